@@ -1,0 +1,6 @@
+#include "foundation/IOException.h"
+
+IOException::IOException(const std::string& message)
+    : NMException(message)
+{
+}

@@ -1,0 +1,52 @@
+#include "foundation/NMException.h"
+
+NMException::NMException(const std::string& message)
+    : std::runtime_error(message), message(message)
+{
+}
+
+NMException::NMException()
+    : std::runtime_error(std::string())
+{
+}
+
+const char* NMException::what() const noexcept
+{
+    try {
+        whatBuffer = message;
+        return whatBuffer.c_str();
+    } catch (...) {
+        // Copying can only fail for want of memory; the message itself is
+        // still intact and lives as long as the exception.
+        return message.c_str();
+    }
+}
+
+void NMException::addFileContext(const std::string& filePath, const std::string& parsedText)
+{
+    std::string text = "Error in file '";
+    text += filePath;
+    text += "' at line ";
+    text += std::to_string(line);
+    text += ", position ";
+    text += std::to_string(column);
+    text += ":\n";
+    text += lineOfText(parsedText, offset, column);
+    text += '\n';
+    text += message;
+    message = std::move(text);
+}
+
+std::string NMException::lineOfText(const std::string& text, int offset, int column)
+{
+    // The position comes from a parse of this very text, but a caller may hand
+    // a different text; never read outside it.
+    const long long start = static_cast<long long>(offset) - column;
+    if (start < 0 || start > static_cast<long long>(text.size()))
+        return std::string();
+    const std::size_t from = static_cast<std::size_t>(start);
+    std::size_t to = text.find('\n', from);
+    if (to == std::string::npos)
+        to = text.size();
+    return text.substr(from, to - from);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Root of the exception family of the XML and settings layer.
+//
+// Thrown by value and caught by reference around load and save operations;
+// callers show or log what(). The message may be rewritten once after
+// construction (addFileContext) by the settings loader before it throws the
+// exception on, and what() always shows the current message. what() is not
+// meant to be called from two threads on the same object at once.
+#include <stdexcept>
+#include <string>
+
+class NMException : public std::runtime_error
+{
+public:
+    explicit NMException(const std::string& message);
+    ~NMException() override = default;
+
+    // The current message. The pointer stays valid until the next call of
+    // what() on this object or the end of the exception.
+    const char* what() const noexcept override;
+
+    const std::string& getMessage() const { return message; }
+
+    // Prefixes the message with the file, the line and position of the
+    // element the exception is about, and that line of the parsed text.
+    void addFileContext(const std::string& filePath, const std::string& parsedText);
+
+    // Source position of the element the message is about (0 when none).
+    int getLine() const { return line; }
+    int getColumn() const { return column; }
+    int getOffset() const { return offset; }
+
+    // The line of text that holds the byte at (offset - column), without its
+    // line feed; empty when the start lies outside the text.
+    static std::string lineOfText(const std::string& text, int offset, int column);
+
+protected:
+    // For subclasses that build their message themselves.
+    NMException();
+
+    std::string message;
+    int line = 0;
+    int column = 0;
+    int offset = 0;
+
+private:
+    mutable std::string whatBuffer;
+};
