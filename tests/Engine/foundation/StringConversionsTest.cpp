@@ -247,6 +247,7 @@ TEST(StringConversions, NumberTexts)
         {doubleToTrimmedString(0.0), "0.0"},
         {doubleToTrimmedString(2.25), "2.25"},
         {doubleToTrimmedString(100.0), "100.0"},
+        {doubleToTrimmedString(INFINITY), "inf"},
         {floatToTrimmedString(0.1f), "0.1"},
         {floatToTrimmedString(1.0f), "1.0"},
         {floatToTrimmedString(-1234.5f), "-1234.5"},
