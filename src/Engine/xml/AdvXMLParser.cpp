@@ -249,9 +249,13 @@ bool NodeContainer::isEmpty() const
 
 std::string NodeContainer::getText() const
 {
+    // The text as stored is the character data alone; child elements,
+    // comments, processing instructions and CDATA count only in the value.
     std::string text;
-    for (const XMLNode* child : children)
-        text += child->getText();
+    for (const XMLNode* child : children) {
+        if (child->isType(TEXT_NODE) || child->isType(ENTITY_REFERENCE_NODE))
+            text += child->getText();
+    }
     return text;
 }
 

@@ -47,9 +47,10 @@ void setIntegerText(NodeContainer* node, Number value)
 }
 
 // "%.15f" (or "%.6f") cut to 29 characters, trailing zeros trimmed to one
-// decimal. When the integer digits alone fill the 29 characters the cut
-// would drop the decimal point and corrupt the number; such magnitudes are
-// written in the shortest exponent form that reads back exactly.
+// decimal. When the sign and integer digits alone fill the 29 characters the
+// cut would leave no decimal (or drop the point and so divide the number by
+// powers of ten on reading); such magnitudes are written in the shortest
+// exponent form that reads back exactly.
 template <typename Real>
 std::string formatReal(Real value, const char* format)
 {
@@ -57,7 +58,7 @@ std::string formatReal(Real value, const char* format)
     char buffer[kept + 1];
     CNumeric::formatTo(buffer, sizeof buffer, format, static_cast<double>(value));
     char* dot = std::strchr(buffer, '.');
-    if (!dot) {
+    if (!dot || dot[1] == '\0') {
         if (std::isfinite(value)) {
             char exact[64];
             const std::to_chars_result result = std::to_chars(exact, exact + sizeof exact, value);
