@@ -43,9 +43,12 @@ void writeAll(QSaveFile& file, const char* data, std::size_t size, const std::st
     }
 }
 
+// QSaveFile::commit does not notice a write that fails while its buffer is
+// flushed (disk full, file size limit) and would rename the cut-short
+// temporary over the target; flushing first catches that.
 void commitOrThrow(QSaveFile& file, const std::string& path)
 {
-    if (!file.commit())
+    if (!file.flush() || !file.commit())
         throwCannotWrite(path);
 }
 

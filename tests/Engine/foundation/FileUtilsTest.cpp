@@ -1,6 +1,7 @@
 // Files and folders: copying and moving that never lose the old target,
 // removal that never follows links out of the folder, exclusive temporary
 // names, numbered names, ids, digests and child programs.
+#include "FileSizeLimit.h"
 #include "foundation/DateTimeTexts.h"
 #include "foundation/FileUtils.h"
 
@@ -97,6 +98,23 @@ TEST_F(FileUtils, CopyFileWithOverwriteReplacesOrKeepsTheOldTarget)
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
 
     EXPECT_EQ((QStringList{"folder", "source", "target"}), entries()) << "no temporary is left";
+}
+
+TEST_F(FileUtils, CopyThatFailsHalfwayKeepsTheOldTarget)
+{
+    write("source", QByteArray(8192, 's'));
+    write("target", "old");
+    write("folder/target", "old");
+    write("from/target", QByteArray(8192, 's'));
+    {
+        FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(copyFile(spath("source"), spath("target"), true));
+        EXPECT_FALSE(copyFolder(path("from"), path("folder"), true));
+    }
+    EXPECT_EQ("old", read("target"));
+    EXPECT_EQ("old", read("folder/target"));
+    EXPECT_EQ((QStringList{"target"}), entries("folder")) << "no temporary is left";
 }
 
 TEST_F(FileUtils, CopyOverALinkReplacesTheLinkNotItsTarget)

@@ -1,5 +1,6 @@
 // Text and data files: byte-exact forms, error texts, replacement through a
 // temporary file, bounded number lists.
+#include "FileSizeLimit.h"
 #include "foundation/IOException.h"
 #include "foundation/TextFiles.h"
 #include "support/TestLocale.h"
@@ -107,6 +108,25 @@ TEST_F(TextFiles, WritersThrowTheirOwnTextsWhenTheFileCannotBeOpened)
     std::string out;
     EXPECT_EQ("ERROR: Could not open file: " + missingFolder + " for reading.",
               ioErrorOf([&] { readFileToString(missingFolder.c_str(), out); }));
+}
+
+TEST_F(TextFiles, FailedWritesKeepTheOldFileAndAreReported)
+{
+    const QString file = path("settings.sv");
+    writeBytes(file, "old settings");
+    const std::string pathText = utf8(file);
+    const std::string expected = "ERROR: Could not write file: " + pathText + ".";
+    {
+        FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.active());
+        EXPECT_EQ(expected, ioErrorOf([&] { writeTextFileUtf16(file, QString(4096, 'x')); }));
+        EXPECT_EQ(expected,
+                  ioErrorOf([&] { writeTextFileUtf8(pathText.c_str(), std::string(4096, 'x')); }));
+        EXPECT_EQ(expected,
+                  ioErrorOf([&] { writeBinaryFile(pathText.c_str(), std::string(4096, 'x')); }));
+    }
+    EXPECT_EQ(QByteArray("old settings"), readBytes(file));
+    EXPECT_EQ(QStringList{QStringLiteral("settings.sv")}, entries()) << "no temporary is left";
 }
 
 TEST_F(TextFiles, Utf8WriterStopsAtNulButBinaryWriterWritesEveryByte)
