@@ -1,0 +1,80 @@
+// Parse and write a settings-like document of a few hundred KB: the work of
+// loading and saving the user's settings file at start-up and exit.
+#include "xml/AdvXMLParser.h"
+#include "xml/Parser.h"
+#include "xml/WriteContext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+// Schemes of colours, fonts and hot keys, as the settings writers lay them out.
+AdvXMLParser::Document* buildSettings()
+{
+    auto* document = new AdvXMLParser::Document("Settings");
+    AdvXMLParser::Element* root = document->getRoot();
+    root->getOrAddAttribute("releaseVersion")->setInt(7);
+    for (int scheme = 0; scheme < 200; ++scheme) {
+        AdvXMLParser::Element* schemeElement = root->addElement("ColorScheme");
+        setNodeText(schemeElement->getOrAddAttribute("name"), "Scheme \"" + std::to_string(scheme) + "\" & co");
+        schemeElement->getOrAddAttribute("readOnly")->setBool(scheme % 3 == 0);
+        for (int entry = 0; entry < 20; ++entry) {
+            AdvXMLParser::Element* color = schemeElement->addElement("Color");
+            color->getOrAddAttribute("id")->setInt(entry);
+            color->getOrAddAttribute("value")->setUInt(0x102030u * static_cast<unsigned>(entry));
+            color->getOrAddAttribute("alpha")->setDouble(entry / 7.0);
+            color->getOrAddAttribute("width")->setFloat(static_cast<float>(entry) * 0.25f);
+        }
+        schemeElement->addElement("Description")->addText("A scheme with <markup> in its description, line " +
+                                                          std::to_string(scheme));
+    }
+    return document;
+}
+
+std::string writeDocument(const AdvXMLParser::Document& document)
+{
+    std::string out;
+    AdvXMLParser::WriteContext context(out);
+    document.write(context);
+    return out;
+}
+
+void BM_ParseSettings(benchmark::State& state)
+{
+    std::unique_ptr<AdvXMLParser::Document> source(buildSettings());
+    const std::string text = writeDocument(*source);
+    for (auto _ : state) {
+        AdvXMLParser::Parser parser;
+        std::unique_ptr<AdvXMLParser::Document> document(parser.parse(text.c_str(), static_cast<int>(text.size())));
+        benchmark::DoNotOptimize(document.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ParseSettings)->Unit(benchmark::kMillisecond);
+
+void BM_WriteSettings(benchmark::State& state)
+{
+    std::unique_ptr<AdvXMLParser::Document> document(buildSettings());
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::string text = writeDocument(*document);
+        size = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
+}
+BENCHMARK(BM_WriteSettings)->Unit(benchmark::kMillisecond);
+
+void BM_BuildWithSetters(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<AdvXMLParser::Document> document(buildSettings());
+        benchmark::DoNotOptimize(document.get());
+    }
+}
+BENCHMARK(BM_BuildWithSetters)->Unit(benchmark::kMillisecond);
+} // namespace
