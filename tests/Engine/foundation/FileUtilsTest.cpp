@@ -292,18 +292,21 @@ TEST_F(FileUtils, NextNumberedFileName)
     };
     for (const Case& c : cases)
         write(c.existing, "x");
+    const auto next = [this](const char* name) {
+        return nextNumberedFileName(path(QString::fromUtf8(name))).toStdString();
+    };
     for (const Case& c : cases)
-        EXPECT_EQ(path(c.expected), nextNumberedFileName(path(c.existing))) << c.existing.toStdString();
+        EXPECT_EQ(spath(c.expected), next(c.existing.toUtf8().constData())) << c.existing.toStdString();
 
-    EXPECT_EQ(path("free.wav"), nextNumberedFileName(path("free.wav")));
+    EXPECT_EQ(spath("free.wav"), next("free.wav"));
 
     // Each result is the first free candidate, and numbering goes on from it.
     write("take_1.wav", "x");
     write("take_2.wav", "x");
-    EXPECT_EQ(path("take_3.wav"), nextNumberedFileName(path("take.wav")));
+    EXPECT_EQ(spath("take_3.wav"), next("take.wav"));
     write("song.mp3_1.wav", "x");
-    EXPECT_EQ(path("song.mp3_2.wav"), nextNumberedFileName(path("song.mp3.wav")));
-    EXPECT_EQ(path("song.mp3_2.wav"), nextNumberedFileName(path("song.mp3_1.wav")));
+    EXPECT_EQ(spath("song.mp3_2.wav"), next("song.mp3.wav"));
+    EXPECT_EQ(spath("song.mp3_2.wav"), next("song.mp3_1.wav"));
     EXPECT_EQ(spath("take_3.wav"), nextNumberedFileName(spath("take.wav")));
 }
 
