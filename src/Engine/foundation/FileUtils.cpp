@@ -202,15 +202,20 @@ bool copyFolder(const QString& source, const QString& target, bool overwrite)
 
 bool removeFolder(const std::string& path)
 {
-    // An empty text would name the current folder.
-    if (path.empty())
+    // A trailing '/' would make the system resolve a link at the path, so the
+    // folder is named without it.
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    // An empty text would name the current folder; the root is never meant.
+    if (folder.empty() || folder == "/")
         return false;
     struct stat status;
-    if (::lstat(path.c_str(), &status) != 0)
+    if (::lstat(folder.c_str(), &status) != 0)
         return errno == ENOENT;
     if (!S_ISDIR(status.st_mode))
         return false;
-    return removeEntryAt(AT_FDCWD, path.c_str(), 0);
+    return removeEntryAt(AT_FDCWD, folder.c_str(), 0);
 }
 
 bool createDirectoryForFile(const char* path)

@@ -50,9 +50,10 @@ bool copyFolder(const QString& source, const QString& target, bool overwrite);
 
 // Removes a folder with everything in it. Links inside are removed as links,
 // never followed, so nothing outside the folder is touched; a link at `path`
-// itself is removed as a link. True when nothing is left at `path` (also when
-// nothing was there). Trees deeper than 256 levels are refused (false, the
-// part already removed stays removed).
+// itself is left alone (false), as is anything else that is not a folder. True
+// when nothing is left at `path` (also when nothing was there). An empty text
+// and the root folder are refused; trees deeper than 256 levels fail (the part
+// already removed stays removed).
 bool removeFolder(const std::string& path);
 
 // Creates the folder that is to hold the file (with all missing parents): the

@@ -203,7 +203,13 @@ TEST_F(FileUtils, RemoveFolderNeverFollowsLinksOutOfTheFolder)
     // A link given as the folder itself is not followed either.
     ASSERT_TRUE(QFile::link(outside.path(), path("linkAsFolder")));
     EXPECT_FALSE(removeFolder(spath("linkAsFolder")));
+    EXPECT_FALSE(removeFolder(spath("linkAsFolder") + "/")) << "a trailing '/' must not resolve it";
     EXPECT_TRUE(QFileInfo::exists(outsideFile));
+    EXPECT_TRUE(QFileInfo(path("linkAsFolder")).isSymLink());
+
+    write("slashed/a.txt", "a");
+    EXPECT_TRUE(removeFolder(spath("slashed") + "//"));
+    EXPECT_FALSE(QFileInfo::exists(path("slashed")));
 
     EXPECT_TRUE(removeFolder(spath("never-there")));
     EXPECT_FALSE(removeFolder("")) << "an empty text would name the current folder";
