@@ -84,6 +84,9 @@ TEST(XmlWriter, EscapingAndReferencesReadBack)
 
     auto reread = parse(text);
     EXPECT_EQ("say \"it's\" <&>", reread->getRoot()->getAttribute("q")->getValue());
+
+    // A parsed reference above one byte is written back as the same number.
+    EXPECT_EQ(std::string(declaration()) + "\n<a v=\"&#xE9;\">&#x141;</a>", write(*parse("<a v='&#233;'>&#321;</a>")));
     EXPECT_EQ("a&bA\xF0\x9F\x98\x80<", reread->getRoot()->getValue());
 }
 
