@@ -75,7 +75,6 @@ Document* Parser::parse(const char* text, int length)
     line = 1;
     column = 0;
     prevColumn = 0;
-    pastEnd = false;
 
     checkUtf8();
 
@@ -100,10 +99,8 @@ Document* Parser::parse(const char* text, int length)
 
 char Parser::getChar()
 {
-    if (pos >= end) {
-        pastEnd = true;
+    if (pos >= end)
         return 0;
-    }
     const char c = *pos++;
     if (c == '\r' || c == '\n') {
         if (c == '\r' && pos < end && *pos == '\n')
@@ -139,7 +136,7 @@ void Parser::consume(int count)
 
 Parser::Mark Parser::mark() const
 {
-    return Mark{pos, line, column, prevColumn, pastEnd};
+    return Mark{pos, line, column, prevColumn};
 }
 
 void Parser::restore(const Mark& saved)
@@ -148,14 +145,13 @@ void Parser::restore(const Mark& saved)
     line = saved.line;
     column = saved.column;
     prevColumn = saved.prevColumn;
-    pastEnd = saved.pastEnd;
 }
 
 void Parser::fail(int code) const
 {
-    // Past the end the position is reported one beyond the last byte.
-    const int offset = static_cast<int>(pos - begin) + (pastEnd ? 1 : 0);
-    throw ParsingException(code, line, column, offset);
+    // At the end the offset stays at the text's length (not one beyond), so
+    // that offset - column is still the start of the line to quote.
+    throw ParsingException(code, line, column, static_cast<int>(pos - begin));
 }
 
 bool Parser::skipWhitespace()

@@ -51,7 +51,6 @@ private:
         int line;
         int column;
         int prevColumn;
-        bool pastEnd;
     };
 
     char getChar();
@@ -80,7 +79,6 @@ private:
     void parseReference(NodeContainer& parent);
     void addTextRun(NodeContainer& parent, const char* from, const char* to);
 
-    bool pastEnd = false;
 };
 
 } // namespace AdvXMLParser

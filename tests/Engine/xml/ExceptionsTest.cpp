@@ -74,6 +74,7 @@ TEST(XmlExceptions, ParseErrorQuotesTheLine)
         {"\n<a>\xFF</a>", "", 1},
         {"<a>\r\n  <b>\n</a>", "</a>", 3},
         {"<a>\n<b>\n  <c>&bad;</c>", "  <c>&bad;</c>", 3},
+        {"<a>\n<b>", "<b>", 2}, // the text ends on its last line, without a line feed
     };
     for (const Case& c : cases) {
         const ParsingException error = parseFailure(c.text);
