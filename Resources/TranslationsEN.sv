@@ -1,0 +1,6 @@
+"Standard","Standard"
+"Bass","Bass"
+"Tenor","Tenor"
+"Alto","Alto"
+"Soprano","Soprano"
+"Overtones","Overtones"

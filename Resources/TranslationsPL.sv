@@ -1,0 +1,6 @@
+"Standard","Standardowy"
+"Bass","Bas"
+"Tenor","Tenor"
+"Alto","Alt"
+"Soprano","Sopran"
+"Overtones","Alikwoty"
