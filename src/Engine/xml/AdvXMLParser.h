@@ -86,7 +86,8 @@ public:
     virtual ~XMLNode();
     // Containers: no children. Other kinds: only the null nodes are empty.
     virtual bool isEmpty() const;
-    // The node's text as stored.
+    // The node's text as stored; for containers the character data of their
+    // children (texts and references), without child markup.
     virtual std::string getText() const = 0;
     // The node's value as readers see it (trimmed for elements and attributes).
     virtual std::string getValue() const = 0;
