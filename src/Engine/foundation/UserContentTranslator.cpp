@@ -53,9 +53,8 @@ bool UserContentTranslator::loadFromFile(const char* path, const char*)
     return true;
 }
 
-bool UserContentTranslator::loadFromFile(const std::string& path)
+void UserContentTranslator::readFromXML(const AdvXMLParser::Element&)
 {
-    return loadFromFile(path.c_str(), nullptr);
 }
 
 bool UserContentTranslator::saveQueried(const char* path) const

@@ -6,6 +6,11 @@
 // "TranslationsDE.sv", "TranslationsPL.sv"), and records every text it was
 // asked for.
 //
+// A LoadableFromXML only so that the application loads it like every other
+// settings file (loadXmlSettingsFile): the table file is not XML, so
+// loadFromFile is replaced and readFromXML reads nothing. Its element name is
+// the base's.
+//
 // Owner: the string table (StringTableQt), reached through
 // StringTable::getInstance()->translate(). The application loads the file of
 // the current language with loadFromFile before the default settings are read
@@ -21,13 +26,15 @@
 // Failure handling: loadFromFile answers false for a missing, unreadable or
 // oversized file and leaves both tables empty; nothing throws, nothing is
 // shown. Threads: GUI thread only (translate changes the record); no lock.
+#include "settings/LoadableFromXML.h"
+
 #include <cstddef>
 #include <map>
 #include <string>
 
 #include <QtGlobal>
 
-class UserContentTranslator
+class UserContentTranslator : public LoadableFromXML
 {
 public:
     static constexpr qint64 kMaxTranslationFileBytes = qint64(4) << 20;
@@ -36,7 +43,7 @@ public:
     static constexpr std::size_t kMaxQueriedNames = 50000;
 
     UserContentTranslator() = default;
-    ~UserContentTranslator() = default;
+    ~UserContentTranslator() override = default;
 
     // The translation of `name`, or `name` itself when the table has none
     // (exact byte comparison: no trimming, case matters). Records the answer
@@ -45,9 +52,13 @@ public:
     std::string translate(const std::string& name);
 
     // Replaces the table and empties the record from the file at `path`
-    // (UTF-8). The child element name is not used.
-    bool loadFromFile(const char* path, const char* childElementName = nullptr);
-    bool loadFromFile(const std::string& path);
+    // (UTF-8). The child element name is not used. The std::string form of
+    // the base reaches this one.
+    using LoadableFromXML::loadFromFile;
+    bool loadFromFile(const char* path, const char* childElementName = nullptr) override;
+
+    // Reads nothing: the translations come only from the table file.
+    void readFromXML(const AdvXMLParser::Element& element) override;
 
     // Writes the record of queried texts to `path`: a UTF-8 byte-order mark,
     // then per text, in byte order, "source","translation" and a line feed

@@ -178,6 +178,19 @@ TEST_F(UserContentTranslatorTest, WhatAFileMayHoldIsBounded)
     EXPECT_EQ(translator.translate(beyond), beyond);
 }
 
+TEST_F(UserContentTranslatorTest, LoadsAsASettingsObjectThroughTheBase)
+{
+    // The application hands the translator to its settings-file loader as a
+    // LoadableFromXML and calls the std::string form.
+    LoadableFromXML& object = translator;
+    EXPECT_TRUE(object.loadFromFile(writeFile("Alto,Alt\n")));
+    EXPECT_EQ(translator.translate("Alto"), "Alt");
+    EXPECT_EQ(object.getRootElementName(), "Element");
+    // XML content carries no translations.
+    EXPECT_TRUE(object.loadFromString("<Element><Alto>Alt</Alto></Element>"));
+    EXPECT_EQ(translator.translationTable(), (Table{{"Alto", "Alt"}}));
+}
+
 TEST_F(UserContentTranslatorTest, TheStringTableTranslatesThroughItsTranslator)
 {
     StringTableQt table;
