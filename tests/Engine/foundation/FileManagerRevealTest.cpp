@@ -3,7 +3,9 @@
 #include "foundation/FileUtils.h"
 #include "platform/FileManagerReveal.h"
 
+#include <QDBusError>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -64,4 +66,75 @@ TEST(FileManagerReveal, FailsQuietlyWithoutASessionBus)
     QFile(file).open(QIODevice::WriteOnly);
     EXPECT_FALSE(FileManagerReveal::reveal(file));
     EXPECT_FALSE(revealInFinder(file));
+}
+
+namespace
+{
+// A bus daemon of the test's own, with a configuration that can start no
+// services, so that no real file manager is ever reached. Stopped by its pid.
+class PrivateBus
+{
+public:
+    PrivateBus()
+    {
+        if (!socketDir.isValid())
+            return;
+        const QString config = socketDir.filePath(QStringLiteral("bus.conf"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        // The policy of the standard session bus, without its service folders.
+        file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+                   "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                   "<busconfig><type>session</type><listen>unix:dir=");
+        file.write(QFile::encodeName(socketDir.path()));
+        file.write("</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+                   "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                   "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
+        file.close();
+        daemon.start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                      QStringLiteral("--config-file=") + config});
+        if (!daemon.waitForStarted(5000) || !daemon.waitForReadyRead(5000))
+            return;
+        address = QString::fromUtf8(daemon.readLine().trimmed());
+    }
+    ~PrivateBus()
+    {
+        if (daemon.state() != QProcess::NotRunning) {
+            daemon.terminate();
+            if (!daemon.waitForFinished(5000))
+                daemon.kill();
+            daemon.waitForFinished(5000);
+        }
+    }
+    QTemporaryDir socketDir;
+    QProcess daemon;
+    QString address;
+};
+}
+
+TEST(FileManagerReveal, AsksOnlyAFileManagerThatOwnsTheName)
+{
+    PrivateBus bus;
+    if (bus.address.isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    const QString callerName = QStringLiteral("sonvela-test-caller");
+    const QString fileManagerName = QStringLiteral("sonvela-test-file-manager");
+    {
+        const QDBusConnection caller = QDBusConnection::connectToBus(bus.address, callerName);
+        ASSERT_TRUE(caller.isConnected()) << caller.lastError().message().toStdString();
+        EXPECT_FALSE(FileManagerReveal::fileManagerAvailable(caller));
+        EXPECT_FALSE(FileManagerReveal::showItems(caller, QStringLiteral("/tmp")))
+            << "without a file manager the caller falls back";
+
+        QDBusConnection fileManager = QDBusConnection::connectToBus(bus.address, fileManagerName);
+        ASSERT_TRUE(fileManager.isConnected());
+        ASSERT_TRUE(fileManager.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+        EXPECT_TRUE(FileManagerReveal::fileManagerAvailable(caller));
+        EXPECT_TRUE(FileManagerReveal::showItems(caller, QStringLiteral("/tmp")));
+    }
+    // The connections close before the daemon stops.
+    QDBusConnection::disconnectFromBus(fileManagerName);
+    QDBusConnection::disconnectFromBus(callerName);
 }
