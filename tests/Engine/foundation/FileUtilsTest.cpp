@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -154,6 +155,26 @@ TEST_F(FileUtils, MoveFileNeverRemovesTheTargetBeforeTheNewOneIsInPlace)
 
     EXPECT_TRUE(moveFile(spath("target"), spath("renamed"), false));
     EXPECT_EQ("new", read("renamed"));
+}
+
+TEST_F(FileUtils, MoveFileAcrossFileSystemsReplacesTheTarget)
+{
+    // /dev/shm is a memory file system, apart from the temporary folder's.
+    QTemporaryDir otherVolume(QStringLiteral("/dev/shm/sonvela-test-XXXXXX"));
+    if (!otherVolume.isValid()
+        || QStorageInfo(otherVolume.path()).device() == QStorageInfo(dir.path()).device())
+        GTEST_SKIP() << "no second file system to move across";
+    const QString source = otherVolume.filePath(QStringLiteral("take.wav"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("moved");
+    }
+    write("target", "old");
+    EXPECT_TRUE(moveFile(source.toStdString(), spath("target"), true));
+    EXPECT_EQ("moved", read("target"));
+    EXPECT_FALSE(QFileInfo::exists(source));
+    EXPECT_EQ((QStringList{"target"}), entries());
 }
 
 TEST_F(FileUtils, CopyFolderCopiesTreesAndHonoursOverwrite)
