@@ -725,8 +725,8 @@ QString formatText(const QByteArray& format, va_list arguments)
 StringTableQt::StringTableQt()
     : QObject(nullptr)
 {
-    // StringTable's constructor has made this the current table already;
-    // filling it may look texts up through the current table.
+    // Already current (StringTable's constructor); filled here so that a
+    // constructed table is complete.
     retranslate();
 }
 
@@ -809,19 +809,22 @@ QString StringTableQt::emptyString()
 void StringTableQt::retranslate()
 {
     texts.clear();
-    translatedFormatMatches.clear();
+    formatSources.clear();
     texts.reserve(stringIdCount);
-    translatedFormatMatches.reserve(stringIdCount);
+    formatSources.reserve(stringIdCount);
     std::string sourceArguments;
     std::string translatedArguments;
     for (const char* source : sourceTexts) {
         const QString text = staticMetaObject.tr(source, nullptr, -1);
         texts.append(text);
-        // Checked once per language so that a formatted lookup costs no parse.
-        const bool matches = describeArguments(source, sourceArguments)
-                             && describeArguments(text.toUtf8().constData(), translatedArguments)
-                             && sourceArguments == translatedArguments;
-        translatedFormatMatches.append(matches);
+        // Decided once per language so that a formatted lookup parses nothing.
+        FormatSource choice = FormatSource::None;
+        if (describeArguments(source, sourceArguments)) {
+            const bool matches = describeArguments(text.toUtf8().constData(), translatedArguments)
+                                 && sourceArguments == translatedArguments;
+            choice = matches ? FormatSource::Translation : FormatSource::English;
+        }
+        formatSources.append(choice);
     }
 }
 
@@ -842,13 +845,18 @@ bool StringTableQt::formatFor(StringID id, QByteArray& format, QString& unformat
         return false;
     }
     const int index = int(id);
-    std::string sourceArguments;
-    if (!describeArguments(sourceTexts[index], sourceArguments)) {
-        unformatted = texts[index];
-        return false;
+    switch (formatSources[index]) {
+    case FormatSource::Translation:
+        format = texts[index].toUtf8();
+        return true;
+    case FormatSource::English:
+        format = QByteArray(sourceTexts[index]);
+        return true;
+    case FormatSource::None:
+        break;
     }
-    format = translatedFormatMatches[index] ? texts[index].toUtf8() : QByteArray(sourceTexts[index]);
-    return true;
+    unformatted = texts[index];
+    return false;
 }
 
 QString StringTableQt::catalogueResourcePath(const QString& languageCode)

@@ -76,8 +76,15 @@ private:
     // to be given back unformatted (an id out of range gives an empty text).
     bool formatFor(StringID id, QByteArray& format, QString& unformatted) const;
 
+    // Which text a formatted lookup of an id formats with.
+    enum class FormatSource : char
+    {
+        None,        // the English text is no printf format: give the text back
+        English,     // the translation's conversions differ from the English ones
+        Translation, // same conversions: the translation is safe to use
+    };
+
     QVector<QString> texts;
-    // One entry per text: its translation has the English text's conversions.
-    QVector<bool> translatedFormatMatches;
+    QVector<FormatSource> formatSources;
     UserContentTranslator translator;
 };
