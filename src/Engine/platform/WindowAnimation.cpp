@@ -1,0 +1,5 @@
+#include "platform/WindowAnimation.h"
+
+void disableWindowAnimation(QWidget*)
+{
+}
