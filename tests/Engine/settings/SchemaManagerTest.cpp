@@ -4,12 +4,16 @@
 #include "settings/SchemaManager.h"
 #include "settings/SchemaManagerProxy.h"
 
+#include "foundation/Log.h"
 #include "foundation/StringTable.h"
 #include "settings/SettingsGlobals.h"
 #include "settings/XMLAttributeReaders.h"
 #include "xml/AdvXMLParser.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <map>
 #include <string>
@@ -604,6 +608,11 @@ TEST_F(SchemaManagerXml, TheCurrentNameOfAFile)
 
 TEST_F(SchemaManagerXml, ASchemeWithoutNameIsSkipped)
 {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string logPath = folder.filePath("test.log").toStdString();
+    Logger::Log& log = Logger::Log::getInstance();
+    log.open(logPath.c_str(), 2, true);
     readDefaults("<TestSchemeTable>"
                  "<TestScheme name=\"A\" value=\"1\"/>"
                  "<TestScheme value=\"2\"/>"
@@ -613,6 +622,13 @@ TEST_F(SchemaManagerXml, ASchemeWithoutNameIsSkipped)
         << "an empty name is a name; a missing one is not";
     EXPECT_EQ(1, manager.schemes["A"].value) << "not overwritten by the nameless element";
     EXPECT_EQ(3, manager.schemes[""].value);
+
+    log.setThreshold(0);
+    log.flush();
+    QFile file(QString::fromStdString(logPath));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray logText = file.readAll();
+    EXPECT_TRUE(logText.contains("\"TestSchemeTable\" was skipped")) << logText.toStdString();
 }
 
 TEST_F(SchemaManagerXml, WritesTheUserSchemesAndListsExactly)
