@@ -4,8 +4,6 @@
 #include "foundation/FileUtils.h"
 #include "foundation/LogAppBase.h"
 
-#include <QMutexLocker>
-
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
@@ -80,7 +78,7 @@ void Log::open(const char* newPath, int level, bool truncate)
 {
     const std::string pathText = newPath ? newPath : "";
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         path = pathText;
     }
     setThreshold(level);
@@ -89,7 +87,7 @@ void Log::open(const char* newPath, int level, bool truncate)
         // "e": the descriptor is not handed on to child programs.
         std::FILE* opened = std::fopen(pathText.c_str(), truncate ? "wbe" : "abe");
         {
-            QMutexLocker lock(&mutex);
+            std::lock_guard<std::mutex> lock(mutex);
             if (file)
                 std::fclose(file);
             file = opened;
@@ -133,7 +131,7 @@ void Log::write(int level, const char* text)
     line.append(text, textLength);
     line += '\n';
 
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (lastText.size() == textLength && std::memcmp(lastText.data(), text, textLength) == 0)
         return;
     if (getThreshold() == Debug) {
@@ -158,13 +156,13 @@ void Log::setThreshold(int level)
 
 std::string Log::getPath() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return path;
 }
 
 void Log::flush()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (file)
         std::fflush(file);
 }

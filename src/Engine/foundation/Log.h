@@ -23,12 +23,12 @@
 // literals written in code: outside text goes in as an argument ("%s").
 #include "foundation/StringTable.h"
 
-#include <QMutex>
 #include <QString>
 
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 #include <string>
 
 namespace Logger
@@ -87,7 +87,9 @@ private:
     ~Log();
 
     std::atomic<int> threshold{NoLogging};
-    mutable QMutex mutex;
+    // std::mutex rather than QMutex so that the thread sanitizer sees every
+    // hand-over between writers.
+    mutable std::mutex mutex;
     std::string path;
     std::string lastText;
     std::FILE* file = nullptr;
