@@ -1,0 +1,3 @@
+#include "settings/AmbitusDataSchemaManager.h"
+
+AmbitusDataSchemaManager ambitusSchemes;
