@@ -6,6 +6,7 @@
 #include "settings/AmbitusDataSchemaManager.h"
 #include "settings/ToneToLightColor.h"
 
+#include "foundation/NullStringTable.h"
 #include "settings/ColorTable.h"
 #include "settings/SettingsGlobals.h"
 #include "support/TestLocale.h"
@@ -45,6 +46,20 @@ const std::string builtInText =
     "  <Range name=\"Overtones\" center=\"0.0\" period=\"0.0\" octave=\"0\" customColor=\"33023\" endColor=\"0\""
     " outerStart=\"330.0\" innerStart=\"392.0\" innerEnd=\"2349.0\" outerEnd=\"3520.0\" color=\"2\" track=\"-1\"/>\n"
     "</AmbitusData>";
+
+// Translates user content into German for the few names the tests use.
+class GermanNames : public NullStringTable
+{
+public:
+    std::string translate(const std::string& name) override
+    {
+        if (name == "Bass")
+            return "Bass (de)";
+        if (name == "uncategorized")
+            return "ohne Kategorie";
+        return name;
+    }
+};
 
 AmbitusData::Range centred(const char* name, double center)
 {
@@ -307,4 +322,27 @@ TEST(ToneToLightColor, WavelengthBands)
     EXPECT_EQ(toneToLightColorValue(c / 650.0), 0x0000FF);
     const QColor mixed(10, 20, 30);
     EXPECT_EQ(colorToSettingsValue(mixed), 10 | (20 << 8) | (30 << 16));
+}
+
+TEST(AmbitusDataNames, TranslationKeepsTheStoredNameUntilEditsAreCopied)
+{
+    GermanNames german;
+    AmbitusData scheme;
+    EXPECT_EQ(scheme.getCategory(), "ohne Kategorie");
+    EXPECT_EQ(scheme.ranges[0].translatedName, "Bass") << "built-in ranges start untranslated";
+    scheme.retranslate();
+    EXPECT_EQ(scheme.ranges[0].name, "Bass");
+    EXPECT_EQ(scheme.ranges[0].translatedName, "Bass (de)");
+    EXPECT_EQ(scheme.ranges[0].displayName, QStringLiteral("Bass (de)"));
+    EXPECT_NE(written(scheme).find("name=\"Bass\""), std::string::npos) << "files keep the stored name";
+
+    AmbitusData read;
+    ASSERT_TRUE(read.loadFromString("<AmbitusData><Range name=\"Bass\" center=\"100\"/></AmbitusData>"));
+    EXPECT_EQ(read.ranges[0].translatedName, "Bass (de)");
+    read.displayMode = AmbitusData::SingleFrequency;
+    read.updateRanges(false);
+    EXPECT_EQ(read.ranges[0].name, "Bass");
+    EXPECT_DOUBLE_EQ(read.ranges[0].innerStart, 100.0);
+    read.updateRanges(true);
+    EXPECT_EQ(read.ranges[0].name, "Bass (de)");
 }
