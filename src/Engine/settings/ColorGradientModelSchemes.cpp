@@ -1,0 +1,3 @@
+#include "settings/ColorGradientModelSchemes.h"
+
+ColorGradientModelSchemaManager colorMapSchemes;
