@@ -1,0 +1,3 @@
+#include "settings/FontAndColorSchemaSchemes.h"
+
+FontAndColorSchemaManager fontAndColorSchemes;
