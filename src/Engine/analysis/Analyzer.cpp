@@ -1,0 +1,12 @@
+#include "analysis/Analyzer.h"
+
+Analyzer::Analyzer() = default;
+Analyzer::~Analyzer() = default;
+
+void Analyzer::analyze()
+{
+}
+
+void Analyzer::setDisplayRange(double, double)
+{
+}

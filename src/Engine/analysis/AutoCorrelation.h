@@ -1,0 +1,31 @@
+#pragma once
+// The autocorrelation stage of the pitch detectors: r(tau) = sum_j x_j x_{j+tau}
+// of one block of N doubles, computed through an FFT of size 2N (zero
+// padded, so there is no circular wrap).
+//
+// The detector owns one, made by create, initialised for its block size and
+// then called once per block from the detector's thread (under its
+// analyzer's mutex). compute allocates nothing.
+#include <memory>
+
+class AutoCorrelation
+{
+public:
+    virtual ~AutoCorrelation() = 0;
+
+    // Prepares transforms of size 2^order for blocks of 2^(order - 1)
+    // samples. False (the object then computes zeros) when the size cannot
+    // be set up.
+    virtual bool init(int order) = 0;
+
+    // samples: N doubles. out: N doubles, out[i] = r(i + 1) for i < N - 1 and
+    // out[N - 1] = r(N) = 0. Returns r(0), the block's energy.
+    virtual double compute(const double* samples, double* out) = 0;
+
+    // The block size N the stage was initialised for (0 before).
+    virtual int blockSize() const = 0;
+
+    // A new stage of the given kind: 0 and 1 give the FFTW stage, any other
+    // kind null.
+    static std::unique_ptr<AutoCorrelation> create(int kind);
+};

@@ -1,0 +1,259 @@
+#include "analysis/FrequencyAnalyzer.h"
+
+#include "analysis/DisplayBinMap.h"
+#include "analysis/LinLogConverter.h"
+#include "dsp/FftPlanCache.h"
+#include "dsp/VectorOps.h"
+#include "dsp/WindowFunctions.h"
+#include "foundation/Log.h"
+#include "foundation/NumericHelpers.h"
+#include "settings/AnalyzerData.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+constexpr double decibelsPerNeper = 4.342944819032518;
+constexpr double flatMinimum = static_cast<double>(FLT_MIN);
+constexpr double calibrationLowest = 50.0;
+constexpr double calibrationHighest = 5000.0;
+constexpr int calibrationPixels = 12;
+
+QMutex& consoleMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+int nextInitialisationNumber()
+{
+    static int count = 0;
+    return ++count;
+}
+
+} // namespace
+
+FrequencyAnalyzer::FrequencyAnalyzer() = default;
+FrequencyAnalyzer::~FrequencyAnalyzer() = default;
+
+void FrequencyAnalyzer::makeWindow(float* values, int length, int type)
+{
+    std::fill(values, values + std::max(length, 0), 1.0f);
+    switch (type) {
+    case Options::AnalyzerData::HammingWindow:
+        dsp::multiplyHamming(values, length);
+        break;
+    case Options::AnalyzerData::HannWindow:
+        dsp::multiplyHann(values, length);
+        break;
+    case Options::AnalyzerData::BlackmanWindow:
+        dsp::multiplyBlackman(values, length, dsp::optimalBlackmanAlpha(length));
+        break;
+    case Options::AnalyzerData::NuttallWindow:
+        dsp::fillNuttall(values, length);
+        break;
+    case Options::AnalyzerData::BartlettWindow:
+        dsp::multiplyBartlett(values, length);
+        break;
+    case Options::AnalyzerData::BlackmanNuttallWindow:
+        dsp::fillBlackmanNuttall(values, length);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrequencyAnalyzer::setWindowType(int type)
+{
+    windowType = type;
+    window.resize(frameCount);
+    makeWindow(window.data(), frameCount, windowType);
+}
+
+void FrequencyAnalyzer::init(int points, int frames, int type, double sampleRateValue,
+                             double dbReference)
+{
+    rate = sampleRateValue;
+    transformSize = points;
+    frameCount = std::clamp(frames, 0, std::max(points, 0));
+    windowType = type;
+    stage.release();
+    fftInput.release();
+    window.release();
+
+    const bool usable = dsp::FftPlanCache::isPlannableSize(points) && sampleRateValue > 0.0
+                        && std::isfinite(sampleRateValue);
+    if (usable) {
+        setBins(sampleRateValue, points);
+        setWindowType(type);
+        fftInput.resize(points + 2);
+        stage.init(points, sampleRateValue);
+    }
+    if (!stage.isValid()) {
+        Logger::logf(Logger::Error,
+                     "FrequencyAnalyzer cannot work with %i points at %.1f Hz; it stays empty",
+                     points, sampleRateValue);
+        setBins(0.0, 0);
+        frameCount = 0;
+        transformSize = 0;
+        stage.release();
+        fftInput.release();
+        window.release();
+    } else if (dbReference != 0.0) {
+        stage.setDbReference(dbReference);
+    } else {
+        calibrate();
+    }
+    Logger::logf(Logger::Message, "Initializing FrequencyAnalyzer to %.1f Hz, %i Points, %i Frames/Buffer",
+                 sampleRateValue, points, frames);
+}
+
+void FrequencyAnalyzer::calibrate()
+{
+    LinLogConverter axis;
+    axis.setScaleMode(1, false);
+    axis.setPixelSize(calibrationPixels);
+    axis.setRange(false, static_cast<float>(binFrequencies[1]), static_cast<float>(binFrequencies.back()));
+    std::vector<float> tone(static_cast<std::size_t>(std::max(frameCount, 1)));
+    std::vector<float> magnitudes(static_cast<std::size_t>(binCount));
+    double peak = 0.0;
+    for (int pixel = 2; pixel < calibrationPixels; ++pixel) {
+        const float frequency = static_cast<float>(axis.pixelToValue(pixel));
+        if (frequency < calibrationLowest || frequency > calibrationHighest)
+            continue;
+        generateTestTone(tone.data(), frameCount, rate, frequency, 1.0f);
+        frontEnd(tone.data());
+        stage.magnitudesInto(magnitudes.data());
+        peak = std::max(peak, static_cast<double>(dsp::maximum(magnitudes.data(), binCount)));
+    }
+    stage.setReferenceFromPeak(peak);
+}
+
+void FrequencyAnalyzer::frontEnd(const float* samples)
+{
+    float* input = fftInput.data();
+    if (samples != nullptr)
+        dsp::multiply(window.data(), samples, input, frameCount);
+    else
+        dsp::zero(input, frameCount);
+    dsp::zero(input + frameCount, transformSize - frameCount);
+    stage.transform(input);
+}
+
+void FrequencyAnalyzer::analyze(const float* samples, float* out, const DisplayBinMap& map)
+{
+    displaySpectrum(samples, out, map);
+}
+
+void FrequencyAnalyzer::setDisplayRange(double top, double range)
+{
+    stage.setDisplayRange(top, range);
+}
+
+void FrequencyAnalyzer::powerSpectrumDb(const float* samples, float* out)
+{
+    if (!isReady())
+        return;
+    frontEnd(samples);
+    dsp::powerSpectrum(stage.output(), out, binCount);
+    dsp::logScaled(out, out, binCount, FLT_MIN, 4.3429446f, static_cast<float>(stage.getDbReference()));
+}
+
+void FrequencyAnalyzer::powerSpectrum(const float* samples, float* out)
+{
+    if (!isReady())
+        return;
+    frontEnd(samples);
+    dsp::powerSpectrum(stage.output(), out, binCount);
+    dsp::threshold(out, binCount, FLT_MIN);
+}
+
+void FrequencyAnalyzer::powerToDb(double* values) const
+{
+    const double reference = stage.getDbReference();
+    for (int k = 0; k < binCount; ++k)
+        values[k] = std::log(std::max(values[k], flatMinimum)) * decibelsPerNeper + reference;
+}
+
+const PowerSpectrumRecord& FrequencyAnalyzer::spectrumRecord() const
+{
+    return stage.record();
+}
+
+void FrequencyAnalyzer::computePowerSpectrum(const float* samples)
+{
+    if (!isReady())
+        return;
+    frontEnd(samples);
+    stage.toPower(FLT_MIN);
+}
+
+void FrequencyAnalyzer::clearBuffers()
+{
+    stage.zero();
+    dsp::zero(fftInput.data(), fftInput.size());
+}
+
+void FrequencyAnalyzer::displaySpectrum(const float* samples, float* out, const DisplayBinMap& map)
+{
+    if (!isReady())
+        return;
+    frontEnd(samples);
+    stage.toPower(0.0f);
+    stage.displayInto(map, out);
+}
+
+void FrequencyAnalyzer::rawSpectrum(const float* input, float* out, bool magnitudes)
+{
+    if (!isReady())
+        return;
+    // The caller's array need not have the alignment the plan was made for.
+    std::copy(input, input + transformSize, fftInput.data());
+    stage.transform(fftInput.data());
+    if (magnitudes)
+        stage.magnitudesInto(out);
+    else
+        stage.rawInto(out);
+}
+
+int FrequencyAnalyzer::windowLength() const
+{
+    return frameCount;
+}
+
+double FrequencyAnalyzer::sampleRate() const
+{
+    return rate;
+}
+
+double FrequencyAnalyzer::halfBinWidth() const
+{
+    return binWidth * 0.5;
+}
+
+void FrequencyAnalyzer::copySettingsFrom(const FrequencyAnalyzer& other)
+{
+    if (rate == other.rate && frameCount == other.frameCount && transformSize == other.transformSize
+        && windowType == other.windowType && binCount == other.binCount && binWidth == other.binWidth
+        && stage.getDbReference() == other.stage.getDbReference())
+        return;
+    {
+        QMutexLocker lock(&consoleMutex());
+        std::ostringstream line;
+        line << "initializing FrequencyAnalyzer instance " << nextInitialisationNumber() << " in thread "
+             << std::this_thread::get_id() << "\n";
+        std::cout << line.str() << std::flush;
+    }
+    init(other.transformSize, other.frameCount, other.windowType, other.transformSize * other.binWidth,
+         other.stage.getDbReference());
+}

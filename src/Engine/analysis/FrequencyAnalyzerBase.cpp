@@ -1,0 +1,4 @@
+#include "analysis/FrequencyAnalyzerBase.h"
+
+FrequencyAnalyzerBase::FrequencyAnalyzerBase() = default;
+FrequencyAnalyzerBase::~FrequencyAnalyzerBase() = default;

@@ -1,0 +1,3 @@
+#include "analysis/PitchFilterBase.h"
+
+PitchFilterBase::~PitchFilterBase() = default;

@@ -1,0 +1,51 @@
+#include "analysis/PowerSpectrumRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double decibelsPerNeper = 4.342944758723105;
+}
+
+float PowerSpectrumRecord::binDb(long bin) const
+{
+    // A negative bin (a negative or NaN frequency) would read before the
+    // array; it is as far outside the spectrum as one above the last bin.
+    if (power == nullptr || bin < 0 || bin >= binCount)
+        return beyondLastBinDb;
+    // A power of 0 (cleared buffers) gives -inf here, which the floor catches.
+    const double db = dbOffset + std::log(static_cast<double>(power[bin])) * decibelsPerNeper;
+    return static_cast<float>(std::max(db, floorDb));
+}
+
+float PowerSpectrumRecord::dbAt(double frequency) const
+{
+    return binDb(std::lrint(frequency * binsPerHz + 1e-11));
+}
+
+double PowerSpectrumRecord::harmonicSum(int count, double fundamental) const
+{
+    double sum = 0.0;
+    for (int h = 1; h <= count; ++h) {
+        const float v = binDb(std::lrint(h * fundamental * binsPerHz + 1e-11));
+        sum += (1.0 - (h - 1) / 12.0) * (static_cast<double>(v) + 120.0);
+    }
+    return sum;
+}
+
+void PowerSpectrumRecord::attach(double binsPerHzValue, int binCountValue, const float* powerValues)
+{
+    binsPerHz = binsPerHzValue;
+    binCount = binCountValue;
+    power = powerValues;
+}
+
+void PowerSpectrumRecord::release()
+{
+    binsPerHz = 0.0;
+    binCount = 0;
+    power = nullptr;
+    dbOffset = 0.0f;
+    floorDb = defaultFloorDb;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The analyzer's last power spectrum as the pitch detector sees it: levels
+// in decibels at a frequency and the weighted harmonic sum that decides
+// between octave candidates.
+//
+// The record points into its FrequencyAnalyzer's transform output (the first
+// binCount floats hold power after computePowerSpectrum) and lives as long
+// as the analyzer; the analyzer fills it in init and its pitch detector
+// reads it on the same thread, under the analyzer's mutex. A fresh or
+// released record has 0 bins and answers -120 dB everywhere. Never throws;
+// never answers NaN for a spectrum the analyzer computed.
+class PowerSpectrumRecord
+{
+public:
+    static constexpr double defaultFloorDb = -60.0;
+    // What dbAt answers above the last bin (and for a record without bins).
+    static constexpr float beyondLastBinDb = -120.0f;
+
+    // dB of bin k = lrint(f * binsPerHz + 1e-11): max(dbOffset + 10 log10
+    // power[k], floorDb); -120 when k is outside 0 .. binCount - 1.
+    float dbAt(double frequency) const;
+
+    // Sum over h = 1 .. count of (1 - (h - 1)/12) * (dB of harmonic h + 120),
+    // with the dB as dbAt reads them; 0 for count <= 0.
+    double harmonicSum(int count, double fundamental) const;
+
+    void setFloor(double decibels) { floorDb = decibels; }
+    void setDbOffset(float decibels) { dbOffset = decibels; }
+
+    // Points the record at an analyzer's power array.
+    void attach(double binsPerHzValue, int binCountValue, const float* powerValues);
+    // Back to the fresh state (the floor is reset too).
+    void release();
+
+    double binsPerHz = 0.0;
+    int binCount = 0;
+    const float* power = nullptr;
+    float dbOffset = 0.0f;
+    double floorDb = defaultFloorDb;
+
+private:
+    float binDb(long bin) const;
+};

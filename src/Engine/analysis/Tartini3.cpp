@@ -1,0 +1,322 @@
+#include "analysis/Tartini3.h"
+
+#include "analysis/AutoCorrelation.h"
+#include "analysis/PowerSpectrumRecord.h"
+#include "settings/AnalyzerData.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace tartini
+{
+
+namespace
+{
+
+std::atomic<double> processLevelFloor{-120.0};
+
+constexpr double centsPerNeper = 1731.2340490667873;
+constexpr int harmonicsPerScore = 12;
+constexpr int maximumHarmonicCandidates = 12;
+
+} // namespace
+
+double levelFloor()
+{
+    return processLevelFloor.load(std::memory_order_relaxed);
+}
+
+void setLevelFloor(double decibels)
+{
+    processLevelFloor.store(decibels, std::memory_order_relaxed);
+}
+
+Tartini3::Tartini3() = default;
+
+Tartini3::Tartini3(int windowSize, double sampleRate, double threshold)
+{
+    initWindow(windowSize, sampleRate, threshold);
+}
+
+Tartini3::~Tartini3() = default;
+
+void Tartini3::initCore(int windowSize, double updatesPerSecond, double rate, double keyThreshold)
+{
+    const double wanted = windowSize > 0 ? windowSize : rate / updatesPerSecond;
+    int order = smallestOrder;
+    // A rate or update value of 0, NaN or infinity leaves the smallest window
+    // instead of a log of nonsense deciding the allocation.
+    if (std::isfinite(wanted) && wanted > 1.0)
+        order = static_cast<int>(std::lrint(std::ceil(std::log(wanted) / std::log(2.0))));
+    order = std::clamp(order, smallestOrder, largestOrder);
+    points = 1 << order;
+    doublePoints = 2 * points;
+    sampleRate = rate;
+    setMinimumFrequency(1.5 * rate / points);
+    threshold = keyThreshold;
+    minimumIntensity = -135.0;
+    setLevelFloor(-135.0);
+    samples.assign(static_cast<std::size_t>(points), 0.0);
+    nsdf.assign(static_cast<std::size_t>(points), 0.0);
+    // A positive lobe needs at least two lags, so at most N/2 + 1 key maxima.
+    keyMaxima.clear();
+    keyMaxima.reserve(static_cast<std::size_t>(points / 2 + 2));
+    candidates.clear();
+    candidates.reserve(maximumHarmonicCandidates);
+    autocorrelation = AutoCorrelation::create(0);
+    if (!autocorrelation->init(order + 1))
+        points = 0; // unusable: process answers no pitch
+}
+
+void Tartini3::initWindow(int windowSize, double rate, double keyThreshold)
+{
+    initCore(std::max(windowSize, 1), 0.0, rate, keyThreshold);
+}
+
+void Tartini3::initFromSettings(int rate, const Options::AnalyzerData& settings)
+{
+    initCore(0, settings.pitchUpdatesPerSecond, rate, settings.pitchThreshold);
+    setMinimumFrequency(settings.lowestFrequency);
+    setMinimumClarity(settings.minimumClarity);
+    minimumIntensity = settings.minimumIntensity;
+    preferHarmonicFundamental = settings.preferHarmonicFundamental;
+}
+
+void Tartini3::initForLowestFrequency(double rate, double lowestFrequency, double keyThreshold)
+{
+    const double periods = std::ceil(2.0 * rate / lowestFrequency);
+    int window = 1;
+    if (std::isfinite(periods) && periods >= 1.0 && periods < (1 << largestOrder))
+        window = static_cast<int>(std::lrint(periods + 1e-11));
+    else if (std::isfinite(periods) && periods >= (1 << largestOrder))
+        window = 1 << largestOrder;
+    initCore(window, 0.0, rate, keyThreshold);
+    setMinimumFrequency(lowestFrequency);
+}
+
+void Tartini3::setMinimumFrequency(double hertz)
+{
+    minimumFrequency = hertz;
+    maxLag = points - 1;
+    if (hertz != 0.0) {
+        const double lag = sampleRate / hertz;
+        // A negative or NaN frequency would make a negative lag limit.
+        if (std::isfinite(lag) && lag >= 0.0 && lag < maxLag)
+            maxLag = static_cast<int>(std::lrint(lag + 1e-11));
+    }
+}
+
+bool Tartini3::process(const float* input, double* pitchOut, float previousPitch)
+{
+    for (int i = 0; i < points; ++i)
+        samples[static_cast<std::size_t>(i)] = input[i];
+    return detect(pitchOut, previousPitch);
+}
+
+bool Tartini3::processDouble(const double* input, double* pitchOut, float previousPitch)
+{
+    std::copy(input, input + points, samples.begin());
+    return detect(pitchOut, previousPitch);
+}
+
+bool Tartini3::detect(double* pitchOut, float previousPitch)
+{
+    double unused = 0.0;
+    if (pitchOut == nullptr)
+        pitchOut = &unused;
+    lastOutput = pitchOut;
+    *pitchOut = 0.0;
+    if (points < 2)
+        return false;
+
+    const double* x = samples.data();
+    const int n = points;
+    const auto extremes = std::minmax_element(x, x + n);
+    const double peak = std::max(std::fabs(*extremes.first), std::fabs(*extremes.second));
+    const double floor = levelFloor();
+    level = peak > 0.0 ? std::clamp(20.0 * std::log10(peak), floor, 0.0) : floor;
+
+    const double energy = autocorrelation->compute(x, nsdf.data());
+    // nsdf holds r(p + 1) here; each entry is replaced by its NSDF in place.
+    double m = 2.0 * energy;
+    for (int p = 0; p < n; ++p) {
+        m -= x[p] * x[p] + x[n - 1 - p] * x[n - 1 - p];
+        nsdf[static_cast<std::size_t>(p)] = m > 0.0 ? (2.0 / m) * nsdf[static_cast<std::size_t>(p)] : 0.0;
+    }
+
+    const int c = choose(previousPitch);
+    if (c <= 0)
+        return false;
+    double lag = c + 1;
+    double v = nsdf[static_cast<std::size_t>(c)];
+    if (c < n - 1) {
+        const double a = nsdf[static_cast<std::size_t>(c - 1)];
+        const double b = nsdf[static_cast<std::size_t>(c + 1)];
+        const double t = a + b - 2.0 * v;
+        if (t != 0.0) {
+            lag += (a - b) / (2.0 * t);
+            v += (a - b) * (a - b) / (-8.0 * t);
+        }
+    }
+    const double clarity = std::clamp(v, -1.0, 1.0);
+    if (level >= minimumIntensity && clarity >= minimumClarity && sampleRate / lag >= minimumFrequency) {
+        *pitchOut = sampleRate / lag;
+        return true;
+    }
+    *pitchOut = 0.0;
+    return false;
+}
+
+int Tartini3::findKeyMaxima()
+{
+    keyMaxima.clear();
+    const int e = maxLag - 1;
+    if (e < 1)
+        return 0;
+    const double* v = nsdf.data();
+    int i = 0;
+    if (e >= 3)
+        while (v[i] > 0.0 && i < e / 3)
+            ++i;
+    if (i < e)
+        while (v[i] <= 0.0 && i < e)
+            ++i;
+    int start = i == 0 ? 1 : i;
+    if (start == e / 3) {
+        // No zero crossing in the first third: start where the NSDF stops
+        // falling.
+        int j = 0;
+        while (j < e && v[j] > v[j + 1])
+            ++j;
+        start = std::max(j, 1);
+    }
+    if (start >= e)
+        return 0;
+
+    int best = 0;
+    double bestValue = 0.0;
+    int lobe = 0;
+    double lobeValue = 0.0;
+    auto closeLobe = [&]() {
+        if (lobe == 0)
+            return;
+        keyMaxima.emplace_back(lobe, static_cast<float>(lobeValue));
+        if (best == 0 || lobeValue > bestValue) {
+            best = lobe;
+            bestValue = lobeValue;
+        }
+        lobe = 0;
+    };
+    int p = start;
+    while (p < e) {
+        if (v[p] > v[p - 1] && v[p] >= v[p + 1] && (lobe == 0 || v[p] > lobeValue)) {
+            lobe = p;
+            lobeValue = v[p];
+        }
+        if (p + 1 < e && v[p + 1] <= 0.0) {
+            closeLobe();
+            ++p;
+            while (p < e && v[p] <= 0.0)
+                ++p;
+            continue;
+        }
+        ++p;
+    }
+    closeLobe();
+    return best;
+}
+
+int Tartini3::choose(float previousPitch)
+{
+    const int best = findKeyMaxima();
+    if (best == 0)
+        return 0;
+    if (keyMaxima.size() < 2)
+        return best;
+    if (spectrum != nullptr && preferHarmonicFundamental) {
+        // Highest clarity first; equal values keep the shorter lag first so
+        // that the order never depends on the sort's internals.
+        std::sort(keyMaxima.begin(), keyMaxima.end(), [](const auto& a, const auto& b) {
+            return a.second != b.second ? a.second > b.second : a.first < b.first;
+        });
+        const int count = std::min(static_cast<int>(keyMaxima.size()), maximumHarmonicCandidates);
+        return harmonicChoice(count, previousPitch);
+    }
+    const double v = nsdf[static_cast<std::size_t>(best)];
+    const double cutoff = v * (threshold + (1.0 - threshold) * (1.0 - v));
+    for (const auto& maximum : keyMaxima)
+        if (nsdf[static_cast<std::size_t>(maximum.first)] >= cutoff)
+            return maximum.first;
+    return best;
+}
+
+double Tartini3::harmonicScoreAt(int position) const
+{
+    return spectrum->harmonicSum(harmonicsPerScore, sampleRate / (position + 1));
+}
+
+int Tartini3::harmonicChoice(int count, float previousPitch)
+{
+    candidates.clear();
+    float largest = 0.0f;
+    float smallest = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const int c = keyMaxima[static_cast<std::size_t>(i)].first;
+        const double clarity = nsdf[static_cast<std::size_t>(c)];
+        if (clarity < minimumClarity)
+            continue;
+        const double frequency = sampleRate / (c + 1);
+        // The lag of a key maximum is only known to the nearest integer, and
+        // the harmonics of a neighbouring lag may hit the bins better.
+        double g = harmonicScoreAt(c);
+        if (c >= 2)
+            g = std::max(g, harmonicScoreAt(c - 1));
+        if (c > 2)
+            g = std::max(g, harmonicScoreAt(c - 2));
+        if (c + 1 < maxLag)
+            g = std::max(g, harmonicScoreAt(c + 1));
+        if (c + 2 < maxLag)
+            g = std::max(g, harmonicScoreAt(c + 2));
+        const float score = static_cast<float>(g);
+        candidates.push_back({c, static_cast<float>(frequency), static_cast<float>(clarity), score,
+                              static_cast<float>(g * (1.0 + clarity / 15.0))});
+        if (candidates.size() == 1) {
+            largest = smallest = score;
+        } else {
+            largest = std::max(largest, score);
+            smallest = std::min(smallest, score);
+        }
+    }
+    if (candidates.size() == 1)
+        return candidates.front().position;
+    if (candidates.empty() || largest == smallest)
+        return 0;
+    float bestScore = smallest;
+    int result = 0;
+    for (const Candidate& candidate : candidates) {
+        float total = candidate.totalScore;
+        const double cents = previousPitch > 0.0f && candidate.frequency > 0.0f
+                                 ? centsPerNeper * std::log(previousPitch / candidate.frequency)
+                                 : 120000.0;
+        if (std::fabs(cents) < 15.0)
+            total *= 1.05f;
+        if (total >= bestScore) {
+            result = candidate.position;
+            bestScore = total;
+        }
+    }
+    return result;
+}
+
+const char* Tartini3::noteName(int semitone, bool flats)
+{
+    static const char* const sharpNames[12] = {"C ", "C#", "D ", "D#", "E ", "F ",
+                                               "F#", "G ", "G#", "A ", "A#", "B "};
+    static const char* const flatNames[12] = {"C ", "Db", "D ", "Eb", "E ", "F ",
+                                              "Gb", "G ", "Ab", "A ", "Bb", "B "};
+    const int pitchClass = ((semitone % 12) + 12) % 12;
+    return flats ? flatNames[pitchClass] : sharpNames[pitchClass];
+}
+
+} // namespace tartini

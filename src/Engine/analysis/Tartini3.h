@@ -1,0 +1,107 @@
+#pragma once
+// The pitch detector in use: the normalised square difference function
+// (NSDF) of a block with key-maximum picking in the manner of the McLeod
+// pitch method, a choice among octave candidates by the harmonic content of
+// the analyzer's spectrum and by closeness to the previous estimate, and
+// parabolic refinement of the chosen lag.
+//
+// Every open file owns two (one per analyzer). Set-up on the GUI thread;
+// process on the analyzer's update thread under its mutex. All buffers are
+// sized at set-up (the key-maximum and candidate lists reserve their largest
+// possible size), so process allocates nothing. No errors are reported: a
+// block without key maxima, too quiet, too unclear or below the minimum
+// frequency gives false and a pitch of 0; an uninitialised detector does
+// the same.
+#include "analysis/PitchFilterBase.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class AutoCorrelation;
+
+namespace tartini
+{
+
+// The process-wide lower limit of the block level in dB: -120 at start,
+// -135 after any Tartini3 window set-up.
+double levelFloor();
+void setLevelFloor(double decibels);
+
+class Tartini3 : public PitchFilterBase
+{
+public:
+    struct Candidate
+    {
+        int position;
+        float frequency;
+        float clarity;
+        float harmonicScore;
+        float totalScore;
+    };
+
+    static constexpr double defaultMinimumClarity = 0.34;
+    // Bounds of the window exponent, so that no setting can ask for a
+    // transform FFTW cannot plan or memory we should not take.
+    static constexpr int smallestOrder = 1;
+    static constexpr int largestOrder = 24;
+
+    Tartini3();
+    Tartini3(int windowSize, double sampleRate, double threshold);
+    ~Tartini3() override;
+
+    void initFromSettings(int sampleRate, const Options::AnalyzerData& settings) override;
+    void initWindow(int windowSize, double sampleRate, double threshold) override;
+    // Window of two periods of the lowest frequency (rounded up to a power
+    // of two), minimum frequency = lowest.
+    void initForLowestFrequency(double sampleRate, double lowestFrequency, double threshold);
+    void setMinimumFrequency(double hertz) override;
+    void setMinimumClarity(double clarity) override { minimumClarity = clarity; }
+    void setSpectrum(const PowerSpectrumRecord* record) override { spectrum = record; }
+    int windowSize() const override { return points; }
+    bool process(const float* samples, double* pitchOut, float previousPitch) override;
+    bool processDouble(const double* samples, double* pitchOut, float previousPitch);
+
+    void setMinimumIntensity(double decibels) { minimumIntensity = decibels; }
+    void setPreferHarmonicFundamental(bool prefer) { preferHarmonicFundamental = prefer; }
+
+    // The state of the last process call, for tests and displays.
+    const std::vector<double>& nsdfValues() const { return nsdf; }
+    const std::vector<std::pair<int, float>>& lastKeyMaxima() const { return keyMaxima; }
+    double lastLevel() const { return level; }
+    int maximumLag() const { return maxLag; }
+    double minimumFrequencyValue() const { return minimumFrequency; }
+    double minimumIntensityValue() const { return minimumIntensity; }
+
+    // "C ", "C#" … "B " (or with flats "Db" …) of a semitone number;
+    // negative numbers wrap to their pitch class.
+    static const char* noteName(int semitone, bool flats);
+
+private:
+    void initCore(int windowSize, double updatesPerSecond, double sampleRate, double threshold);
+    bool detect(double* pitchOut, float previousPitch);
+    int findKeyMaxima();
+    int choose(float previousPitch);
+    int harmonicChoice(int count, float previousPitch);
+    double harmonicScoreAt(int position) const;
+
+    int points = 0;       // N
+    int doublePoints = 0; // 2N
+    std::vector<std::pair<int, float>> keyMaxima;
+    std::vector<Candidate> candidates;
+    std::unique_ptr<AutoCorrelation> autocorrelation;
+    std::vector<double> samples;
+    std::vector<double> nsdf;
+    double sampleRate = 0.0;
+    double minimumIntensity = -135.0;
+    double minimumFrequency = 0.0;
+    int maxLag = 0;
+    double threshold = 0.0;
+    double minimumClarity = defaultMinimumClarity;
+    bool preferHarmonicFundamental = true;
+    const PowerSpectrumRecord* spectrum = nullptr;
+    double* lastOutput = nullptr;
+    double level = 0.0;
+};
+
+} // namespace tartini

@@ -1,0 +1,97 @@
+#include "dsp/FftPlanCache.h"
+
+#include "dsp/AlignedMemory.h"
+
+#include <cstddef>
+
+namespace dsp
+{
+
+namespace
+{
+
+unsigned planFlags(int n, bool inverse)
+{
+    unsigned flags = n <= FftPlanCache::largestMeasuredSize ? FFTW_MEASURE : FFTW_ESTIMATE;
+    // A 1-D c2r may keep its input only with slower algorithms; our callers
+    // hand it scratch spectra they do not read again.
+    flags |= inverse ? FFTW_DESTROY_INPUT : FFTW_PRESERVE_INPUT;
+    return flags;
+}
+
+template <typename Plan, typename Real, typename Make>
+Plan lookUp(std::map<int, Plan>& plans, int n, Make make)
+{
+    if (!FftPlanCache::isPlannableSize(n))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(FftPlanCache::plannerMutex());
+    auto found = plans.find(n);
+    if (found != plans.end())
+        return found->second;
+    // n reals and n/2 + 1 complex values; both scratch blocks have the
+    // alignment of every buffer the plan will later run on.
+    void* real = alignedAllocate(sizeof(Real) * static_cast<std::size_t>(n));
+    void* complex = alignedAllocate(sizeof(Real) * 2 * static_cast<std::size_t>(n / 2 + 1));
+    Plan plan = nullptr;
+    if (real != nullptr && complex != nullptr)
+        plan = make(static_cast<Real*>(real), static_cast<Real*>(complex));
+    alignedFree(real);
+    alignedFree(complex);
+    // A failure is not stored, so that a later set-up may try again.
+    if (plan != nullptr)
+        plans.emplace(n, plan);
+    return plan;
+}
+
+} // namespace
+
+FftPlanCache& FftPlanCache::instance()
+{
+    static FftPlanCache* cache = new FftPlanCache;
+    return *cache;
+}
+
+std::mutex& FftPlanCache::plannerMutex()
+{
+    static std::mutex* mutex = new std::mutex;
+    return *mutex;
+}
+
+bool FftPlanCache::isPlannableSize(int n)
+{
+    return n >= 2 && n <= largestSize && (n & (n - 1)) == 0;
+}
+
+fftwf_plan FftPlanCache::forwardFloat(int n)
+{
+    return lookUp<fftwf_plan, float>(floatForward, n, [n](float* real, float* complex) {
+        return fftwf_plan_dft_r2c_1d(n, real, reinterpret_cast<fftwf_complex*>(complex),
+                                     planFlags(n, false));
+    });
+}
+
+fftwf_plan FftPlanCache::inverseFloat(int n)
+{
+    return lookUp<fftwf_plan, float>(floatInverse, n, [n](float* real, float* complex) {
+        return fftwf_plan_dft_c2r_1d(n, reinterpret_cast<fftwf_complex*>(complex), real,
+                                     planFlags(n, true));
+    });
+}
+
+fftw_plan FftPlanCache::forwardDouble(int n)
+{
+    return lookUp<fftw_plan, double>(doubleForward, n, [n](double* real, double* complex) {
+        return fftw_plan_dft_r2c_1d(n, real, reinterpret_cast<fftw_complex*>(complex),
+                                    planFlags(n, false));
+    });
+}
+
+fftw_plan FftPlanCache::inverseDouble(int n)
+{
+    return lookUp<fftw_plan, double>(doubleInverse, n, [n](double* real, double* complex) {
+        return fftw_plan_dft_c2r_1d(n, reinterpret_cast<fftw_complex*>(complex), real,
+                                    planFlags(n, true));
+    });
+}
+
+} // namespace dsp

@@ -1,0 +1,85 @@
+#include "dsp/RealFft.h"
+
+#include "dsp/FftPlanCache.h"
+
+#include <fftw3.h>
+
+namespace dsp
+{
+
+namespace
+{
+
+// Overloads by precision, so that the template body below is one text.
+void* forwardPlanFor(int n, float*) { return FftPlanCache::instance().forwardFloat(n); }
+void* inversePlanFor(int n, float*) { return FftPlanCache::instance().inverseFloat(n); }
+void* forwardPlanFor(int n, double*) { return FftPlanCache::instance().forwardDouble(n); }
+void* inversePlanFor(int n, double*) { return FftPlanCache::instance().inverseDouble(n); }
+
+// FFTW's r2c does not write its input when planned with FFTW_PRESERVE_INPUT;
+// its interface just lacks the const.
+void runForward(void* plan, const float* input, float* spectrum)
+{
+    fftwf_execute_dft_r2c(static_cast<fftwf_plan>(plan), const_cast<float*>(input),
+                          reinterpret_cast<fftwf_complex*>(spectrum));
+}
+
+void runInverse(void* plan, float* spectrum, float* output)
+{
+    fftwf_execute_dft_c2r(static_cast<fftwf_plan>(plan), reinterpret_cast<fftwf_complex*>(spectrum),
+                          output);
+}
+
+void runForward(void* plan, const double* input, double* spectrum)
+{
+    fftw_execute_dft_r2c(static_cast<fftw_plan>(plan), const_cast<double*>(input),
+                         reinterpret_cast<fftw_complex*>(spectrum));
+}
+
+void runInverse(void* plan, double* spectrum, double* output)
+{
+    fftw_execute_dft_c2r(static_cast<fftw_plan>(plan), reinterpret_cast<fftw_complex*>(spectrum),
+                         output);
+}
+
+} // namespace
+
+template <typename Real>
+bool RealFft<Real>::init(int n)
+{
+    release();
+    void* forwardFound = forwardPlanFor(n, static_cast<Real*>(nullptr));
+    void* inverseFound = inversePlanFor(n, static_cast<Real*>(nullptr));
+    if (forwardFound == nullptr || inverseFound == nullptr)
+        return false;
+    points = n;
+    forwardPlan = forwardFound;
+    inversePlan = inverseFound;
+    return true;
+}
+
+template <typename Real>
+void RealFft<Real>::release()
+{
+    // The plans belong to the cache and stay there.
+    points = 0;
+    forwardPlan = nullptr;
+    inversePlan = nullptr;
+}
+
+template <typename Real>
+void RealFft<Real>::forward(const Real* input, Real* spectrum) const
+{
+    runForward(forwardPlan, input, spectrum);
+}
+
+template <typename Real>
+void RealFft<Real>::inverse(Real* spectrum, Real* output) const
+{
+    runInverse(inversePlan, spectrum, output);
+}
+
+template class RealFft<float>;
+template class RealFft<double>;
+
+} // namespace dsp

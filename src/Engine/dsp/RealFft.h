@@ -1,0 +1,44 @@
+#pragma once
+// An unscaled real FFT of one power-of-two size N in float or double
+// precision, on FFTW plans from FftPlanCache.
+//
+// forward: N reals -> N/2 + 1 complex bins interleaved (re, im), N + 2
+// numbers, bins 0 and N/2 with zero imaginary parts (the conjugate-symmetric
+// layout). inverse: the same layout back to N reals, scaled by N (no
+// normalisation in either direction).
+//
+// Buffers passed to forward/inverse must come from AlignedBuffer /
+// alignedAllocate and must not overlap (the plans are out of place). The
+// inverse destroys its input. forward and inverse allocate nothing and lock
+// nothing; one object may run on several threads at once on distinct
+// buffers. init is set-up work: it may plan (under the planner mutex).
+namespace dsp
+{
+
+template <typename Real>
+class RealFft
+{
+public:
+    RealFft() = default;
+
+    // Takes the plans for size n. False (and the object unusable) when n is
+    // not a power of two from 2 to 2^26 or FFTW cannot plan it.
+    bool init(int n);
+    void release();
+
+    bool isValid() const { return forwardPlan != nullptr && inversePlan != nullptr; }
+    int size() const { return points; }
+
+    void forward(const Real* input, Real* spectrum) const;
+    void inverse(Real* spectrum, Real* output) const;
+
+private:
+    int points = 0;
+    void* forwardPlan = nullptr;
+    void* inversePlan = nullptr;
+};
+
+extern template class RealFft<float>;
+extern template class RealFft<double>;
+
+} // namespace dsp

@@ -1,0 +1,46 @@
+#pragma once
+// The loops over sample and spectrum arrays that the analyzers and pitch
+// detectors run per block. Plain functions on caller-owned arrays of n
+// elements (n <= 0 does nothing); none allocates, locks or throws, so all
+// may run on worker and audio threads. Arrays need no particular alignment.
+//
+// Spectra are in the interleaved layout of RealFft (re, im per bin).
+namespace dsp
+{
+
+// out[i] = a[i] * b[i]; out may be a or b.
+void multiply(const float* a, const float* b, float* out, int n);
+
+void zero(float* values, int n);
+void zero(double* values, int n);
+
+// power[k] = re_k^2 + im_k^2 for k < bins. power may be the spectrum
+// itself (the results then fill its first `bins` floats).
+void powerSpectrum(const float* spectrum, float* power, int bins);
+
+// out[k] = sqrt(re_k^2 + im_k^2) for k < bins; out may be the spectrum.
+void magnitudes(const float* spectrum, float* out, int bins);
+
+// values[i] = max(values[i], lowest).
+void threshold(float* values, int n, float lowest);
+
+// Natural logarithm for positive normal floats, within about one ulp of
+// std::log. Zero, denormals, infinities and NaN give finite but meaningless
+// values: callers threshold first (logScaled does).
+float naturalLog(float x);
+// out[i] = naturalLog(in[i]); out may be in.
+void naturalLog(const float* in, float* out, int n);
+
+// values[i] = values[i] * scale + offset.
+void scaleAndOffset(float* values, int n, float scale, float offset);
+
+// out[i] = naturalLog(max(in[i], lowest)) * scale + offset, the same float
+// operations as threshold, naturalLog and scaleAndOffset in turn, in one
+// pass. out may be in. With lowest >= FLT_MIN the result is never NaN or
+// infinite for finite input.
+void logScaled(const float* in, float* out, int n, float lowest, float scale, float offset);
+
+// The largest of n values (n >= 1).
+float maximum(const float* values, int n);
+
+} // namespace dsp
