@@ -6,9 +6,7 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdio>
-#include <cstring>
 
 namespace HotkeyTable
 {
