@@ -1,0 +1,200 @@
+// The FFTW wrapper, aligned storage, vector kernels and window shapes.
+#include "dsp/AlignedBuffer.h"
+#include "dsp/FftPlanCache.h"
+#include "dsp/RealFft.h"
+#include "dsp/VectorOps.h"
+#include "dsp/WindowFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+constexpr double pi = 3.14159265358979323846;
+
+TEST(AlignedBuffer, StorageIs64ByteAlignedAndZeroed)
+{
+    for (int count : {1, 3, 17, 8194}) {
+        dsp::AlignedBuffer<float> floats(count);
+        dsp::AlignedBuffer<double> doubles(count);
+        ASSERT_EQ(floats.size(), count);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(floats.data()) % 64, 0u);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(doubles.data()) % 64, 0u);
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(floats[i], 0.0f);
+    }
+    dsp::AlignedBuffer<float> empty(0);
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(empty.data(), nullptr);
+    dsp::AlignedBuffer<float> moved(std::move(dsp::AlignedBuffer<float>(5)));
+    EXPECT_EQ(moved.size(), 5);
+}
+
+// Unscaled forward transform against a direct DFT, and the round trip
+// forward + inverse giving N times the input, in both precisions.
+template <typename Real>
+void checkTransform(int n, double tolerance)
+{
+    dsp::RealFft<Real> fft;
+    ASSERT_TRUE(fft.init(n));
+    dsp::AlignedBuffer<Real> input(n), spectrum(n + 2), output(n);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+    for (int i = 0; i < n; ++i)
+        input[i] = static_cast<Real>(uniform(random));
+    fft.forward(input.data(), spectrum.data());
+    for (int k : {0, 1, n / 4, n / 2}) {
+        double re = 0.0, im = 0.0;
+        for (int j = 0; j < n; ++j) {
+            re += input[j] * std::cos(2.0 * pi * k * j / n);
+            im -= input[j] * std::sin(2.0 * pi * k * j / n);
+        }
+        EXPECT_NEAR(spectrum[2 * k], re, tolerance * n) << "bin " << k;
+        EXPECT_NEAR(spectrum[2 * k + 1], im, tolerance * n) << "bin " << k;
+    }
+    EXPECT_EQ(spectrum[1], 0.0);
+    EXPECT_NEAR(spectrum[n + 1], 0.0, tolerance);
+    fft.inverse(spectrum.data(), output.data());
+    for (int i = 0; i < n; ++i)
+        ASSERT_NEAR(output[i], n * input[i], tolerance * n) << i;
+}
+
+TEST(RealFft, FloatAndDoubleTransformsAreUnscaled)
+{
+    checkTransform<float>(256, 1e-5);
+    checkTransform<double>(512, 1e-12);
+}
+
+TEST(RealFft, RefusesSizesFftwCannotPlanHere)
+{
+    dsp::RealFft<float> fft;
+    for (int n : {0, 1, -8, 1000, (1 << 26) * 2})
+        EXPECT_FALSE(fft.init(n)) << n;
+    EXPECT_FALSE(fft.isValid());
+}
+
+TEST(FftPlanCache, OnePlanPerSizeAlsoFromManyThreads)
+{
+    std::vector<fftwf_plan> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([t, &seen] { seen[t] = dsp::FftPlanCache::instance().forwardFloat(2048); });
+    for (auto& thread : threads)
+        thread.join();
+    for (fftwf_plan plan : seen) {
+        EXPECT_NE(plan, nullptr);
+        EXPECT_EQ(plan, seen[0]);
+    }
+}
+
+TEST(VectorOps, NaturalLogMatchesTheLibrary)
+{
+    std::vector<float> values;
+    for (float v = FLT_MIN; v < 1e30f; v *= 1.37f)
+        values.push_back(v);
+    for (float v : {0.5f, 0.70710677f, 0.70710683f, 1.0f, 1.0000001f, 2.0f, 3.0f, FLT_MAX})
+        values.push_back(v);
+    std::vector<float> logs(values.size());
+    dsp::naturalLog(values.data(), logs.data(), static_cast<int>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double exact = std::log(static_cast<double>(values[i]));
+        EXPECT_NEAR(logs[i], exact, 2e-7 * std::max(1.0, std::fabs(exact))) << values[i];
+        EXPECT_EQ(dsp::naturalLog(values[i]), logs[i]);
+    }
+}
+
+TEST(VectorOps, LogScaledFloorsZeroAndDenormalsAndHandlesTails)
+{
+    // Odd lengths exercise the partial last group of eight.
+    for (int n : {1, 7, 8, 9, 23}) {
+        std::vector<float> values(static_cast<std::size_t>(n), 0.0f);
+        values[0] = 1e-42f;
+        dsp::logScaled(values.data(), values.data(), n, FLT_MIN, 4.3429446f, 10.0f);
+        const float expected = std::log(FLT_MIN) * 4.3429446f + 10.0f;
+        for (float v : values)
+            EXPECT_NEAR(v, expected, 1e-4f);
+    }
+}
+
+TEST(VectorOps, PowerSpectrumInPlace)
+{
+    std::vector<float> spectrum;
+    for (int k = 0; k < 21; ++k) {
+        spectrum.push_back(float(k));
+        spectrum.push_back(float(-2 * k));
+    }
+    dsp::powerSpectrum(spectrum.data(), spectrum.data(), 21);
+    for (int k = 0; k < 21; ++k)
+        EXPECT_EQ(spectrum[static_cast<std::size_t>(k)], float(5 * k * k)) << k;
+}
+
+// Window shapes: formula values at the ends, the middle and a quarter, and
+// the lengths at which a window stays rectangular.
+TEST(WindowFunctions, ShapesAndShortLengths)
+{
+    const int n = 9;
+    struct Case
+    {
+        const char* name;
+        void (*apply)(float*, int);
+        double first, quarter, middle;
+    };
+    const Case cases[] = {
+        {"Hamming", dsp::multiplyHamming, 0.08, 0.54, 1.0},
+        {"Hann", dsp::multiplyHann, 0.0, 0.5, 1.0},
+        {"Bartlett", dsp::multiplyBartlett, 0.0, 0.5, 1.0},
+        {"Nuttall", dsp::fillNuttall, 0.355768 - 0.487396 + 0.144232 - 0.012604, 0.355768 - 0.144232, 1.0},
+        {"Blackman-Nuttall", dsp::fillBlackmanNuttall, 0.3635819 - 0.4891775 + 0.1365995 - 0.0106411,
+         0.3635819 - 0.1365995, 1.0},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> w(n, 1.0f);
+        c.apply(w.data(), n);
+        EXPECT_NEAR(w[0], c.first, 1e-6) << c.name;
+        EXPECT_NEAR(w[n - 1], c.first, 1e-6) << c.name;
+        EXPECT_NEAR(w[2], c.quarter, 1e-6) << c.name;
+        EXPECT_NEAR(w[4], c.middle, 1e-6) << c.name;
+        for (int i = 0; i < n; ++i)
+            EXPECT_NEAR(w[i], w[n - 1 - i], 1e-6) << c.name;
+    }
+    // Too short for the formula: left as it was (the Nuttall forms divide
+    // by n - 1, so one sample must not become NaN).
+    std::vector<float> two(2, 1.0f);
+    dsp::multiplyHamming(two.data(), 2);
+    dsp::multiplyHann(two.data(), 2);
+    dsp::multiplyBartlett(two.data(), 2);
+    EXPECT_EQ(two, std::vector<float>(2, 1.0f));
+    std::vector<float> three(3, 1.0f);
+    dsp::multiplyBlackman(three.data(), 3, dsp::optimalBlackmanAlpha(3));
+    EXPECT_EQ(three, std::vector<float>(3, 1.0f));
+    dsp::multiplyHann(three.data(), 3);
+    EXPECT_EQ(three, (std::vector<float>{0.0f, 1.0f, 0.0f}));
+    float one = 1.0f;
+    dsp::fillNuttall(&one, 1);
+    dsp::fillBlackmanNuttall(&one, 1);
+    EXPECT_EQ(one, 1.0f);
+}
+
+TEST(WindowFunctions, BlackmanWithItsOptimalAlpha)
+{
+    const int n = 101;
+    const float alpha = dsp::optimalBlackmanAlpha(n);
+    const double c = 0.5 / std::cos(pi / (n - 1));
+    EXPECT_EQ(alpha, static_cast<float>(-(c * c)));
+    std::vector<float> w(n, 1.0f);
+    dsp::multiplyBlackman(w.data(), n, alpha);
+    // Ends: (1 + a)/2 - 0.5 - a/2 = 0; middle: (1 + a)/2 + 0.5 - a/2 = 1.
+    EXPECT_NEAR(w[0], 0.0, 1e-6);
+    EXPECT_NEAR(w[50], 1.0, 1e-6);
+    const double x = 2 * pi * 10 / (n - 1);
+    EXPECT_NEAR(w[10], (1 + alpha) / 2.0 - 0.5 * std::cos(x) - alpha / 2.0 * std::cos(2 * x), 1e-6);
+}
+
+} // namespace
