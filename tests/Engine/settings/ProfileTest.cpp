@@ -6,6 +6,7 @@
 #include "settings/Profile.h"
 #include "settings/SettingsGlobals.h"
 #include "settings/SettingsLocaleGuard.h"
+#include "settings/StringSaver.h"
 #include "settings/XMLAttributeReaders.h"
 #include "xml/AdvXMLParser.h"
 #include "xml/InvalidXMLException.h"
@@ -483,4 +484,24 @@ TEST(ProfileTest, ContentBitKeys)
     EXPECT_EQ(Profile::getContentBitKey(15), "auxWindowLayout");
     EXPECT_EQ(Profile::getContentBitKey(16), "");
     EXPECT_EQ(Profile::getContentBitKey(-1), "");
+}
+
+TEST(ProfileTest, StringSaverCarriesItsTextThroughAProfile)
+{
+    StringSaver saved("Comment", "line one & <two>");
+    Profile profile;
+    profile.addPart(&saved);
+    profile.collectParts(true, true);
+    std::string text;
+    profile.saveToString(text, true);
+
+    Profile reread;
+    StringSaver loaded("Comment", "old");
+    reread.addPart(&loaded);
+    ASSERT_TRUE(reread.loadFromString(text.c_str()));
+    reread.applyToParts(false);
+    EXPECT_EQ(loaded.text, "line one & <two>");
+
+    loaded.readFromXML(*AdvXMLParser::nullElement()); // nothing there: kept
+    EXPECT_EQ(loaded.text, "line one & <two>");
 }
