@@ -21,7 +21,7 @@ bool FftStage::init(int points, double sampleRate)
 {
     release();
     const int order = points > 0 ? static_cast<int>(std::lrint(std::log2(points))) : 0;
-    if (!transformer.init(points)) {
+    if (!transformer.init(points, false)) {
         Logger::logf(Logger::Error, "Init fft for order %i failed. Status code: %i", order, -1);
         return false;
     }

@@ -45,12 +45,12 @@ void runInverse(void* plan, double* spectrum, double* output)
 } // namespace
 
 template <typename Real>
-bool RealFft<Real>::init(int n)
+bool RealFft<Real>::init(int n, bool withInverse)
 {
     release();
     void* forwardFound = forwardPlanFor(n, static_cast<Real*>(nullptr));
-    void* inverseFound = inversePlanFor(n, static_cast<Real*>(nullptr));
-    if (forwardFound == nullptr || inverseFound == nullptr)
+    void* inverseFound = withInverse ? inversePlanFor(n, static_cast<Real*>(nullptr)) : nullptr;
+    if (forwardFound == nullptr || (withInverse && inverseFound == nullptr))
         return false;
     points = n;
     forwardPlan = forwardFound;

@@ -11,7 +11,7 @@
 // alignedAllocate and must not overlap (the plans are out of place). The
 // inverse destroys its input. forward and inverse allocate nothing and lock
 // nothing; one object may run on several threads at once on distinct
-// buffers. init is set-up work: it may plan (under the planner mutex).
+// buffers; inverse needs an init with the inverse. init is set-up work: it may plan (under the planner mutex).
 namespace dsp
 {
 
@@ -21,12 +21,14 @@ class RealFft
 public:
     RealFft() = default;
 
-    // Takes the plans for size n. False (and the object unusable) when n is
-    // not a power of two from 2 to 2^26 or FFTW cannot plan it.
-    bool init(int n);
+    // Takes the plans for size n (the inverse one only when asked for, as
+    // planning costs time). False (and the object unusable) when n is not a
+    // power of two from 2 to 2^26 or FFTW cannot plan it.
+    bool init(int n, bool withInverse = true);
     void release();
 
-    bool isValid() const { return forwardPlan != nullptr && inversePlan != nullptr; }
+    bool isValid() const { return forwardPlan != nullptr; }
+    bool hasInverse() const { return inversePlan != nullptr; }
     int size() const { return points; }
 
     void forward(const Real* input, Real* spectrum) const;
