@@ -7,9 +7,12 @@
 #include "settings/AnalyzerData.h"
 #include "settings/AnalyzerDisplayType.h"
 #include "settings/AuxWindowLayout.h"
+#include "settings/ColorGradientModel.h"
+#include "settings/ColorGradientModelSchemes.h"
 #include "settings/EggDisplaySettings.h"
 #include "settings/ExpansionState.h"
 #include "settings/ExportDataOptions.h"
+#include "settings/FontAndColorSchemaSchemes.h"
 #include "settings/HotkeySchema.h"
 #include "settings/Profile.h"
 #include "settings/ScrollHistory.h"
@@ -44,6 +47,8 @@ struct SettingsParts
     Options::ExportDataOptions exportData;
     AmbitusDataSchemaManager ambitus;
     HotkeySchemaManager hotkeys;
+    ColorGradientModelSchemaManager colorMaps;
+    FontAndColorSchemaManager fontsAndColors;
     ScrollHistory scrollHistory;
     StringSaver note{"LastNote"};
 
@@ -58,9 +63,12 @@ struct SettingsParts
                 &options.getAnalyzerDisplayType(),
                 &options.getSearchHistory(),
                 &options.getAuxWindowLayout(),
+                &options.getSpectrogramColorMap(),
                 &exportData,
                 &ambitus,
                 &hotkeys,
+                &colorMaps,
+                &fontsAndColors,
                 &scrollHistory,
                 &note};
     }
@@ -126,6 +134,31 @@ struct SettingsParts
         std::string keysName = "Mine";
         hotkeys.addScheme(keysName, keys, true);
         hotkeys.setCurrent(keysName);
+
+        // The built-in map is not saved; a map of the user's is.
+        ColorGradientModel& spectrogramMap = options.getSpectrogramColorMap();
+        spectrogramMap.isDefault = false;
+        spectrogramMap.readOnly = false;
+        spectrogramMap.setInterpolation(ColorGradientModel::Cosine);
+        spectrogramMap.gamma = 1.75;
+        spectrogramMap.addSlider(0.375, 0x00336699);
+        spectrogramMap.sortSliders();
+
+        ColorGradientModel fire;
+        fire.addSlider(0.0, 0x00000000);
+        fire.addSlider(0.6, 0x000080FF);
+        fire.addSlider(1.0, 0x00FFFFFF);
+        std::string fireName = "Fire";
+        colorMaps.addScheme(fireName, fire, true);
+        colorMaps.setCurrent(fireName);
+
+        FontAndColorSchema scheme;
+        scheme.colorTable.setColor(3, 0x00123456);
+        scheme.colorTable.setLineWidth(3, 2.5f);
+        scheme.fontTable.fonts[FontTable::Markers] = FontTable::Font("DejaVu Sans", true, 13.5);
+        std::string schemeName = "Evening";
+        fontsAndColors.addScheme(schemeName, scheme, true);
+        fontsAndColors.setCurrent(schemeName);
 
         scrollHistory.addTick(3, 0.25);
         scrollHistory.addTick(-10, 1.0 / 3.0);
@@ -197,7 +230,8 @@ protected:
         ASSERT_EQ(before.size(), after.size());
         for (std::size_t i = 0; i < before.size(); ++i) {
             SCOPED_TRACE(before[i]->getRootElementName());
-            EXPECT_TRUE(loaded.isPartIncluded(before[i]->getRootElementName()));
+            // A part that may not be saved (the built-in colour map) is left out.
+            EXPECT_EQ(loaded.isPartIncluded(before[i]->getRootElementName()), before[i]->canSave());
             EXPECT_EQ(partText(*after[i]), partText(*before[i]));
         }
 
@@ -219,6 +253,9 @@ TEST_F(SettingsFileRoundTripTest, EveryPartWritesBackUnchanged)
     SettingsParts parts;
     parts.changeFromDefaults();
     ASSERT_NE(partText(parts.hotkeys).find("Ctrl+Shift+O"), std::string::npos);
+    ASSERT_TRUE(parts.options.getSpectrogramColorMap().canSave());
+    ASSERT_NE(partText(parts.fontsAndColors).find("DejaVu Sans"), std::string::npos);
+    ASSERT_NE(partText(parts.colorMaps).find("\"Fire\""), std::string::npos);
     roundTrip(parts, false);
 }
 
