@@ -1,5 +1,6 @@
 #include "analysis/FrequencyConverter.h"
 #include "analysis/LinLogConverter.h"
+#include "settings/SettingsGlobals.h"
 
 #include "../../support/TestLocale.h"
 
@@ -350,6 +351,19 @@ TEST(FrequencyConverter, XmlReadingRules)
         EXPECT_EQ(converter.getNotation(), c.notation);
         EXPECT_NEAR(converter.getSemitoneFrequencies()[57], c.a1, 1e-9);
     }
+}
+
+TEST(FrequencyConverter, UserSettingsKeepTheNotationTheyLack)
+{
+    FrequencyConverter converter = converterWith(2);
+    {
+        LoadingUserSettingsScope userSettings;
+        ASSERT_TRUE(converter.loadFromString("<Freq a1Freq=\"430\"/>"));
+    }
+    EXPECT_EQ(converter.getNotation(), 2);
+    EXPECT_EQ(converter.getA1Freq(), 430.0);
+    ASSERT_TRUE(converter.loadFromString("<Freq a1Freq=\"430\"/>"));
+    EXPECT_EQ(converter.getNotation(), 1);
 }
 
 TEST(FrequencyConverter, ProgramWideInstancesStartAt440)
