@@ -1,0 +1,173 @@
+// Accuracy of the analyzer's pitch stage on generated voices, run the way
+// the spectrogram runs it (default analysis settings, previous column's
+// pitch passed on): harmonic tones from 80 to 1000 Hz with a 5.5 Hz vibrato
+// of +-50 cents, formant-shaped harmonic amplitudes (some with a weak
+// fundamental) and white noise at 10 dB SNR. Gross errors (> 50 cents or no
+// pitch) must stay under 2 % of the voiced frames, and noise alone must give
+// no pitch. Signals come from a fixed seed.
+#include "analysis/DisplayBinMap.h"
+#include "analysis/FrequencyAndPitchAnalyzer.h"
+#include "analysis/LinLogConverter.h"
+#include "analysis/Tartini3.h"
+#include "settings/AnalyzerData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace
+{
+
+constexpr double pi = 3.14159265358979323846;
+
+struct Voice
+{
+    double baseHz;
+    double formants[3];
+    bool weakFundamental;
+};
+
+// /a/, /i/, /u/ and /e/ formants.
+const Voice voices[] = {
+    {80.0, {730, 1090, 2440}, false},  {95.0, {270, 2290, 3010}, true},  {120.0, {300, 870, 2240}, false},
+    {160.0, {530, 1840, 2480}, true},  {220.0, {730, 1090, 2440}, true}, {330.0, {270, 2290, 3010}, false},
+    {500.0, {530, 1840, 2480}, false}, {700.0, {300, 870, 2240}, true},  {1000.0, {730, 1090, 2440}, false},
+};
+
+double vibratoHz(double base, double seconds)
+{
+    return base * std::pow(2.0, 50.0 / 1200.0 * std::sin(2.0 * pi * 5.5 * seconds));
+}
+
+double envelope(const Voice& voice, double frequency)
+{
+    double sum = 0.05;
+    for (double formant : voice.formants) {
+        const double bandwidth = 60.0 + 0.06 * formant;
+        const double d = (frequency - formant) / bandwidth;
+        sum += 1.0 / (1.0 + d * d);
+    }
+    return sum;
+}
+
+// The voice plus noise at 10 dB SNR (noise power a tenth of the voice's).
+std::vector<float> makeVoice(const Voice& voice, int rate, int count, std::mt19937& random, double& noiseSigma)
+{
+    std::vector<double> signal(static_cast<std::size_t>(count));
+    double phase = 0.0;
+    // Every harmonic below 0.45 of the sample rate, as a band-limited voice.
+    const int harmonics = static_cast<int>(0.45 * rate / (voice.baseHz * 1.03));
+    double energy = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double f0 = vibratoHz(voice.baseHz, double(i) / rate);
+        double v = 0.0;
+        // sin(h phase) by the Chebyshev recurrence, to keep the test fast.
+        const double twiceCos = 2.0 * std::cos(phase);
+        double previousSine = 0.0;
+        double sine = std::sin(phase);
+        for (int h = 1; h <= harmonics; ++h) {
+            double amplitude = envelope(voice, h * f0) / std::sqrt(double(h));
+            if (h == 1 && voice.weakFundamental)
+                amplitude *= 0.1;
+            v += amplitude * sine;
+            const double next = twiceCos * sine - previousSine;
+            previousSine = sine;
+            sine = next;
+        }
+        phase = std::fmod(phase + 2.0 * pi * f0 / rate, 2.0 * pi * 64.0);
+        signal[static_cast<std::size_t>(i)] = v;
+        energy += v * v;
+    }
+    double peak = 0.0;
+    for (double v : signal)
+        peak = std::max(peak, std::fabs(v));
+    const double scale = 0.5 / peak;
+    noiseSigma = std::sqrt(energy / count / 10.0) * scale;
+    std::normal_distribution<double> noise(0.0, noiseSigma);
+    std::vector<float> samples(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        samples[static_cast<std::size_t>(i)] = static_cast<float>(signal[static_cast<std::size_t>(i)] * scale
+                                                                  + noise(random));
+    return samples;
+}
+
+struct Track
+{
+    FrequencyAndPitchAnalyzer analyzer;
+    tartini::Tartini3 detector;
+    DisplayBinMap map;
+    std::vector<float> column;
+
+    explicit Track(int rate)
+    {
+        Options::AnalyzerData settings;
+        detector.initFromSettings(rate, settings);
+        analyzer.setPitchFilter(&detector);
+        analyzer.init(settings.numPointsPerTransform, settings.getPointsPerTransform(rate),
+                      settings.windowFunction2, rate, 0.0);
+        analyzer.setDisplayRange(settings.colorMapTop, settings.colorMapRange);
+        LinLogConverter axis;
+        axis.setPixelSize(512);
+        map.build(512, analyzer.binCount, rate, axis, 0);
+        column.resize(static_cast<std::size_t>(map.getOutputCount()));
+    }
+
+    // The pitch of the block at start, the previous column's pitch passed on.
+    double pitchAt(const std::vector<float>& samples, int start, double previous)
+    {
+        double pitch = -1.0;
+        analyzer.analyze(samples.data() + start, column.data(), map, &pitch, static_cast<float>(previous));
+        return pitch;
+    }
+};
+
+TEST(PitchAccuracy, GeneratedVoicesWithVibratoAndNoise)
+{
+    std::mt19937 random(20261216);
+    for (int rate : {44100, 48000}) {
+        Track track(rate);
+        const int frames = track.analyzer.windowLength();
+        const int centre = track.analyzer.getPitchOffset() + track.detector.windowSize() / 2;
+        const int hop = rate / 100;
+        int voiced = 0;
+        int gross = 0;
+        int noiseFrames = 0;
+        int noisePitches = 0;
+        for (const Voice& voice : voices) {
+            double sigma = 0.0;
+            const std::vector<float> samples = makeVoice(voice, rate, rate * 6 / 10 + frames, random, sigma);
+            double previous = 0.0;
+            for (int start = 0; start + frames <= int(samples.size()); start += hop) {
+                const double expected = vibratoHz(voice.baseHz, double(start + centre) / rate);
+                const double pitch = track.pitchAt(samples, start, previous);
+                ++voiced;
+                if (!(pitch > 0.0) || std::fabs(1200.0 * std::log2(pitch / expected)) > 50.0) {
+                    ++gross;
+                    std::printf("voice %.0f Hz at %d Hz, frame %d: expected %.1f Hz, found %.1f Hz\n",
+                                voice.baseHz, rate, start / hop, expected, pitch);
+                }
+                previous = pitch;
+            }
+            // Noise alone at the level of this voice's noise.
+            std::normal_distribution<double> noise(0.0, sigma);
+            std::vector<float> noiseOnly(static_cast<std::size_t>(frames + 10 * hop));
+            for (float& v : noiseOnly)
+                v = static_cast<float>(noise(random));
+            previous = 0.0;
+            for (int start = 0; start + frames <= int(noiseOnly.size()); start += hop) {
+                const double pitch = track.pitchAt(noiseOnly, start, previous);
+                ++noiseFrames;
+                if (pitch != 0.0)
+                    ++noisePitches;
+                previous = pitch;
+            }
+        }
+        EXPECT_LT(gross, voiced * 2 / 100) << "rate " << rate << ": " << gross << " of " << voiced;
+        EXPECT_EQ(noisePitches, 0) << "rate " << rate << " of " << noiseFrames;
+    }
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+// The NSDF pitch detector: window sizes from the settings, pure and harmonic
+// tones, level and clarity limits, the threshold rule, silence and an
+// uninitialised detector, note names.
+#include "analysis/AutoCorrelation.h"
+#include "analysis/DisplayBinMap.h"
+#include "analysis/FrequencyAndPitchAnalyzer.h"
+#include "analysis/LinLogConverter.h"
+#include "analysis/Tartini3.h"
+#include "foundation/NumericHelpers.h"
+#include "settings/AnalyzerData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr double pi = 3.14159265358979323846;
+
+std::vector<float> sineMix(int count, double rate, const std::vector<std::pair<double, double>>& partials)
+{
+    std::vector<float> samples(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        double v = 0.0;
+        for (const auto& partial : partials)
+            v += partial.second * std::cos(2.0 * pi * partial.first * i / rate);
+        samples[static_cast<std::size_t>(i)] = static_cast<float>(v);
+    }
+    return samples;
+}
+
+TEST(Tartini3, WindowAndLimitsFromTheSettings)
+{
+    struct Case
+    {
+        int rate;
+        double updates;
+        int window;
+    };
+    for (Case c : {Case{44100, 44.0, 1024}, Case{48000, 44.0, 2048}, Case{44100, 20.0, 4096},
+                   Case{44100, 1000.0, 64}}) {
+        Options::AnalyzerData settings;
+        settings.pitchUpdatesPerSecond = c.updates;
+        tartini::setLevelFloor(-120.0);
+        tartini::Tartini3 detector;
+        detector.initFromSettings(c.rate, settings);
+        EXPECT_EQ(detector.windowSize(), c.window) << c.rate << " " << c.updates;
+        EXPECT_EQ(detector.minimumFrequencyValue(), 65.0);
+        EXPECT_EQ(detector.maximumLag(), std::min(c.window - 1, int(std::lrint(c.rate / 65.0))));
+        EXPECT_EQ(detector.minimumIntensityValue(), -50.0);
+        EXPECT_EQ(tartini::levelFloor(), -135.0);
+    }
+    // Plain window set-up: minimum frequency 1.5 sampleRate / N, intensity
+    // limit -135.
+    tartini::Tartini3 plain(1000, 44100.0, 0.9);
+    EXPECT_EQ(plain.windowSize(), 1024);
+    EXPECT_DOUBLE_EQ(plain.minimumFrequencyValue(), 1.5 * 44100.0 / 1024);
+    EXPECT_EQ(plain.maximumLag(), 683);
+    EXPECT_EQ(plain.minimumIntensityValue(), -135.0);
+    tartini::Tartini3 lowest;
+    lowest.initForLowestFrequency(44100.0, 100.0, 0.9);
+    EXPECT_EQ(lowest.windowSize(), 1024);
+    EXPECT_EQ(lowest.maximumLag(), 441);
+    // Settings that would ask for nonsense keep a bounded window.
+    tartini::Tartini3 bounded;
+    bounded.initWindow(0, 0.0, 0.9);
+    EXPECT_EQ(bounded.windowSize(), 2);
+}
+
+TEST(Tartini3, PureToneIsFoundToAFractionOfACent)
+{
+    for (double frequency : {220.0, 97.0, 440.0, 1000.0}) {
+        Options::AnalyzerData settings;
+        tartini::Tartini3 detector;
+        detector.initFromSettings(44100, settings);
+        const std::vector<float> samples = sineMix(1024, 44100.0, {{frequency, 0.5}});
+        double pitch = -1.0;
+        EXPECT_TRUE(detector.process(samples.data(), &pitch, 0.0f)) << frequency;
+        EXPECT_NEAR(1200.0 * std::log2(pitch / frequency), 0.0, 1.0) << frequency;
+    }
+}
+
+TEST(Tartini3, HarmonicToneWithWeakFundamentalThroughTheAnalyzer)
+{
+    for (double f0 : {110.0, 150.0, 260.0}) {
+        std::vector<std::pair<double, double>> partials;
+        for (int h = 1; f0 * h < 5000.0; ++h)
+            partials.emplace_back(f0 * h, (h == 1 ? 0.05 : 1.0) / h);
+        const std::vector<float> samples = sineMix(3680, 44100.0, partials);
+        Options::AnalyzerData settings;
+        tartini::Tartini3 detector;
+        detector.initFromSettings(44100, settings);
+        FrequencyAndPitchAnalyzer analyzer;
+        analyzer.setPitchFilter(&detector);
+        analyzer.init(8192, settings.getPointsPerTransform(44100), 6, 44100.0, 0.0);
+        LinLogConverter axis;
+        axis.setPixelSize(400);
+        DisplayBinMap map;
+        map.build(400, analyzer.binCount, 44100, axis, 0);
+        std::vector<float> out(static_cast<std::size_t>(map.getOutputCount()));
+        double pitch = 0.0;
+        analyzer.analyze(samples.data(), out.data(), map, &pitch, 0.0f);
+        EXPECT_NEAR(1200.0 * std::log2(pitch / f0), 0.0, 5.0) << f0;
+    }
+}
+
+TEST(Tartini3, QuietSilentAndUnclearBlocksGiveNoPitch)
+{
+    Options::AnalyzerData settings;
+    tartini::Tartini3 detector;
+    detector.initFromSettings(44100, settings);
+    double pitch = -1.0;
+    // Peak at -55 dB: below the default -50 dB.
+    const std::vector<float> quiet = sineMix(1024, 44100.0, {{220.0, std::pow(10.0, -55.0 / 20)}});
+    EXPECT_FALSE(detector.process(quiet.data(), &pitch, 0.0f));
+    EXPECT_EQ(pitch, 0.0);
+    detector.setMinimumIntensity(-60.0);
+    EXPECT_TRUE(detector.process(quiet.data(), &pitch, 0.0f));
+    EXPECT_NEAR(pitch, 220.0, 0.5);
+    EXPECT_NEAR(detector.lastLevel(), -55.0, 0.01);
+
+    const std::vector<float> silence(1024, 0.0f);
+    pitch = -1.0;
+    EXPECT_FALSE(detector.process(silence.data(), &pitch, 0.0f));
+    EXPECT_EQ(pitch, 0.0);
+    EXPECT_TRUE(detector.lastKeyMaxima().empty());
+    for (double v : detector.nsdfValues())
+        ASSERT_EQ(v, 0.0);
+    EXPECT_EQ(detector.lastLevel(), -135.0);
+
+    // A clear tone refused by a clarity limit above 1.
+    const std::vector<float> loud = sineMix(1024, 44100.0, {{220.0, 0.5}});
+    detector.setMinimumClarity(1.01);
+    EXPECT_FALSE(detector.process(loud.data(), &pitch, 0.0f));
+    EXPECT_EQ(pitch, 0.0);
+
+    tartini::Tartini3 uninitialised;
+    pitch = -1.0;
+    EXPECT_FALSE(uninitialised.process(loud.data(), &pitch, 0.0f));
+    EXPECT_EQ(pitch, 0.0);
+    EXPECT_FALSE(uninitialised.process(loud.data(), nullptr, 0.0f));
+}
+
+// x = cos(400 Hz) + 0.4 cos(200 Hz): NSDF about 0.72 at the 400 Hz lag and
+// about 1 at the 200 Hz lag. Without the harmonic choice the first key
+// maximum that reaches v (k + (1 - k)(1 - v)) wins.
+TEST(Tartini3, ThresholdRuleTakesTheFirstKeyMaximumThatPasses)
+{
+    const std::vector<float> samples = sineMix(1024, 44100.0, {{400.0, 0.5}, {200.0, 0.2}});
+    struct Case
+    {
+        double threshold;
+        double expected;
+    };
+    for (Case c : {Case{0.6, 400.0}, Case{0.95, 200.0}}) {
+        tartini::Tartini3 detector(1024, 44100.0, c.threshold);
+        detector.setPreferHarmonicFundamental(false);
+        detector.setMinimumClarity(0.5);
+        double pitch = 0.0;
+        EXPECT_TRUE(detector.process(samples.data(), &pitch, 0.0f)) << c.threshold;
+        // The two partials bend the parabola a little; the octave is the point.
+        EXPECT_NEAR(pitch, c.expected, 5.0) << c.threshold;
+        EXPECT_GE(detector.lastKeyMaxima().size(), 2u);
+    }
+}
+
+TEST(Tartini3, NoteNamesWrapNegativeSemitones)
+{
+    struct Case
+    {
+        int semitone;
+        bool flats;
+        const char* name;
+    };
+    for (Case c : {Case{0, false, "C "}, Case{1, false, "C#"}, Case{1, true, "Db"}, Case{57, false, "A "},
+                   Case{-1, false, "B "}, Case{-11, true, "Db"}, Case{70, true, "Bb"}}) {
+        EXPECT_EQ(std::string(tartini::Tartini3::noteName(c.semitone, c.flats)), c.name) << c.semitone;
+    }
+}
+
+TEST(AutoCorrelation, MatchesTheDirectSum)
+{
+    auto stage = AutoCorrelation::create(0);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(AutoCorrelation::create(2), nullptr);
+    ASSERT_TRUE(stage->init(5));
+    ASSERT_EQ(stage->blockSize(), 16);
+    std::vector<double> x(16), out(16);
+    for (int i = 0; i < 16; ++i)
+        x[static_cast<std::size_t>(i)] = std::sin(i * 1.3) + 0.1 * i;
+    const double energy = stage->compute(x.data(), out.data());
+    for (int tau = 0; tau < 16; ++tau) {
+        double r = 0.0;
+        for (int j = 0; j + tau < 16; ++j)
+            r += x[static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(j + tau)];
+        EXPECT_NEAR(tau == 0 ? energy : out[static_cast<std::size_t>(tau - 1)], r, 1e-12) << tau;
+    }
+    EXPECT_EQ(out[15], 0.0);
+}
+
+} // namespace
