@@ -182,12 +182,15 @@ public:
     VibratoDisplaySettings& getVibratoDisplaySettings() { return vibratoDisplaySettings; }
     const VibratoDisplaySettings& getVibratoDisplaySettings() const { return vibratoDisplaySettings; }
     ExpansionState& getExpansionState() { return *expansionState; }
+    const ExpansionState& getExpansionState() const { return *expansionState; }
     ColorGradientModel& getSpectrogramColorMap() { return *spectrogramColorMap; }
     const ColorGradientModel& getSpectrogramColorMap() const { return *spectrogramColorMap; }
     AnalyzerDisplayType& getAnalyzerDisplayType() { return *analyzerDisplayType; }
     const AnalyzerDisplayType& getAnalyzerDisplayType() const { return *analyzerDisplayType; }
     SearchHistoryData& getSearchHistory() { return *searchHistory; }
+    const SearchHistoryData& getSearchHistory() const { return *searchHistory; }
     AuxWindowLayout& getAuxWindowLayout() { return *auxWindowLayout; }
+    const AuxWindowLayout& getAuxWindowLayout() const { return *auxWindowLayout; }
     ResonanceNode& getDefaultFormantNode() { return *defaultFormantNode; }
     const ResonanceNode& getDefaultFormantNode() const { return *defaultFormantNode; }
 
