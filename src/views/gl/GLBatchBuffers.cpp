@@ -1,0 +1,81 @@
+#include "gl/GLBatchBuffers.h"
+
+#include "gl/GLFunctions.h"
+
+#include <QOpenGLFunctions_3_3_Core>
+
+#include <limits>
+
+static_assert(GLBatchBuffers::indexType == GL_UNSIGNED_INT, "index type is 32-bit");
+
+GLBatchBuffers::GLBatchBuffers() = default;
+
+GLBatchBuffers::~GLBatchBuffers()
+{
+    indexBuffer.destroy();
+    vertexBuffer.destroy();
+    vertexArray.destroy();
+}
+
+bool GLBatchBuffers::create()
+{
+    if (vertexArray.isCreated())
+        return true;
+    if (!vertexArray.create())
+        return false;
+    vertexBuffer.setUsagePattern(QOpenGLBuffer::DynamicDraw);
+    indexBuffer.setUsagePattern(QOpenGLBuffer::DynamicDraw);
+    return vertexBuffer.create() && indexBuffer.create();
+}
+
+void GLBatchBuffers::bind()
+{
+    vertexArray.bind();
+    vertexBuffer.bind();
+    indexBuffer.bind();
+}
+
+void GLBatchBuffers::release()
+{
+    indexBuffer.release();
+    vertexBuffer.release();
+    vertexArray.release();
+}
+
+void GLBatchBuffers::uploadVertexBytes(const void* data, std::size_t bytes)
+{
+    if (bytes == 0 || bytes > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return;
+    if (bytes > vertexBytes)
+    {
+        vertexBuffer.allocate(static_cast<int>(bytes));
+        vertexBytes = bytes;
+    }
+    vertexBuffer.write(0, data, static_cast<int>(bytes));
+}
+
+int GLBatchBuffers::uploadIndices(const std::vector<Index>& indices)
+{
+    const std::size_t bytes = indices.size() * sizeof(Index);
+    if (bytes == 0 || bytes > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    {
+        uploadedIndexCount = 0;
+        return 0;
+    }
+    if (bytes > indexBytes)
+    {
+        indexBuffer.allocate(static_cast<int>(bytes));
+        indexBytes = bytes;
+    }
+    indexBuffer.write(0, indices.data(), static_cast<int>(bytes));
+    uploadedIndexCount = static_cast<int>(indices.size());
+    return uploadedIndexCount;
+}
+
+void GLBatchBuffers::drawElements() const
+{
+    if (uploadedIndexCount <= 0)
+        return;
+    if (QOpenGLFunctions_3_3_Core* functions = currentCoreFunctions())
+        functions->glDrawElements(GL_TRIANGLES, uploadedIndexCount, GL_UNSIGNED_INT, nullptr);
+}
