@@ -165,8 +165,8 @@ void FrequencyAnalyzer::powerSpectrumDb(const float* samples, float* out)
     if (!isReady())
         return;
     frontEnd(samples);
-    dsp::powerSpectrum(stage.output(), out, binCount);
-    dsp::logScaled(out, out, binCount, FLT_MIN, 4.3429446f, static_cast<float>(stage.getDbReference()));
+    dsp::powerLogScaled(stage.output(), out, binCount, FLT_MIN, 4.3429446f,
+                        static_cast<float>(stage.getDbReference()));
 }
 
 void FrequencyAnalyzer::powerSpectrum(const float* samples, float* out)

@@ -17,34 +17,30 @@ namespace
 typedef float Floats8 __attribute__((vector_size(32)));
 typedef int Ints8 __attribute__((vector_size(32)));
 
-// The logarithm of Cephes' logf: x = m * 2^e with m in [sqrt(1/2), sqrt(2)),
-// ln x = e ln 2 + ln m with ln m from a degree-9 polynomial. Written on
-// 8-wide vectors so that the same text compiles to AVX2 or to pairs of SSE
-// operations; the scalar path uses the same code with one lane used.
+// Natural logarithm of positive normal floats: x = m * 2^e with m in
+// [sqrt(1/2), sqrt(2)), ln x = e ln 2 + ln m, and ln m = 2 atanh(s) with
+// s = (m - 1)/(m + 1), |s| < 0.172, from its series up to s^9 (truncation
+// below 1e-9). ln 2 is split in two parts (as in Cephes) so that e ln 2 adds
+// no rounding of its own. Written on 8-wide vectors so that the same text
+// compiles to AVX2 or to pairs of SSE operations; the scalar path uses the
+// same code with one lane used.
 inline __attribute__((always_inline)) Floats8 logLanes(Floats8 x)
 {
     const Ints8 bits = (Ints8)x;
     Ints8 exponent = ((bits >> 23) & 0xff) - 126;
     const Ints8 mantissaBits = (bits & int(0x807fffff)) | 0x3f000000;
-    const Floats8 mantissa = (Floats8)mantissaBits;
+    const Floats8 mantissa = (Floats8)mantissaBits; // [0.5, 1)
     const Ints8 below = mantissa < 0.707106781186547524f;
     exponent += below; // "below" is -1 where true
     const Ints8 doubledBits = (Ints8)mantissa & below;
-    const Floats8 y0 = mantissa - 1.0f + (Floats8)doubledBits;
-    const Floats8 z = y0 * y0;
-    Floats8 p = 7.0376836292E-2f * y0 - 1.1514610310E-1f;
-    p = p * y0 + 1.1676998740E-1f;
-    p = p * y0 - 1.2420140846E-1f;
-    p = p * y0 + 1.4249322787E-1f;
-    p = p * y0 - 1.6668057665E-1f;
-    p = p * y0 + 2.0000714765E-1f;
-    p = p * y0 - 2.4999993993E-1f;
-    p = p * y0 + 3.3333331174E-1f;
-    p = p * y0 * z;
+    // m - 1 is exact here; below sqrt(1/2) m is doubled (2m - 1).
+    const Floats8 numerator = mantissa - 1.0f + (Floats8)doubledBits;
+    const Floats8 s = numerator / (numerator + 2.0f);
+    const Floats8 z = s * s;
+    const Floats8 series = z * (0.33333333333f + z * (0.2f + z * (0.14285714286f + z * 0.11111111111f)));
+    const Floats8 twiceS = s + s;
     const Floats8 e = __builtin_convertvector(exponent, Floats8);
-    p += -2.12194440e-4f * e;
-    p += -0.5f * z;
-    return y0 + p + 0.693359375f * e;
+    return (twiceS + (twiceS * series + e * -2.12194440e-4f)) + e * 0.693359375f;
 }
 
 inline __attribute__((always_inline)) Floats8 load8(const float* p)
@@ -61,9 +57,13 @@ inline __attribute__((always_inline)) void store8(float* p, Floats8 v)
 
 } // namespace
 
-void multiply(const float* a, const float* b, float* out, int n)
+__attribute__((target_clones("avx2", "default"))) void multiply(const float* a, const float* b,
+                                                               float* out, int n)
 {
-    for (int i = 0; i < n; ++i)
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        store8(out + i, load8(a + i) * load8(b + i));
+    for (; i < n; ++i)
         out[i] = a[i] * b[i];
 }
 
@@ -96,6 +96,28 @@ __attribute__((target_clones("avx2", "default"))) void powerSpectrum(const float
         const float re = spectrum[2 * k];
         const float im = spectrum[2 * k + 1];
         power[k] = re * re + im * im;
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void powerLogScaled(const float* spectrum,
+                                                                     float* out, int bins,
+                                                                     float lowest, float scale,
+                                                                     float offset)
+{
+    const Floats8 floor = {lowest, lowest, lowest, lowest, lowest, lowest, lowest, lowest};
+    int k = 0;
+    for (; k + 8 <= bins; k += 8) {
+        const Floats8 lo = load8(spectrum + 2 * k);
+        const Floats8 hi = load8(spectrum + 2 * k + 8);
+        const Floats8 re = __builtin_shufflevector(lo, hi, 0, 2, 4, 6, 8, 10, 12, 14);
+        const Floats8 im = __builtin_shufflevector(lo, hi, 1, 3, 5, 7, 9, 11, 13, 15);
+        Floats8 power = re * re + im * im;
+        power = power < floor ? floor : power;
+        store8(out + k, logLanes(power) * scale + offset);
+    }
+    if (k < bins) {
+        powerSpectrum(spectrum + 2 * k, out + k, bins - k);
+        logScaled(out + k, out + k, bins - k, lowest, scale, offset);
     }
 }
 

@@ -24,7 +24,7 @@ void magnitudes(const float* spectrum, float* out, int bins);
 // values[i] = max(values[i], lowest).
 void threshold(float* values, int n, float lowest);
 
-// Natural logarithm for positive normal floats, within about one ulp of
+// Natural logarithm for positive normal floats, within about two ulps of
 // std::log. Zero, denormals, infinities and NaN give finite but meaningless
 // values: callers threshold first (logScaled does).
 float naturalLog(float x);
@@ -39,6 +39,11 @@ void scaleAndOffset(float* values, int n, float scale, float offset);
 // pass. out may be in. With lowest >= FLT_MIN the result is never NaN or
 // infinite for finite input.
 void logScaled(const float* in, float* out, int n, float lowest, float scale, float offset);
+
+// out[k] = naturalLog(max(re_k^2 + im_k^2, lowest)) * scale + offset: the
+// power spectrum and logScaled in one pass. out may be the spectrum.
+void powerLogScaled(const float* spectrum, float* out, int bins, float lowest, float scale,
+                    float offset);
 
 // The largest of n values (n >= 1).
 float maximum(const float* values, int n);
