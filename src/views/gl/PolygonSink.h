@@ -2,7 +2,8 @@
 // Base of the sinks for filled areas whose vertices a painter writes
 // directly (the spectrum fill and background): 2-float positions, in clip
 // space or in the painter's space under a matrix, and 32-bit triangle
-// indices (buildQuadIndices for quads of four vertices each).
+// indices (buildQuadIndices for quads of four vertices each, in the order
+// (x0, y0), (x1, y0), (x0, y1), (x1, y1): vertices 0 and 3 are opposite).
 //
 // Use: initializeGL once with the context current; per change begin(true),
 // write vertices(), build indices, setUniforms, upload, end; per frame

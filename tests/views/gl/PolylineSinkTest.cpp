@@ -1,0 +1,198 @@
+// Poly-line tessellation (normals, mitres, breaks) and thick strokes drawn
+// into a framebuffer.
+#include "GLTestContext.h"
+
+#include "gl/PolylineSink.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+std::vector<PolylineSink::Vertex> pairsOf(const std::vector<QPointF>& points)
+{
+    std::vector<PolylineSink::Vertex> vertices;
+    for (const QPointF& p : points)
+    {
+        vertices.push_back({float(p.x()), float(p.y()), 0, 0, 1});
+        vertices.push_back({float(p.x()), float(p.y()), 0, 0, -1});
+    }
+    return vertices;
+}
+} // namespace
+
+TEST(PolylineTessellation, StraightLinesGetPerpendicularNormalsAndUnitSides)
+{
+    auto v = pairsOf({{0, 0}, {1, 0}, {2, 0}});
+    PolylineSink::tessellate(v, {}, 1.0);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_NEAR(v[2 * i].normalX, 0.0, 1e-6) << i;
+        EXPECT_NEAR(v[2 * i].normalY, 1.0, 1e-6) << i;
+        EXPECT_NEAR(v[2 * i].side, 1.0, 1e-6) << i;
+        EXPECT_NEAR(v[2 * i + 1].side, -1.0, 1e-6) << i;
+    }
+}
+
+TEST(PolylineTessellation, RightAngleIsMitredWithSideRootTwo)
+{
+    auto v = pairsOf({{0, 0}, {1, 0}, {1, 1}});
+    PolylineSink::tessellate(v, {}, 1.0);
+    EXPECT_NEAR(v[2].normalX, -std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(v[2].normalY, std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(v[2].side, std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(v[3].side, -std::sqrt(2.0), 1e-6);
+}
+
+TEST(PolylineTessellation, RepeatedPointTakesTheNormalsOfItsDistinctNeighbours)
+{
+    auto v = pairsOf({{0, 0}, {1, 0}, {1, 0}, {2, 0}});
+    PolylineSink::tessellate(v, {}, 1.0);
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_NEAR(v[2 * i].normalY, 1.0, 1e-6) << i;
+        EXPECT_FALSE(std::isnan(v[2 * i].side)) << i;
+        EXPECT_NEAR(std::fabs(v[2 * i].side), 1.0, 1e-6) << i;
+    }
+}
+
+TEST(PolylineTessellation, SharpTurnsAreCappedAndAFoldBackKeepsItsWidth)
+{
+    // A near-reversal: the mitre would be about 100 half widths long.
+    auto sharp = pairsOf({{0, 0}, {10, 0}, {0, 0.2}});
+    PolylineSink::tessellate(sharp, {}, 1.0);
+    EXPECT_FLOAT_EQ(sharp[2].side, PolylineSink::miterLimit);
+    EXPECT_FLOAT_EQ(sharp[3].side, -PolylineSink::miterLimit);
+
+    // An exact 180-degree turn: no mitre, and no zero-width pinch either.
+    auto fold = pairsOf({{0, 0}, {10, 0}, {0, 0}});
+    PolylineSink::tessellate(fold, {}, 1.0);
+    const double length = std::hypot(fold[2].normalX, fold[2].normalY);
+    EXPECT_NEAR(length, 1.0, 1e-6);
+    EXPECT_LE(std::fabs(fold[2].side), PolylineSink::miterLimit);
+    EXPECT_FALSE(std::isnan(fold[2].side));
+}
+
+TEST(PolylineTessellation, BreakMakesASquareEndAndAFreshStart)
+{
+    // Break after point 1: 1 ends square on 0->1, 2 starts square on 2->3.
+    auto v = pairsOf({{0, 0}, {1, 0}, {1, 5}, {1, 6}});
+    PolylineSink::tessellate(v, {1}, 1.0);
+    EXPECT_NEAR(v[2].normalY, 1.0, 1e-6);
+    EXPECT_NEAR(v[2].side, 1.0, 1e-6);
+    EXPECT_NEAR(v[4].normalX, -1.0, 1e-6);
+    EXPECT_NEAR(v[4].side, 1.0, 1e-6);
+
+    std::vector<GLBatchBuffers::Index> indices;
+    PolylineSink::buildIndices(indices, 4, {1});
+    const std::vector<GLBatchBuffers::Index> expected{0, 1, 2, 1, 3, 2, 4, 5, 6, 5, 7, 6};
+    EXPECT_EQ(indices, expected);
+}
+
+TEST(PolylineTessellation, AspectFactorScalesYBeforeDirections)
+{
+    // In a viewport twice as wide as high, clip (1, 1) is 2:1 in pixels.
+    auto v = pairsOf({{0, 0}, {1, 1}});
+    PolylineSink::tessellate(v, {}, 0.5);
+    const double n = std::hypot(1.0, 0.5);
+    EXPECT_NEAR(v[0].normalX, -0.5 / n, 1e-6);
+    EXPECT_NEAR(v[0].normalY, 1.0 / n, 1e-6);
+}
+
+class PolylineSinkTest : public GLTest
+{
+protected:
+    void upload(PolylineSink& sink)
+    {
+        sink.uploadVertices();
+        sink.uploadIndices();
+        sink.draw();
+        sink.end();
+        readBack();
+    }
+};
+
+TEST_F(PolylineSinkTest, ThickStrokeWithAMitredCornerAndABreak)
+{
+    PolylineSink sink(false);
+    sink.setViewportSize(width, height, 1.0);
+    sink.setLineWidth(6.0f);
+    sink.setColor(0x00FF00);
+    sink.begin(true);
+    ASSERT_TRUE(sink.isProgramReady());
+    // An L: along row 50 to x = 80, then up to y = 10.
+    sink.addPixelPoint(10, 50);
+    sink.addPixelPoint(80, 50);
+    sink.addPixelPoint(80, 10);
+    sink.addBreak();
+    // A second stroke, not joined to the first.
+    sink.addPixelPoint(10, 100);
+    sink.addPixelPoint(60, 100);
+    upload(sink);
+
+    const Rgb green{0, 255, 0};
+    // Width 6 around the edge y = 50: rows 47..52.
+    EXPECT_EQ(countInColumn(40, 40, 60, green), 6);
+    EXPECT_EQ(at(40, 47), green);
+    EXPECT_EQ(at(40, 52), green);
+    // The vertical leg around x = 80: columns 77..82.
+    EXPECT_EQ(countInRow(30, 70, 90, green), 6);
+    // The mitre fills the outer corner square up to (83, 53); a bevel
+    // would leave (82, 52) empty.
+    EXPECT_EQ(at(82, 52), green);
+    EXPECT_EQ(at(84, 54), black);
+    // The break: nothing between (80, 10) and (10, 100).
+    EXPECT_EQ(at(45, 75), black);
+    EXPECT_EQ(countInColumn(30, 90, 110, green), 6);
+    EXPECT_EQ(at(65, 100), black);
+}
+
+TEST_F(PolylineSinkTest, CurvePastSixteenBitIndicesIsDrawnToItsEnd)
+{
+    PolylineSink sink(false);
+    sink.setViewportSize(width, height, 1.0);
+    sink.setLineWidth(2.0f);
+    sink.setColor(0x0000FF);
+    sink.begin(true);
+    // A zigzag of 40 000 points (80 000 vertices) in columns 0..99, then
+    // one last horizontal run far from it.
+    for (int i = 0; i < 40000; ++i)
+        sink.addPixelPoint(float(i % 100), (i / 100) % 2 == 0 ? 5.0f : 6.0f);
+    sink.addBreak();
+    sink.addPixelPoint(20, 120);
+    sink.addPixelPoint(100, 120);
+    EXPECT_GT(sink.vertices().size(), 65536u);
+    upload(sink);
+    const Rgb red{255, 0, 0};
+    EXPECT_EQ(at(60, 119), red);
+    EXPECT_EQ(at(60, 120), red);
+    EXPECT_EQ(at(60, 123), black);
+}
+
+TEST_F(PolylineSinkTest, TexturedStrokeTakesItsColourAlongTheOrientation)
+{
+    PolylineSink sink(true);
+    sink.setOrientation(0);
+    sink.setViewportSize(width, height, 1.0);
+    QImage map(2, 1, QImage::Format_RGBA8888);
+    map.setPixelColor(0, 0, QColor(255, 0, 0));
+    map.setPixelColor(1, 0, QColor(0, 0, 255));
+    sink.setLineWidth(8.0f);
+    sink.begin(true);
+    sink.setTextureImage(map);
+    sink.end();
+    sink.begin(false);
+    sink.addPixelPoint(0, 64);
+    sink.addPixelPoint(128, 64);
+    upload(sink);
+    const Rgb left = at(4, 64);
+    const Rgb right = at(123, 64);
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.b, 50);
+    EXPECT_GT(right.b, 200);
+    EXPECT_LT(right.r, 50);
+    EXPECT_EQ(at(64, 40), black);
+}
