@@ -1,0 +1,3 @@
+#include "analysis/AnalysisSampleSource.h"
+
+AnalysisSampleSource::~AnalysisSampleSource() = default;

@@ -1,0 +1,123 @@
+#include "analysis/FreqViewSpectrumData.h"
+
+#include "analysis/FrequencyAnalyzer.h"
+#include "analysis/PitchFilterBase.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace
+{
+int32_t roundedFrames(double value)
+{
+    if (!std::isfinite(value) || value <= 0.0)
+        return 0;
+    // Bounded so that a huge duration cannot overflow the frame type.
+    return static_cast<int32_t>(std::lrint(std::min(value, 2147483647.0 / 2) + 1e-11));
+}
+} // namespace
+
+void FreqViewSpectrumData::init(AnalysisSampleSource* source, FrequencyAnalyzer* frequencyAnalyzer,
+                                PitchFilterBase* pitchFilter, bool normalize, double averagingTime,
+                                double accumulatorTime, int historyRate)
+{
+    analyzer = frequencyAnalyzer;
+    const int windowLength = analyzer ? analyzer->windowLength() : 0;
+    const double rate = analyzer ? analyzer->sampleRate() : 0.0;
+    window.setup(source, analyzer, pitchFilter, windowLength, normalize ? 1 : 0);
+    averagingFrames = std::max(windowLength, roundedFrames(averagingTime * rate));
+    if (historyRate > 0) {
+        const int32_t step = roundedFrames(rate / historyRate);
+        if (step != 0)
+            window.setStep(step);
+    }
+    frameAccumulator.setup(source, pitchFilter, roundedFrames(rate / 60.0), roundedFrames(rate * accumulatorTime));
+
+    const int bins = analyzer ? analyzer->binCount : 0;
+    QMutexLocker lock(&mutex);
+    for (SpectrumResult& result : results)
+        result.clear(bins);
+    resultReady = false;
+    window.setOutput(&results[writeIndex].values);
+}
+
+void FreqViewSpectrumData::rebuildMap()
+{
+    const int bins = analyzer ? analyzer->binCount : 0;
+    const int rate = analyzer ? static_cast<int>(std::lrint(analyzer->sampleRate())) : 0;
+    binMap.build(pixels, bins, rate, frequencyAxis, fixedOutputCount);
+    for (SpectrumResult& result : results)
+        result.displayMapped = false;
+}
+
+void FreqViewSpectrumData::setupDisplay(int pixelCount, const LinLogConverter& axis, int fixedCount)
+{
+    pixels = std::max(0, pixelCount);
+    frequencyAxis = axis;
+    fixedOutputCount = std::max(0, fixedCount);
+    rebuildMap();
+}
+
+void FreqViewSpectrumData::setFrequencyAxis(const LinLogConverter& axis)
+{
+    if (pixels != 0) {
+        frequencyAxis = axis;
+        rebuildMap();
+    } else {
+        for (SpectrumResult& result : results)
+            result.displayMapped = false;
+    }
+}
+
+void FreqViewSpectrumData::compute(int32_t frame, int32_t fileLength, bool averaged)
+{
+    if (!analyzer)
+        return;
+    QMutexLocker lock(&analyzer->getMutex());
+    if (averaged)
+        window.analyzeAveraged(frame, fileLength, averagingFrames);
+    else
+        window.analyzeSingle(frame, fileLength);
+    SpectrumResult& slot = results[writeIndex];
+    slot.frames = window.getWindowFrames();
+    slot.displayMapped = false;
+    slot.pitch = window.getPitch();
+    slot.peakAmplitude = window.getPeakAmplitude();
+}
+
+void FreqViewSpectrumData::publish()
+{
+    results[writeIndex].computeStatistics();
+    const size_t bins = static_cast<size_t>(analyzer ? analyzer->binCount : 0);
+    QMutexLocker lock(&mutex);
+    std::swap(writeIndex, readyIndex);
+    resultReady = true;
+    SpectrumResult& next = results[writeIndex];
+    next.values.resize(bins);
+    window.setOutput(&next.values);
+}
+
+SpectrumResult& FreqViewSpectrumData::acquireLatest()
+{
+    QMutexLocker lock(&mutex);
+    if (resultReady) {
+        std::swap(readyIndex, readIndex);
+        resultReady = false;
+    }
+    return results[readIndex];
+}
+
+SpectrumResult& FreqViewSpectrumData::currentSlot()
+{
+    QMutexLocker lock(&mutex);
+    return results[readIndex];
+}
+
+bool FreqViewSpectrumData::isResultReady() const
+{
+    QMutexLocker lock(&mutex);
+    return resultReady;
+}
