@@ -1,6 +1,7 @@
 #include "analysis/Tartini3.h"
 
 #include "analysis/AutoCorrelation.h"
+#include "analysis/KeyMaxima.h"
 #include "analysis/PowerSpectrumRecord.h"
 #include "settings/AnalyzerData.h"
 
@@ -168,68 +169,9 @@ bool Tartini3::detect(double* pitchOut, float previousPitch)
     return false;
 }
 
-int Tartini3::findKeyMaxima()
-{
-    keyMaxima.clear();
-    const int e = maxLag - 1;
-    if (e < 1)
-        return 0;
-    const double* v = nsdf.data();
-    int i = 0;
-    if (e >= 3)
-        while (v[i] > 0.0 && i < e / 3)
-            ++i;
-    if (i < e)
-        while (v[i] <= 0.0 && i < e)
-            ++i;
-    int start = i == 0 ? 1 : i;
-    if (start == e / 3) {
-        // No zero crossing in the first third: start where the NSDF stops
-        // falling.
-        int j = 0;
-        while (j < e && v[j] > v[j + 1])
-            ++j;
-        start = std::max(j, 1);
-    }
-    if (start >= e)
-        return 0;
-
-    int best = 0;
-    double bestValue = 0.0;
-    int lobe = 0;
-    double lobeValue = 0.0;
-    auto closeLobe = [&]() {
-        if (lobe == 0)
-            return;
-        keyMaxima.emplace_back(lobe, static_cast<float>(lobeValue));
-        if (best == 0 || lobeValue > bestValue) {
-            best = lobe;
-            bestValue = lobeValue;
-        }
-        lobe = 0;
-    };
-    int p = start;
-    while (p < e) {
-        if (v[p] > v[p - 1] && v[p] >= v[p + 1] && (lobe == 0 || v[p] > lobeValue)) {
-            lobe = p;
-            lobeValue = v[p];
-        }
-        if (p + 1 < e && v[p + 1] <= 0.0) {
-            closeLobe();
-            ++p;
-            while (p < e && v[p] <= 0.0)
-                ++p;
-            continue;
-        }
-        ++p;
-    }
-    closeLobe();
-    return best;
-}
-
 int Tartini3::choose(float previousPitch)
 {
-    const int best = findKeyMaxima();
+    const int best = findKeyMaxima(nsdf.data(), maxLag, true, keyMaxima);
     if (best == 0)
         return 0;
     if (keyMaxima.size() < 2)

@@ -80,7 +80,6 @@ public:
 private:
     void initCore(int windowSize, double updatesPerSecond, double sampleRate, double threshold);
     bool detect(double* pitchOut, float previousPitch);
-    int findKeyMaxima();
     int choose(float previousPitch);
     int harmonicChoice(int count, float previousPitch);
     double harmonicScoreAt(int position) const;
