@@ -1,0 +1,113 @@
+#pragma once
+// One open handle of libsndfile together with its format description.
+//
+// The file model keeps two per sound file (one for the GUI thread, one
+// read-only for the playback reader on the audio thread), the sample-format
+// policies read and write through the typed members, saving writes new files
+// with it and the audio clipboard opens in-memory WAV data with it. One
+// SoundFile is used by one thread at a time; the owner keeps it so.
+//
+// Copying copies the format description only; the copy holds no handle.
+// Moving hands the handle over. The destructor closes the handle.
+//
+// Failures are answers (false, fewer frames), never exceptions; the text of
+// the last failure is in getErrorText. openForReading is the checked open for
+// files that come from outside: it refuses empty, truncated and garbage
+// files, a content that contradicts a known extension, and implausible
+// header values, with a message that names the file and the fault.
+#include "audio/FrameRange.h"
+
+#include <QString>
+
+#include <sndfile.h>
+
+#include <cstdint>
+#include <string>
+
+class SoundFile
+{
+public:
+    // Bounds of what a header may claim before the file is refused.
+    static constexpr int maxChannels = 256;
+    static constexpr int maxSampleRate = 4000000;
+    // The longest comment string that is taken from a file.
+    static constexpr std::size_t maxCommentBytes = 8u << 20;
+
+    SoundFile();
+    SoundFile(const SoundFile& other);
+    SoundFile& operator=(const SoundFile& other);
+    SoundFile(SoundFile&& other) noexcept;
+    SoundFile& operator=(SoundFile&& other) noexcept;
+    ~SoundFile();
+
+    // Closes an open handle first (clearing info), then sf_open. For reading
+    // clear info before; for writing fill rate, channels and format before.
+    // Modes: SFM_READ, SFM_WRITE, SFM_RDWR; handles that write clip float
+    // samples beyond full scale instead of letting them wrap.
+    bool open(const std::string& path, int mode);
+    bool openVirtual(SF_VIRTUAL_IO* io, int mode, void* userData);
+    // Opens for reading and checks the file (see the header comment). On
+    // refusal the handle is closed, info cleared and `problem` (also
+    // getErrorText) says why.
+    bool openForReading(const std::string& path, std::string* problem = nullptr);
+
+    void close(bool clearInfo = true);
+    void clearInfo();
+    bool isOpen() const { return handle != nullptr; }
+    SNDFILE* getHandle() const { return handle; }
+
+    sf_count_t frames() const { return info.frames; }
+    int sampleRate() const { return info.samplerate; }
+    int channels() const { return info.channels; }
+    int format() const { return info.format; }
+    int majorFormat() const { return info.format & SF_FORMAT_TYPEMASK; }
+    int subFormat() const { return info.format & SF_FORMAT_SUBMASK; }
+    bool seekable() const { return info.seekable != 0; }
+
+    // Frames done (0 when closed).
+    sf_count_t readf_short(short* buffer, sf_count_t count);
+    sf_count_t writef_short(const short* buffer, sf_count_t count);
+    sf_count_t readf_int(int* buffer, sf_count_t count);
+    sf_count_t writef_int(const int* buffer, sf_count_t count);
+    sf_count_t readf_float(float* buffer, sf_count_t count);
+    sf_count_t writef_float(const float* buffer, sf_count_t count);
+    // sf_seek; whence may carry SFM_READ or SFM_WRITE. -1 when closed or on
+    // failure.
+    sf_count_t seek(sf_count_t frame, int whence);
+
+    // Only for formats with the bit 0x10000 (WAV and the like): 16, 24 or 32
+    // bits, isFloat for float samples; false for other subtypes and formats.
+    bool getBitsPerSample(int& bits, bool& isFloat) const;
+    // Integer reads of float WAV data scaled to the integer range.
+    void setFloatIntReadScaling(bool on);
+    std::string getLogText() const;
+    // Cuts the file (opened for writing) to `count` frames.
+    bool truncate(sf_count_t count);
+    // Header written now and data flushed (files open for writing).
+    bool updateHeaderNow();
+    // Moves the frames after each range down and shortens the file (opened
+    // SFM_RDWR). Ranges ascending, not overlapping. A file left with no frame
+    // is closed. False when the library refused a step.
+    bool removeRanges(const FrameRange::List& ranges);
+
+    // The comment string read as UTF-8 (bytes that are no valid UTF-8, as in
+    // files of older writers, read as Latin-1); empty when none or too long.
+    QString getComment() const;
+    // Sets the comment, written as UTF-8.
+    bool setComment(const QString& comment);
+
+    // The library's text for the handle, or for the last failed open.
+    std::string getErrorText() const;
+
+    // The lower-cased extension of a path without the dot ("" when none).
+    static std::string lowerExtension(const std::string& path);
+
+    // Public so that writers fill it before open and readers read it after.
+    SF_INFO info;
+
+private:
+    bool refuse(const std::string& text, std::string* problem);
+
+    SNDFILE* handle = nullptr;
+    std::string lastError;
+};

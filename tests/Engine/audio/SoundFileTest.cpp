@@ -1,0 +1,346 @@
+// The libsndfile wrapper: every written format read back by frame range,
+// the checked open over broken files, the comment as UTF-8, moving frames
+// out of a file, and the integer forms at full scale (clipping, 24-bit
+// packing, byte order).
+#include "audio/SoundFile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace
+{
+constexpr int rate = 48000;
+constexpr double twoPi = 6.283185307179586;
+
+float sineAt(int frame, int channel)
+{
+    const float value = static_cast<float>(0.5 * std::sin(twoPi * 440.0 * frame / rate));
+    return channel == 0 ? value : -0.8f * value;
+}
+
+// A 1 s sine written through SoundFile itself; false when the library
+// refused.
+bool writeSine(const std::string& path, int format, int channels)
+{
+    SoundFile file;
+    file.info.samplerate = rate;
+    file.info.channels = channels;
+    file.info.format = format;
+    if (!file.open(path, SFM_WRITE))
+        return false;
+    std::vector<float> samples(static_cast<std::size_t>(rate) * channels);
+    for (int i = 0; i < rate; ++i)
+        for (int c = 0; c < channels; ++c)
+            samples[static_cast<std::size_t>(i) * channels + c] = sineAt(i, c);
+    return file.writef_float(samples.data(), rate) == rate;
+}
+
+QByteArray readAll(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const std::string& path, const QByteArray& bytes)
+{
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The bytes of the WAV "data" chunk.
+QByteArray dataChunk(const QByteArray& wav)
+{
+    const int at = wav.indexOf("data");
+    return at < 0 ? QByteArray() : wav.mid(at + 8);
+}
+
+class SoundFileTest : public ::testing::Test
+{
+protected:
+    std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    QTemporaryDir dir;
+};
+
+TEST_F(SoundFileTest, EveryFormatReadsBackByFrameRange)
+{
+    struct Case
+    {
+        const char* name;
+        int format;
+        int bits; // of getBitsPerSample (FLAC's major type carries the bit too)
+        bool isFloat;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {"pcm16.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 16, false, 1.0 / 32767},
+        {"pcm24.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 24, false, 1.0 / 8388607},
+        {"pcm32.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_32, 32, false, 1e-7},
+        {"float.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 32, true, 1e-7},
+        {"pcm16.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 16, false, 1.0 / 32767},
+        {"pcm24.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 24, false, 1.0 / 8388607},
+        // Lossy: a loose bound that still tells a sine from silence or noise.
+        {"vorbis.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0, false, 0.05},
+    };
+    const FrameRange range{12000, 12480};
+    for (const Case& c : cases) {
+        for (int channels = 1; channels <= 2; ++channels) {
+            const std::string name = std::to_string(channels) + c.name;
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(writeSine(path(name), c.format, channels));
+
+            SoundFile file;
+            std::string problem;
+            ASSERT_TRUE(file.openForReading(path(name), &problem)) << problem;
+            EXPECT_EQ(file.frames(), rate);
+            EXPECT_EQ(file.sampleRate(), rate);
+            EXPECT_EQ(file.channels(), channels);
+            EXPECT_EQ(file.format(), c.format);
+            int bits = 0;
+            bool isFloat = !c.isFloat;
+            EXPECT_EQ(file.getBitsPerSample(bits, isFloat), c.bits != 0);
+            if (c.bits) {
+                EXPECT_EQ(bits, c.bits);
+                EXPECT_EQ(isFloat, c.isFloat);
+            }
+
+            ASSERT_EQ(file.seek(range.start, SEEK_SET), range.start);
+            std::vector<float> samples(static_cast<std::size_t>(range.length()) * channels);
+            ASSERT_EQ(file.readf_float(samples.data(), range.length()), range.length());
+            double worst = 0;
+            for (int i = 0; i < range.length(); ++i)
+                for (int ch = 0; ch < channels; ++ch)
+                    worst = std::max<double>(worst, std::fabs(samples[static_cast<std::size_t>(i) * channels + ch]
+                                                      - sineAt(range.start + i, ch)));
+            EXPECT_LE(worst, c.tolerance);
+        }
+    }
+}
+
+TEST_F(SoundFileTest, BrokenFilesAreRefusedWithAClearMessage)
+{
+    ASSERT_TRUE(writeSine(path("good.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2));
+    ASSERT_TRUE(writeSine(path("good.flac"), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2));
+    ASSERT_TRUE(writeSine(path("good.ogg"), SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1));
+    const QByteArray wav = readAll(path("good.wav"));
+    const QByteArray flac = readAll(path("good.flac"));
+    const QByteArray ogg = readAll(path("good.ogg"));
+    QByteArray noise(8192, '\0');
+    std::mt19937 random(7);
+    for (char& byte : noise)
+        byte = static_cast<char>(random() & 0xff);
+
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* why; // a word the message must hold
+    };
+    const Case cases[] = {
+        {"empty.wav", QByteArray(), "cannot be read"},
+        {"empty.flac", QByteArray(), "cannot be read"},
+        {"empty.ogg", QByteArray(), "cannot be read"},
+        {"empty.oga", QByteArray(), "cannot be read"},
+        {"header.wav", wav.left(44), "truncated"},
+        {"header.flac", flac.left(42), "truncated"},
+        {"header.ogg", ogg.left(200), "cannot be read"},
+        {"cut.wav", wav.left(44 + 1000), "truncated"},
+        {"cut.flac", flac.left(flac.size() / 2), "truncated"},
+        {"cut.ogg", ogg.left(ogg.size() / 2), "cannot be read"},
+        {"cut.oga", ogg.left(ogg.size() - 100), ""},
+        {"noise.wav", noise, "cannot be read"},
+        {"noise.flac", noise, "cannot be read"},
+        {"noise.ogg", noise, "cannot be read"},
+        {"noise.oga", noise, "cannot be read"},
+        {"noise.txt", noise, "cannot be read"},
+        {"flacdata.wav", flac, "extension"},
+        {"wavdata.ogg", wav, "extension"},
+        {"wavdata.flac", wav, "extension"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path(c.name), c.bytes);
+        SoundFile file;
+        std::string problem;
+        EXPECT_FALSE(file.openForReading(path(c.name), &problem));
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_EQ(file.frames(), 0);
+        EXPECT_NE(problem.find(path(c.name)), std::string::npos) << problem;
+        EXPECT_NE(problem.find(c.why), std::string::npos) << problem;
+        EXPECT_EQ(file.getErrorText(), problem);
+    }
+
+    // The intact files themselves pass, whatever the case of the extension.
+    writeBytes(path("GOOD.WAV"), wav);
+    for (const char* name : {"good.wav", "good.flac", "good.ogg", "GOOD.WAV"}) {
+        SoundFile file;
+        std::string problem;
+        EXPECT_TRUE(file.openForReading(path(name), &problem)) << problem;
+    }
+}
+
+TEST_F(SoundFileTest, CommentIsUtf8AndOlderLatin1StillReads)
+{
+    const QString text = QString::fromUtf8("<Sonvela build=\"5.4.2.5435\">Grüße – ♪ 音</Sonvela>");
+    {
+        SoundFile file;
+        file.info.samplerate = rate;
+        file.info.channels = 1;
+        file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        ASSERT_TRUE(file.open(path("comment.wav"), SFM_WRITE));
+        ASSERT_TRUE(file.setComment(text));
+        const short silence[16] = {};
+        ASSERT_EQ(file.writef_short(silence, 16), 16);
+    }
+    SoundFile back;
+    ASSERT_TRUE(back.openForReading(path("comment.wav")));
+    EXPECT_EQ(back.getComment(), text);
+
+    {
+        SoundFile file;
+        file.info.samplerate = rate;
+        file.info.channels = 1;
+        file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        ASSERT_TRUE(file.open(path("latin1.wav"), SFM_WRITE));
+        ASSERT_EQ(sf_set_string(file.getHandle(), SF_STR_COMMENT, "Gr\xfc\xdf" "e"), 0);
+        const short silence[16] = {};
+        ASSERT_EQ(file.writef_short(silence, 16), 16);
+    }
+    ASSERT_TRUE(back.openForReading(path("latin1.wav")));
+    EXPECT_EQ(back.getComment(), QString::fromUtf8("Grüße"));
+    SoundFile closed;
+    EXPECT_TRUE(closed.getComment().isEmpty());
+}
+
+TEST_F(SoundFileTest, RemoveRangesMovesTheRestDown)
+{
+    const std::string name = path("ramp.wav");
+    {
+        SoundFile file;
+        file.info.samplerate = rate;
+        file.info.channels = 1;
+        file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        ASSERT_TRUE(file.open(name, SFM_WRITE));
+        std::vector<short> ramp(100);
+        for (int i = 0; i < 100; ++i)
+            ramp[static_cast<std::size_t>(i)] = static_cast<short>(i);
+        ASSERT_EQ(file.writef_short(ramp.data(), 100), 100);
+    }
+    SoundFile file;
+    ASSERT_TRUE(file.open(name, SFM_RDWR));
+    ASSERT_TRUE(file.removeRanges({{10, 20}, {30, 40}}));
+    EXPECT_EQ(file.frames(), 80);
+    file.close();
+
+    ASSERT_TRUE(file.openForReading(name));
+    ASSERT_EQ(file.frames(), 80);
+    std::vector<short> left(80);
+    ASSERT_EQ(file.readf_short(left.data(), 80), 80);
+    std::vector<short> expected;
+    for (int i = 0; i < 100; ++i)
+        if (!(i >= 10 && i < 20) && !(i >= 30 && i < 40))
+            expected.push_back(static_cast<short>(i));
+    EXPECT_EQ(left, expected);
+    file.close();
+
+    ASSERT_TRUE(file.open(name, SFM_RDWR));
+    ASSERT_TRUE(file.removeRanges({{0, 80}}));
+    EXPECT_FALSE(file.isOpen()); // nothing left: closed
+    EXPECT_EQ(file.frames(), 0);
+}
+
+TEST_F(SoundFileTest, FullScaleClippingPackingAndByteOrder)
+{
+    // Beyond full scale a sample clips; it must not wrap to the other sign.
+    // -1.0 meets the most negative integer.
+    const float samples[] = {1.0f, -1.0f, 1.5f, -1.5f, 0.5f};
+    struct Case
+    {
+        const char* name;
+        int subtype;
+        int bytes;
+        QByteArray expected; // little-endian, as the WAV data chunk holds it
+    };
+    const Case cases[] = {
+        {"clip16.wav", SF_FORMAT_PCM_16, 2,
+         QByteArray::fromHex("ff7f" "0080" "ff7f" "0080" "0040")},
+        {"clip24.wav", SF_FORMAT_PCM_24, 3,
+         QByteArray::fromHex("ffff7f" "000080" "ffff7f" "000080" "000040")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            SoundFile file;
+            file.info.samplerate = rate;
+            file.info.channels = 1;
+            file.info.format = SF_FORMAT_WAV | c.subtype;
+            ASSERT_TRUE(file.open(path(c.name), SFM_WRITE));
+            ASSERT_EQ(file.writef_float(samples, 5), 5);
+        }
+        EXPECT_EQ(dataChunk(readAll(path(c.name))).left(5 * c.bytes).toHex(), c.expected.toHex());
+
+        SoundFile back;
+        ASSERT_TRUE(back.openForReading(path(c.name)));
+        float read[5] = {};
+        ASSERT_EQ(back.readf_float(read, 5), 5);
+        EXPECT_NEAR(read[0], 1.0f, 1.0 / 32768);
+        EXPECT_NEAR(read[2], 1.0f, 1.0 / 32768);
+        EXPECT_FLOAT_EQ(read[3], -1.0f);
+        EXPECT_NEAR(read[4], 0.5f, 1e-4);
+    }
+
+    // Float data read as integers: scaled so that the file's peak meets the
+    // integer range when asked.
+    {
+        SoundFile file;
+        file.info.samplerate = rate;
+        file.info.channels = 1;
+        file.info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+        ASSERT_TRUE(file.open(path("float.wav"), SFM_WRITE));
+        const float half[] = {0.5f, -0.5f};
+        ASSERT_EQ(file.writef_float(half, 2), 2);
+    }
+    SoundFile back;
+    ASSERT_TRUE(back.openForReading(path("float.wav")));
+    back.setFloatIntReadScaling(true);
+    short read[2] = {};
+    ASSERT_EQ(back.readf_short(read, 2), 2);
+    EXPECT_GT(read[0], 32000);
+    EXPECT_EQ(read[1], -read[0]);
+}
+
+TEST_F(SoundFileTest, CopiesHoldNoHandleAndOnlyWaveTypesReportBits)
+{
+    ASSERT_TRUE(writeSine(path("a.aiff"), SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 1));
+    SoundFile aiff;
+    ASSERT_TRUE(aiff.openForReading(path("a.aiff")));
+    int bits = 7;
+    bool isFloat = true;
+    EXPECT_FALSE(aiff.getBitsPerSample(bits, isFloat));
+    EXPECT_EQ(bits, 7);
+    EXPECT_TRUE(isFloat); // untouched when the format lacks the bit
+
+    SoundFile copy(aiff);
+    EXPECT_FALSE(copy.isOpen());
+    EXPECT_EQ(copy.frames(), rate);
+    SoundFile moved(std::move(aiff));
+    EXPECT_TRUE(moved.isOpen());
+    EXPECT_FALSE(aiff.isOpen());
+    EXPECT_NE(moved.getLogText().find("AIFF"), std::string::npos);
+    moved.close(false);
+    EXPECT_EQ(moved.frames(), rate); // info kept when not asked to clear
+
+    SoundFile missing;
+    EXPECT_FALSE(missing.open(path("nothing-here.wav"), SFM_READ));
+    EXPECT_FALSE(missing.getErrorText().empty());
+    EXPECT_EQ(SoundFile::lowerExtension("/a.b/c.FLAC"), "flac");
+    EXPECT_EQ(SoundFile::lowerExtension("/a.b/c"), "");
+}
+} // namespace
