@@ -1,0 +1,14 @@
+#include "generator/FadeRamp.h"
+
+#include <algorithm>
+
+void FadeRamp::setLength(int length)
+{
+    m_length = std::max(length, 0);
+    m_values.resize(static_cast<std::size_t>(2 * m_length));
+    for (int k = 0; k < m_length; ++k) {
+        const double rise = (k + 0.5) / m_length;
+        m_values[k] = 1.0 - rise;
+        m_values[m_length + k] = rise;
+    }
+}

@@ -1,0 +1,3 @@
+#include "generator/GeneratedSoundSink.h"
+
+GeneratedSoundSink::~GeneratedSoundSink() = default;

@@ -1,0 +1,3 @@
+#include "generator/GenerationProgressReporter.h"
+
+GenerationProgressReporter::~GenerationProgressReporter() = default;

@@ -1,0 +1,3 @@
+#include "generator/ToneGeneratorSchemes.h"
+
+ToneGeneratorSchemaManager toneGeneratorSchemes;
