@@ -124,6 +124,8 @@ void PaneLayout::split(int id, int orientation, int offset, int hitCode, int anc
                        int nearCell, int farCell, int grabMode)
 {
     const int n = static_cast<int>(splits.size());
+    // Looked up before the id is registered: a split that names its own id
+    // as anchor divides the earlier record of that id, never itself.
     const int anchorIndex = indexOf(anchorId);
     splitIndex[id] = n;
 

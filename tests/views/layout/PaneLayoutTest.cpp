@@ -429,3 +429,18 @@ TEST(PaneLayout, CellFlagsAndCellNumbersOutOfRange)
     EXPECT_EQ(layout.hitTestSplitter(500, 5, cell), -1);
     EXPECT_EQ(cell, 500);
 }
+
+TEST(PaneLayout, SplitAnchoredOnItsOwnIdDividesTheEarlierRecord)
+{
+    // The id is registered only after the anchor is looked up, so a split
+    // never anchors on itself (which would read a record not yet made).
+    PaneLayout layout = makeLayout();
+    layout.split(4, 1, 300, 1, 4, 0, 1, 2, 0);
+    EXPECT_EQ(layout.getSplits().at(1).anchor, -1);
+    expectRect(layout.cell(2).rect, 300, 0, 999, 599);
+    layout.split(4, 0, 100, 2, 4, 1, 3, 5, 0);
+    EXPECT_EQ(layout.getSplits().at(2).anchor, 1);
+    expectRect(layout.cell(3).rect, 300, 0, 999, 100);
+    EXPECT_EQ(layout.getSplits().at(1).farChild, 2);
+    EXPECT_EQ(layout.indexOf(4), 2);
+}
