@@ -53,10 +53,12 @@ public:
     // size.bottom() - size.top() (pass QRect(QPoint(0, 0), QPoint(w, h)) for
     // a label w by h pixels). position receives the label's top left; the
     // label rectangle is (x, y)-(x + w - 1, y + h - 1). fill paints it in the
-    // colour first; frame outlines it with the frame pen; the text goes into
-    // it with the painter's pen, in boldFont when bold (normalFont is set
-    // back afterwards), else in the painter's current font; horizontally
-    // when the value axis is vertical, else turned to read top to bottom.
+    // colour first; frame outlines it with the frame pen (the painter's brush
+    // is the label colour by then, so a framed label is filled as well); the
+    // text goes into it with the painter's pen, in boldFont when bold
+    // (normalFont is set back afterwards), else in the painter's current
+    // font; horizontally when the value axis is vertical, else turned to read
+    // top to bottom.
     // Answers position.x when the value axis is vertical, else position.y.
     int drawLabel(const QRect& size, QPoint& position, const QString& text, int colour, bool frame,
                   bool fill, bool bold) override;

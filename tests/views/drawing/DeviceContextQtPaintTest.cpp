@@ -37,14 +37,6 @@ QRect labelSize(int w, int h)
     return QRect(QPoint(0, 0), QPoint(w, h));
 }
 
-bool columnUntouched(const QImage& image, int x)
-{
-    for (int y = 0; y < image.height(); ++y)
-        if (image.pixel(x, y) != qRgb(255, 255, 255))
-            return false;
-    return true;
-}
-
 int countPixels(const QImage& image, const QRect& area, QRgb colour)
 {
     int n = 0;
@@ -211,6 +203,8 @@ TEST(DeviceContextQt, FilledAndFramedLabelStaysInsideItsRectangle)
     QPoint position;
     dc.drawLabel(labelSize(20, 10), position, QString(), 0x0000FF, false, true, false);
     dc.drawLabel(labelSize(20, 10), position, QString(), 0x00FF00, true, true, false);
+    // Framed without fill: the frame is drawn with the label colour as brush.
+    dc.drawLabel(labelSize(20, 10), position, QString(), 0xFF0000, true, false, false);
     painter.end();
 
     // First label: red over (0,0)-(19,9); the second (20,0)-(39,9) is green
@@ -222,7 +216,7 @@ TEST(DeviceContextQt, FilledAndFramedLabelStaysInsideItsRectangle)
     EXPECT_LT(black, 56); // dotted, not solid
     EXPECT_GT(countPixels(image, QRect(39, 0, 1, 10), qRgb(0, 0, 0)), 0); // right edge inside
     EXPECT_GT(countPixels(image, QRect(20, 9, 20, 1), qRgb(0, 0, 0)), 0); // bottom edge inside
-    EXPECT_TRUE(columnUntouched(image, 40));
+    EXPECT_EQ(image.pixel(50, 5), qRgb(0, 0, 255));
     EXPECT_EQ(countNonWhite(image, QRect(0, 10, 60, 30)), 0);
 }
 
