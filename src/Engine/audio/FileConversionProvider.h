@@ -1,0 +1,27 @@
+#pragma once
+// What the file model asks of the conversion cache when a file cannot be
+// read directly: a WAV copy of a media file. The engine's conversion cache
+// implements it; the file model takes it as an optional pointer (null: such
+// files are refused).
+//
+// Called on the GUI thread from FileManager::open. Failure is a false answer;
+// the listener (may be null) sees progress and may cancel, which also answers
+// false.
+#include <QString>
+
+#include <string>
+
+class WaveViewLoadListener;
+
+class FileConversionProvider
+{
+public:
+    virtual ~FileConversionProvider() = default;
+
+    // Converts `path`; on success `convertedPath` names the WAV copy,
+    // `hasVideo` tells whether the media holds a video stream, `comment`
+    // (when given) receives the settings text the media carried and
+    // `durationSeconds` the media's duration.
+    virtual bool convertFile(const std::string& path, std::string& convertedPath, WaveViewLoadListener* listener,
+                             bool& hasVideo, QString* comment, double& durationSeconds) = 0;
+};

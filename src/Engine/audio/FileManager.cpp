@@ -1,0 +1,962 @@
+#include "audio/FileManager.h"
+
+#include "audio/FileConversionProvider.h"
+#include "audio/FileManagerPolicies.h"
+#include "devices/DeviceOptionsManagerBase.h"
+#include "devices/FadeRamp.h"
+#include "display/FrameNumberFormatter.h"
+#include "foundation/FileUtils.h"
+#include "foundation/Log.h"
+#include "foundation/StringTable.h"
+#include "settings/Profile.h"
+#include "xml/ParsingException.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+
+constexpr int64_t maxFrames = int64_t(1) << 31;
+
+// Policy index by bit-depth row and channel-format column.
+constexpr int policyTable[3][6] = {
+    {0, 3, 6, 9, 3, 3},
+    {2, 5, 8, 11, 5, 5},
+    {2, 5, 8, 11, 5, 5},
+};
+
+constexpr int floatMonoPolicy = 2;
+constexpr int floatStereoPolicy = 5;
+constexpr int floatLeftPolicy = 8;
+constexpr int floatRightPolicy = 11;
+
+void zeroFloats(float* buffer, int64_t count)
+{
+    if (count > 0)
+        std::fill(buffer, buffer + count, 0.0f);
+}
+
+std::string formatSize(int64_t bytes)
+{
+    char text[64];
+    if (bytes < 1024)
+        std::snprintf(text, sizeof text, "%.1f Bytes", static_cast<double>(bytes));
+    else if (bytes < (int64_t(1) << 20))
+        std::snprintf(text, sizeof text, "%.1f kB", static_cast<double>(bytes >> 10));
+    else if (bytes < (int64_t(1) << 30))
+        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes >> 20));
+    else
+        std::snprintf(text, sizeof text, "%.1f GB", static_cast<double>(bytes >> 30));
+    return text;
+}
+
+} // namespace
+
+FileManager::FileManager(DeviceOptionsManagerBase* device, CommandHistory* history,
+                         Options::VarnikGraphOptions* optionsRecord)
+    : deviceOptions(device), commandHistory(history), blockList(this), options(optionsRecord)
+{
+    policies = FileManagerPolicies::createAll(this);
+    files[mainFileNumber] = std::make_unique<SoundFileEntry>();
+    files[recordingFileNumber] = std::make_unique<SoundFileEntry>();
+    mainEntry = files[mainFileNumber].get();
+    recordingEntry = files[recordingFileNumber].get();
+    recordPolicy = policies[0].get();
+    playbackPolicy = policies[0].get();
+}
+
+FileManager::~FileManager()
+{
+    close();
+    if (!tempFolder.empty())
+        removeFolder(tempFolder);
+}
+
+// --- table --------------------------------------------------------------------
+
+SoundFileEntry& FileManager::entry(int32_t file)
+{
+    std::unique_ptr<SoundFileEntry>& slot = files[file];
+    if (!slot)
+        slot = std::make_unique<SoundFileEntry>();
+    return *slot;
+}
+
+const SoundFileEntry* FileManager::findEntry(int32_t file) const
+{
+    const auto it = files.find(file);
+    return it == files.end() ? nullptr : it->second.get();
+}
+
+SoundFile& FileManager::getSoundFile(int32_t file)
+{
+    return entry(file).main;
+}
+
+SoundFile* FileManager::getMainSoundFile(int32_t filen)
+{
+    const auto it = files.find(filen);
+    return it == files.end() ? nullptr : &it->second->main;
+}
+
+SoundFile* FileManager::getPlaybackSoundFile(int32_t filen)
+{
+    const auto it = files.find(filen);
+    return it == files.end() ? nullptr : &it->second->playback;
+}
+
+SoundFile* FileManager::getRecordingSoundFile()
+{
+    return recordingEntry && recordingEntry->main.isOpen() ? &recordingEntry->main : nullptr;
+}
+
+SoundFile* FileManager::getOpenedSoundFile()
+{
+    return &mainEntry->main;
+}
+
+bool FileManager::hasOpenedFile() const
+{
+    return mainEntry->main.isOpen();
+}
+
+bool FileManager::hasRecordingFile() const
+{
+    return recordingEntry->main.isOpen();
+}
+
+int32_t FileManager::getFileFrameCount(int32_t file) const
+{
+    const SoundFileEntry* e = findEntry(file);
+    return e ? static_cast<int32_t>(std::min<sf_count_t>(e->main.frames(), INT32_MAX)) : 0;
+}
+
+void FileManager::setFileReadOnly(int32_t file, bool)
+{
+    if (files.count(file))
+        files[file]->readOnly = true;
+}
+
+bool FileManager::isFileReadOnly(int32_t file) const
+{
+    const SoundFileEntry* e = findEntry(file);
+    return e && e->readOnly;
+}
+
+int32_t FileManager::getFileLengths(std::map<int32_t, int32_t>& lengths, int32_t& nextNumber) const
+{
+    lengths.clear();
+    for (const auto& item : files)
+        lengths[item.first] = getFileFrameCount(item.first);
+    nextNumber = nextFileNumber;
+    return nextFileNumber;
+}
+
+bool FileManager::removeRanges(int32_t file, const FrameRange::List& ranges)
+{
+    return getSoundFile(file).removeRanges(ranges);
+}
+
+bool FileManager::setFileLength(int32_t file, int32_t count)
+{
+    return getSoundFile(file).truncate(count);
+}
+
+bool FileManager::copyFrames(int32_t source, int32_t sourceStart, int32_t target, int32_t targetStart,
+                             int32_t count, CopyProgress* progress)
+{
+    SoundFile& from = getSoundFile(source);
+    SoundFile& to = getSoundFile(target);
+    if (from.seek(sourceStart, SEEK_SET | SFM_READ) < 0 || to.seek(targetStart, SEEK_SET | SFM_WRITE) < 0)
+        return false;
+    return recordPolicy->copyFrames(from, to, count, progress, recordScratch);
+}
+
+// --- policies and formats -------------------------------------------------------
+
+int FileManager::policyIndex(int row, int column) const
+{
+    row = std::max(0, std::min(2, row));
+    column = std::max(0, std::min(5, column));
+    return policyTable[row][column];
+}
+
+void FileManager::chooseRecordPolicy()
+{
+    const bool hasFormat = audioFormat.sampleRate != 0;
+    const int type = hasFormat ? audioFormat.bitDepthType : (deviceOptions ? deviceOptions->inputBitDepthType() : 0);
+    recordBitDepthType = std::max(0, std::min(2, type));
+    int row = recordBitDepthType;
+    if (deviceOptions && deviceOptions->isGeneratorInputSelected())
+        row = 2;
+    const int column =
+        hasFormat ? audioFormat.channelFormat : (deviceOptions ? deviceOptions->inputChannelFormat() : 0);
+    recordPolicy = policies[static_cast<std::size_t>(policyIndex(row, column))].get();
+    storedChannels = static_cast<unsigned>(recordPolicy->getChannelCount());
+}
+
+void FileManager::updateRecordPolicy()
+{
+    QMutexLocker lock(&mutex);
+    chooseRecordPolicy();
+}
+
+int FileManager::getSampleRate()
+{
+    if (audioFormat.sampleRate)
+        return audioFormat.sampleRate;
+    return deviceOptions ? deviceOptions->inputSampleRate() : 0;
+}
+
+bool FileManager::selectPlaybackPolicy()
+{
+    QMutexLocker lock(&mutex);
+    const int column = audioFormat.getPolicyColumn();
+    if (column == AudioFormat::noPolicyColumn)
+    {
+        // Without a channel count no layout fits; keep the current policy.
+        Logger::logError("No playback format: the file model has no channel count.");
+        return false;
+    }
+    const int row = playbackSampleMode == 2 ? 2 : (playbackSampleMode == 1 ? 0 : audioFormat.bitDepthType);
+    playbackPolicy = policies[static_cast<std::size_t>(policyIndex(row, column))].get();
+    waveFormat = WaveFormat(audioFormat.getPlaybackChannelCount(), getSampleRate(), playbackPolicy->getBitsPerSample());
+    playbackChannels = static_cast<unsigned>(std::max<int>(0, waveFormat.channels));
+    return true;
+}
+
+bool FileManager::getFileFormat(int& rate, int& channels, int& bits, bool& isFloat)
+{
+    const SoundFileEntry* e = mainEntry->main.isOpen() ? mainEntry
+                              : recordingEntry->main.isOpen() ? recordingEntry
+                                                              : nullptr;
+    if (!e)
+        return false;
+    rate = e->main.sampleRate();
+    channels = e->main.channels();
+    if (!e->main.getBitsPerSample(bits, isFloat))
+    {
+        bits = recordPolicy->getBitsPerSample();
+        isFloat = false;
+    }
+    return true;
+}
+
+bool FileManager::getFormatType(int& rate, int& channels, int& bitDepthType)
+{
+    int bits = 0;
+    bool isFloat = false;
+    if (!getFileFormat(rate, channels, bits, isFloat))
+        return false;
+    bitDepthType = bits == 32 ? AudioFormat::Float32 : bits == 24 ? AudioFormat::Bits24 : AudioFormat::Bits16;
+    return true;
+}
+
+void FileManager::updateAudioFormat()
+{
+    int rate = 0;
+    int channels = 0;
+    int type = 0;
+    if (getFormatType(rate, channels, type))
+        audioFormat.set(rate, type, channels, deviceOptions ? deviceOptions->inputChannelFormat() : 0);
+}
+
+int FileManager::setFormatFromFile(const SF_INFO* info)
+{
+    const int frames = getFrameCount();
+    if (frames > 0 || !info)
+        return frames;
+    SoundFile probe;
+    probe.info = *info;
+    int bits = 16;
+    bool isFloat = false;
+    if (!probe.getBitsPerSample(bits, isFloat))
+        bits = 16;
+    audioFormat.set(info->samplerate, AudioFormat::bitDepthTypeFromBits(bits), info->channels, AudioFormat::Stereo);
+    return 0;
+}
+
+int FileManager::setAudioFormat(const AudioFormat* format)
+{
+    const int frames = getFrameCount();
+    if (frames > 0 || !format)
+        return frames;
+    audioFormat = *format;
+    return 0;
+}
+
+int FileManager::bytesToFrames(int byteCount)
+{
+    return recordPolicy->bytesToFrames(byteCount);
+}
+
+bool FileManager::convertSamplesToFloat(const void* input, int unused, float* output, int frameCount)
+{
+    return recordPolicy->convertToFloat(input, unused, output, frameCount);
+}
+
+// --- reading ----------------------------------------------------------------------
+
+int FileManager::getFrameCount()
+{
+    QMutexLocker lock(&mutex);
+    return blockList.current.endFrame;
+}
+
+FileManagerPolicy* FileManager::floatReadPolicy(bool singleChannel, bool eggChannel, bool& mix) const
+{
+    mix = false;
+    if (storedChannels == 1)
+        return policies[floatMonoPolicy].get();
+    if (!singleChannel)
+        return policies[floatStereoPolicy].get();
+    int column = audioFormat.getPolicyColumn();
+    if (eggChannel)
+        column = AudioFormat::swapChannel(column);
+    if (column == 2 || column == 4)
+        return policies[floatLeftPolicy].get();
+    if (column == 3 || column == 5)
+        return policies[floatRightPolicy].get();
+    mix = true;
+    return policies[floatStereoPolicy].get();
+}
+
+void FileManager::readFloatFrames(float* buffer, int start, int count, bool singleChannel, bool eggChannel)
+{
+    if (!buffer || count <= 0)
+        return;
+    QMutexLocker lock(&mutex);
+    const int64_t channels = singleChannel ? 1 : std::max<int64_t>(1, storedChannels);
+    const int64_t end = blockList.current.endFrame;
+    int64_t from = start;
+    int64_t n = count;
+    if (end <= 0 || from >= end || storedChannels == 0)
+    {
+        zeroFloats(buffer, n * channels);
+        return;
+    }
+    if (from < 0)
+    {
+        const int64_t lead = std::min(n, -from);
+        zeroFloats(buffer, lead * channels);
+        buffer += lead * channels;
+        n -= lead;
+        from += lead;
+        if (n == 0)
+            return;
+    }
+    if (from + n > end)
+    {
+        zeroFloats(buffer + (end - from) * channels, (from + n - end) * channels);
+        n = end - from;
+    }
+    bool mix = false;
+    FileManagerPolicy* policy = floatReadPolicy(singleChannel, eggChannel, mix);
+    policy->readFloatFrames(buffer, static_cast<int>(from), static_cast<int>(n), mix, floatScratch, nullptr);
+}
+
+bool FileManager::fillPlaybackBuffer(float* buffer, int sampleCount, int& position, int)
+{
+    const int32_t end = blockList.current.endFrame;
+    if (!buffer || playbackChannels == 0 || sampleCount <= 0)
+        return position < end;
+    const int frames = sampleCount / static_cast<int>(playbackChannels);
+    const int n = std::max(0, std::min(frames, end - position));
+    if (n > 0)
+        playbackPolicy->readStoredFrames(buffer, n, position, playbackScratch);
+    // Whatever the edit does not fill stays silent rather than stale.
+    zeroFloats(buffer + static_cast<int64_t>(n) * playbackChannels,
+               static_cast<int64_t>(sampleCount) - static_cast<int64_t>(n) * playbackChannels);
+    position += n;
+    return position < end;
+}
+
+void FileManager::applyFade(float* buffer, int frameCount, int start, const FadeRamp& ramp)
+{
+    if (!buffer || start < 0 || frameCount <= 0)
+        return;
+    // The ramp holds 2·length factors; never read past them.
+    const int available = 2 * ramp.length() - start;
+    const int count = std::min(frameCount, available);
+    if (count <= 0)
+        return;
+    playbackPolicy->applyRamp(buffer, count, start, ramp.monoTable(), ramp.stereoTable());
+}
+
+void FileManager::syncPlaybackFiles(bool reopen)
+{
+    QMutexLocker lock(&mutex);
+    for (auto& item : files)
+    {
+        SoundFileEntry& e = *item.second;
+        e.playback.close(true);
+        if (!reopen || !e.main.isOpen())
+            continue;
+        e.main.updateHeaderNow();
+        if (!e.playback.open(e.path, SFM_READ))
+            Logger::logFileError("Could not sync playbackfile:", e.path.c_str(), e.playback.getErrorText().c_str());
+    }
+}
+
+// --- opening and closing ------------------------------------------------------------
+
+bool FileManager::checkSoundFile(const std::string& path, double& durationSeconds, bool* writableOut,
+                                 std::string* problem)
+{
+    Logger::logf(Logger::Message, "Checking soundfile %s", path.c_str());
+    const std::string extension = SoundFile::lowerExtension(path);
+    if (extension == "mp3" || extension == "ogg" || extension == "oga" || extension == "flac" || extension == "wma")
+    {
+        if (problem)
+            *problem = "The file '" + path + "' needs conversion before it can be opened.";
+        return false;
+    }
+    SoundFile file;
+    std::string refusal;
+    if (!file.openForReading(path, &refusal))
+    {
+        if (problem)
+            *problem = refusal;
+        return false;
+    }
+    if ((file.format() & 0x10000) == 0)
+    {
+        if (problem)
+            *problem = "The file '" + path + "' is not a WAV-type file and needs conversion.";
+        return false;
+    }
+    if (file.frames() >= maxFrames)
+    {
+        Logger::logErrorf("The file %s cannot be opened because it is too large.", path.c_str());
+        if (problem)
+            *problem = "The file '" + path + "' cannot be opened because it is too large.";
+        return false;
+    }
+    durationSeconds = static_cast<double>(file.frames()) / file.sampleRate();
+    if (writableOut)
+    {
+        static const QRegularExpression unknownMarker(QStringLiteral("^\\*\\*\\*\\s\\w{4}\\s:\\s\\d+\\s\\(unknown marker\\)$"),
+                                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = unknownMarker.match(QString::fromStdString(file.getLogText()));
+        if (match.hasMatch())
+        {
+            Logger::logf(Logger::Message, "Found unknown header: %s. Opening file as read-only.",
+                         match.captured(0).toUtf8().constData());
+            *writableOut = false;
+        }
+        else
+        {
+            *writableOut = true;
+        }
+    }
+    return true;
+}
+
+void FileManager::refuseOpen(const std::string& text)
+{
+    lastError = text;
+    Logger::logError(text);
+}
+
+bool FileManager::openVideoWithoutAudio(double durationSeconds)
+{
+    if (!openRecordingFile())
+    {
+        refuseOpen("The media file has no readable audio and no recording file could be made for it.");
+        return false;
+    }
+    // The length is counted in frames, in 64 bits, so that a long video at a
+    // high rate is refused rather than wrapped.
+    const double rate = getSampleRate();
+    const double exact = std::ceil(durationSeconds * rate);
+    if (!(rate > 0.0) || !std::isfinite(exact) || exact <= 0.0 || exact >= static_cast<double>(maxFrames))
+    {
+        refuseOpen("The media file is too long to be opened.");
+        Logger::reportError(static_cast<StringTable::StringID>(52));
+        QMutexLocker lock(&mutex);
+        close();
+        return false;
+    }
+    blockList.resetToFile(recordingFileNumber, static_cast<int32_t>(exact));
+    holdsOpenedFile = true;
+    return true;
+}
+
+bool FileManager::open(const std::string& path, bool openedFromDisk, FileConversionProvider* cache,
+                       WaveViewLoadListener* listener, Profile* profile)
+{
+    lastError.clear();
+    if (path.empty() || !fileExists(path))
+    {
+        lastError = "The file '" + path + "' does not exist.";
+        return false;
+    }
+    writable = false;
+    videoStream = false;
+
+    double duration = 0.0;
+    bool fileWritable = true;
+    std::string problem;
+    std::string openPath = path;
+    bool converted = false;
+    QString cacheComment;
+    if (!checkSoundFile(path, duration, &fileWritable, &problem))
+    {
+        if (!cache)
+        {
+            refuseOpen(problem.empty() ? "The file '" + path + "' cannot be opened." : problem);
+            return false;
+        }
+        std::string convertedPath;
+        bool video = false;
+        double mediaDuration = 0.0;
+        if (!cache->convertFile(path, convertedPath, listener, video, profile ? &cacheComment : nullptr,
+                                mediaDuration))
+        {
+            refuseOpen("The file '" + path + "' could not be converted.");
+            return false;
+        }
+        videoStream = video;
+        double convertedDuration = 0.0;
+        if (checkSoundFile(convertedPath, convertedDuration, &fileWritable, &problem))
+        {
+            openPath = convertedPath;
+            converted = true;
+            duration = std::min(mediaDuration, convertedDuration);
+        }
+        else if (videoStream && mediaDuration > 0.0)
+        {
+            {
+                QMutexLocker lock(&mutex);
+                close();
+            }
+            return openVideoWithoutAudio(mediaDuration);
+        }
+        else
+        {
+            refuseOpen(problem.empty() ? "The file '" + path + "' cannot be opened." : problem);
+            return false;
+        }
+    }
+
+    {
+        QMutexLocker lock(&mutex);
+        close();
+    }
+    writable = fileWritable;
+
+    SoundFileEntry& m = *mainEntry;
+    m.close();
+    m.readOnly = true;
+    std::string openProblem;
+    if (!m.main.openForReading(openPath, &openProblem))
+    {
+        Logger::logFileError("Could not open file for reading:", openPath.c_str(), openProblem.c_str());
+        lastError = openProblem;
+        return false;
+    }
+    m.path = openPath;
+    Logger::logf(Logger::Message, "Opened file %s.\nSndfile Log: %s", openPath.c_str(), m.main.getLogText().c_str());
+
+    if (m.main.frames() >= maxFrames)
+    {
+        refuseOpen("Cannot open file because it is too large.");
+        Logger::reportError(static_cast<StringTable::StringID>(52));
+        m.close();
+        return false;
+    }
+    if (m.main.channels() >= 3)
+    {
+        refuseOpen("Cannot open file with more than 2 channels. Supported formats are currently only mono and stereo.");
+        Logger::reportError(static_cast<StringTable::StringID>(53));
+        m.close();
+        return false;
+    }
+
+    Logger::logf(Logger::Message, "Opened file %s", openPath.c_str());
+    holdsOpenedFile = openedFromDisk;
+    filePath = path;
+    m.converted = converted;
+    storedChannels = static_cast<unsigned>(m.main.channels());
+    blockList.resetToFile(mainFileNumber, static_cast<int32_t>(m.main.frames()));
+
+    if (profile)
+    {
+        const QString comment = cacheComment.isEmpty() ? m.main.getComment() : cacheComment;
+        if (!comment.isEmpty())
+        {
+            const QByteArray text = comment.toUtf8();
+            try
+            {
+                profile->loadFromString(text.constData(), nullptr, text.size());
+                profile->applyToParts(false);
+            }
+            catch (const AdvXMLParser::ParsingException& error)
+            {
+                Logger::logf(Logger::Warning, "Could not parse xml content of file %s: '%s'", path.c_str(),
+                             error.getErrorText());
+            }
+        }
+    }
+
+    updateAudioFormat();
+    setChannelView(storedChannels == 2 ? AudioFormat::Stereo : AudioFormat::Mono);
+    {
+        QMutexLocker lock(&mutex);
+        chooseRecordPolicy();
+    }
+    return true;
+}
+
+void FileManager::close()
+{
+    QMutexLocker lock(&mutex);
+    blockList.closing = true;
+    blockList.clear();
+    files.clear();
+    filePath.clear();
+    holdsOpenedFile = false;
+    writable = true;
+    nextFileNumber = 2;
+    mainFileNumber = 0;
+    recordingFileNumber = recordingFileNumberValue;
+    files[mainFileNumber] = std::make_unique<SoundFileEntry>();
+    files[recordingFileNumber] = std::make_unique<SoundFileEntry>();
+    mainEntry = files[mainFileNumber].get();
+    recordingEntry = files[recordingFileNumber].get();
+    storedChannels = 0;
+    const int32_t view = audioFormat.channelView;
+    audioFormat = AudioFormat();
+    audioFormat.sampleRate = 0;
+    audioFormat.bitDepthType = 0;
+    audioFormat.channels = 0;
+    audioFormat.channelFormat = 0;
+    audioFormat.channelView = view;
+}
+
+bool FileManager::isOtherFile(const std::string& path) const
+{
+    if (path.empty() && !filePath.empty())
+        return false;
+    std::string first = path;
+    std::string second = filePath;
+    return !pathsEqual(first, second);
+}
+
+// --- temporary folder, recording and temporary files ------------------------------------
+
+void FileManager::setTempFolder(const std::string& baseFolder)
+{
+    if (!tempFolder.empty() && QFileInfo::exists(QString::fromStdString(tempFolder)))
+        return;
+    const std::string base = withTrailingSlash(baseFolder);
+    if (!createDirectoryForFile(base.c_str()))
+        Logger::logError("Could not create baseTempFolder " + baseFolder);
+    tempFolder = createUniqueFolder(base.c_str());
+    if (!tempFolder.empty() && QFileInfo::exists(QString::fromStdString(tempFolder)))
+        Logger::logMessage("Created temp folder " + tempFolder);
+    else
+        Logger::logError("Could not create temp folder " + tempFolder);
+}
+
+bool FileManager::openRecordingFile()
+{
+    if (recordingEntry->main.isOpen())
+    {
+        QMutexLocker lock(&mutex);
+        chooseRecordPolicy();
+        return true;
+    }
+    if (tempFolder.empty())
+        return false;
+    const std::string name = createTempFile((tempFolder + "recording_XXXXXX.wav").c_str());
+    if (name.empty())
+        return false;
+    return openRecordingTempFile(name);
+}
+
+bool FileManager::openRecordingTempFile(const std::string& name)
+{
+    QMutexLocker lock(&mutex);
+    recordingEntry->close();
+    removeFile(name.c_str());
+    chooseRecordPolicy();
+    const int rate = getSampleRate();
+    AudioFormat recordFormat;
+    recordFormat.bitDepthType = recordBitDepthType;
+    createDirectoryForFile(name.c_str());
+    recordingEntry->readOnly = false;
+    recordingEntry->deleteOnClose = true;
+    recordingEntry->converted = false;
+    SoundFile& file = recordingEntry->main;
+    file.clearInfo();
+    file.info.frames = 0;
+    file.info.samplerate = rate;
+    file.info.channels = static_cast<int>(storedChannels);
+    file.info.format = recordFormat.getSoundFileFormat();
+    file.info.sections = 0;
+    file.info.seekable = 0;
+    if (rate <= 0 || storedChannels == 0 || !file.open(name, SFM_RDWR))
+    {
+        const std::string reason = rate <= 0 ? "no sample rate" : storedChannels == 0 ? "no channels" : file.getErrorText();
+        Logger::logErrorf("Could not open tempfile %s for recording: %s", name.c_str(), reason.c_str());
+        file.clearInfo();
+        recordingEntry->deleteOnClose = false;
+        removeFile(name.c_str());
+        return false;
+    }
+    file.info.frames = 0;
+    recordingEntry->path = name;
+    return true;
+}
+
+void FileManager::writeRecordedData(const void* bytes, int byteCount, RecordedWriteReport* report)
+{
+    QMutexLocker lock(&mutex);
+    if (!bytes || byteCount <= 0)
+        return;
+    const sf_count_t written = recordPolicy->writeFrames(bytes, byteCount, recordScratch);
+    const int32_t n = static_cast<int32_t>(std::max<sf_count_t>(0, written));
+    SoundFile& file = recordingEntry->main;
+    const int32_t oldLength = static_cast<int32_t>(file.info.frames);
+    file.info.frames += n;
+    if (n > 0)
+        blockList.appendRecorded(recordingFileNumber, n);
+    if (report)
+    {
+        report->editLength = blockList.current.endFrame;
+        report->framesWritten = n;
+        report->recordingLength = oldLength + n;
+        report->newFramesStart = oldLength;
+        report->newFramesEnd = oldLength + n;
+    }
+}
+
+void FileManager::writeRecordedSilence(int frameCount)
+{
+    QMutexLocker lock(&mutex);
+    SoundFile& file = recordingEntry->main;
+    const int channels = file.channels();
+    if (frameCount <= 0 || !file.isOpen() || channels <= 0)
+        return;
+    const std::vector<short> zeros(static_cast<std::size_t>(silenceChunkFrames) * static_cast<std::size_t>(channels), 0);
+    int64_t written = 0;
+    for (int remaining = frameCount; remaining > 0;)
+    {
+        const int chunk = std::min(remaining, silenceChunkFrames);
+        const sf_count_t done = file.writef_short(zeros.data(), chunk);
+        written += std::max<sf_count_t>(0, done);
+        if (done != chunk)
+            break;
+        remaining -= chunk;
+    }
+    if (written == 0)
+        return;
+    file.info.frames += written;
+    blockList.appendRecorded(recordingFileNumber, static_cast<int32_t>(written));
+}
+
+int32_t FileManager::addTempFile()
+{
+    const int32_t number = nextFileNumber++;
+    const SoundFileEntry* formatSource = mainEntry->main.isOpen() ? mainEntry
+                                         : recordingEntry->main.isOpen() ? recordingEntry
+                                                                         : nullptr;
+    if (!formatSource || tempFolder.empty())
+    {
+        Logger::logError(formatSource ? "Could not add a temporary file: no temporary folder."
+                                      : "Could not add a temporary file: no open file to take the format from.");
+        return -1;
+    }
+    const std::string name = createTempFile((tempFolder + "temp_XXXXXX.wav").c_str());
+    if (name.empty())
+    {
+        Logger::logError("Could not add a temporary file in " + tempFolder);
+        return -1;
+    }
+    SF_INFO format = formatSource->main.info;
+    format.frames = 0;
+    SoundFileEntry& e = entry(number);
+    e.close();
+    e.deleteOnClose = true;
+    e.main.info = format;
+    if (!e.main.open(name, SFM_RDWR))
+    {
+        Logger::logFileError("Could not open file for writing:", name.c_str(), e.main.getErrorText().c_str());
+        removeFile(name.c_str());
+        files.erase(number);
+        return -1;
+    }
+    e.main.info.frames = 0;
+    e.path = name;
+    return number;
+}
+
+int32_t FileManager::importFrames(RecordingDestination* source, const ImportPiece& piece)
+{
+    FileManager* from = dynamic_cast<FileManager*>(source);
+    if (!from || from->storedChannels == 0)
+        return -1;
+    const unsigned channels = from->storedChannels;
+    std::vector<float> buffer(static_cast<std::size_t>(importChunkFrames) * channels, 0.0f);
+    const int32_t number = addTempFile();
+    if (number < 0)
+        return -1;
+    SoundFile& target = getSoundFile(number);
+    FileManagerPolicy* reader = from->policies[channels == 1 ? floatMonoPolicy : floatStereoPolicy].get();
+    for (int32_t at = piece.start; at < piece.end;)
+    {
+        const int chunk = std::min(piece.end - at, importChunkFrames);
+        {
+            // The source's scratch buffer is shared with its analysis reads.
+            QMutexLocker lock(&from->mutex);
+            reader->readFloatFrames(buffer.data(), at, chunk, false, from->floatScratch, piece.blocks);
+        }
+        if (target.writef_float(buffer.data(), chunk) != chunk)
+        {
+            Logger::logFileError("Could not write imported audio:", entry(number).path.c_str(),
+                                 target.getErrorText().c_str());
+            return -1;
+        }
+        at += chunk;
+    }
+    return number;
+}
+
+// --- texts --------------------------------------------------------------------------------
+
+bool FileManager::getFileInfoText(int stringId, const FrameNumberFormatter& formatter, StringTable& table,
+                                  QString& out)
+{
+    std::string text;
+    const SoundFileEntry* e = mainEntry->main.isOpen() ? mainEntry
+                              : recordingEntry->main.isOpen() ? recordingEntry
+                                                              : nullptr;
+    if (!e)
+    {
+        table.getStdString(static_cast<StringTable::StringID>(562), text);
+        out = QString::fromStdString(text);
+        return false;
+    }
+    const int channels = e->main.channels();
+    std::string channelsText;
+    if (channels == 2)
+        table.getStdString(static_cast<StringTable::StringID>(1), channelsText);
+    else if (channels == 1)
+        table.getStdString(static_cast<StringTable::StringID>(0), channelsText);
+    else
+        table.formatStdString(static_cast<StringTable::StringID>(2), channelsText, channels);
+
+    std::string bitsText;
+    switch (audioFormat.bitDepthType)
+    {
+    case AudioFormat::Bits16: table.getStdString(static_cast<StringTable::StringID>(12), bitsText); break;
+    case AudioFormat::Bits24: table.getStdString(static_cast<StringTable::StringID>(13), bitsText); break;
+    case AudioFormat::Float32: table.getStdString(static_cast<StringTable::StringID>(15), bitsText); break;
+    default: break;
+    }
+
+    const int frames = getFrameCount();
+    const int rate = e->main.sampleRate();
+    const int seconds = rate > 0 ? frames / rate : 0;
+    std::string unit;
+    table.getStdString(static_cast<StringTable::StringID>(3 + formatter.getTypeIndex()), unit);
+    const std::string lengthText = formatter.toString(100, seconds) + " " + unit;
+
+    const QFileInfo info(QString::fromStdString(filePath));
+    const std::string folder = withTrailingSlash(toForwardSlashes(info.absoluteDir().absolutePath()).toStdString());
+    const std::string name = info.fileName().toStdString();
+    const std::string sizeText = formatSize(info.exists() ? info.size() : 0);
+    const std::string framesText = std::to_string(frames);
+
+    table.formatStdString(static_cast<StringTable::StringID>(stringId), text, folder.c_str(), name.c_str(), rate,
+                          bitsText.c_str(), channelsText.c_str(), lengthText.c_str(), framesText.c_str(),
+                          sizeText.c_str());
+    out = QString::fromStdString(text);
+    return true;
+}
+
+void FileManager::getRecordingTimeText(StringTable& table, const std::string& path, int64_t bytesPerSecond,
+                                       QString& out)
+{
+    out.clear();
+    quint64 freeBytes = 0;
+    if (!getFreeDiskSpace(path.c_str(), freeBytes))
+        return;
+    getRecordingTimeText(table, static_cast<uint64_t>(freeBytes), bytesPerSecond, out);
+}
+
+void FileManager::getRecordingTimeText(StringTable& table, uint64_t freeBytes, int64_t bytesPerSecond, QString& out)
+{
+    out.clear();
+    // An unset recording format has no byte rate; no time can be told.
+    if (bytesPerSecond <= 0)
+        return;
+    const double gigabytes = static_cast<double>(freeBytes) / static_cast<double>(1u << 30);
+    double number = 0.0;
+    std::string unit;
+    if (gigabytes > 1.0)
+    {
+        number = gigabytes;
+        table.getStdString(static_cast<StringTable::StringID>(8), unit);
+    }
+    else
+    {
+        number = static_cast<double>(freeBytes) / static_cast<double>(1u << 20);
+        table.getStdString(static_cast<StringTable::StringID>(7), unit);
+    }
+    const int64_t minutes64 = static_cast<int64_t>(freeBytes / static_cast<uint64_t>(bytesPerSecond)) / 60;
+    const int minutes = static_cast<int>(std::min<int64_t>(minutes64, INT32_MAX));
+    std::string time;
+    if (minutes >= 121)
+        table.formatStdString(static_cast<StringTable::StringID>(9), time, minutes / 60, minutes % 60);
+    else if (minutes < 61)
+        table.formatStdString(static_cast<StringTable::StringID>(11), time, minutes);
+    else
+        table.formatStdString(static_cast<StringTable::StringID>(10), time, minutes - 60);
+    std::string text;
+    table.formatStdString(static_cast<StringTable::StringID>(6), text, number, unit.c_str(), time.c_str());
+    out = QString::fromStdString(text);
+}
+
+void FileManager::getOpenFileFilter(std::string& out, std::set<std::string>* extensionsOut)
+{
+    out.clear();
+    std::set<std::string> extensions{"mp3", "wma", "ogg", "oga", "vis", "svpr"};
+    int majorCount = 0;
+    sf_command(nullptr, SFC_GET_FORMAT_MAJOR_COUNT, &majorCount, sizeof(int));
+    for (int i = 0; i < majorCount; ++i)
+    {
+        SF_FORMAT_INFO info;
+        std::memset(&info, 0, sizeof info);
+        info.format = i;
+        if (sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &info, sizeof info) == 0 && info.extension)
+            extensions.insert(info.extension);
+    }
+    for (const char* removed : {"png", "gif", "jpg", "jpeg", "pcx"})
+        extensions.erase(removed);
+    for (const QString& removed :
+         QStringLiteral("bmp,jpeg,jpg,ljpg,pam,pbm,pcx,pgm,pgmyuv,png,ppm,sgi,tif,tiff,txt,jp2,xml").split(','))
+        extensions.erase(removed.toStdString());
+    if (extensionsOut)
+    {
+        extensionsOut->insert(extensions.begin(), extensions.end());
+        return;
+    }
+    std::set<std::string> lowered;
+    for (const std::string& extension : extensions)
+        lowered.insert(QString::fromStdString(extension).toLower().toStdString());
+    for (const std::string& extension : lowered)
+    {
+        if (!out.empty())
+            out += ' ';
+        out += "*." + extension;
+    }
+}

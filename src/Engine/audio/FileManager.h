@@ -1,0 +1,185 @@
+#pragma once
+// The audio model of one open file: a table of numbered sound files (0 the
+// file the user opened, 1 the recording file, 2 on temporary files), the
+// block list that says which frames of which files make up the edit, and the
+// twelve sample-format policies through which every sample is read and
+// written. Audio stays on disk: the model holds handles and small scratch
+// buffers only.
+//
+// Created by the file session (through FileManagerCreator) and shared by all
+// views of the file. Opening, closing, recording, the edit commands and the
+// file-table operations run on the GUI thread; the analysis threads read
+// through readFloatFrames; fillPlaybackBuffer runs on the audio output
+// thread without a lock, through a second read-only handle per file.
+// `mutex` (recursive) guards the block list against the readers; see each
+// operation.
+//
+// Failures are answers and log lines, never exceptions: open refuses
+// missing, empty, truncated, garbage, too long and more-than-stereo files
+// with a message (getLastError), addTempFile answers -1 when its file cannot
+// be made, importFrames -1 for a source that is not a file model.
+#include "audio/AudioFormat.h"
+#include "audio/BlockList.h"
+#include "audio/FileManagerBase.h"
+#include "audio/FileManagerPolicy.h"
+#include "audio/FileManagerPolicyOwner.h"
+#include "audio/SoundFileEntry.h"
+#include "audio/WaveFormat.h"
+#include "devices/RecordingDestination.h"
+
+#include <QMutex>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class FileManager : public RecordingDestination, public FileManagerBase, public FileManagerPolicyOwner
+{
+public:
+    static constexpr int32_t recordingFileNumberValue = 1;
+    // Frames moved per chunk by imports and written per chunk of silence.
+    static constexpr int importChunkFrames = 80000;
+    static constexpr int silenceChunkFrames = 10000;
+
+    // options may be null (the global options record is used where needed).
+    FileManager(DeviceOptionsManagerBase* deviceOptions, CommandHistory* commandHistory,
+                Options::VarnikGraphOptions* options = nullptr);
+    ~FileManager() override;
+    FileManager(const FileManager&) = delete;
+    FileManager& operator=(const FileManager&) = delete;
+
+    // --- WaveViewModelDataSource / PlaybackDataSource ---
+    int getFrameCount() override;
+    unsigned getChannelCount() override { return storedChannels; }
+    int getChannelView() override { return audioFormat.channelView; }
+    void readFloatFrames(float* buffer, int start, int count, bool singleChannel, bool eggChannel) override;
+    int getSampleRate() override;
+    bool fillPlaybackBuffer(float* buffer, int sampleCount, int& position, int streamId) override;
+    void applyFade(float* buffer, int frameCount, int start, const FadeRamp& ramp) override;
+
+    // --- RecordingDestination ---
+    void syncPlaybackFiles(bool reopen) override;
+    int bytesToFrames(int byteCount) override;
+    bool convertSamplesToFloat(const void* input, int unused, float* output, int frameCount) override;
+    void writeRecordedData(const void* bytes, int byteCount, RecordedWriteReport* report) override;
+    void writeRecordedSilence(int frameCount) override;
+    const std::string& getFilePath() const override { return filePath; }
+    bool refusesRecording() const override { return holdsOpenedFile || !writable; }
+    const WaveFormat* getWaveFormat() const override { return &waveFormat; }
+    const AudioFormat* getAudioFormat() const override { return &audioFormat; }
+    bool selectPlaybackPolicy() override;
+    void updateAudioFormat() override;
+    int setFormatFromFile(const SF_INFO* info) override;
+    int setAudioFormat(const AudioFormat* format) override;
+    bool hasOpenedFile() const override;
+    bool hasRecordingFile() const override;
+    bool hasVideo() const override { return videoStream; }
+    BlockList* getBlockList() override { return &blockList; }
+    QMutex* getMutex() override { return &mutex; }
+    bool open(const std::string& path, bool openedFromDisk, FileConversionProvider* cache,
+              WaveViewLoadListener* listener, Profile* profile) override;
+    void setHasVideo() override { videoStream = true; }
+    bool isOtherFile(const std::string& path) const override;
+    int32_t getFileFrameCount(int32_t file) const override;
+    int32_t getRecordingFileNumber() const override { return recordingFileNumber; }
+    bool getFileInfoText(int stringId, const FrameNumberFormatter& formatter, StringTable& table,
+                         QString& out) override;
+    bool getFileFormat(int& rate, int& channels, int& bits, bool& isFloat) override;
+    bool getFormatType(int& rate, int& channels, int& bitDepthType) override;
+    bool setChannelView(int view) override { return audioFormat.setChannelView(view); }
+    SoundFile* getOpenedSoundFile() override;
+    std::string getTempFolder() const override { return tempFolder; }
+    void close() override;
+    void setTempFolder(const std::string& baseFolder) override;
+    bool openRecordingFile() override;
+    int32_t importFrames(RecordingDestination* source, const ImportPiece& piece) override;
+
+    // --- FileManagerBase ---
+    bool removeRanges(int32_t file, const FrameRange::List& ranges) override;
+    // -1 when the temporary file cannot be made (no open main or recording
+    // file to take the format from, or the file cannot be opened); the number
+    // is consumed either way.
+    int32_t addTempFile() override;
+    bool copyFrames(int32_t source, int32_t sourceStart, int32_t target, int32_t targetStart, int32_t count,
+                    CopyProgress* progress) override;
+    void setFileReadOnly(int32_t file, bool readOnly) override;
+    bool isFileReadOnly(int32_t file) const override;
+    bool setFileLength(int32_t file, int32_t count) override;
+    int32_t getFileLengths(std::map<int32_t, int32_t>& lengths, int32_t& nextNumber) const override;
+
+    // --- FileManagerPolicyOwner ---
+    const BlockSequence& getCurrentBlocks() const override { return blockList.current; }
+    SoundFile* getMainSoundFile(int32_t filen) override;
+    SoundFile* getPlaybackSoundFile(int32_t filen) override;
+    SoundFile* getRecordingSoundFile() override;
+
+    // --- further operations ---
+    void updateRecordPolicy();
+    bool openRecordingTempFile(const std::string& name);
+    // The entry's main handle; a number not in the table gets a fresh entry.
+    SoundFile& getSoundFile(int32_t file);
+    // The text of the last refusal of open (empty after a success).
+    const std::string& getLastError() const { return lastError; }
+    bool isWritable() const { return writable; }
+    int32_t getNextFileNumber() const { return nextFileNumber; }
+    int32_t getMainFileNumber() const { return mainFileNumber; }
+    // For tests and diagnostics: the entry of a number, or null.
+    const SoundFileEntry* findEntry(int32_t file) const;
+
+    // A sound file that can be opened directly: WAV-like format (bit
+    // 0x10000), not a compressed extension, below 2^31 frames, checked by
+    // SoundFile::openForReading. `writable` (when given) is false when the
+    // library's log names an unknown header chunk. `problem` (when given)
+    // says why a file was refused.
+    static bool checkSoundFile(const std::string& path, double& durationSeconds, bool* writable,
+                               std::string* problem = nullptr);
+    // "%.1f %s remaining (%s)" for the volume of `path`; empty when its free
+    // space cannot be read or bytesPerSecond is not positive.
+    static void getRecordingTimeText(StringTable& table, const std::string& path, int64_t bytesPerSecond,
+                                     QString& out);
+    static void getRecordingTimeText(StringTable& table, uint64_t freeBytes, int64_t bytesPerSecond, QString& out);
+    // "*.ext *.ext ..." of the extensions the open dialog offers; with a set,
+    // the set receives them and the text stays empty.
+    static void getOpenFileFilter(std::string& out, std::set<std::string>* extensions = nullptr);
+
+private:
+    void chooseRecordPolicy();
+    int policyIndex(int row, int column) const;
+    FileManagerPolicy* floatReadPolicy(bool singleChannel, bool eggChannel, bool& mix) const;
+    SoundFileEntry& entry(int32_t file);
+    bool openVideoWithoutAudio(double durationSeconds);
+    void refuseOpen(const std::string& text);
+
+    std::string filePath;
+    SoundFileEntry* mainEntry = nullptr;
+    std::string tempFolder;
+    std::map<int32_t, std::unique_ptr<SoundFileEntry>> files;
+    int32_t nextFileNumber = 2;
+    int32_t mainFileNumber = 0;
+    int32_t recordingFileNumber = recordingFileNumberValue;
+    SoundFileEntry* recordingEntry = nullptr;
+    int32_t recordBitDepthType = AudioFormat::Bits16;
+    unsigned storedChannels = 0;
+    unsigned playbackChannels = 0;
+    QMutex mutex{QMutex::Recursive};
+    bool holdsOpenedFile = false;
+    bool writable = true;
+    bool videoStream = false;
+    WaveFormat waveFormat;
+    AudioFormat audioFormat;
+    DeviceOptionsManagerBase* deviceOptions = nullptr;
+    CommandHistory* commandHistory = nullptr;
+    BlockList blockList;
+    FileManagerPolicy* recordPolicy = nullptr;
+    FileManagerPolicy* playbackPolicy = nullptr;
+    std::vector<std::unique_ptr<FileManagerPolicy>> policies;
+    FileManagerPolicy::Scratch playbackScratch;
+    FileManagerPolicy::Scratch floatScratch;
+    FileManagerPolicy::Scratch recordScratch;
+    Options::VarnikGraphOptions* options = nullptr;
+    int32_t playbackSampleMode = 2;
+    std::string lastError;
+};
