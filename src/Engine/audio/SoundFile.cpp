@@ -122,8 +122,10 @@ SoundFile::~SoundFile()
 
 bool SoundFile::open(const std::string& path, int mode)
 {
+    // The caller has filled info for the new file; clearing it here would
+    // make a reopen for writing take the old file's format from its header.
     if (handle)
-        close(true);
+        close(false);
     handle = sf_open(path.c_str(), mode, &info);
     if (!handle) {
         lastError = sf_strerror(nullptr);
@@ -137,7 +139,7 @@ bool SoundFile::open(const std::string& path, int mode)
 bool SoundFile::openVirtual(SF_VIRTUAL_IO* io, int mode, void* userData)
 {
     if (handle)
-        close(true);
+        close(false);
     handle = io ? sf_open_virtual(io, mode, &info, userData) : nullptr;
     if (!handle) {
         lastError = io ? sf_strerror(nullptr) : "No virtual I/O given.";

@@ -40,8 +40,9 @@ public:
     SoundFile& operator=(SoundFile&& other) noexcept;
     ~SoundFile();
 
-    // Closes an open handle first (clearing info), then sf_open. For reading
-    // clear info before; for writing fill rate, channels and format before.
+    // Closes an open handle first (info stays as the caller set it), then
+    // sf_open. For reading clear info before; for writing fill rate,
+    // channels and format before.
     // Modes: SFM_READ, SFM_WRITE, SFM_RDWR; handles that write clip float
     // samples beyond full scale instead of letting them wrap.
     bool open(const std::string& path, int mode);

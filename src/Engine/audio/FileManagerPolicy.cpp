@@ -1,0 +1,3 @@
+#include "audio/FileManagerPolicy.h"
+
+FileManagerPolicy::~FileManagerPolicy() = default;
