@@ -63,8 +63,8 @@ public:
     float getLineWidth() const { return lineWidth; }
     void setTextureScale1(float value) { textureScale1 = value; }
     float getTextureScale2() const { return textureScale2; }
-    // The colour map (nearest-free, linear, clamp-to-edge) for the textured
-    // programme; with the context current.
+    // The colour map of the textured programme (no mipmaps, linear
+    // filtering, clamp-to-edge); with the context current.
     void setTextureImage(const QImage& image);
 
     void begin(bool clearGeometry);

@@ -65,7 +65,8 @@ public:
     // An empty RGBA texture of the size (nearest, clamp-to-edge).
     void createEmptyTexture(int width, int height);
     // glTexSubImage2D of raw 32-bit pixels, as they lie in memory, under the
-    // RGBA format; the region is clipped to the texture. Between begin and end.
+    // RGBA format. A region reaching past the texture is refused (nothing is
+    // uploaded). Between begin and end.
     void uploadSubImage(int x, int y, int width, int height, const void* pixels);
 
     void addRect(const QRect& rect);

@@ -223,3 +223,23 @@ TEST_F(LineSinkTest, ScaledSinksApplyTheirMatrixAndParameters)
     EXPECT_EQ(at(110, 55), rgbOf(blue));
     EXPECT_EQ(at(110, 44), black);
 }
+
+TEST_F(LineSinkTest, ASinkDrawsInItsOwnViewport)
+{
+    // A 64 x 64 child view in the top right quarter (GL viewport y is up).
+    gl->glViewport(64, 64, 64, 64);
+    LineSink sink;
+    ASSERT_TRUE(sink.initializeGL());
+    sink.setViewportSize(64, 64);
+    sink.begin(true);
+    sink.addRect(QRect(0, 0, 1, 1), red);
+    sink.addRect(QRect(63, 63, 1, 1), green);
+    sink.addRect(QRect(60, 0, 10, 1), blue); // cut at the viewport's edge
+    sink.end();
+    drawBatch(sink);
+    EXPECT_EQ(at(64, 0), rgbOf(red));
+    EXPECT_EQ(at(127, 63), rgbOf(green));
+    EXPECT_EQ(at(0, 0), black);
+    EXPECT_EQ(countInRow(0, 100, 127, rgbOf(blue)), 4);
+    EXPECT_EQ(countInRow(64, 0, 127, black), 128);
+}
