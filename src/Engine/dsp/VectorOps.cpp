@@ -10,61 +10,196 @@ namespace dsp
 namespace
 {
 
-// The 8-wide helpers below are always inlined into their callers, so the
-// vector argument-passing ABI that -Wpsabi warns about never applies.
+// The kernels are written once over a vector type of the GCC/Clang vector
+// extension and compiled twice: 8 lanes in functions built for AVX2, 4 lanes
+// (SSE2, part of every x86-64) otherwise; the choice is made once per
+// process from the processor's features. The helpers are always inlined into
+// those callers, so the vector argument-passing ABI that -Wpsabi warns about
+// never applies.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 typedef float Floats8 __attribute__((vector_size(32)));
 typedef int Ints8 __attribute__((vector_size(32)));
+typedef float Floats4 __attribute__((vector_size(16)));
+typedef int Ints4 __attribute__((vector_size(16)));
+
+#define SONVELA_LANES inline __attribute__((always_inline))
+
+bool processorHasAvx2()
+{
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+
+template <typename V>
+constexpr int laneCount()
+{
+    return static_cast<int>(sizeof(V) / sizeof(float));
+}
+
+template <typename V>
+SONVELA_LANES V load(const float* p)
+{
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename V>
+SONVELA_LANES void store(float* p, const V& v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+template <typename V>
+SONVELA_LANES V broadcast(float value)
+{
+    V v;
+    for (int i = 0; i < laneCount<V>(); ++i)
+        v[i] = value;
+    return v;
+}
 
 // Natural logarithm of positive normal floats: x = m * 2^e with m in
 // [sqrt(1/2), sqrt(2)), ln x = e ln 2 + ln m, and ln m = 2 atanh(s) with
 // s = (m - 1)/(m + 1), |s| < 0.172, from its series up to s^9 (truncation
 // below 1e-9). ln 2 is split in two parts (as in Cephes) so that e ln 2 adds
-// no rounding of its own. Written on 8-wide vectors so that the same text
-// compiles to AVX2 or to pairs of SSE operations; the scalar path uses the
-// same code with one lane used.
-inline __attribute__((always_inline)) Floats8 logLanes(Floats8 x)
+// no rounding of its own.
+template <typename V, typename I>
+SONVELA_LANES V logLanes(const V& x)
 {
-    const Ints8 bits = (Ints8)x;
-    Ints8 exponent = ((bits >> 23) & 0xff) - 126;
-    const Ints8 mantissaBits = (bits & int(0x807fffff)) | 0x3f000000;
-    const Floats8 mantissa = (Floats8)mantissaBits; // [0.5, 1)
-    const Ints8 below = mantissa < 0.707106781186547524f;
+    const I bits = (I)x;
+    I exponent = ((bits >> 23) & 0xff) - 126;
+    const I mantissaBits = (bits & int(0x807fffff)) | 0x3f000000;
+    const V mantissa = (V)mantissaBits; // [0.5, 1)
+    const I below = mantissa < 0.707106781186547524f;
     exponent += below; // "below" is -1 where true
-    const Ints8 doubledBits = (Ints8)mantissa & below;
+    const I doubledBits = (I)mantissa & below;
     // m - 1 is exact here; below sqrt(1/2) m is doubled (2m - 1).
-    const Floats8 numerator = mantissa - 1.0f + (Floats8)doubledBits;
-    const Floats8 s = numerator / (numerator + 2.0f);
-    const Floats8 z = s * s;
-    const Floats8 series = z * (0.33333333333f + z * (0.2f + z * (0.14285714286f + z * 0.11111111111f)));
-    const Floats8 twiceS = s + s;
-    const Floats8 e = __builtin_convertvector(exponent, Floats8);
+    const V numerator = mantissa - 1.0f + (V)doubledBits;
+    const V s = numerator / (numerator + 2.0f);
+    const V z = s * s;
+    const V series = z * (0.33333333333f + z * (0.2f + z * (0.14285714286f + z * 0.11111111111f)));
+    const V twiceS = s + s;
+    const V e = __builtin_convertvector(exponent, V);
     return (twiceS + (twiceS * series + e * -2.12194440e-4f)) + e * 0.693359375f;
 }
 
-inline __attribute__((always_inline)) Floats8 load8(const float* p)
+template <typename V>
+SONVELA_LANES V powerLanes(const float* spectrum)
 {
-    Floats8 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    const V lo = load<V>(spectrum);
+    const V hi = load<V>(spectrum + laneCount<V>());
+    V re, im;
+    if constexpr (laneCount<V>() == 8) {
+        re = __builtin_shufflevector(lo, hi, 0, 2, 4, 6, 8, 10, 12, 14);
+        im = __builtin_shufflevector(lo, hi, 1, 3, 5, 7, 9, 11, 13, 15);
+    } else {
+        re = __builtin_shufflevector(lo, hi, 0, 2, 4, 6);
+        im = __builtin_shufflevector(lo, hi, 1, 3, 5, 7);
+    }
+    return re * re + im * im;
 }
 
-inline __attribute__((always_inline)) void store8(float* p, Floats8 v)
+template <typename V>
+SONVELA_LANES void multiplyKernel(const float* a, const float* b, float* out, int n)
 {
-    std::memcpy(p, &v, sizeof v);
+    constexpr int w = laneCount<V>();
+    int i = 0;
+    for (; i + w <= n; i += w)
+        store(out + i, load<V>(a + i) * load<V>(b + i));
+    for (; i < n; ++i)
+        out[i] = a[i] * b[i];
+}
+
+// A group of bins is read (2w floats) before its w results are written,
+// which keeps the in-place case correct: result k never lies past input 2k.
+template <typename V>
+SONVELA_LANES void powerKernel(const float* spectrum, float* power, int bins)
+{
+    constexpr int w = laneCount<V>();
+    int k = 0;
+    for (; k + w <= bins; k += w)
+        store(power + k, powerLanes<V>(spectrum + 2 * k));
+    for (; k < bins; ++k) {
+        const float re = spectrum[2 * k];
+        const float im = spectrum[2 * k + 1];
+        power[k] = re * re + im * im;
+    }
+}
+
+template <typename V, typename I>
+SONVELA_LANES V logScaledLanes(const V& v, const V& floor, float scale, float offset)
+{
+    const V floored = v < floor ? floor : v;
+    return logLanes<V, I>(floored) * scale + offset;
+}
+
+template <typename V, typename I>
+SONVELA_LANES void logScaledKernel(const float* in, float* out, int n, float lowest, float scale,
+                                   float offset)
+{
+    constexpr int w = laneCount<V>();
+    const V floor = broadcast<V>(lowest);
+    int i = 0;
+    for (; i + w <= n; i += w)
+        store(out + i, logScaledLanes<V, I>(load<V>(in + i), floor, scale, offset));
+    if (i < n) {
+        const int rest = n - i;
+        float lanes[w];
+        for (float& lane : lanes)
+            lane = 1.0f;
+        std::memcpy(lanes, in + i, sizeof(float) * static_cast<unsigned>(rest));
+        store(lanes, logScaledLanes<V, I>(load<V>(lanes), floor, scale, offset));
+        std::memcpy(out + i, lanes, sizeof(float) * static_cast<unsigned>(rest));
+    }
+}
+
+template <typename V, typename I>
+SONVELA_LANES void powerLogScaledKernel(const float* spectrum, float* out, int bins, float lowest,
+                                        float scale, float offset)
+{
+    constexpr int w = laneCount<V>();
+    const V floor = broadcast<V>(lowest);
+    int k = 0;
+    for (; k + w <= bins; k += w)
+        store(out + k, logScaledLanes<V, I>(powerLanes<V>(spectrum + 2 * k), floor, scale, offset));
+    if (k < bins) {
+        powerKernel<V>(spectrum + 2 * k, out + k, bins - k);
+        logScaledKernel<V, I>(out + k, out + k, bins - k, lowest, scale, offset);
+    }
+}
+
+__attribute__((target("avx2"))) void multiplyAvx2(const float* a, const float* b, float* out, int n)
+{
+    multiplyKernel<Floats8>(a, b, out, n);
+}
+
+__attribute__((target("avx2"))) void powerAvx2(const float* spectrum, float* power, int bins)
+{
+    powerKernel<Floats8>(spectrum, power, bins);
+}
+
+__attribute__((target("avx2"))) void logScaledAvx2(const float* in, float* out, int n, float lowest,
+                                                   float scale, float offset)
+{
+    logScaledKernel<Floats8, Ints8>(in, out, n, lowest, scale, offset);
+}
+
+__attribute__((target("avx2"))) void powerLogScaledAvx2(const float* spectrum, float* out, int bins,
+                                                        float lowest, float scale, float offset)
+{
+    powerLogScaledKernel<Floats8, Ints8>(spectrum, out, bins, lowest, scale, offset);
 }
 
 } // namespace
 
-__attribute__((target_clones("avx2", "default"))) void multiply(const float* a, const float* b,
-                                                               float* out, int n)
+void multiply(const float* a, const float* b, float* out, int n)
 {
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
-        store8(out + i, load8(a + i) * load8(b + i));
-    for (; i < n; ++i)
-        out[i] = a[i] * b[i];
+    if (processorHasAvx2())
+        multiplyAvx2(a, b, out, n);
+    else
+        multiplyKernel<Floats4>(a, b, out, n);
 }
 
 void zero(float* values, int n)
@@ -79,46 +214,21 @@ void zero(double* values, int n)
         std::memset(values, 0, sizeof(double) * static_cast<unsigned>(n));
 }
 
-__attribute__((target_clones("avx2", "default"))) void powerSpectrum(const float* spectrum,
-                                                                    float* power, int bins)
+void powerSpectrum(const float* spectrum, float* power, int bins)
 {
-    int k = 0;
-    // Eight bins are read (16 floats) before their eight results are written,
-    // which keeps the in-place case correct: result k never lies past input 2k.
-    for (; k + 8 <= bins; k += 8) {
-        const Floats8 lo = load8(spectrum + 2 * k);
-        const Floats8 hi = load8(spectrum + 2 * k + 8);
-        const Floats8 re = __builtin_shufflevector(lo, hi, 0, 2, 4, 6, 8, 10, 12, 14);
-        const Floats8 im = __builtin_shufflevector(lo, hi, 1, 3, 5, 7, 9, 11, 13, 15);
-        store8(power + k, re * re + im * im);
-    }
-    for (; k < bins; ++k) {
-        const float re = spectrum[2 * k];
-        const float im = spectrum[2 * k + 1];
-        power[k] = re * re + im * im;
-    }
+    if (processorHasAvx2())
+        powerAvx2(spectrum, power, bins);
+    else
+        powerKernel<Floats4>(spectrum, power, bins);
 }
 
-__attribute__((target_clones("avx2", "default"))) void powerLogScaled(const float* spectrum,
-                                                                     float* out, int bins,
-                                                                     float lowest, float scale,
-                                                                     float offset)
+void powerLogScaled(const float* spectrum, float* out, int bins, float lowest, float scale,
+                    float offset)
 {
-    const Floats8 floor = {lowest, lowest, lowest, lowest, lowest, lowest, lowest, lowest};
-    int k = 0;
-    for (; k + 8 <= bins; k += 8) {
-        const Floats8 lo = load8(spectrum + 2 * k);
-        const Floats8 hi = load8(spectrum + 2 * k + 8);
-        const Floats8 re = __builtin_shufflevector(lo, hi, 0, 2, 4, 6, 8, 10, 12, 14);
-        const Floats8 im = __builtin_shufflevector(lo, hi, 1, 3, 5, 7, 9, 11, 13, 15);
-        Floats8 power = re * re + im * im;
-        power = power < floor ? floor : power;
-        store8(out + k, logLanes(power) * scale + offset);
-    }
-    if (k < bins) {
-        powerSpectrum(spectrum + 2 * k, out + k, bins - k);
-        logScaled(out + k, out + k, bins - k, lowest, scale, offset);
-    }
+    if (processorHasAvx2())
+        powerLogScaledAvx2(spectrum, out, bins, lowest, scale, offset);
+    else
+        powerLogScaledKernel<Floats4, Ints4>(spectrum, out, bins, lowest, scale, offset);
 }
 
 void magnitudes(const float* spectrum, float* out, int bins)
@@ -136,8 +246,8 @@ void threshold(float* values, int n, float lowest)
 
 float naturalLog(float x)
 {
-    Floats8 v = {x, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-    return logLanes(v)[0];
+    const Floats4 v = {x, 1.0f, 1.0f, 1.0f};
+    return logLanes<Floats4, Ints4>(v)[0];
 }
 
 void naturalLog(const float* in, float* out, int n)
@@ -151,26 +261,12 @@ void scaleAndOffset(float* values, int n, float scale, float offset)
         values[i] = values[i] * scale + offset;
 }
 
-__attribute__((target_clones("avx2", "default"))) void logScaled(const float* in, float* out,
-                                                                int n, float lowest, float scale,
-                                                                float offset)
+void logScaled(const float* in, float* out, int n, float lowest, float scale, float offset)
 {
-    const Floats8 floor = {lowest, lowest, lowest, lowest, lowest, lowest, lowest, lowest};
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        Floats8 v = load8(in + i);
-        v = v < floor ? floor : v;
-        store8(out + i, logLanes(v) * scale + offset);
-    }
-    if (i < n) {
-        const int rest = n - i;
-        float lanes[8] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-        std::memcpy(lanes, in + i, sizeof(float) * static_cast<unsigned>(rest));
-        Floats8 v = load8(lanes);
-        v = v < floor ? floor : v;
-        store8(lanes, logLanes(v) * scale + offset);
-        std::memcpy(out + i, lanes, sizeof(float) * static_cast<unsigned>(rest));
-    }
+    if (processorHasAvx2())
+        logScaledAvx2(in, out, n, lowest, scale, offset);
+    else
+        logScaledKernel<Floats4, Ints4>(in, out, n, lowest, scale, offset);
 }
 
 float maximum(const float* values, int n)
