@@ -1,5 +1,11 @@
 #include "generator/GeneratorVectorOps.h"
 
+// These loops are the generator's whole per-sample cost: have them vectorised
+// whatever optimisation level the library is built at.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("tree-vectorize", "tree-loop-if-convert", "vect-cost-model=dynamic")
+#endif
+
 #include <cmath>
 
 namespace GeneratorVectorOps
@@ -9,7 +15,6 @@ namespace
 constexpr double twoPiHigh = 6.28318530717958623200;
 constexpr double twoPiLow = 2.44929359829470635e-16;
 constexpr double inverseTwoPi = 0.15915494309189533577;
-constexpr double halfPi = 1.57079632679489661923;
 constexpr double pi = 3.14159265358979323846;
 // Adding and subtracting it rounds a double below 2^51 to the nearest integer.
 constexpr double roundingShift = 6755399441055744.0;
@@ -20,8 +25,9 @@ inline double sineKernel(double x)
     turns -= roundingShift;
     double r = (x - turns * twoPiHigh) - turns * twoPiLow; // [-pi, pi]
     const double a = std::fabs(r);
-    const double folded = a > halfPi ? pi - a : a; // [0, pi/2], same sine
-    const double sign = r < 0.0 ? -1.0 : 1.0;
+    const double mirrored = pi - a;
+    const double folded = mirrored < a ? mirrored : a; // [0, pi/2], same sine
+    const double sign = std::copysign(1.0, r);
     const double s = folded * folded;
     // Taylor series to x^17: error below 1e-13 on [0, pi/2].
     double p = 1.0 / 355687428096000.0;
@@ -89,7 +95,10 @@ double peak(const double* values, int n)
 {
     double largest = 0.0;
     for (int i = 0; i < n; ++i)
-        largest = std::fmax(largest, std::fabs(values[i]));
+    {
+        const double magnitude = std::fabs(values[i]);
+        largest = magnitude > largest ? magnitude : largest;
+    }
     return largest;
 }
 

@@ -375,3 +375,20 @@ TEST(SoundGenerator, AmplitudeTables)
     EXPECT_EQ(badRate.totalSamples(), 0);
     EXPECT_EQ(badRate.renderBlock(), 0);
 }
+
+TEST(SoundGenerator, HarmonicAboveHalfTheSampleRateFallsSilentAndReturnsWithARamp)
+{
+    // 20 kHz up to 24 kHz and back over 2 s: above 22.05 kHz from 0.5125 s to 1.4875 s.
+    ToneGeneratorOptions options = pureTone(20000.0, 24000.0, 6);
+    options.returnToStart = true;
+    options.duration = 2.0;
+    options.magnitudeType = 2;
+    const std::vector<float> sound = generate(options, 44100.0, false);
+    auto at = [](double seconds) { return static_cast<int>(seconds * 44100.0); };
+    EXPECT_GT(peakIn(sound, at(0.30), at(0.1)), 0.95);
+    EXPECT_LT(peakIn(sound, at(0.5115), at(0.001)), 0.05) << "faded out before the crossing";
+    for (int k = at(0.513); k < at(1.487); ++k)
+        ASSERT_EQ(sound[k], 0.0f) << "silent above half the sample rate, no alias, at sample " << k;
+    EXPECT_LT(peakIn(sound, at(1.4876), at(0.002)), 0.05) << "returns with a rising ramp";
+    EXPECT_GT(peakIn(sound, at(1.65), at(0.1)), 0.95) << "the ramp lasts 0.1 s";
+}
