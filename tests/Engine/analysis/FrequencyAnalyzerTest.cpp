@@ -15,6 +15,7 @@
 #include <cfloat>
 #include <cmath>
 #include <complex>
+#include <thread>
 #include <vector>
 
 namespace
@@ -390,6 +391,33 @@ TEST(FrequencyAnalyzer, CopySettingsTakesTheOtherConfiguration)
     EXPECT_EQ(target.sampleRate(), 48000.0);
     EXPECT_EQ(target.getDbReference(), source.getDbReference());
     EXPECT_DOUBLE_EQ(target.halfBinWidth(), 48000.0 / 4096 / 2);
+}
+
+// The two analyzers of a file run on two update threads at once; the shared
+// plans must give each the same result as running alone.
+TEST(FrequencyAnalyzer, TwoAnalyzersRunInParallel)
+{
+    const std::vector<float> block = tone(3680, 44100.0, 440.0, 0.5f);
+    FrequencyAnalyzer alone;
+    alone.init(8192, 3680, 6, 44100.0, 0.0);
+    std::vector<float> expected(4096);
+    alone.powerSpectrumDb(block.data(), expected.data());
+    FrequencyAnalyzer first, second;
+    first.init(8192, 3680, 6, 44100.0, 0.0);
+    second.init(8192, 3680, 6, 44100.0, 0.0);
+    bool firstSame = true, secondSame = true;
+    auto run = [&block, &expected](FrequencyAnalyzer* analyzer, bool* same) {
+        std::vector<float> out(4096);
+        for (int round = 0; round < 200; ++round) {
+            analyzer->powerSpectrumDb(block.data(), out.data());
+            *same = *same && out == expected;
+        }
+    };
+    std::thread a(run, &first, &firstSame), b(run, &second, &secondSame);
+    a.join();
+    b.join();
+    EXPECT_TRUE(firstSame);
+    EXPECT_TRUE(secondSame);
 }
 
 } // namespace
