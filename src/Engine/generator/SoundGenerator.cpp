@@ -115,7 +115,8 @@ void SoundGenerator::prepare(double duration)
     m_radiansPerHz = twoPi / m_sampleRate;
     m_blockLength = static_cast<int>(std::lrint(m_sampleRate * blockSeconds + 1e-11));
     const double seconds = std::isfinite(duration) ? std::min(std::max(duration, 0.0), maximumDuration) : 0.0;
-    m_totalSamples = static_cast<int>(std::lrint(std::ceil(seconds * m_sampleRate) + 1e-11));
+    m_totalSamples = static_cast<int>(
+        std::min(std::lrint(std::ceil(seconds * m_sampleRate) + 1e-11), static_cast<long>(maximumSamples)));
     m_remainingSamples = m_totalSamples;
     m_position = 0;
     m_blockCount = 0;

@@ -15,7 +15,8 @@
 // left as it is. A cancelled generation delivers nothing.
 //
 // The generator works on a private copy of the set. Outside input is bounded:
-// durations are clamped to 0..maximumDuration, sample rates outside
+// durations are clamped to 0..maximumDuration and maximumSamples, sample
+// rates outside
 // 1..maximumSampleRate give an empty sound. All buffers are sized by
 // setupForFile, so rendering blocks allocates nothing. One thread at a time
 // (the thread of the file-insert command); no locks.
@@ -39,6 +40,8 @@ class SoundGenerator
 public:
     static constexpr double maximumDuration = 3600.0;
     static constexpr double maximumSampleRate = 768000.0;
+    // 2^28 samples (1 GiB of sound): over 90 minutes at 48 kHz.
+    static constexpr int maximumSamples = 1 << 28;
 
     SoundGenerator();
     ~SoundGenerator();

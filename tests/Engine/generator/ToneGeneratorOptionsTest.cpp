@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using Options::ToneGeneratorOptions;
 
@@ -327,4 +328,34 @@ TEST(ToneGeneratorOptions, PresetCollectionDropsPresetsWithResonances)
     ASSERT_TRUE(empty.loadFromString("<ToneGeneratorOptionsTable/>"));
     ASSERT_NE(empty.find("Standard"), nullptr);
     EXPECT_TRUE(empty.find("Standard")->readOnly) << "the built-in default is a read-only reset set";
+}
+
+TEST(ToneGeneratorOptions, ModifierAccessByRow)
+{
+    struct RecordingClient : Options::ModifierParam::Client
+    {
+        void showNoiseParam(int key) override { shown.push_back(100 + key); }
+        void showSineWaveParam(int key) override { shown.push_back(200 + key); }
+        void showGradientParam(int key) override { shown.push_back(300 + key); }
+        std::vector<int> shown;
+    };
+    ToneGeneratorOptions options;
+    EXPECT_EQ(options.modifierParam(0), nullptr) << "a root row has no record";
+    EXPECT_EQ(options.modifierParam(23), nullptr);
+    EXPECT_FALSE(options.isModifierEnabled(7));
+    EXPECT_FALSE(options.hasEnabledSineFrequencyModifiers(Options::pitchSineRow));
+    options.setModifierEnabled(6, true);
+    EXPECT_TRUE(options.hasEnabledSineFrequencyModifiers(Options::pitchSineRow));
+    EXPECT_FALSE(options.hasEnabledSineAmplitudeModifiers(Options::pitchSineRow));
+    options.setModifierEnabled(21, true);
+    EXPECT_TRUE(options.hasEnabledSineAmplitudeModifiers(Options::volumeSineRow));
+    options.setModifierEnabled(12, true);
+    options.uncheckAllModifiers();
+    for (int row = 0; row < Options::modifierTargetCount; ++row)
+        EXPECT_FALSE(options.isModifierEnabled(row)) << row;
+
+    RecordingClient client;
+    for (int row : {0, 1, 6, 20})
+        options.showModifierInClient(row, client);
+    EXPECT_EQ(client.shown, (std::vector<int>{100, 202, 305})) << "rows without records show nothing";
 }
