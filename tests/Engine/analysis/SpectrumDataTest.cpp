@@ -6,6 +6,7 @@
 #include "analysis/FreqViewSpectrumData.h"
 #include "analysis/FrequencyAnalyzer.h"
 #include "analysis/SpectrumPeakFinder.h"
+#include "analysis/Tartini3.h"
 #include "foundation/NumericHelpers.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,47 @@ TEST_F(SpectrumDataTest, ResultIsMappedForDisplayOnce)
     EXPECT_EQ(r.displayValues.data(), before);
     data.setFrequencyAxis(axis);
     EXPECT_FALSE(r.displayMapped);
+}
+
+TEST_F(SpectrumDataTest, PitchStageRunsOnTheCentredPartAndIsAveraged)
+{
+    analyzer.init(4096, 4096, 6, rate, 0.0);
+    VectorSource source(toneFile(44100, 220.0, 0.5f));
+    tartini::Tartini3 detector(2048, rate, 0.9);
+    data.init(&source, &analyzer, &detector, false, 0.2, 0.5);
+    ASSERT_EQ(data.getWindowAnalyzer().getPitchFilter(), &detector);
+    const SpectrumResult& single = computeAndTake(20000, source.length(), false);
+    EXPECT_NEAR(single.pitch, 220.0, 1.0);
+    const SpectrumResult& averaged = computeAndTake(30000, source.length(), true);
+    EXPECT_NEAR(averaged.pitch, 220.0, 1.0);
+
+    // A detector whose window is longer than the analysis window is dropped.
+    tartini::Tartini3 tooLong(8192, rate, 0.9);
+    data.init(&source, &analyzer, &tooLong, false, 0.2, 0.5);
+    EXPECT_EQ(data.getWindowAnalyzer().getPitchFilter(), nullptr);
+    EXPECT_EQ(computeAndTake(20000, source.length(), false).pitch, 0.0);
+}
+
+TEST_F(SpectrumDataTest, RepeatedAveragedRequestsReuseTheirBuffers)
+{
+    VectorSource source(toneFile(44100, 1000.0, 0.5f));
+    init(source, false);
+    SpectrumWindowAnalyzer& w = data.getWindowAnalyzer();
+    // Two moves so that both per-window buffers have their size.
+    computeAndTake(20000, source.length(), true);
+    computeAndTake(20735, source.length(), true);
+    computeAndTake(21470, source.length(), true);
+    const double* sum = w.getAccumulator().sum.data();
+    const double* pitch = w.getAccumulator().columnPitch.data();
+    const double* spare = w.getAccumulator().pitchScratch.data();
+    std::vector<const float*> slotData;
+    for (int i = 0; i < 3; ++i)
+        slotData.push_back(computeAndTake(21470 + (i + 1) * 735, source.length(), true).values.data());
+    EXPECT_EQ(w.getAccumulator().sum.data(), sum);
+    const double* nowPitch = w.getAccumulator().columnPitch.data();
+    EXPECT_TRUE(nowPitch == pitch || nowPitch == spare);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(computeAndTake(25000 + i * 735, source.length(), true).values.data(), slotData[size_t(i)]);
 }
 
 // ---- Peak search on generated spectra ----
