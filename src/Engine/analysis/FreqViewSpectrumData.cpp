@@ -49,8 +49,15 @@ void FreqViewSpectrumData::rebuildMap()
     const int bins = analyzer ? analyzer->binCount : 0;
     const int rate = analyzer ? static_cast<int>(std::lrint(analyzer->sampleRate())) : 0;
     binMap.build(pixels, bins, rate, frequencyAxis, fixedOutputCount);
-    for (SpectrumResult& result : results)
-        result.displayMapped = false;
+    markUnmapped();
+}
+
+void FreqViewSpectrumData::markUnmapped()
+{
+    // The write slot belongs to the worker, and compute clears its flag.
+    QMutexLocker lock(&mutex);
+    results[readyIndex].displayMapped = false;
+    results[readIndex].displayMapped = false;
 }
 
 void FreqViewSpectrumData::setupDisplay(int pixelCount, const LinLogConverter& axis, int fixedCount)
@@ -67,8 +74,7 @@ void FreqViewSpectrumData::setFrequencyAxis(const LinLogConverter& axis)
         frequencyAxis = axis;
         rebuildMap();
     } else {
-        for (SpectrumResult& result : results)
-            result.displayMapped = false;
+        markUnmapped();
     }
 }
 

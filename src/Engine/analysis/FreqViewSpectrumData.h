@@ -60,6 +60,7 @@ public:
 
 private:
     void rebuildMap();
+    void markUnmapped();
 
     int32_t averagingFrames = 0;
     SpectrumWindowAnalyzer window;

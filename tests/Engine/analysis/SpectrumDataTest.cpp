@@ -175,6 +175,29 @@ TEST_F(SpectrumDataTest, MovingTheAverageAnalysesOnlyTheWindowsThatChange)
         ASSERT_NEAR(fresh[k], running[k], 0.01f) << k;
 }
 
+TEST_F(SpectrumDataTest, CancelledAverageStartsOverOnTheNextRequest)
+{
+    VectorSource source(toneFile(44100, 1000.0, 0.5f));
+    init(source, false);
+    SpectrumWindowAnalyzer& w = data.getWindowAnalyzer();
+    int allowed = 3;
+    w.setCancel([&allowed]() { return allowed-- <= 0; });
+    data.compute(20000, source.length(), true);
+    EXPECT_EQ(w.getAccumulator().columnCount, 3);
+    EXPECT_EQ(w.getAccumulator().summedColumns, FrameRange::empty);
+
+    w.setCancel(nullptr);
+    data.compute(20000, source.length(), true);
+    const int windows = w.getAccumulator().columnCount;
+    EXPECT_GT(windows, 3);
+    data.publish();
+    const std::vector<float> resumed = data.acquireLatest().values;
+    w.analyzeRange(FrameRange{20000 - data.getAveragingFrames(), 20000}, source.length(), false);
+    EXPECT_EQ(w.getAccumulator().columnCount, windows);
+    data.publish();
+    EXPECT_EQ(data.acquireLatest().values, resumed);
+}
+
 TEST_F(SpectrumDataTest, GuiGetsTheNewerOfTwoPublishedResults)
 {
     VectorSource source(toneFile(44100, 1000.0, 0.5f));
