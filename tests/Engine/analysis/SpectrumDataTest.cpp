@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -212,6 +215,37 @@ TEST_F(SpectrumDataTest, GuiGetsTheNewerOfTwoPublishedResults)
     // Nothing new: the same slot again.
     EXPECT_EQ(&data.acquireLatest(), &data.currentSlot());
     EXPECT_EQ(data.currentSlot().frames.end, 30000);
+}
+
+// The spectrum thread computes and publishes while the GUI thread takes the
+// newest result: every result it sees is whole and newer than the last.
+TEST_F(SpectrumDataTest, ResultsCrossThreadsWholeAndInOrder)
+{
+    VectorSource source(toneFile(44100, 1000.0, 0.5f));
+    init(source, false);
+    const int bin = analyzer.nearestBin(1000.0);
+    std::atomic<bool> done{false};
+    std::thread worker([&]() {
+        for (int32_t frame = 2000; frame < 44100; frame += 97) {
+            data.compute(frame, source.length(), false);
+            data.publish();
+        }
+        done = true;
+    });
+    int32_t last = 0;
+    int failures = 0;
+    while (!done) {
+        const SpectrumResult& r = data.acquireLatest();
+        if (r.frames.end != 0) {
+            failures += r.frames.end < last ? 1 : 0;
+            failures += r.maximumIndex != bin ? 1 : 0;
+            failures += int(r.values.size()) != analyzer.binCount ? 1 : 0;
+            last = r.frames.end;
+        }
+    }
+    worker.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(data.acquireLatest().frames.end, 2000 + 97 * ((44100 - 2000 - 1) / 97));
 }
 
 TEST_F(SpectrumDataTest, ResultIsMappedForDisplayOnce)
