@@ -9,6 +9,11 @@
 
 const FrameRange FrameRange::empty{0, 0};
 
+void FrameRange::registerMetaType()
+{
+    qRegisterMetaType<FrameRange>("FrameRange");
+}
+
 void FrameRange::readXML(const AdvXMLParser::Element& element)
 {
     const AdvXMLParser::Attribute* startAttribute = element.getAttribute("start");

@@ -50,6 +50,10 @@ struct FrameRange
     // The shared "no range" value {0, 0}.
     static const FrameRange empty;
 
+    // Registers the type for queued signals under the name "FrameRange";
+    // called once at start-up (again is harmless).
+    static void registerMetaType();
+
     bool isEmpty() const { return start >= end; }
     int32_t length() const { return end - start; }
     bool operator==(const FrameRange& other) const { return start == other.start && end == other.end; }

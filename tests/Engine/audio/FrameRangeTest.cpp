@@ -69,6 +69,9 @@ TEST(FrameRange, MovesAndText)
     EXPECT_EQ(r, FrameRange(5, 20));
     EXPECT_EQ(FrameRange(-1, 2).toString(), "[-1,2]");
     EXPECT_EQ(FrameRange(0, 48000).toString(), "[0,48000]");
+
+    FrameRange::registerMetaType();
+    EXPECT_EQ(QMetaType::type("FrameRange"), qMetaTypeId<FrameRange>());
 }
 
 TEST(FrameRange, SplitTable)
