@@ -21,7 +21,7 @@
 // setupForFile, so rendering blocks allocates nothing. One thread at a time
 // (the thread of the file-insert command); no locks.
 #include "generator/CoherentNoiseSource.h"
-#include "generator/FadeRamp.h"
+#include "generator/FadeWindow.h"
 #include "generator/ScratchBufferPool.h"
 #include "generator/SoundGeneratorPolicies.h"
 #include "generator/ToneGeneratorOptions.h"
@@ -134,8 +134,8 @@ private:
     std::vector<int> m_belowNyquistStarts;
     std::vector<double> m_piecePeaks;
     std::vector<float> m_sound;
-    FadeRamp m_nyquistRamp;
-    FadeRamp m_soundFade;
+    FadeWindow m_nyquistRamp;
+    FadeWindow m_soundFade;
 
     std::unique_ptr<std::mt19937> m_whiteNoiseGenerator;
     double m_spareDeviate = 0.0;

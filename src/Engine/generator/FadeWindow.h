@@ -1,12 +1,12 @@
 #pragma once
-// A fade ramp of 2L values: values 0..L-1 fall from 1 towards 0 and values
-// L..2L-1 rise from 0 towards 1 (sample midpoints, so a ramp of one value is
-// 0.5). The sound generator multiplies samples by it at the start and end of
+// The tone generator's fade window of 2L values: values 0..L-1 fall from 1
+// towards 0 and values L..2L-1 rise from 0 towards 1 (sample midpoints, so a
+// ramp of one value is 0.5). File playback has its own table, FadeRamp. The sound generator multiplies samples by it at the start and end of
 // a sound and where a harmonic crosses half the sample rate. setLength
 // allocates; reading does not. One thread at a time.
 #include <vector>
 
-class FadeRamp
+class FadeWindow
 {
 public:
     void setLength(int length);

@@ -1,8 +1,8 @@
-#include "generator/FadeRamp.h"
+#include "generator/FadeWindow.h"
 
 #include <algorithm>
 
-void FadeRamp::setLength(int length)
+void FadeWindow::setLength(int length)
 {
     m_length = std::max(length, 0);
     m_values.resize(static_cast<std::size_t>(2 * m_length));
