@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -356,6 +357,9 @@ TEST(FileManager, RecordingGrowsTheEditInAPerModelTemporaryFolder)
         EXPECT_EQ(report.recordingLength, 512);
         EXPECT_EQ(report.newFramesStart, 0);
         EXPECT_EQ(report.newFramesEnd, 512);
+        float between = 1.0f;
+        model.readFloatFrames(&between, 0, 1, true, false); // moves only the read position
+        EXPECT_EQ(between, 0.0f);
         model.writeRecordedData(samples.data(), 1024, &report);
         EXPECT_EQ(report.editLength, 1024);
         EXPECT_EQ(report.newFramesStart, 512);
@@ -538,4 +542,70 @@ TEST(FileManager, AnUnparsableSettingsCommentIsIgnored)
     FileManager model(nullptr, nullptr);
     EXPECT_TRUE(model.open(path, true, nullptr, nullptr, &profile));
     EXPECT_EQ(model.getFrameCount(), 100);
+}
+
+TEST(FileManager, UnknownHeaderChunkOpensReadOnly)
+{
+    QTemporaryDir dir;
+    const std::string plain = pathIn(dir, "plain.wav");
+    ASSERT_TRUE(writeWav(plain, 1000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
+    QByteArray bytes = readBytes(plain);
+    const int dataAt = bytes.indexOf("data");
+    ASSERT_GT(dataAt, 0);
+    bytes.insert(dataAt, QByteArray("abcd\x04\0\0\0wxyz", 12));
+    qToLittleEndian<quint32>(static_cast<quint32>(bytes.size() - 8), reinterpret_cast<uchar*>(bytes.data()) + 4);
+    const std::string marked = pathIn(dir, "marked.wav");
+    writeBytes(marked, bytes);
+
+    double duration = 0.0;
+    bool writable = true;
+    ASSERT_TRUE(FileManager::checkSoundFile(marked, duration, &writable));
+    EXPECT_FALSE(writable);
+    EXPECT_NEAR(duration, 1000.0 / 44100, 1e-9);
+    FileManager model(nullptr, nullptr);
+    ASSERT_TRUE(model.open(marked, false, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(model.isWritable());
+    EXPECT_TRUE(model.refusesRecording());
+
+    ASSERT_TRUE(FileManager::checkSoundFile(plain, duration, &writable));
+    EXPECT_TRUE(writable);
+}
+
+TEST(FileManager, FormatQueriesAndReopeningStartNumbersAfresh)
+{
+    QTemporaryDir dir;
+    const std::string first = pathIn(dir, "first.wav");
+    const std::string second = pathIn(dir, "second.wav");
+    ASSERT_TRUE(writeWav(first, 2000, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_24, 96000));
+    ASSERT_TRUE(writeWav(second, 3000, 1, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 22050));
+    FileManager model(nullptr, nullptr);
+    int rate = 0, channels = 0, bits = 0, type = -1;
+    bool isFloat = true;
+    EXPECT_FALSE(model.getFileFormat(rate, channels, bits, isFloat));
+    model.setTempFolder(pathIn(dir, "base"));
+    ASSERT_TRUE(model.open(first, true, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(model.getFileFormat(rate, channels, bits, isFloat));
+    EXPECT_EQ(rate, 96000);
+    EXPECT_EQ(channels, 2);
+    EXPECT_EQ(bits, 24);
+    EXPECT_FALSE(isFloat);
+    ASSERT_TRUE(model.getFormatType(rate, channels, type));
+    EXPECT_EQ(type, AudioFormat::Bits24);
+    EXPECT_TRUE(model.matchesFormat(96000, 2));
+    EXPECT_FALSE(model.matchesFormat(96000, 1));
+    EXPECT_EQ(model.getAudioFormat()->sampleRate, 96000);
+    EXPECT_EQ(model.getAudioFormat()->channelView, AudioFormat::Stereo);
+    EXPECT_EQ(model.addTempFile(), 2);
+    EXPECT_FALSE(model.isOtherFile(first));
+    EXPECT_TRUE(model.isOtherFile(second));
+
+    model.close();
+    ASSERT_TRUE(model.open(second, true, nullptr, nullptr, nullptr));
+    EXPECT_EQ(model.getMainFileNumber(), 0);
+    EXPECT_EQ(model.getRecordingFileNumber(), 1);
+    EXPECT_EQ(model.addTempFile(), 2) << "numbers start again after close";
+    EXPECT_EQ(model.getFrameCount(), 3000);
+    ASSERT_TRUE(model.getFormatType(rate, channels, type));
+    EXPECT_EQ(type, AudioFormat::Float32);
+    EXPECT_EQ(model.setAudioFormat(model.getAudioFormat()), 3000) << "a model with audio keeps its format";
 }
