@@ -5,6 +5,7 @@
 #include "devices/DeviceOptionsManagerBase.h"
 #include "devices/FadeRamp.h"
 #include "display/FrameNumberFormatter.h"
+#include "edit/CommandHistory.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/StringTable.h"
@@ -618,7 +619,10 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
 void FileManager::close()
 {
     QMutexLocker lock(&mutex);
+    // Commands released while closing must not release files one by one.
     blockList.closing = true;
+    if (commandHistory)
+        commandHistory->clear();
     blockList.clear();
     files.clear();
     filePath.clear();

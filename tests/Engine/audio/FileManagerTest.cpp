@@ -3,6 +3,8 @@
 #include "FileModelFixtures.h"
 #include "audio/FileConversionProvider.h"
 #include "display/FrameNumberFormatter.h"
+#include "edit/Command.h"
+#include "edit/CommandHistory.h"
 #include "foundation/FileUtils.h"
 #include "foundation/StringTableQt.h"
 #include "settings/Profile.h"
@@ -608,4 +610,29 @@ TEST(FileManager, FormatQueriesAndReopeningStartNumbersAfresh)
     ASSERT_TRUE(model.getFormatType(rate, channels, type));
     EXPECT_EQ(type, AudioFormat::Float32);
     EXPECT_EQ(model.setAudioFormat(model.getAudioFormat()), 3000) << "a model with audio keeps its format";
+}
+
+namespace
+{
+class NoteCommand : public Command
+{
+public:
+    void apply() override {}
+    void undo() override {}
+};
+} // namespace
+
+TEST(FileManager, CloseClearsTheCommandHistory)
+{
+    QTemporaryDir dir;
+    const std::string path = pathIn(dir, "history.wav");
+    ASSERT_TRUE(writeWav(path, 100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
+    CommandHistory history(10);
+    FileManager model(nullptr, &history);
+    ASSERT_TRUE(model.open(path, true, nullptr, nullptr, nullptr));
+    history.execute(std::make_unique<NoteCommand>());
+    ASSERT_EQ(history.count(), 1);
+    model.close();
+    EXPECT_EQ(history.count(), 0);
+    EXPECT_FALSE(model.getBlockList()->closing);
 }
