@@ -1,5 +1,6 @@
 #include "audio/FileMarkerData.h"
 
+#include "audio/FileMarkerDBXMLContent.h"
 #include "foundation/Log.h"
 #include "settings/ColorTable.h"
 #include "settings/SearchHistoryData.h"
@@ -43,6 +44,38 @@ bool startsWith(const std::string& text, const char* prefix)
 
 FileMarkerData::FileMarkerData(int32_t* counter) : idCounter(counter ? counter : &processCounter)
 {
+}
+
+FileMarkerData::FileMarkerData(const FileMarkerData& other)
+    : LoadableFromXML(other), markers(other.markers), idCounter(other.idCounter), clean(other.clean),
+      selectionKnown(other.selectionKnown), anySelected(other.anySelected), idMap(other.idMap),
+      currentId(other.currentId), kindFilterOn(other.kindFilterOn), kindFilter(other.kindFilter)
+{
+}
+
+FileMarkerData& FileMarkerData::operator=(const FileMarkerData& other)
+{
+    if (this == &other)
+        return *this;
+    FileMarkerDBXMLContent* own = header;
+    FileMarkerData copy(other);
+    markers.swap(copy.markers);
+    idCounter = other.idCounter;
+    clean = other.clean;
+    selectionKnown = other.selectionKnown;
+    anySelected = other.anySelected;
+    idMap = other.idMap;
+    currentId = other.currentId;
+    kindFilterOn = other.kindFilterOn;
+    kindFilter = other.kindFilter;
+    header = own;
+    return *this;
+}
+
+FileMarkerData::~FileMarkerData()
+{
+    if (header)
+        header->list = nullptr;
 }
 
 int64_t FileMarkerData::nextId()
@@ -389,6 +422,8 @@ void FileMarkerData::setMarkerOwnerAndId(FileMarker& marker, int64_t id, void* o
 
 void FileMarkerData::readFromXML(const AdvXMLParser::Element& element)
 {
+    if (header)
+        header->readFromXML(element);
     std::vector<FileMarker> read;
     std::size_t dropped = 0;
     for (const AdvXMLParser::XMLNode* child : element.children) {
@@ -411,6 +446,8 @@ void FileMarkerData::readFromXML(const AdvXMLParser::Element& element)
 
 void FileMarkerData::writeToXML(AdvXMLParser::Element& element) const
 {
+    if (header)
+        header->writeToXML(element);
     for (const FileMarker& marker : markers)
         if (AdvXMLParser::Element* child = element.addElement("Marker"))
             marker.writeToXML(*child);

@@ -12,7 +12,8 @@
 // GUI thread only. Reading a document never fails on unknown children or
 // missing attributes; errors of the XML text are reported by the loading
 // base before anything is read, so a broken file leaves the markers as they
-// were. At most maxMarkers markers are read from a document (the rest are
+// were. With a header (FileMarkerDBXMLContent) its attributes come first on
+// the root. At most maxMarkers markers are read from a document (the rest are
 // dropped with a warning). Operations given an id that no marker has change
 // nothing and answer false or none.
 #include "audio/FileMarker.h"
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class FileMarkerDBXMLContent;
 class SearchHistoryData;
 
 class FileMarkerData : public LoadableFromXML
@@ -35,6 +37,10 @@ public:
     static constexpr int32_t automaticColorRequest = -1;
 
     explicit FileMarkerData(int32_t* idCounter = nullptr);
+    ~FileMarkerData() override;
+    FileMarkerData(const FileMarkerData& other);
+    // The header stays this list's own.
+    FileMarkerData& operator=(const FileMarkerData& other);
 
     void clear();
     void assignRecords(const std::vector<FileMarkerRecord>& records, void* owner);
@@ -80,6 +86,8 @@ public:
     static void setMarkerOwnerAndId(FileMarker& marker, int64_t id, void* owner);
 
     void setKindFilter(SearchHistoryData* filter, bool on);
+    // The document header, set and cleared by the header itself.
+    FileMarkerDBXMLContent* getHeader() const { return header; }
 
     // The persisted form.
     void readFromXML(const AdvXMLParser::Element& element) override;
@@ -92,12 +100,14 @@ public:
     void setClean(bool value) { clean = value; }
 
 private:
+    friend class FileMarkerDBXMLContent;
     int64_t nextId();
     void changed();
     bool kindHidden(int kind) const;
 
     std::vector<FileMarker> markers;
     int32_t* idCounter;
+    FileMarkerDBXMLContent* header = nullptr;
     bool clean = true;
     bool selectionKnown = true;
     bool anySelected = false;

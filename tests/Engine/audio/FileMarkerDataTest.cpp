@@ -1,3 +1,4 @@
+#include "audio/FileMarkerDBXMLContent.h"
 #include "audio/FileMarkerData.h"
 #include "support/TestLocale.h"
 
@@ -199,4 +200,46 @@ TEST(FileMarkerDataTest, MarkerCountIsBounded)
     FileMarkerData data;
     ASSERT_TRUE(data.loadFromString(text.c_str()));
     EXPECT_EQ(data.getMarkers().size(), FileMarkerData::maxMarkers);
+}
+
+TEST(FileMarkerDataTest, DocumentHeader)
+{
+    int32_t counter = 0;
+    FileMarkerData data(&counter);
+    {
+        FileMarkerDBXMLContent stamped(&data, true);
+        EXPECT_EQ(data.getHeader(), &stamped);
+        EXPECT_EQ(stamped.tag.size(), 38u);
+        EXPECT_EQ(stamped.tag.front(), '{');
+        EXPECT_GT(stamped.saveTime, 1600000000);
+        EXPECT_TRUE(stamped.saveTimeText().endsWith('\n'));
+        stamped.tag = "{T}";
+        stamped.user = "anna";
+        stamped.saveTime = 1700000000;
+        data.addLoadedMarker(&fileA, 0, FrameRange(1, 2), "x", 0);
+        std::string text;
+        data.saveToString(text);
+        EXPECT_NE(text.find("<FileMarkers tag=\"{T}\" user=\"anna\" saveTime=\"1700000000\">"), std::string::npos)
+            << text;
+
+        FileMarkerData other(&counter);
+        FileMarkerDBXMLContent header(&other);
+        ASSERT_TRUE(other.loadFromString(text.c_str()));
+        EXPECT_EQ(header.tag, "{T}");
+        EXPECT_EQ(header.user, "anna");
+        EXPECT_EQ(header.computer, "");
+        EXPECT_EQ(header.saveTime, 1700000000);
+        EXPECT_EQ(other.getMarkers().size(), 1u);
+
+        FileMarkerDBXMLContent plain(&other);
+        ASSERT_TRUE(other.loadFromString("<FileMarkers saveTime=\"soon\"/>"));
+        EXPECT_EQ(plain.tag, "");
+        EXPECT_EQ(plain.saveTime, 0);
+        EXPECT_EQ(header.getList(), nullptr); // the newer header took the list over
+    }
+    EXPECT_EQ(data.getHeader(), nullptr);
+    auto* list = new FileMarkerData(&counter);
+    FileMarkerDBXMLContent orphan(list);
+    delete list;
+    EXPECT_EQ(orphan.getList(), nullptr);
 }
