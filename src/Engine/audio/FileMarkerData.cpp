@@ -1,6 +1,7 @@
 #include "audio/FileMarkerData.h"
 
 #include "audio/FileMarkerDBXMLContent.h"
+#include "display/FrameNumberFormatter.h"
 #include "foundation/Log.h"
 #include "settings/ColorTable.h"
 #include "settings/SearchHistoryData.h"
@@ -49,7 +50,7 @@ FileMarkerData::FileMarkerData(int32_t* counter) : idCounter(counter ? counter :
 FileMarkerData::FileMarkerData(const FileMarkerData& other)
     : LoadableFromXML(other), markers(other.markers), idCounter(other.idCounter), clean(other.clean),
       selectionKnown(other.selectionKnown), anySelected(other.anySelected), idMap(other.idMap),
-      currentId(other.currentId), kindFilterOn(other.kindFilterOn), kindFilter(other.kindFilter)
+      files(other.files), currentId(other.currentId), kindFilterOn(other.kindFilterOn), kindFilter(other.kindFilter)
 {
 }
 
@@ -65,6 +66,7 @@ FileMarkerData& FileMarkerData::operator=(const FileMarkerData& other)
     selectionKnown = other.selectionKnown;
     anySelected = other.anySelected;
     idMap = other.idMap;
+    files = other.files;
     currentId = other.currentId;
     kindFilterOn = other.kindFilterOn;
     kindFilter = other.kindFilter;
@@ -104,6 +106,7 @@ void FileMarkerData::setKindFilter(SearchHistoryData* filter, bool on)
 void FileMarkerData::clear()
 {
     markers.clear();
+    files.clear();
     currentId = 0;
     clean = true;
     selectionKnown = true;
@@ -456,4 +459,91 @@ void FileMarkerData::writeToXML(AdvXMLParser::Element& element) const
 std::string FileMarkerData::getRootElementName() const
 {
     return "FileMarkers";
+}
+
+const MarkerFileEntry& FileMarkerData::fileEntry(void* owner) const
+{
+    static const MarkerFileEntry none;
+    const auto found = files.find(owner);
+    return found == files.end() ? none : found->second;
+}
+
+std::string FileMarkerData::rangeText(const FileMarker& marker, bool withDecimals) const
+{
+    const MarkerFileEntry& entry = fileEntry(marker.owner);
+    FrameNumberFormatter formatter(false, false, 0);
+    formatter.setType(entry.timeUnit);
+    const int decimals = withDecimals ? 2 : 0;
+    char end[64];
+    formatter.format(end, sizeof end, decimals, withDecimals, marker.range.end * entry.secondsPerFrame);
+    if (marker.isPoint())
+        return end;
+    char start[64];
+    formatter.format(start, sizeof start, decimals, false, marker.range.start * entry.secondsPerFrame);
+    return std::string(start) + " - " + end;
+}
+
+int FileMarkerData::PixelMapping::pixel(double frame) const
+{
+    const double value = (frame - offset) * scale + origin + 1e-11;
+    if (!(value > INT_MIN))
+        return INT_MIN;
+    if (!(value < INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(std::lrint(value));
+}
+
+int FileMarkerData::hitTest(const FrameRange& visible, const PixelMapping& mapping, int& x, FileMarker*& hit,
+                            double tolerancePx)
+{
+    hit = nullptr;
+    if (markers.size() < 2)
+        return NoHit;
+    const int t = static_cast<int>(tolerancePx);
+    const auto hittable = [](const FileMarker& m) { return m.visible && m.colorWord != FileMarker::descriptionWord; };
+    for (FileMarker& marker : markers) {
+        if (!hittable(marker) || !marker.isPoint())
+            continue;
+        const int32_t frame = marker.range.start;
+        if (frame < visible.start || frame >= visible.end)
+            continue;
+        const int p = mapping.pixel(frame);
+        if (std::abs(x - p) < t) {
+            x = p;
+            hit = &marker;
+            return PointHit;
+        }
+    }
+    for (FileMarker& marker : markers) {
+        if (!hittable(marker) || marker.range.start >= marker.range.end)
+            continue;
+        if (std::max(visible.start, marker.range.start) >= std::min(marker.range.end, visible.end))
+            continue;
+        if (marker.kind() == FileMarker::AutoMarker) {
+            const int p = mapping.pixel(marker.range.start + (static_cast<double>(marker.range.end) - marker.range.start) * 0.5);
+            if (std::abs(x - p) < 2 * t) {
+                x = p;
+                hit = &marker;
+                return AutoMarkerMiddle;
+            }
+            continue;
+        }
+        const int ps = mapping.pixel(marker.range.start);
+        const int pe = mapping.pixel(marker.range.end);
+        if (std::abs(x - ps) < t) {
+            x = ps;
+            hit = &marker;
+            return RangeStart;
+        }
+        if (std::abs(x - pe) < t) {
+            x = pe;
+            hit = &marker;
+            return RangeEnd;
+        }
+        if (ps < x && x < pe) {
+            hit = &marker;
+            return InsideRange;
+        }
+    }
+    return NoHit;
 }

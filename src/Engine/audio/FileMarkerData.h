@@ -18,6 +18,7 @@
 // nothing and answer false or none.
 #include "audio/FileMarker.h"
 #include "audio/FileMarkerRecord.h"
+#include "audio/MarkerFileEntry.h"
 #include "settings/LoadableFromXML.h"
 
 #include <cstdint>
@@ -86,6 +87,42 @@ public:
     static void setMarkerOwnerAndId(FileMarker& marker, int64_t id, void* owner);
 
     void setKindFilter(SearchHistoryData* filter, bool on);
+
+    // Per-file data for the time texts; a missing owner gives one shared
+    // empty entry.
+    void setFileEntry(void* owner, const MarkerFileEntry& entry) { files[owner] = entry; }
+    const MarkerFileEntry& fileEntry(void* owner) const;
+    // The marker's end time (a point) or "start - end" in the unit of its
+    // file: two decimals and the unit letter on the end with withDecimals,
+    // else whole seconds without a letter.
+    std::string rangeText(const FileMarker& marker, bool withDecimals) const;
+
+    // The frame-to-pixel mapping of a view: round((frame - offset) * scale +
+    // origin).
+    struct PixelMapping
+    {
+        double offset = 0;
+        double scale = 1;
+        double origin = 0;
+        int pixel(double frame) const;
+    };
+    // Hit codes.
+    enum HitCode
+    {
+        NoHit = 0,
+        InsideRange = 1,
+        RangeStart = 2,
+        RangeEnd = 3,
+        PointHit = 5,
+        AutoMarkerMiddle = 6
+    };
+    // Which marker lies at pixel x within the tolerance (the slider settings'
+    // hit tolerance, truncated) among the visible frames [first, last); x
+    // moves to the hit edge or point. Description and hidden markers are
+    // never hit; a list with fewer than two markers hits nothing. `hit` is
+    // meaningful only with a code other than NoHit.
+    int hitTest(const FrameRange& visible, const PixelMapping& mapping, int& x, FileMarker*& hit,
+                double tolerancePx);
     // The document header, set and cleared by the header itself.
     FileMarkerDBXMLContent* getHeader() const { return header; }
 
@@ -112,6 +149,7 @@ private:
     bool selectionKnown = true;
     bool anySelected = false;
     std::map<int64_t, int64_t> idMap;
+    std::map<void*, MarkerFileEntry> files;
     int64_t currentId = 0;
     bool kindFilterOn = false;
     SearchHistoryData* kindFilter = nullptr;

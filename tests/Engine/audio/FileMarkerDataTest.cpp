@@ -1,5 +1,6 @@
 #include "audio/FileMarkerDBXMLContent.h"
 #include "audio/FileMarkerData.h"
+#include "display/FrameNumberFormatter.h"
 #include "support/TestLocale.h"
 
 #include <QFile>
@@ -242,4 +243,81 @@ TEST(FileMarkerDataTest, DocumentHeader)
     FileMarkerDBXMLContent orphan(list);
     delete list;
     EXPECT_EQ(orphan.getList(), nullptr);
+}
+
+TEST(FileMarkerDataTest, RangeTexts)
+{
+    int32_t counter = 0;
+    FileMarkerData data(&counter);
+    const double spf = 1.0 / 1000;
+    data.setFileEntry(&fileA, MarkerFileEntry::make("a.wav", "", spf, 120000, 0));
+    EXPECT_EQ(data.fileEntry(&fileA).timeUnit, FrameNumberFormatter::MinutesTypeIndex);
+    EXPECT_EQ(data.fileEntry(&counter).name, "");
+    EXPECT_EQ(MarkerFileEntry::make("long", "", spf, 4000000, 0).timeUnit, FrameNumberFormatter::HoursTypeIndex);
+    EXPECT_EQ(MarkerFileEntry::make("short", "", spf, 500, 0).timeUnit, FrameNumberFormatter::MinutesTypeIndex);
+
+    FrameNumberFormatter minutes(false, false, 120);
+    char end[64];
+    char start[64];
+    char wholeEnd[64];
+    char wholeStart[64];
+    minutes.format(end, sizeof end, 2, true, 65.25);
+    minutes.format(start, sizeof start, 2, false, 5.5);
+    minutes.format(wholeEnd, sizeof wholeEnd, 0, false, 65.25);
+    minutes.format(wholeStart, sizeof wholeStart, 0, false, 5.5);
+    const FileMarker range(&fileA, -1, FrameRange(5500, 65250), "r", 0);
+    EXPECT_EQ(data.rangeText(range, true), std::string(start) + " - " + end);
+    EXPECT_EQ(data.rangeText(range, false), std::string(wholeStart) + " - " + wholeEnd);
+    const FileMarker point(&fileA, -2, FrameRange(65250, 65250), "p", 0);
+    EXPECT_EQ(data.rangeText(point, true), end);
+    EXPECT_EQ(data.rangeText(point, true).find(','), std::string::npos);
+}
+
+TEST(FileMarkerDataTest, HitTest)
+{
+    int32_t counter = 0;
+    FileMarkerData data(&counter);
+    data.addLoadedMarker(&fileA, 1, FrameRange(0, 0), "", FileMarker::descriptionWord);
+    FileMarker* hit = nullptr;
+    int x = 0;
+    const FrameRange visible(0, 10000);
+    const FileMarkerData::PixelMapping mapping{0, 0.1, 0}; // 10 frames per pixel
+    EXPECT_EQ(data.hitTest(visible, mapping, x, hit, 4.9), FileMarkerData::NoHit); // only the description
+
+    data.addLoadedMarker(&fileA, 2, FrameRange(1000, 1000), "point", 0x05000000);
+    data.addLoadedMarker(&fileA, 3, FrameRange(2000, 4000), "range", 0);
+    data.addLoadedMarker(&fileA, 4, FrameRange(6000, 8000), "take 1", 0x01000000);
+    struct Case
+    {
+        int x;
+        int code;
+        int64_t id;
+        int xAfter;
+    };
+    const Case cases[] = {
+        {103, FileMarkerData::PointHit, 2, 100},
+        {104, FileMarkerData::NoHit, 0, 104}, // tolerance 4.9 counts as 4
+        {198, FileMarkerData::RangeStart, 3, 200},
+        {402, FileMarkerData::RangeEnd, 3, 400},
+        {300, FileMarkerData::InsideRange, 3, 300},
+        {707, FileMarkerData::AutoMarkerMiddle, 4, 700},
+        {610, FileMarkerData::NoHit, 0, 610}, // an auto marker is hit only at its middle
+        {0, FileMarkerData::NoHit, 0, 0}, // the description marker at frame 0
+    };
+    for (const Case& c : cases) {
+        x = c.x;
+        const int code = data.hitTest(visible, mapping, x, hit, 4.9);
+        EXPECT_EQ(code, c.code) << c.x;
+        EXPECT_EQ(x, c.xAfter) << c.x;
+        if (code != FileMarkerData::NoHit) {
+            ASSERT_NE(hit, nullptr);
+            EXPECT_EQ(hit->id, c.id);
+        }
+    }
+    // Hidden markers and markers outside the visible frames are not hit.
+    data.findMarker(2)->visible = false;
+    x = 100;
+    EXPECT_EQ(data.hitTest(visible, mapping, x, hit, 4.9), FileMarkerData::NoHit);
+    x = 200;
+    EXPECT_EQ(data.hitTest(FrameRange(5000, 10000), mapping, x, hit, 4.9), FileMarkerData::NoHit);
 }
