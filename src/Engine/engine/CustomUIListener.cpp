@@ -1,0 +1,18 @@
+#include "engine/CustomUIListener.h"
+
+#include "engine/ListenerRegistry.h"
+
+CustomUIListener::CustomUIListener()
+{
+    PublishedListenerRegistry<CustomUIListener>::registerListener(this);
+}
+
+CustomUIListener::CustomUIListener(const CustomUIListener&)
+{
+    PublishedListenerRegistry<CustomUIListener>::registerListener(this);
+}
+
+CustomUIListener::~CustomUIListener()
+{
+    PublishedListenerRegistry<CustomUIListener>::unregisterListener(this);
+}
