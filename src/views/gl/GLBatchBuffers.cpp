@@ -3,6 +3,7 @@
 #include "gl/GLFunctions.h"
 
 #include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLShaderProgram>
 
 #include <limits>
 
@@ -42,6 +43,28 @@ void GLBatchBuffers::release()
     vertexArray.release();
 }
 
+void GLBatchBuffers::bindWithProgram(QOpenGLShaderProgram* program)
+{
+    if (!isCreated())
+        return;
+    vertexArray.bind();
+    if (program)
+        program->bind();
+    vertexBuffer.bind();
+    indexBuffer.bind();
+}
+
+void GLBatchBuffers::releaseWithProgram(QOpenGLShaderProgram* program)
+{
+    if (!isCreated())
+        return;
+    indexBuffer.release();
+    vertexBuffer.release();
+    if (program)
+        program->release();
+    vertexArray.release();
+}
+
 void GLBatchBuffers::uploadVertexBytes(const void* data, std::size_t bytes)
 {
     if (bytes == 0 || bytes > static_cast<std::size_t>(std::numeric_limits<int>::max()))
@@ -70,6 +93,28 @@ int GLBatchBuffers::uploadIndices(const std::vector<Index>& indices)
     indexBuffer.write(0, indices.data(), static_cast<int>(bytes));
     uploadedIndexCount = static_cast<int>(indices.size());
     return uploadedIndexCount;
+}
+
+int GLBatchBuffers::uploadIndexList(const std::vector<Index>& indices)
+{
+    if (!isCreated())
+        return 0;
+    return uploadIndices(indices);
+}
+
+void GLBatchBuffers::buildQuadIndices(std::vector<Index>& indices, int quadCount,
+                                      const Index (&corners)[6])
+{
+    indices.clear();
+    if (quadCount <= 0)
+        return;
+    indices.reserve(static_cast<std::size_t>(quadCount) * 6);
+    for (int q = 0; q < quadCount; ++q)
+    {
+        const auto base = static_cast<Index>(4 * q);
+        for (Index corner : corners)
+            indices.push_back(base + corner);
+    }
 }
 
 void GLBatchBuffers::drawElements() const

@@ -12,6 +12,8 @@
 #include <QOpenGLBuffer>
 #include <QOpenGLVertexArrayObject>
 
+class QOpenGLShaderProgram;
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -34,12 +36,35 @@ public:
     // Binds the array object, then the vertex and index buffers.
     void bind();
     void release();
+    // A sink's begin and end around one batch: the array object, the
+    // program (when not null), then the vertex and index buffers; released
+    // in reverse order. Nothing happens before create().
+    void bindWithProgram(QOpenGLShaderProgram* program);
+    void releaseWithProgram(QOpenGLShaderProgram* program);
 
     // Writes the bytes at offset 0, growing the storage first when they do
     // not fit. The vertex buffer must be bound (bind()).
     void uploadVertexBytes(const void* data, std::size_t bytes);
     // Returns the index count.
     int uploadIndices(const std::vector<Index>& indices);
+
+    // A sink's whole vertex list and index list, with the buffers bound.
+    // Each answers the count uploaded, 0 when the list is empty or the
+    // buffers are not created yet (the last upload then stays).
+    template <class Vertex>
+    int uploadVertexList(const std::vector<Vertex>& vertices)
+    {
+        if (vertices.empty() || !isCreated())
+            return 0;
+        uploadVertexBytes(vertices.data(), vertices.size() * sizeof(Vertex));
+        return static_cast<int>(vertices.size());
+    }
+    int uploadIndexList(const std::vector<Index>& indices);
+
+    // Replaces `indices` with `quadCount` quads of four vertices each, quad
+    // q's two triangles being `corners` added to 4 * q.
+    static void buildQuadIndices(std::vector<Index>& indices, int quadCount,
+                                 const Index (&corners)[6]);
 
     int indexCount() const { return uploadedIndexCount; }
     std::size_t allocatedVertexBytes() const { return vertexBytes; }

@@ -75,39 +75,22 @@ void LineSink::begin(bool clearGeometry)
 {
     if (clearGeometry)
         clear();
-    if (!buffers.isCreated())
-        return;
-    buffers.vertexArray.bind();
-    if (programReady)
-        program.bind();
-    buffers.vertexBuffer.bind();
-    buffers.indexBuffer.bind();
+    buffers.bindWithProgram(programReady ? &program : nullptr);
 }
 
 void LineSink::end()
 {
-    if (!buffers.isCreated())
-        return;
-    buffers.indexBuffer.release();
-    buffers.vertexBuffer.release();
-    if (programReady)
-        program.release();
-    buffers.vertexArray.release();
+    buffers.releaseWithProgram(programReady ? &program : nullptr);
 }
 
 int LineSink::uploadVertices()
 {
-    if (vertexList.empty() || !buffers.isCreated())
-        return 0;
-    buffers.uploadVertexBytes(vertexList.data(), vertexList.size() * sizeof(Vertex));
-    return static_cast<int>(vertexList.size());
+    return buffers.uploadVertexList(vertexList);
 }
 
 int LineSink::uploadIndices()
 {
-    if (!buffers.isCreated())
-        return 0;
-    return buffers.uploadIndices(indexList);
+    return buffers.uploadIndexList(indexList);
 }
 
 void LineSink::draw() const

@@ -42,24 +42,12 @@ void PolygonSink::begin(bool clearGeometry)
         vertexList.clear();
         indexList.clear();
     }
-    if (!buffers.isCreated())
-        return;
-    buffers.vertexArray.bind();
-    if (programReady)
-        program.bind();
-    buffers.vertexBuffer.bind();
-    buffers.indexBuffer.bind();
+    buffers.bindWithProgram(programReady ? &program : nullptr);
 }
 
 void PolygonSink::end()
 {
-    if (!buffers.isCreated())
-        return;
-    buffers.indexBuffer.release();
-    buffers.vertexBuffer.release();
-    if (programReady)
-        program.release();
-    buffers.vertexArray.release();
+    buffers.releaseWithProgram(programReady ? &program : nullptr);
 }
 
 void PolygonSink::setOrientation(bool)
@@ -102,30 +90,17 @@ void PolygonSink::rebuildProgram()
 
 void PolygonSink::buildQuadIndices(int count)
 {
-    indexList.clear();
-    if (count <= 0)
-        return;
-    indexList.reserve(static_cast<std::size_t>(count) * 6);
-    for (int q = 0; q < count; ++q)
-    {
-        const auto b = static_cast<GLBatchBuffers::Index>(4 * q);
-        indexList.insert(indexList.end(), {b + 1, b + 3, b, b + 3, b + 2, b});
-    }
+    GLBatchBuffers::buildQuadIndices(indexList, count, {1, 3, 0, 3, 2, 0});
 }
 
 int PolygonSink::uploadVertices()
 {
-    if (vertexList.empty() || !buffers.isCreated())
-        return 0;
-    buffers.uploadVertexBytes(vertexList.data(), vertexList.size() * sizeof(Vertex));
-    return static_cast<int>(vertexList.size());
+    return buffers.uploadVertexList(vertexList);
 }
 
 int PolygonSink::uploadIndices()
 {
-    if (!buffers.isCreated())
-        return 0;
-    return buffers.uploadIndices(indexList);
+    return buffers.uploadIndexList(indexList);
 }
 
 void PolygonSink::draw() const

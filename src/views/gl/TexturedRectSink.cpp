@@ -68,11 +68,7 @@ void TexturedRectSink::begin(bool clearGeometry)
         clear();
     if (!buffers.isCreated())
         return;
-    buffers.vertexArray.bind();
-    if (programReady)
-        program.bind();
-    buffers.vertexBuffer.bind();
-    buffers.indexBuffer.bind();
+    buffers.bindWithProgram(programReady ? &program : nullptr);
     if (texture)
         texture->bind(0);
 }
@@ -83,11 +79,7 @@ void TexturedRectSink::end()
         return;
     if (texture)
         texture->release(0);
-    buffers.indexBuffer.release();
-    buffers.vertexBuffer.release();
-    if (programReady)
-        program.release();
-    buffers.vertexArray.release();
+    buffers.releaseWithProgram(programReady ? &program : nullptr);
 }
 
 void TexturedRectSink::setUniforms()
@@ -193,15 +185,7 @@ void TexturedRectSink::addFrameRect(const QRect& rect, int frame, bool horizonta
 
 void TexturedRectSink::buildIndices(int count)
 {
-    indexList.clear();
-    if (count <= 0)
-        return;
-    indexList.reserve(static_cast<std::size_t>(count) * 6);
-    for (int q = 0; q < count; ++q)
-    {
-        const auto b = static_cast<GLBatchBuffers::Index>(4 * q);
-        indexList.insert(indexList.end(), {b, b + 1, b + 3, b + 1, b + 2, b + 3});
-    }
+    GLBatchBuffers::buildQuadIndices(indexList, count, {0, 1, 3, 1, 2, 3});
 }
 
 void TexturedRectSink::buildIndicesForVertices()
@@ -211,17 +195,12 @@ void TexturedRectSink::buildIndicesForVertices()
 
 int TexturedRectSink::uploadVertices()
 {
-    if (vertexList.empty() || !buffers.isCreated())
-        return 0;
-    buffers.uploadVertexBytes(vertexList.data(), vertexList.size() * sizeof(Vertex));
-    return static_cast<int>(vertexList.size());
+    return buffers.uploadVertexList(vertexList);
 }
 
 int TexturedRectSink::uploadIndices()
 {
-    if (!buffers.isCreated())
-        return 0;
-    return buffers.uploadIndices(indexList);
+    return buffers.uploadIndexList(indexList);
 }
 
 void TexturedRectSink::draw() const
