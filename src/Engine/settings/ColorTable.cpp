@@ -1,6 +1,7 @@
 #include "settings/ColorTable.h"
 
 #include "display/CDPI.h"
+#include "foundation/CharacterCodes.h"
 #include "settings/SettingsGlobals.h"
 #include "settings/XMLAttributeReaders.h"
 #include "xml/AdvXMLParser.h"
@@ -141,17 +142,6 @@ const EntryDefinition entryTable[ColorTable::entryCount] = {
 int rgbToColor(int rgb)
 {
     return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool isBlank(char c)
@@ -299,8 +289,8 @@ int ColorTable::hexToColor(const std::string& text)
             ++pos;
         int value = 0;
         int digits = 0;
-        while (digits < 2 && pos < text.size() && hexDigit(text[pos]) >= 0) {
-            value = value * 16 + hexDigit(text[pos]);
+        while (digits < 2 && pos < text.size() && CharacterCodes::hexDigitValue(text[pos]) >= 0) {
+            value = value * 16 + CharacterCodes::hexDigitValue(text[pos]);
             ++pos;
             ++digits;
         }

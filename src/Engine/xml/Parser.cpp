@@ -2,6 +2,8 @@
 
 #include "xml/ParsingException.h"
 
+#include "foundation/CharacterCodes.h"
+
 #include <cstring>
 #include <memory>
 
@@ -34,17 +36,6 @@ bool isLetter(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Refused in element content and attribute values.
@@ -187,38 +178,10 @@ void Parser::checkUtf8() const
 {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(begin);
     const unsigned char* stop = reinterpret_cast<const unsigned char*>(end);
-    const auto bad = [] { throw ParsingException(ParsingException::InvalidUtf8, 1, 0, 0); };
     while (p < stop && *p != 0) {
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        int length;
-        std::uint32_t cp;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            cp = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            cp = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            cp = lead & 0x07;
-        } else {
-            bad(); // continuation byte, overlong 2-byte lead, or 0xF5 and above
-            return;
-        }
-        if (stop - p < length)
-            bad();
-        for (int k = 1; k < length; ++k) {
-            if ((p[k] & 0xC0) != 0x80)
-                bad();
-            cp = (cp << 6) | (p[k] & 0x3F);
-        }
-        if ((length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000) || cp > 0x10FFFF
-            || (cp >= 0xD800 && cp <= 0xDFFF))
-            bad();
+        const std::size_t length = CharacterCodes::utf8SequenceLength(p, static_cast<std::size_t>(stop - p));
+        if (length == 0)
+            throw ParsingException(ParsingException::InvalidUtf8, 1, 0, 0);
         p += length;
     }
 }
@@ -514,12 +477,12 @@ void Parser::parseReference(NodeContainer& parent)
         bool tooLarge = false;
         if (peek() == 'x') {
             getChar();
-            if (hexValue(peek()) < 0) {
+            if (CharacterCodes::hexDigitValue(peek()) < 0) {
                 getChar();
                 fail(ParsingException::InvalidHexNumber);
             }
-            while (hexValue(peek()) >= 0) {
-                number = number * 16 + static_cast<std::uint32_t>(hexValue(getChar()));
+            while (CharacterCodes::hexDigitValue(peek()) >= 0) {
+                number = number * 16 + static_cast<std::uint32_t>(CharacterCodes::hexDigitValue(getChar()));
                 // Saturate instead of wrapping: a huge number must not turn
                 // into some other, acceptable character.
                 if (number > 0x10FFFF) {

@@ -2,6 +2,8 @@
 
 #include "xml/AdvXMLParser.h"
 
+#include "foundation/CharacterCodes.h"
+
 namespace AdvXMLParser
 {
 
@@ -32,38 +34,6 @@ bool isPlainByte(unsigned char c)
     return c == '\t' || c == '\n' || c == '\r';
 }
 
-// Length of the valid UTF-8 sequence (lead byte >= 0x80) at text[i], or 0.
-std::size_t validUtf8Length(const std::string& text, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length;
-    std::uint32_t cp;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        cp = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        cp = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() - i < length)
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char c = byte(i + k);
-        if ((c & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if ((length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000) || cp > 0x10FFFF
-        || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return length;
-}
 } // namespace
 
 WriteContext::WriteContext(std::string& output, const char* indent, int flags)
@@ -165,7 +135,8 @@ void WriteContext::writeEscaped(const std::string& text)
             output += entity;
             ++i;
         } else if (c >= 0x80) {
-            const std::size_t length = validUtf8Length(text, i);
+            const std::size_t length = CharacterCodes::utf8SequenceLength(
+                reinterpret_cast<const unsigned char*>(text.data()) + i, text.size() - i);
             if (length) {
                 output.append(text, i, length);
                 i += length;
