@@ -1,0 +1,3 @@
+#include "sliders/BaseLine.h"
+
+BaseLine::~BaseLine() = default;

@@ -1,0 +1,113 @@
+#pragma once
+// One overtone slider: a fundamental f0 with its overtone lines at
+// (k+1)·f0 and undertone lines at f0/(k+1), occupying a band [left, right] of
+// the view's width and a time range [begin, end] of its list (seconds for
+// temporal sliders, slot positions for fixed ones). Copied by value inside
+// SliderData's lists; GUI thread only.
+//
+// Line numbers: 0 the fundamental, k > 0 overtone k, −k undertone k.
+// `changed` is set by every edit and cleared by rebuildLines, which must run
+// before the lines are read. Counts are kept within 0 … maxLineCount, so a
+// drag or a file cannot make a slider allocate without bound. Nothing throws.
+//
+// XML: one "Slider"/"Note" element (readFrom, writeTo); see SliderData for the
+// list rules (begin and end defaults, order, dropping empty ranges).
+#include "sliders/Line.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class RangeMapping;
+
+namespace AdvXMLParser
+{
+class Element;
+}
+
+class OvertoneSlider
+{
+public:
+    static constexpr int maxLineCount = 2048;
+
+    // Bits of the label override mask: switch s has present bit 2s, value bit 2s+1.
+    enum LabelSwitch
+    {
+        ShowLabels = 0,
+        ShowNote = 1,
+        ShowFrequency = 2,
+        HideMiddle = 3,
+        ShowNumber = 4,
+        OctavesOnly = 5
+    };
+
+    OvertoneSlider();
+
+    void rebuildLines(bool showLabels, bool showNote, bool showFreq, bool hideMiddle, bool showNumber,
+                      bool octavesOnly);
+    Line* findLine(int number);
+    const Line* findLine(int number) const;
+    void setLabelOverrides(bool showLabels, bool showNote, bool showFreq, bool hideMiddle, bool showNumber,
+                           bool octavesOnly);
+    void clearLabelOverrides() { labelOverrideMask = 0; }
+
+    void setFundamental(bool snap, float f);
+    void setNumOvertones(int n);
+    void setNumUndertones(int n);
+    void clearOvertones();
+    void clearUndertones();
+    void setTopOvertoneFrequency(float f);
+    float topOvertoneFrequency() const;
+    void setLowestUndertoneFrequency(float f);
+    float lowestUndertoneFrequency() const;
+    float lowestFrequency() const;
+    void swapUndertoneWithFundamental();
+
+    void setCentre(float x);
+    void moveStartTo(float x);
+    void spanFromTime(const RangeMapping& mapping);
+    void timeFromSpan(const RangeMapping& mapping);
+    // Moves the held edge (edgeDragState 4 left, 5 right) to x; the edges swap
+    // roles when one passes the other. Then begin and end follow the band.
+    void dragEdge(float x, const RangeMapping& mapping);
+
+    // The line nearest to the pixel along the frequency axis, using the
+    // positions of the last drawing for the axis orientation (0 or 1); null
+    // line with distance 10000 when there is none.
+    std::pair<Line*, int> nearestLine(int axis, int pixel);
+
+    void clearSelection();
+    void collectLines(std::vector<std::pair<float, Line*>>& out);
+    void clearPlayingStamps();
+    void clearMatching();
+    void selectLine(int number, bool on);
+
+    // Resets the slider and reads one element (keys by file version).
+    void readFrom(const AdvXMLParser::Element& element);
+    // Writes the slider's attributes; "e" only when writeEnd.
+    void writeTo(AdvXMLParser::Element& element, bool writeEnd) const;
+
+    std::vector<Line> overtoneLines;
+    std::vector<Line> undertoneLines;
+    std::vector<Line> previousLines;
+    std::vector<int> drawnSelection;
+    std::vector<int> selectedLines;
+    float fundamental = 220.0f;
+    int numOvertones = 0;
+    int numUndertones = 0;
+    float left = 0.0f;
+    float right = 0.0f;
+    float begin = 0.0f;
+    float end = 0.0f;
+    int fullLabelSize[2] = {0, 0};
+    int reducedLabelSize[2] = {0, 0};
+    Line::Rect topHandle[2];
+    Line::Rect bottomHandle[2];
+    Line::Rect grip[2];
+    int gripExtent[2][2] = {{0, 0}, {0, 0}};
+    int edgeDragState = 0;
+    int handleState = 0;
+    std::uint32_t labelOverrideMask = 0;
+    bool selected = false;
+    bool changed = true;
+};

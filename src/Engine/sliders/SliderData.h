@@ -1,0 +1,139 @@
+#pragma once
+// Everything about overtone sliders that belongs to one open file: the fixed
+// and the temporal slider lists (one of them active, i.e. shown), frequency
+// and amplitude rulers, frequency filters, the export file-format record and
+// the label and display switches. Every open file owns one; the engine keeps
+// one more as the template read from "DefaultSliderLayout.sv"; profiles copy
+// it; slider layout files ("*.sv") are written and read with it.
+//
+// XML: the element "SliderData" (a root "Sonvela" is accepted too: its first
+// "SliderData" child is read). Numbers are in the C form whatever the locale.
+// readFromXML never fails on missing or malformed data (defaults stay,
+// malformed numbers read as 0); counts are bounded: a fixed list shows at most
+// maximumSliders sliders, a list holds at most maxListSliders (the rest of a
+// file's list is ignored), a slider at most OvertoneSlider::maxLineCount lines
+// each way. XML-layer exceptions pass to the caller.
+//
+// loadLayoutFile / saveLayoutFile are the file operations for layout files:
+// loading reads into a copy and takes it over only when the whole file was
+// read, so a broken, foreign, oversized or newer file throws a clear error
+// and leaves this data as it was; saving replaces the file atomically.
+//
+// GUI thread only. The matching-line search uses a process-wide scratch
+// vector guarded by a re-entry flag.
+#include "display/RangeMapping.h"
+#include "settings/FileFormatData.h"
+#include "settings/LoadableFromXML.h"
+#include "sliders/FrequencyFilterData.h"
+#include "sliders/OvertoneSlider.h"
+#include "sliders/RulerData.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SliderData : public LoadableFromXML
+{
+public:
+    static constexpr int defaultMaximumSliders = 16;
+    static constexpr int maxListSliders = 8192;
+    // Layout files larger than this (8 MiB) are refused unread.
+    static constexpr qint64 maxLayoutFileBytes = qint64(8) << 20;
+    static constexpr const char* defaultLayoutFileName = "DefaultSliderLayout.sv";
+    static constexpr const char* layoutFileExtension = "sv";
+
+    SliderData();
+    SliderData(const SliderData& other);
+    SliderData& operator=(const SliderData& other);
+    ~SliderData() override;
+
+    void readFromXML(const AdvXMLParser::Element& element) override;
+    void writeToXML(AdvXMLParser::Element& element) const override;
+    std::string getRootElementName() const override;
+
+    void readFrom(const AdvXMLParser::Element& element, bool displayKeys, bool sliders, bool rulers);
+    void writeTo(AdvXMLParser::Element& element, bool displayKeys, bool sliders, bool rulers) const;
+    void readDisplaySettings(const AdvXMLParser::Element& element, bool displayKeys, bool& temporalOut);
+
+    // Throws IOException (missing or unreadable), NMException (too large, or
+    // not a slider layout) or InvalidXMLException (broken XML, newer version).
+    void loadLayoutFile(const std::string& path);
+    // Throws IOException when the file cannot be written; the old file stays.
+    void saveLayoutFile(const std::string& path) const;
+
+    void setNumSliders(int n, bool force);
+    void setTemporal(bool on);
+    bool setVisibleTimeRange(double start, double end, const int* viewKey, bool force);
+    OvertoneSlider* sliderAt(int i);
+    double lastTemporalEnd() const;
+    void sliderTimeRange(const OvertoneSlider& slider, double& begin, double& end) const;
+    void markAllChanged();
+    void trimToNumSliders();
+    void resort();
+    void updateSelection();
+    void updateSpans();
+    void updateMatchingLines();
+    void applyLabelOverrides(OvertoneSlider* slider) const;
+    // Rebuilds a slider's lines with this data's label switches.
+    void rebuildLines(OvertoneSlider& slider) const;
+
+    std::vector<OvertoneSlider>& activeList() { return active; }
+    const std::vector<OvertoneSlider>& activeList() const { return active; }
+    std::vector<OvertoneSlider>& inactiveList() { return inactive; }
+    const std::vector<OvertoneSlider>& inactiveList() const { return inactive; }
+
+    bool temporal = false;
+    int viewKey[2] = {0, 0};
+    double visibleStart = 0.0;
+    double visibleEnd = 0.0;
+    RangeMapping timeMapping;
+    int viewSize = 1;
+    int firstVisible = 0;
+    int endVisible = 0;
+    int firstTemporalInView = 0;
+    int endTemporalInView = 0;
+    int maximumSliders = defaultMaximumSliders;
+    std::uint64_t timestamp = 0;
+    std::string name;
+    OvertoneSlider* hoveredSlider = nullptr;
+    int hoveredHandle = 0;
+    std::vector<int> selectedSliders;
+    std::vector<double> frequencyRatios;
+    double selectionStart = 0.0;
+    double selectionEnd = 0.0;
+    bool dirty = true;
+    int numSliders = 0;
+    bool showLabels = true;
+    bool allLabelsSameWidth = true;
+    bool showNoteName = true;
+    bool showFrequency = false;
+    bool hideMiddleLabels = false;
+    bool playTopLabels = false;
+    bool playBottomLabels = true;
+    bool playbackPlay = false;
+    bool showSliders = true;
+    bool drawOnlyUndertoneOctaves = false;
+    bool highlightMatchingLines = true;
+    bool highlightNoteBoundaries = false;
+    bool showLineNumbers = true;
+    double highlightToleranceHz = 0.01;
+    int hitTolerancePx = 3;
+    int focusedSlider = -1;
+    int focusedLine = 0;
+    bool focusedLinePlaying = false;
+    bool selectedLinesPlaying = false;
+    bool isActive = false;
+    std::string dataPointOutputFile;
+    RulerData rulers;
+    RulerData amplitudeRulers;
+    FrequencyFilterData frequencyFilters;
+    FileFormatData fileFormat;
+
+private:
+    int readList(const AdvXMLParser::Element& element, std::vector<OvertoneSlider>& list) const;
+    void writeList(AdvXMLParser::Element& element, const std::vector<OvertoneSlider>& list) const;
+    void recomputeBands();
+
+    std::vector<OvertoneSlider> inactive;
+    std::vector<OvertoneSlider> active;
+};
