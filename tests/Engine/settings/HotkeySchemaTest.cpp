@@ -2,7 +2,7 @@
 // one recognised table element, the collection they live in, and the
 // readable type names of the same module.
 #include "settings/HotkeySchema.h"
-#include "settings/HotkeyShortTypeName.h"
+#include "foundation/TypeNames.h"
 
 #include "settings/SettingsGlobals.h"
 #include "xml/AdvXMLParser.h"

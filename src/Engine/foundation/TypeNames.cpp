@@ -1,4 +1,4 @@
-#include "settings/HotkeyShortTypeName.h"
+#include "foundation/TypeNames.h"
 
 #include <cxxabi.h>
 

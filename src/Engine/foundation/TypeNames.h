@@ -1,9 +1,9 @@
 #pragma once
-// The readable class name of a type, for the not-found and duplicate-name
-// errors of the engine's sorted maps: the demangled name without namespace
-// qualification, pointer or reference marks and cv-qualifiers, so that
-// `Options::AmbitusData`, `FileSession*` and `const FileSession&` give
-// "AmbitusData" and "FileSession". Template arguments are kept
+// The readable class name of a type, for error texts such as the not-found
+// and duplicate-name errors of the engine's sorted maps: the demangled name
+// without namespace qualification, pointer or reference marks and
+// cv-qualifiers, so that `Options::AmbitusData`, `FileSession*` and
+// `const FileSession&` give "AmbitusData" and "FileSession". Template arguments are kept
 // ("map<int, int>" stays whole after its namespace is cut). A name that does
 // not demangle is used as the compiler gives it.
 //
