@@ -2,6 +2,7 @@
 
 #include "foundation/FileUtils.h"
 #include "foundation/IOException.h"
+#include "settings/SettingsFileVersion.h"
 #include "settings/SettingsGlobals.h"
 #include "settings/SettingsLocaleGuard.h"
 #include "settings/XMLAttributeReaders.h"
@@ -34,10 +35,7 @@ bool LoadableFromXML::loadFromString(const char* text, const char* elementName, 
     SettingsLocaleGuard guard;
     if (!text)
         return false;
-    if (length <= 0) {
-        const std::size_t textLength = std::strlen(text);
-        length = textLength > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(textLength);
-    }
+    length = settingsTextLength(text, length);
     if (length == 0)
         return false;
 
@@ -45,14 +43,7 @@ bool LoadableFromXML::loadFromString(const char* text, const char* elementName, 
     const std::unique_ptr<AdvXMLParser::Document> document(parser.parse(text, length));
     const AdvXMLParser::Element* root = document->getRoot();
 
-    currentFileVersion = kSettingsReleaseVersion;
-    const std::string versionText = root->getAttribute("releaseVersion")->getValue();
-    if (!versionText.empty()) {
-        currentFileVersion = xmlTextToInt(versionText);
-        if (currentFileVersion > kSettingsReleaseVersion)
-            throw InvalidXMLException(root, InvalidXMLException::NewerVersion,
-                                      std::to_string(currentFileVersion));
-    }
+    takeSettingsFileVersion(*root);
 
     if (elementName) {
         const AdvXMLParser::XMLNode* child = root->getElement(elementName);

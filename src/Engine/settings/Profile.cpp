@@ -2,6 +2,7 @@
 
 #include "foundation/StringConversions.h"
 #include "foundation/StringTable.h"
+#include "settings/SettingsFileVersion.h"
 #include "settings/SettingsGlobals.h"
 #include "settings/SettingsLocaleGuard.h"
 #include "settings/XMLAttributeReaders.h"
@@ -140,23 +141,13 @@ bool Profile::loadFromString(const char* text, const char* /*elementName*/, int 
     SettingsLocaleGuard guard;
     if (!text)
         text = "";
-    if (length <= 0) {
-        const std::size_t textLength = std::strlen(text);
-        length = textLength > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(textLength);
-    }
+    length = settingsTextLength(text, length);
 
     AdvXMLParser::Parser parser;
     std::unique_ptr<AdvXMLParser::Document> parsed(parser.parse(text, length));
     const AdvXMLParser::Element* root = parsed->getRoot();
 
-    currentFileVersion = kSettingsReleaseVersion;
-    const std::string versionText = root->getAttribute("releaseVersion")->getValue();
-    if (!versionText.empty()) {
-        currentFileVersion = xmlTextToInt(versionText);
-        if (currentFileVersion > kSettingsReleaseVersion)
-            throw InvalidXMLException(root, InvalidXMLException::NewerVersion,
-                                      std::to_string(currentFileVersion));
-    }
+    takeSettingsFileVersion(*root);
     if (root->getName() != kSettingsRootName && root->getName() != kStoredProfileRootName)
         throw InvalidXMLException(root, InvalidXMLException::Unexpected, std::string());
 
