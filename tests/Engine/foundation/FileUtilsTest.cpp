@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "foundation/DateTimeTexts.h"
 #include "foundation/FileUtils.h"
+#include "support/TestFiles.h"
 
 #include <QDataStream>
 #include <QDate>
@@ -33,16 +34,10 @@ protected:
     void write(const QString& name, const QByteArray& bytes) const
     {
         QDir().mkpath(QFileInfo(path(name)).absolutePath());
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(bytes.size(), file.write(bytes));
+        writeFileBytes(path(name), bytes);
     }
 
-    QByteArray read(const QString& name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    QByteArray read(const QString& name) const { return readFileBytes(path(name)); }
 
     QStringList entries(const QString& folder = QString()) const
     {

@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "foundation/IOException.h"
 #include "foundation/TextFiles.h"
+#include "support/TestFiles.h"
 #include "support/TestLocale.h"
 
 #include <QByteArray>
@@ -17,24 +18,6 @@
 
 namespace
 {
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(bytes.size(), file.write(bytes));
-}
-
-std::string utf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
 // The message of the IOException that `write` throws, or "<no exception>".
 template <typename Write>
 std::string ioErrorOf(Write write)
@@ -72,7 +55,7 @@ TEST_F(TextFiles, Utf16WriterGivesLittleEndianWithByteOrderMark)
                               "\xAC\x20"
                               "\x3D\xD8\x00\xDE",
                               12);
-    EXPECT_EQ(expected.toHex(), readBytes(file).toHex());
+    EXPECT_EQ(expected.toHex(), readFileBytes(file).toHex());
 
     QString readBack;
     ASSERT_TRUE(readTextFile(file, readBack));
@@ -80,19 +63,19 @@ TEST_F(TextFiles, Utf16WriterGivesLittleEndianWithByteOrderMark)
 
     // The std::string forms carry UTF-8 into the same bytes.
     writeTextFileUtf16(utf8(file).c_str(), utf8(text));
-    EXPECT_EQ(expected, readBytes(file));
+    EXPECT_EQ(expected, readFileBytes(file));
     writeTextFileUtf16(utf8(file), std::string("A"));
-    EXPECT_EQ(QByteArray("\xFF\xFE" "A\x00", 4), readBytes(file));
+    EXPECT_EQ(QByteArray("\xFF\xFE" "A\x00", 4), readFileBytes(file));
 }
 
 TEST_F(TextFiles, WritersReplaceTheWholeFileAndLeaveNoTemporary)
 {
     const QString file = path("settings.sv");
-    writeBytes(file, QByteArray(5000, 'x'));
+    writeFileBytes(file, QByteArray(5000, 'x'));
     writeTextFileUtf16(file, QStringLiteral("ab"));
-    EXPECT_EQ(QByteArray("\xFF\xFE" "a\x00" "b\x00", 6), readBytes(file));
+    EXPECT_EQ(QByteArray("\xFF\xFE" "a\x00" "b\x00", 6), readFileBytes(file));
     writeTextFileUtf8(utf8(file).c_str(), "z");
-    EXPECT_EQ(QByteArray("\xEF\xBB\xBFz"), readBytes(file));
+    EXPECT_EQ(QByteArray("\xEF\xBB\xBFz"), readFileBytes(file));
     EXPECT_EQ(QStringList{QStringLiteral("settings.sv")}, entries());
 }
 
@@ -113,7 +96,7 @@ TEST_F(TextFiles, WritersThrowTheirOwnTextsWhenTheFileCannotBeOpened)
 TEST_F(TextFiles, FailedWritesKeepTheOldFileAndAreReported)
 {
     const QString file = path("settings.sv");
-    writeBytes(file, "old settings");
+    writeFileBytes(file, "old settings");
     const std::string pathText = utf8(file);
     const std::string expected = "ERROR: Could not write file: " + pathText + ".";
     {
@@ -125,7 +108,7 @@ TEST_F(TextFiles, FailedWritesKeepTheOldFileAndAreReported)
         EXPECT_EQ(expected,
                   ioErrorOf([&] { writeBinaryFile(pathText.c_str(), std::string(4096, 'x')); }));
     }
-    EXPECT_EQ(QByteArray("old settings"), readBytes(file));
+    EXPECT_EQ(QByteArray("old settings"), readFileBytes(file));
     EXPECT_EQ(QStringList{QStringLiteral("settings.sv")}, entries()) << "no temporary is left";
 }
 
@@ -134,18 +117,18 @@ TEST_F(TextFiles, Utf8WriterStopsAtNulButBinaryWriterWritesEveryByte)
     const std::string data("ab\0cd\0", 6);
     const QString textFile = path("text.txt");
     writeTextFileUtf8(utf8(textFile).c_str(), data);
-    EXPECT_EQ(QByteArray("\xEF\xBB\xBF" "ab"), readBytes(textFile));
+    EXPECT_EQ(QByteArray("\xEF\xBB\xBF" "ab"), readFileBytes(textFile));
 
     const QString binaryFile = path("data.bin");
     writeBinaryFile(utf8(binaryFile).c_str(), data);
-    EXPECT_EQ(QByteArray(data.data(), 6), readBytes(binaryFile)) << "NUL bytes must not cut the data";
+    EXPECT_EQ(QByteArray(data.data(), 6), readFileBytes(binaryFile)) << "NUL bytes must not cut the data";
 
     std::string readBack = "stale";
     EXPECT_TRUE(readFileToString(utf8(binaryFile).c_str(), readBack));
     EXPECT_EQ(data, readBack);
 
     writeBinaryFile(utf8(binaryFile).c_str(), std::string());
-    EXPECT_EQ(QByteArray(), readBytes(binaryFile));
+    EXPECT_EQ(QByteArray(), readFileBytes(binaryFile));
 }
 
 TEST_F(TextFiles, ReaderDetectsByteOrderMarks)
@@ -166,7 +149,7 @@ TEST_F(TextFiles, ReaderDetectsByteOrderMarks)
     };
     const QString file = path("in.txt");
     for (const Case& c : cases) {
-        writeBytes(file, c.bytes);
+        writeFileBytes(file, c.bytes);
         QString text;
         EXPECT_TRUE(readTextFile(file, text)) << c.name;
         EXPECT_EQ(QString::fromUtf8("A\xC3\xA9"), text) << c.name;
@@ -190,12 +173,12 @@ TEST_F(TextFiles, NumberListReadsCNumbersAndRefusesBadData)
 
     const QString file = path("numbers.txt");
     std::vector<double> values{42.0};
-    writeBytes(file, "\xEF\xBB\xBF" "1.5\r\n-2\n\n  \n3e2 \r\n\t0.25\n");
+    writeFileBytes(file, "\xEF\xBB\xBF" "1.5\r\n-2\n\n  \n3e2 \r\n\t0.25\n");
     ASSERT_EQ(4, readNumberList(utf8(file).c_str(), values));
     EXPECT_EQ((std::vector<double>{1.5, -2.0, 300.0, 0.25}), values)
         << "the decimal point holds under a comma locale";
 
-    writeBytes(file, "");
+    writeFileBytes(file, "");
     EXPECT_EQ(0, readNumberList(utf8(file).c_str(), values));
     EXPECT_TRUE(values.empty());
 
@@ -211,7 +194,7 @@ TEST_F(TextFiles, NumberListReadsCNumbersAndRefusesBadData)
         {"beyond double", "1e999\n"},
     };
     for (const Bad& bad : badFiles) {
-        writeBytes(file, bad.bytes);
+        writeFileBytes(file, bad.bytes);
         values = {1.0};
         EXPECT_EQ(-1, readNumberList(utf8(file).c_str(), values)) << bad.why;
         EXPECT_TRUE(values.empty()) << bad.why;
@@ -222,7 +205,7 @@ TEST_F(TextFiles, NumberListReadsCNumbersAndRefusesBadData)
 
     QByteArray huge(static_cast<int>(kMaxNumberListFileBytes) + 1, '\n');
     huge[0] = '1';
-    writeBytes(file, huge);
+    writeFileBytes(file, huge);
     EXPECT_EQ(-1, readNumberList(utf8(file).c_str(), values)) << "oversized files are refused";
 }
 

@@ -7,6 +7,7 @@
 #include "settings/SettingsGlobals.h"
 #include "settings/SettingsLocaleGuard.h"
 #include "settings/XMLAttributeReaders.h"
+#include "support/TestFiles.h"
 #include "support/TestLocale.h"
 #include "xml/AdvXMLParser.h"
 #include "xml/InvalidXMLException.h"
@@ -108,24 +109,6 @@ public:
 
 const char* const xmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(bytes.size(), file.write(bytes));
-}
-
-std::string utf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
 // The message of the exception of type E that `call` throws, or a marker.
 template <typename E, typename Call>
 std::string messageOf(Call call)
@@ -220,7 +203,7 @@ TEST_F(LoadableFromXMLTest, SaveToFileWritesUtf16WithByteOrderMarkAndCreatesTheF
         expectedBytes += char(c.unicode() & 0xFF);
         expectedBytes += char(c.unicode() >> 8);
     }
-    EXPECT_EQ(expectedBytes, readBytes(QString::fromStdString(file)));
+    EXPECT_EQ(expectedBytes, readFileBytes(QString::fromStdString(file)));
     EXPECT_NE(std::string::npos, expectedText.find("releaseVersion=\"7\""));
 
     SampleRecord loaded;
@@ -233,16 +216,16 @@ TEST_F(LoadableFromXMLTest, SaveToFileWritesUtf16WithByteOrderMarkAndCreatesTheF
 
 TEST_F(LoadableFromXMLTest, SaveToFileThatCannotBeOpenedThrowsAndKeepsNothingHalfWritten)
 {
-    writeBytes(dir.filePath("plain"), "not a folder");
+    writeFileBytes(dir.filePath("plain"), "not a folder");
     const std::string file = path("plain/Sample.sv");
     SampleRecord record;
     EXPECT_EQ("ERROR: Could not open file: " + file + " for writing.",
               messageOf<IOException>([&] { record.saveToFile(file.c_str()); }));
-    EXPECT_EQ(QByteArray("not a folder"), readBytes(dir.filePath("plain")));
+    EXPECT_EQ(QByteArray("not a folder"), readFileBytes(dir.filePath("plain")));
 
     // Replacing a file goes through a temporary: no stray files remain.
     const std::string target = path("Sample.sv");
-    writeBytes(QString::fromStdString(target), "old");
+    writeFileBytes(QString::fromStdString(target), "old");
     record.saveToFile(target.c_str());
     EXPECT_EQ(QStringList({"Sample.sv", "plain"}),
               QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name));
@@ -420,7 +403,7 @@ TEST_F(LoadableFromXMLTest, MissingOrUnreadableFileThrowsIOException)
 
 TEST_F(LoadableFromXMLTest, EmptyFileLoadsNothing)
 {
-    writeBytes(dir.filePath("empty.sv"), QByteArray());
+    writeFileBytes(dir.filePath("empty.sv"), QByteArray());
     SampleRecord record;
     EXPECT_FALSE(record.loadFromFile(path("empty.sv")));
     EXPECT_FALSE(record.tryLoadFromFile(path("empty.sv").c_str()));
@@ -431,7 +414,7 @@ TEST_F(LoadableFromXMLTest, ParseErrorInFileNamesFileLineAndText)
 {
     const QByteArray content = "<?xml version=\"1.0\"?>\n<Sample count=\"3\">\n  <Child></Wrong>\n"
                                "</Sample>\n";
-    writeBytes(dir.filePath("broken.sv"), content);
+    writeFileBytes(dir.filePath("broken.sv"), content);
     const std::string file = path("broken.sv");
     SampleRecord record;
     EXPECT_EQ("XML Parsing Error in file '" + file + "' at line 3, position 16:\n"
@@ -439,13 +422,13 @@ TEST_F(LoadableFromXMLTest, ParseErrorInFileNamesFileLineAndText)
                   "The end tag has not the same name as the start tag",
               messageOf<InvalidXMLException>([&] { record.loadFromFile(file.c_str()); }));
     // A failed load never touches the file.
-    EXPECT_EQ(content, readBytes(dir.filePath("broken.sv")));
+    EXPECT_EQ(content, readFileBytes(dir.filePath("broken.sv")));
 }
 
 TEST_F(LoadableFromXMLTest, NewerVersionInFileGetsFileContext)
 {
     const QByteArray content = "<?xml version=\"1.0\"?>\n\n  <Sample releaseVersion=\"8\">\n</Sample>\n";
-    writeBytes(dir.filePath("newer.sv"), content);
+    writeFileBytes(dir.filePath("newer.sv"), content);
     const std::string file = path("newer.sv");
     SampleRecord record;
     EXPECT_EQ("Error in file '" + file + "' at line 3, position 2:\n"
@@ -453,7 +436,7 @@ TEST_F(LoadableFromXMLTest, NewerVersionInFileGetsFileContext)
                   "The file you are trying to load was created with a version of the program that "
                   "is more recent than yours.",
               messageOf<InvalidXMLException>([&] { record.loadFromFile(file.c_str()); }));
-    EXPECT_EQ(content, readBytes(dir.filePath("newer.sv")));
+    EXPECT_EQ(content, readFileBytes(dir.filePath("newer.sv")));
 }
 
 TEST_F(LoadableFromXMLTest, ReaderRejectionGetsFileContextOtherErrorsPassUnchanged)
@@ -465,7 +448,7 @@ TEST_F(LoadableFromXMLTest, ReaderRejectionGetsFileContextOtherErrorsPassUnchang
             throw InvalidXMLException(element, InvalidXMLException::Unexpected, " here");
         }
     } rejecting;
-    writeBytes(dir.filePath("r.sv"), "<Root>\n <Part/>\n</Root>");
+    writeFileBytes(dir.filePath("r.sv"), "<Root>\n <Part/>\n</Root>");
     const std::string file = path("r.sv");
     EXPECT_EQ("Error in file '" + file + "' at line 2, position 1:\n <Part/>\n<Part> is unexpected in this context here",
               messageOf<InvalidXMLException>([&] { rejecting.loadFromFile(file.c_str(), "Part"); }));
@@ -496,9 +479,9 @@ TEST_F(LoadableFromXMLTest, StdStringFormReachesAnOverriddenCStringForm)
 
 TEST_F(LoadableFromXMLTest, TryLoadFromFileFallsBackOnlyForMissingFiles)
 {
-    writeBytes(dir.filePath("first.sv"), "<Sample count=\"1\"/>");
-    writeBytes(dir.filePath("fallback.sv"), "<Sample count=\"2\"/>");
-    writeBytes(dir.filePath("broken.sv"), "<Sample count=\"3\">");
+    writeFileBytes(dir.filePath("first.sv"), "<Sample count=\"1\"/>");
+    writeFileBytes(dir.filePath("fallback.sv"), "<Sample count=\"2\"/>");
+    writeFileBytes(dir.filePath("broken.sv"), "<Sample count=\"3\">");
     const std::string first = path("first.sv"), fallback = path("fallback.sv"),
                       broken = path("broken.sv"), missing = path("missing.sv");
 
