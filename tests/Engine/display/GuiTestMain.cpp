@@ -1,12 +1,7 @@
-#include <QGuiApplication>
-
-#include <gtest/gtest.h>
+// Headless GUI test program: see support/HeadlessGuiMain.h.
+#include "support/HeadlessGuiMain.h"
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runHeadlessGuiTests(argc, argv);
 }
