@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class Command;
 class FileManagerBase;
@@ -64,6 +65,39 @@ public:
     // "File: %i  size: %i\n" per file of the manager.
     void dumpXML(AdvXMLParser::Element& element,
                  const std::function<std::string(const Command&)>& className = {}) const;
+
+    // --- release and compaction of temporary files (BlockListCompaction.cpp) ---
+    // Called on the GUI thread when a command dies and by saving, with audio
+    // stopped; the manager's keepRanges guards the readers during the swap.
+
+    // One block that reads a file, with its file range {start + offst,
+    // end + offst} (64-bit so that corrupt offsets cannot wrap).
+    struct FileUse
+    {
+        BlockSequence* sequence = nullptr;
+        std::size_t index = 0;
+        int64_t fileStart = 0;
+        int64_t fileEnd = 0;
+    };
+    // Nothing for a read-only file; else compacts the file to the frames
+    // that a block of the current or of any saved sequence reads, and
+    // releases it when none does. False when the file could not be changed
+    // (every file and block then stays as it was).
+    bool trimFile(int32_t filen);
+    // The non-empty uses of the file (current unless withoutCurrent, then the
+    // saved sequences in ascending id), sorted by file start, then end.
+    void usesOfFile(int32_t filen, std::vector<FileUse>& uses, bool withoutCurrent);
+    // Cuts the unused gaps and tail out of the file, moves the uses onto
+    // their new positions and records the holes; see trimFile. Uses with
+    // negative or out-of-range file positions leave the file untouched.
+    bool compactFile(int32_t filen, const std::vector<FileUse>& uses);
+    // After file f was written afresh with `length` frames: moves every block
+    // that reads a compacted earlier version onto the full file.
+    void reexpandFile(int32_t filen, int32_t length);
+    // Adds shifts[k] to the offset of every block piece of f in segment k,
+    // splitting blocks that cross segment boundaries.
+    void remapSequence(int32_t filen, BlockSequence& sequence, const FrameRange::List& segments,
+                       const std::vector<int32_t>& shifts);
 
     FileManagerBase* manager = nullptr;
     BlockSequence current;

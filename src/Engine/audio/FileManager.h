@@ -109,6 +109,16 @@ public:
     bool isFileReadOnly(int32_t file) const override;
     bool setFileLength(int32_t file, int32_t count) override;
     int32_t getFileLengths(std::map<int32_t, int32_t>& lengths, int32_t& nextNumber) const override;
+    // Compaction (FileManagerCompaction.cpp). Only temporary files
+    // (deleteOnClose, not read-only) change. keepRanges copies the kept frames
+    // into a new file beside the old one and swaps it in only when every
+    // frame was written: a failed copy (full disk, folder not writable, short
+    // read) leaves the old file and its handle as they were. The swap and the
+    // commit run under `mutex`. releaseFile deletes an unused temporary file
+    // from disk (the recording file is cut to 0 instead, recording goes on
+    // into it); the number stays in the table with length 0.
+    bool keepRanges(int32_t file, const FrameRange::List& kept, const std::function<void()>& commit) override;
+    void releaseFile(int32_t file) override;
 
     // --- FileManagerPolicyOwner ---
     const BlockSequence& getCurrentBlocks() const override { return blockList.current; }

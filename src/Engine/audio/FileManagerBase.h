@@ -13,6 +13,7 @@
 #include "audio/FrameRange.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 class BlockList;
@@ -48,4 +49,16 @@ public:
     virtual int32_t getFileLengths(std::map<int32_t, int32_t>& lengths, int32_t& nextNumber) const = 0;
     // The block list that edits this table, or none.
     virtual BlockList* getBlockList() = 0;
+
+    // Compaction of temporary files (the block list's trimFile). The file
+    // becomes the concatenation of `kept` (ascending, disjoint ranges of its
+    // present frames); `commit` (when given) then runs, under whatever lock
+    // guards the file's readers, to move the blocks onto the new positions.
+    // False when the file was not changed; commit has not run then. The
+    // default cuts the gaps out in place with removeRanges and setFileLength
+    // and commits first (the counting model has no audio to lose).
+    virtual bool keepRanges(int32_t file, const FrameRange::List& kept, const std::function<void()>& commit);
+    // A temporary file that no block uses any more: the default cuts it to
+    // length 0; the number stays in the table either way.
+    virtual void releaseFile(int32_t file);
 };
