@@ -253,20 +253,20 @@ float sampleOf(int32_t file, int64_t frame, bool beyondFullScale)
 class CompactionModel
 {
 public:
-    explicit CompactionModel(const QString& base, int format)
+    CompactionModel(const QString& base, int format, int channelCount = 1) : channels(channelCount)
     {
         const std::string source = (base + "/take.wav").toStdString();
         beyond = (format & SF_FORMAT_SUBMASK) == SF_FORMAT_FLOAT;
-        filemodel_test::writeWav(source, 10, 1, format, 48000);
+        filemodel_test::writeWav(source, 10, channels, format, 48000);
         model.setTempFolder((base + "/temp").toStdString());
         if (!model.open(source, true, nullptr, nullptr, nullptr))
             return;
         for (int k = 0; k < 3; ++k) {
             const int32_t f = model.addTempFile();
             SoundFile& file = model.getSoundFile(f);
-            std::vector<float> samples(frames);
-            for (int i = 0; i < frames; ++i)
-                samples[static_cast<std::size_t>(i)] = sampleOf(f, i, beyond);
+            std::vector<float> samples(static_cast<std::size_t>(frames * channels));
+            for (int i = 0; i < frames * channels; ++i)
+                samples[static_cast<std::size_t>(i)] = sampleOf(f + i % channels, i / channels, beyond);
             file.writef_float(samples.data(), frames);
             file.info.frames = frames;
             numbers.push_back(f);
@@ -275,8 +275,8 @@ public:
 
     std::vector<float> readEdit()
     {
-        std::vector<float> out(static_cast<std::size_t>(model.getFrameCount()));
-        model.readFloatFrames(out.data(), 0, static_cast<int>(out.size()), true, false);
+        std::vector<float> out(static_cast<std::size_t>(model.getFrameCount() * channels));
+        model.readFloatFrames(out.data(), 0, model.getFrameCount(), false, false);
         return out;
     }
     std::string pathOf(int32_t f) const
@@ -289,6 +289,7 @@ public:
     FakeDeviceOptions device;
     FileManager model{&device, nullptr};
     std::vector<int32_t> numbers;
+    int channels = 1;
     bool beyond = false;
 };
 
@@ -296,11 +297,18 @@ public:
 
 TEST(TempFileCompaction, CompactedFilesReadBackSampleForSampleAndUnusedOnesAreDeleted)
 {
-    for (const int format : {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_WAV | SF_FORMAT_PCM_24,
-                             SF_FORMAT_WAV | SF_FORMAT_FLOAT}) {
-        SCOPED_TRACE(format);
+    const struct
+    {
+        int format;
+        int channels;
+    } formats[] = {{SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1},
+                   {SF_FORMAT_WAV | SF_FORMAT_PCM_24, 1},
+                   {SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1},
+                   {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2}};
+    for (const auto& format : formats) {
+        SCOPED_TRACE(testing::Message() << std::hex << format.format << " channels " << format.channels);
         QTemporaryDir dir;
-        CompactionModel m(dir.path(), format);
+        CompactionModel m(dir.path(), format.format, format.channels);
         ASSERT_EQ(m.numbers.size(), 3u);
         const int32_t a = m.numbers[0], b = m.numbers[1], c = m.numbers[2];
         BlockList& list = *m.model.getBlockList();
@@ -322,10 +330,11 @@ TEST(TempFileCompaction, CompactedFilesReadBackSampleForSampleAndUnusedOnesAreDe
         ASSERT_TRUE(check.open(m.pathOf(b), SFM_READ));
         EXPECT_EQ(check.frames(), 15000) << "the data on disk shrank";
         check.seek(10000, SEEK_SET);
-        std::vector<float> kept(5000);
+        std::vector<float> kept(static_cast<std::size_t>(5000 * m.channels));
         ASSERT_EQ(check.readf_float(kept.data(), 5000), 5000);
         for (int i = 0; i < 5000; i += 499)
-            EXPECT_EQ(kept[static_cast<std::size_t>(i)], sampleOf(b, 140000 + i, m.beyond)) << "saved piece, frame " << i;
+            EXPECT_EQ(kept[static_cast<std::size_t>(i * m.channels)], sampleOf(b, 140000 + i, m.beyond))
+                << "saved piece, frame " << i;
 
         EXPECT_FALSE(QFile::exists(QString::fromStdString(pathA))) << "the old copy of a is gone";
         EXPECT_TRUE(QFile::exists(QString::fromStdString(m.pathOf(a))));
@@ -393,4 +402,40 @@ TEST(TempFileCompaction, AFailedCopyKeepsEveryFileAndBlock)
     EXPECT_FALSE(list.trimFile(a));
     EXPECT_EQ(list.current, beyond);
     EXPECT_EQ(m.model.getFileFrameCount(a), 60000 + 40000);
+}
+
+TEST(TempFileCompaction, RecordingGoesOnIntoACompactedOrReleasedRecordingFile)
+{
+    QTemporaryDir dir;
+    FakeDeviceOptions device;
+    FileManager model(&device, nullptr);
+    model.setTempFolder(dir.filePath("temp").toStdString());
+    ASSERT_TRUE(model.openRecordingFile());
+    std::vector<short> take(3000);
+    for (std::size_t i = 0; i < take.size(); ++i)
+        take[i] = static_cast<short>(static_cast<int>(i * 7) % 20000 - 10000);
+    model.writeRecordedData(take.data(), 2 * 2000, nullptr);
+    BlockList& list = *model.getBlockList();
+    const int32_t recording = model.getRecordingFileNumber();
+
+    // The edit keeps only the second half of the take.
+    list.current.remove(FrameRange{0, 1000}, nullptr, true);
+    ASSERT_TRUE(list.trimFile(recording));
+    EXPECT_EQ(model.getFileFrameCount(recording), 1000);
+    model.writeRecordedData(take.data() + 2000, 2 * 1000, nullptr);
+    ASSERT_EQ(model.getFrameCount(), 2000);
+    std::vector<float> read(2000);
+    model.readFloatFrames(read.data(), 0, 2000, true, false);
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_EQ(read[static_cast<std::size_t>(i)], take[static_cast<std::size_t>(1000 + i)] / 32768.0f) << i;
+
+    // Nothing reads it any more: it is emptied, not closed.
+    list.current.clear();
+    ASSERT_TRUE(list.trimFile(recording));
+    EXPECT_TRUE(model.hasRecordingFile());
+    EXPECT_EQ(model.getFileFrameCount(recording), 0);
+    model.writeRecordedData(take.data(), 2 * 100, nullptr);
+    ASSERT_EQ(model.getFrameCount(), 100);
+    model.readFloatFrames(read.data(), 0, 100, true, false);
+    EXPECT_EQ(read[99], take[99] / 32768.0f);
 }
