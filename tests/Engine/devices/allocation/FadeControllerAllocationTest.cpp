@@ -1,0 +1,114 @@
+// Proves that rendering the fade controller allocates nothing once it is set
+// up: every operator new of this program is counted.
+#include "devices/FadeController.h"
+#include "devices/InputLevelMeter.h"
+#include "devices/PlaybackControllerListener.h"
+#include "devices/WavePlaybackFadeBuffer.h"
+
+#include "Engine/devices/support/GeneratedPlaybackSource.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace
+{
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace
+{
+struct QuietListener : PlaybackControllerListener
+{
+    void stopStarted() override {}
+    void fadeOutReached() override {}
+    void positionWrapped() override {}
+    void playbackFinished(int) override {}
+    bool sourceSwitched(const WaveFormat&) override { return false; }
+};
+}
+
+TEST(FadeControllerAllocation, CounterSeesAllocations)
+{
+    const long before = allocations.load();
+    auto* probe = new std::vector<int>(3);
+    delete probe;
+    EXPECT_GT(allocations.load() - before, 0);
+}
+
+TEST(FadeControllerAllocation, RenderingJumpsLoopsStopsAndTailAllocateNothing)
+{
+    for (unsigned channels : {1u, 2u})
+    {
+        GeneratedPlaybackSource source(44100, channels);
+        QuietListener listener;
+        FadeController controller(&listener);
+        WavePlaybackFadeBuffer tail(&listener);
+        InputLevelMeter meter;
+        const int fade = 441;
+        controller.setOutputFormat(WaveFormat(static_cast<int>(channels), 44100, 32), 100, 512);
+        controller.setDataSource(&source);
+        controller.setDataLength(source.length);
+        controller.setFadeLength(fade, false);
+        controller.setLoop(true);
+        controller.setPlayRange(1000, 9000);
+        tail.reserve(2 * fade * static_cast<int>(channels));
+        std::vector<float> block(4096 * channels);
+
+        const long before = allocations.load();
+        controller.setLastPosition(1000);
+        controller.startWithFade(false);
+        int frames = 64;
+        for (int pass = 0; pass < 400; ++pass)
+        {
+            if (pass % 37 == 5)
+                controller.scheduleFade((pass * 977) % source.length, -1);
+            if (pass % 53 == 11)
+                controller.setPlayRange(pass * 10, pass * 10 + 5000);
+            controller.render(block.data(), frames * static_cast<int>(channels), frames);
+            meter.blockMinimum = block[0];
+            meter.blockMaximum = block[1];
+            meter.addBlockPeak();
+            frames = frames >= 4096 ? 64 : frames * 2;
+        }
+        const int tailFrames = controller.stop();
+        float* samples = tail.resize(tailFrames * static_cast<int>(channels));
+        controller.render(samples, tailFrames * static_cast<int>(channels), tailFrames);
+        while (tail.render(block.data(), 512 * static_cast<int>(channels), 512))
+        {
+        }
+        EXPECT_EQ(allocations.load() - before, 0) << channels << " channel(s)";
+        EXPECT_EQ(controller.droppedJobCount(), 0);
+    }
+}
