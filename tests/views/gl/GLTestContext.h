@@ -96,6 +96,20 @@ protected:
         gl->glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
 
+    // Draws a sink's geometry once as a view's frame does (begin without
+    // clearing, uniforms, uploads, draw, end), then reads the pixels back.
+    template <class Sink>
+    void drawSink(Sink& sink)
+    {
+        sink.begin(false);
+        sink.setUniforms();
+        sink.uploadVertices();
+        sink.uploadIndices();
+        sink.draw();
+        sink.end();
+        readBack();
+    }
+
     // x, y in pixels, y down.
     Rgb at(int x, int y) const
     {

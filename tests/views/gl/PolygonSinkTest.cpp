@@ -74,17 +74,6 @@ TEST(PolygonSinkModes, FillModesPerSink)
 
 class PolygonSinkTest : public GLTest
 {
-protected:
-    void drawSink(PolygonSink& sink)
-    {
-        sink.begin(false);
-        sink.setUniforms();
-        sink.uploadVertices();
-        sink.uploadIndices();
-        sink.draw();
-        sink.end();
-        readBack();
-    }
 };
 
 TEST_F(PolygonSinkTest, MonochromeFillTakesTheColourTableEntry)

@@ -19,17 +19,6 @@ TEST(TexturedRectIndices, TwoRectanglesGiveTheFixedPattern)
 class TexturedRectSinkTest : public GLTest
 {
 protected:
-    void drawSink(TexturedRectSink& sink)
-    {
-        sink.begin(false);
-        sink.setUniforms();
-        sink.uploadVertices();
-        sink.uploadIndices();
-        sink.draw();
-        sink.end();
-        readBack();
-    }
-
     // A 4 x 4 image: red, green, blue, white quadrants of 2 x 2 pixels.
     static QImage quadrants()
     {
