@@ -96,7 +96,7 @@ void FadeController::setOutputFormat(const WaveFormat& format, int latencyMs, in
 
 void FadeController::setFadeLength(int frames, bool linear)
 {
-    fadeLength = std::max(0, frames);
+    fadeLength = std::max(0, std::min(frames, maximumFadeLength));
     ramp.resize(fadeLength, linear);
     playRange = Span();
     rangeZone = Span();
@@ -185,6 +185,13 @@ int FadeController::stop()
     for (int i = 0; i < queuedJobs; ++i)
         frames += std::max(0, jobAt(i).length);
     return frames;
+}
+
+int FadeController::longestStopTailFrames() const
+{
+    // The running job's rest (a fade-in, or a plain stretch up to one block)
+    // and the closing fade-out.
+    return fadeLength + std::max(fadeLength, bufferFrames);
 }
 
 void FadeController::queuePlainJob(int frames)

@@ -66,8 +66,13 @@ public:
     int framesPerBuffer(double latencySeconds) override;
 
     void setOutputFormat(const WaveFormat& format, int latencyMs, int framesPerBuffer);
-    // Fade length in frames (negative counts as 0); clears the play range and
-    // the end anchor, so callers set the range again afterwards.
+    // The longest fade accepted (about 6 s at 44.1 kHz); the fade time comes
+    // from the settings file and sizes the fade tables.
+    static constexpr int maximumFadeLength = 1 << 18;
+
+    // Fade length in frames (clamped to 0 … maximumFadeLength); clears the
+    // play range and the end anchor, so callers set the range again
+    // afterwards.
     void setFadeLength(int frames, bool linear);
     void setPlayRange(int start, int end);
     void setDataLength(int frames);
@@ -84,6 +89,10 @@ public:
     // Turns the queue into its way to silence; answers the frames still to
     // render until playback ends.
     int stop();
+
+    // The most frames stop can answer with the current fade length and
+    // buffer size: what the stop tail buffer should reserve.
+    int longestStopTailFrames() const;
 
     // Seldom used queue operations.
     void queuePlainJob(int frames);

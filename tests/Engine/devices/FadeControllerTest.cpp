@@ -339,6 +339,27 @@ TEST_F(FadeControllerTest, ZeroFadeLengthJumpsAndStopsInstantlyAndStillLoops)
     EXPECT_TRUE(more);
 }
 
+TEST_F(FadeControllerTest, FadeLengthIsBoundedAndResetsRangeAndZones)
+{
+    setUpController(1000);
+    controller.setPlayRange(100, 500);
+    controller.setEndAnchor(7);
+    controller.setFadeLength(10, false);
+    EXPECT_EQ(controller.getPlayRange().end, 0) << "callers set the range again";
+    EXPECT_EQ(controller.getRangeZone().end, 0);
+    EXPECT_EQ(controller.getEndAnchor(), 0);
+    EXPECT_EQ(controller.getEndZone().start, 990);
+    EXPECT_EQ(controller.getEndZone().end, 1000);
+    EXPECT_EQ(controller.longestStopTailFrames(), 10 + 512);
+
+    // A fade time from a damaged settings file must not size huge tables.
+    controller.setFadeLength(2000000000, false);
+    EXPECT_EQ(controller.getFadeLength(), FadeController::maximumFadeLength);
+    EXPECT_EQ(controller.getRamp().length(), FadeController::maximumFadeLength);
+    controller.setFadeLength(-5, false);
+    EXPECT_EQ(controller.getFadeLength(), 0);
+}
+
 TEST_F(FadeControllerTest, GainOfOneLeavesSamplesAndHalfHalves)
 {
     setUpController(100);
