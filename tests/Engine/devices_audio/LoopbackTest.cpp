@@ -9,6 +9,7 @@
 #include "audio/AudioFormat.h"
 #include "audio/WaveFormat.h"
 #include "devices/DeviceInfo.h"
+#include "devices/DeviceInfoRtAudio.h"
 #include "devices/DeviceOptionsManager.h"
 #include "devices/PlayerSource.h"
 #include "devices/PortAudioPlayer.h"
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -119,6 +121,18 @@ int indexOfName(const std::vector<DeviceInfo*>& devices, const QString& name)
     return -1;
 }
 
+// The default input of RtAudio's PulseAudio API (the null sink's monitor).
+int pulseDefaultInput(const std::vector<DeviceInfo*>& devices)
+{
+    for (std::size_t i = 0; i < devices.size(); ++i)
+    {
+        const auto* device = dynamic_cast<const DeviceInfoRtAudio*>(devices[i]);
+        if (device && device->apiType == RtAudio::LINUX_PULSE && device->rtInfo.isDefaultInput)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 struct ToneCheck
 {
     double frequency = 0.0;
@@ -199,10 +213,10 @@ TEST(LoopbackTest, ToneComesBackThroughBothRecordersAtItsPitchWithoutDropouts)
     DeviceOptionsManager rtAudioOptions;
     rtAudioOptions.audioApi = DeviceOptionsManager::RtAudioApi;
     rtAudioOptions.rescanDevices(false);
-    int rtInput = indexOfName(rtAudioOptions.getInputDevices(), QStringLiteral("PulseAudio: PulseAudio"));
+    int rtInput = pulseDefaultInput(rtAudioOptions.getInputDevices());
     if (rtInput < 0)
         rtInput = indexOfName(rtAudioOptions.getInputDevices(), QStringLiteral("ALSA: default"));
-    ASSERT_GE(rtInput, 0) << "RtAudio lists neither its PulseAudio nor its ALSA default input";
+    ASSERT_GE(rtInput, 0) << "RtAudio lists neither a PulseAudio default input nor its ALSA default";
     rtAudioOptions.setInputDeviceIndex(rtInput);
 
     SineSource tone;
@@ -292,4 +306,61 @@ TEST(LoopbackTest, SourceThatEndsFinishesTheStreamOnceAndThePlayerStartsAgain)
     EXPECT_EQ(again.finishedCount.load(), 1);
     EXPECT_EQ(again.lastReason.load(), 1);
     EXPECT_EQ(shortTone.finishedCount.load(), 1);
+}
+
+namespace
+{
+// The selected input is the DeviceInfoRtAudio the test hands in.
+class OneRtAudioInput : public DeviceOptionsManagerBase
+{
+public:
+    bool isGeneratorInputSelected() override { return false; }
+    int inputChannelFormat() override { return 0; }
+    int inputBitDepthType() override { return 2; }
+    int inputSampleRate() override { return sampleRate; }
+    int inputChannelCount() override { return 1; }
+    DeviceInfo* selectedInputDevice() override { return input.get(); }
+    DeviceInfo* selectedOutputDevice() override { return nullptr; }
+    int outputDeviceCount() override { return 0; }
+    int outputPortAudioDevice(int*, int) override { return -1; }
+    std::unique_ptr<DeviceInfoRtAudio> input;
+};
+}
+
+TEST(LoopbackTest, RtAudioInputIsFoundByNameWhenItsIndexMoved)
+{
+    DeviceOptionsManager options;
+    options.audioApi = DeviceOptionsManager::RtAudioApi;
+    options.rescanDevices(false);
+    const int listed = pulseDefaultInput(options.getInputDevices());
+    if (listed < 0)
+        GTEST_SKIP() << "no sound server: RtAudio's PulseAudio API lists no default input";
+    const auto* pulse = static_cast<const DeviceInfoRtAudio*>(options.getInputDevices()[listed]);
+
+    const std::string pulseName = pulse->rtInfo.name;
+    struct Case
+    {
+        int storedIndex;
+        std::string name;
+        int expectedIndex;
+    } cases[] = {{pulse->deviceIndex + 1, pulseName, pulse->deviceIndex}, {pulse->deviceIndex + 1, "No such device", 0}};
+    for (const Case& row : cases)
+    {
+        OneRtAudioInput selection;
+        RtAudio::DeviceInfo info = pulse->rtInfo;
+        info.name = row.name;
+        selection.input = std::make_unique<DeviceInfoRtAudio>(QString::fromStdString(row.name), pulse->apiType,
+                                                              row.storedIndex, info, 0);
+        CaptureClient capture;
+        RtAudioRecorder recorder(&selection);
+        recorder.setSilent(true);
+        recorder.setClient(&capture);
+        ASSERT_TRUE(recorder.startRecording()) << row.name;
+        EXPECT_EQ(recorder.getStreamDeviceIndex(), row.expectedIndex) << row.name;
+        EXPECT_TRUE(recorder.isStreamRunning());
+        // A second start replaces the open stream instead of failing on it.
+        EXPECT_TRUE(recorder.startRecording()) << row.name;
+        recorder.devicesChanged(true, 0);
+        EXPECT_FALSE(recorder.isStreamRunning());
+    }
 }
