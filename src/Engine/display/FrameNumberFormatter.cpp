@@ -22,6 +22,19 @@ void clear(char* buffer)
     buffer[0] = '\0';
 }
 
+// Whether a time is to be written into the buffer; a time that is not a
+// number leaves an empty text, and an unusable buffer is left untouched.
+bool canFormatSeconds(char* buffer, int size, double seconds)
+{
+    if (!usable(buffer, size))
+        return false;
+    if (!std::isfinite(seconds)) {
+        clear(buffer);
+        return false;
+    }
+    return true;
+}
+
 std::size_t bufferSize(int size)
 {
     return static_cast<std::size_t>(size);
@@ -62,12 +75,8 @@ public:
     void formatFraction(char* buffer, int size, int decimals, bool unitLetter, bool,
                         double seconds) const override
     {
-        if (!usable(buffer, size))
+        if (!canFormatSeconds(buffer, size, seconds))
             return;
-        if (!std::isfinite(seconds)) {
-            clear(buffer);
-            return;
-        }
         const int width = decimals + 3;
         if (unitLetter)
             CNumeric::formatTo(buffer, bufferSize(size), "%*.*fs", width, decimals, seconds);
@@ -89,12 +98,8 @@ public:
     void formatFraction(char* buffer, int size, int decimals, bool unitLetter, bool colonStyle,
                         double seconds) const override
     {
-        if (!usable(buffer, size))
+        if (!canFormatSeconds(buffer, size, seconds))
             return;
-        if (!std::isfinite(seconds)) {
-            clear(buffer);
-            return;
-        }
         const char* sign = signOf(seconds);
         const MinutesAndSeconds split
             = splitMinutes(std::min(std::fabs(seconds), largestMagnitude), decimals);
@@ -138,12 +143,8 @@ public:
     void formatFraction(char* buffer, int size, int decimals, bool unitLetter, bool,
                         double seconds) const override
     {
-        if (!usable(buffer, size))
+        if (!canFormatSeconds(buffer, size, seconds))
             return;
-        if (!std::isfinite(seconds)) {
-            clear(buffer);
-            return;
-        }
         const char* sign = signOf(seconds);
         const MinutesAndSeconds split
             = splitMinutes(std::min(std::fabs(seconds), largestMagnitude), decimals);
@@ -218,12 +219,8 @@ void FrameNumberFormatter::setType(int typeIndex)
 void FrameNumberFormatter::format(char* buffer, int size, int decimals, bool unitLetter,
                                   double seconds) const
 {
-    if (!usable(buffer, size))
+    if (!canFormatSeconds(buffer, size, seconds))
         return;
-    if (!std::isfinite(seconds)) {
-        clear(buffer);
-        return;
-    }
     if (decimals > 0)
         m_current->formatFraction(buffer, size, std::min(decimals, maxDecimals), unitLetter,
                                   m_colonStyle, seconds);
