@@ -360,6 +360,22 @@ TEST_F(FadeControllerTest, FadeLengthIsBoundedAndResetsRangeAndZones)
     EXPECT_EQ(controller.getFadeLength(), 0);
 }
 
+TEST_F(FadeControllerTest, AnchorInsideAZeroWidthZoneDoesNotSpin)
+{
+    // Looping to the very end of the data without fades would jump to where
+    // it already is, forever; the block ends in silence instead of hanging
+    // the audio thread.
+    source = std::make_unique<GeneratedPlaybackSource>(20, 1);
+    controller.setDataSource(source.get());
+    controller.setDataLength(20);
+    controller.setFadeLength(0, false);
+    controller.setEndAnchor(20);
+    controller.setLoop(true);
+    controller.startWithFade(true);
+    expectMono(render(25), join({plain(0, 20), silenceFrames(5)}), "anchor at the end");
+    EXPECT_EQ(controller.droppedJobCount(), 0);
+}
+
 TEST_F(FadeControllerTest, GainOfOneLeavesSamplesAndHalfHalves)
 {
     setUpController(100);
