@@ -350,3 +350,29 @@ TEST(DeviceOptionsManagerTest, PlaybackGainAndNames)
     }
     EXPECT_EQ(options.getRootElementName(), "DeviceOptions");
 }
+
+TEST(DeviceOptionsManagerTest, CopyTakesSettingsAndMidiListsButNotTheAudioDevices)
+{
+    FakeAudioDeviceHost host;
+    addStandardDevices(host);
+    host.midiOut = {"Port A"};
+    DeviceOptionsManager original;
+    original.audioApi = 0;
+    original.rescanDevices(false);
+    original.setInputDeviceIndex(1);
+    original.supportedSampleRates = {48000};
+    original.outputLatencyMs = 42;
+
+    DeviceOptionsManager copy(original, false);
+    EXPECT_TRUE(copy.getInputDevices().empty());
+    EXPECT_TRUE(copy.getOutputDevices().empty());
+    EXPECT_EQ(copy.inputDeviceName, QStringLiteral("pulse"));
+    EXPECT_EQ(copy.getSupportedSampleRates(), std::vector<int>{48000});
+    EXPECT_EQ(copy.getMidiOutDevices(), original.getMidiOutDevices());
+    EXPECT_EQ(copy.outputLatencyMs, 42);
+    EXPECT_EQ(elementText(copy), elementText(original));
+
+    DeviceOptionsManager rescanned(original, true);
+    ASSERT_NE(rescanned.selectedInputDevice(), nullptr);
+    EXPECT_EQ(rescanned.selectedInputDevice()->name, QStringLiteral("pulse"));
+}
