@@ -6,6 +6,7 @@
 #include "settings/ColorTable.h"
 #include "settings/SettingsGlobals.h"
 #include "settings/XMLAttributeReaders.h"
+#include "sliders/SliderLineRef.h"
 #include "sliders/SliderMetrics.h"
 #include "xml/AdvXMLParser.h"
 
@@ -340,6 +341,77 @@ std::pair<Line*, int> OvertoneSlider::nearestLine(int axis, int pixel)
         nearest = &line;
     }
     return {nearest, best};
+}
+
+int OvertoneSlider::HitContext::fractionToPixel(double fraction) const
+{
+    if (verticalFrequencyAxis)
+        return static_cast<int>(std::lrint(fraction * width + 1e-11));
+    if (reversed)
+        return static_cast<int>(std::lrint((1.0 - fraction) * height + 1e-11));
+    return static_cast<int>(std::lrint(fraction * height + 1e-11));
+}
+
+void OvertoneSlider::hoverEdge(const HitContext& context, int across)
+{
+    const double tolerance = SliderMetrics::instance().hitTolerance;
+    if (std::abs(across - context.fractionToPixel(left)) <= tolerance)
+        edgeDragState = 4;
+    else if (std::abs(across - context.fractionToPixel(right)) <= tolerance)
+        edgeDragState = 5;
+    else
+        edgeDragState = 0;
+}
+
+SliderLineRef OvertoneSlider::hitTest(const HitContext& context, double fraction, int x, int y, int along,
+                                      int across, int sliderIndex)
+{
+    SliderLineRef result(sliderIndex, this, 0);
+    result.line = nullptr;
+    if (fraction < left || fraction > right) {
+        result.part = HitOutside;
+        return result;
+    }
+    const double tolerance = SliderMetrics::instance().hitTolerance;
+    const int axis = context.axis == 1 ? 1 : 0;
+    const int toLeft = std::abs(across - context.fractionToPixel(left));
+    if (toLeft <= tolerance) {
+        result.part = HitLeftEdge;
+        result.distance = toLeft;
+        return result;
+    }
+    const int toRight = std::abs(across - context.fractionToPixel(right));
+    if (toRight <= tolerance) {
+        result.part = HitRightEdge;
+        result.distance = toRight;
+        return result;
+    }
+    if (grip[axis].contains(x, y)) {
+        result = SliderLineRef(sliderIndex, this, -numUndertones);
+        result.part = HitGrip;
+        return result;
+    }
+    if (topHandle[axis].contains(x, y)) {
+        result.part = HitTopHandle;
+        return result;
+    }
+    if (bottomHandle[axis].contains(x, y)) {
+        result.part = HitBottomHandle;
+        return result;
+    }
+    const std::pair<Line*, int> nearest = nearestLine(axis, along);
+    if (nearest.first) {
+        result.line = nearest.first;
+        result.number = nearest.first->number;
+        result.distance = nearest.second;
+        if (nearest.first->labelRects[axis].contains(x, y))
+            result.part = HitLabel;
+        else if (nearest.second <= tolerance)
+            result.part = HitLine;
+        else
+            result.part = HitNone;
+    }
+    return result;
 }
 
 void OvertoneSlider::clearSelection()

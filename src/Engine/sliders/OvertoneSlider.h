@@ -19,6 +19,7 @@
 #include <vector>
 
 class RangeMapping;
+class SliderLineRef;
 
 namespace AdvXMLParser
 {
@@ -40,6 +41,37 @@ public:
         ShowNumber = 4,
         OctavesOnly = 5
     };
+
+    // What a hit test needs of the view's drawing context: the axis
+    // orientation index (which stored positions and rectangles apply), whether
+    // the frequency axis is vertical, the view's size and whether a horizontal
+    // layout runs reversed.
+    struct HitContext
+    {
+        int axis = 0;
+        bool verticalFrequencyAxis = true;
+        int width = 0;
+        int height = 0;
+        bool reversed = false;
+        // The pixel across the frequency axis of a band fraction.
+        int fractionToPixel(double fraction) const;
+    };
+
+    // Parts of a hit test (SliderHitPart).
+    enum HitPart
+    {
+        HitNone = 0,
+        HitOutside = 1,
+        HitLabel = 2,
+        HitLine = 3,
+        HitLeftEdge = 4,
+        HitRightEdge = 5,
+        HitGrip = 6,
+        HitTopHandle = 7,
+        HitBottomHandle = 8
+    };
+    // The view framework's cursor id for a part.
+    static int cursorForPart(int part) { return part <= HitOutside ? 3 : 0; }
 
     OvertoneSlider();
 
@@ -75,6 +107,14 @@ public:
     // positions of the last drawing for the axis orientation (0 or 1); null
     // line with distance 10000 when there is none.
     std::pair<Line*, int> nearestLine(int axis, int pixel);
+    // Sets edgeDragState to 4 (left edge within the hit tolerance of the
+    // pixel across the frequency axis), else 5 (right edge), else 0.
+    void hoverEdge(const HitContext& context, int across);
+    // Tests a pointer against the slider using the geometry of the last
+    // drawing: fraction is the pointer's band fraction, (x, y) the point,
+    // along and across its pixels along and across the frequency axis.
+    SliderLineRef hitTest(const HitContext& context, double fraction, int x, int y, int along, int across,
+                          int sliderIndex);
 
     void clearSelection();
     void collectLines(std::vector<std::pair<float, Line*>>& out);

@@ -1,6 +1,7 @@
 #include "display/RangeMapping.h"
 #include "sliders/OvertoneSlider.h"
 #include "sliders/SliderLineRef.h"
+#include "sliders/SliderMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -262,4 +263,70 @@ TEST(OvertoneSlider, NearestLineByDrawnPositions)
     hit = slider.nearestLine(0, 390);
     EXPECT_EQ(hit.first->number, -1);
     EXPECT_EQ(hit.second, 10);
+}
+
+TEST(OvertoneSlider, HitTestParts)
+{
+    OvertoneSlider slider;
+    slider.setNumOvertones(2);
+    rebuild(slider);
+    slider.left = 0.25f;
+    slider.right = 0.5f;
+    // A vertical frequency axis in a 400 × 300 view: the band spans x 100 … 200.
+    OvertoneSlider::HitContext context;
+    context.axis = 0;
+    context.verticalFrequencyAxis = true;
+    context.width = 400;
+    context.height = 300;
+    slider.overtoneLines[0].positions[0] = 250;
+    slider.overtoneLines[1].positions[0] = 150;
+    slider.overtoneLines[2].positions[0] = 90;
+    slider.overtoneLines[1].labelRects[0] = {120, 140, 170, 160};
+    slider.grip[0] = {140, 270, 160, 290};
+    slider.topHandle[0] = {140, 60, 160, 75};
+    slider.bottomHandle[0] = {140, 255, 160, 268};
+    SliderMetrics& metrics = SliderMetrics::instance();
+    const double saved = metrics.hitTolerance;
+    metrics.hitTolerance = 3.0;
+
+    struct Case
+    {
+        double fraction;
+        int x, y;
+        int part;
+        int number;
+    };
+    const Case cases[] = {
+        {0.1, 40, 150, OvertoneSlider::HitOutside, 0},
+        {0.255, 102, 150, OvertoneSlider::HitLeftEdge, 0},
+        {0.495, 198, 150, OvertoneSlider::HitRightEdge, 0},
+        {0.375, 150, 280, OvertoneSlider::HitGrip, 0},
+        {0.375, 150, 70, OvertoneSlider::HitTopHandle, 0},
+        {0.375, 150, 260, OvertoneSlider::HitBottomHandle, 0},
+        {0.325, 130, 151, OvertoneSlider::HitLabel, 1}, // within the line tolerance too
+        {0.45, 180, 152, OvertoneSlider::HitLine, 1},
+        {0.45, 180, 120, OvertoneSlider::HitNone, 1},
+    };
+    for (const Case& c : cases) {
+        const SliderLineRef hit = slider.hitTest(context, c.fraction, c.x, c.y, c.y, c.x, 2);
+        EXPECT_EQ(hit.part, c.part) << c.x << "," << c.y;
+        EXPECT_EQ(hit.sliderIndex, 2);
+        if (c.part == OvertoneSlider::HitLabel || c.part == OvertoneSlider::HitLine) {
+            EXPECT_EQ(hit.number, c.number);
+        }
+    }
+    EXPECT_EQ(OvertoneSlider::cursorForPart(OvertoneSlider::HitOutside), 3);
+    EXPECT_EQ(OvertoneSlider::cursorForPart(OvertoneSlider::HitLine), 0);
+
+    slider.hoverEdge(context, 99);
+    EXPECT_EQ(slider.edgeDragState, 4);
+    slider.hoverEdge(context, 203);
+    EXPECT_EQ(slider.edgeDragState, 5);
+    slider.hoverEdge(context, 150);
+    EXPECT_EQ(slider.edgeDragState, 0);
+
+    context.verticalFrequencyAxis = false;
+    context.reversed = true;
+    EXPECT_EQ(context.fractionToPixel(0.25), 225);
+    metrics.hitTolerance = saved;
 }
