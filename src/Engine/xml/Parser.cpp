@@ -106,6 +106,14 @@ char Parser::getChar()
     return c;
 }
 
+char Parser::getMarkupChar()
+{
+    const char c = getChar();
+    if (c == 0 || isMarkupControl(c))
+        fail(ParsingException::IllegalCharacter);
+    return c;
+}
+
 char Parser::peek(std::ptrdiff_t ahead) const
 {
     if (end - pos <= ahead)
@@ -415,9 +423,7 @@ void Parser::parseComment(NodeContainer& parent)
     const char* start = pos;
     for (;;) {
         const char* here = pos;
-        const char c = getChar();
-        if (c == 0 || isMarkupControl(c))
-            fail(ParsingException::IllegalCharacter);
+        const char c = getMarkupChar();
         if (c == '-' && peek() == '-') {
             getChar();
             if (getChar() != '>')
@@ -441,9 +447,7 @@ void Parser::parsePi(NodeContainer& parent)
     const char* start = pos;
     for (;;) {
         const char* here = pos;
-        const char c = getChar();
-        if (c == 0 || isMarkupControl(c))
-            fail(ParsingException::IllegalCharacter);
+        const char c = getMarkupChar();
         if (c == '?' && peek() == '>') {
             getChar();
             parent.children.push_back(new Pi(&parent, target, std::string(start, here)));
@@ -458,9 +462,7 @@ void Parser::parseCData(NodeContainer& parent)
     const char* start = pos;
     for (;;) {
         const char* here = pos;
-        const char c = getChar();
-        if (c == 0 || isMarkupControl(c))
-            fail(ParsingException::IllegalCharacter);
+        const char c = getMarkupChar();
         if (c == ']' && peek() == ']' && peek(1) == '>') {
             consume(2);
             parent.children.push_back(new CData(&parent, std::string(start, here)));

@@ -54,6 +54,9 @@ private:
     };
 
     char getChar();
+    // getChar inside a comment, processing instruction or CDATA section:
+    // fails (IllegalCharacter) at the end of the text or on a refused control.
+    char getMarkupChar();
     char peek(std::ptrdiff_t ahead = 0) const;
     bool lookingAt(const char* literal) const;
     void consume(int count);
