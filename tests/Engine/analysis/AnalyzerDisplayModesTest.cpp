@@ -1,18 +1,41 @@
 // The analyzer display modes: the lookup by mode value and from the
 // options, the flag table, the pane bits, and the following rules of the
 // spectrogram and spectrum-only layouts.
+#include "analysis/AnalysisSampleSource.h"
 #include "analysis/AnalyzerDisplayModes.h"
 #include "analysis/FreqViewModelInput.h"
+#include "analysis/FreqViewSpectrumData.h"
+#include "analysis/FrequencyAnalyzer.h"
+#include "display/RangeMapping.h"
+#include "foundation/NumericHelpers.h"
 #include "settings/VarnikGraphOptions.h"
 #include "settings/WindowLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
 {
 using namespace AnalyzerDisplayModes;
+
+class ToneSource : public AnalysisSampleSource
+{
+public:
+    ToneSource() : data(44100)
+    {
+        generateTestTone(data.data(), int(data.size()), 44100.0, 2000.0f, 0.5f);
+    }
+    void readMonoFrames(float* out, int32_t start, int32_t count) override
+    {
+        for (int32_t i = 0; i < count; ++i) {
+            const int64_t f = int64_t(start) + i;
+            out[i] = (f >= 0 && f < int64_t(data.size())) ? data[size_t(f)] : 0.0f;
+        }
+    }
+    std::vector<float> data;
+};
 
 FreqViewModelInput followRequest(int fileLength, FrameRange served)
 {
@@ -222,4 +245,55 @@ TEST(AnalyzerDisplayModes, NoAnalyzerTraceClearsTheTrace)
     // Without data nothing is traced and nothing crashes.
     EXPECT_EQ(getDisplayMode(2).traceSpectrum(trace), 0.0);
     EXPECT_FALSE(getDisplayMode(1).retraceSpectrum(trace));
+}
+
+TEST(AnalyzerDisplayModes, SpectrumTracingFindsThePeakUnderTheMouse)
+{
+    ToneSource source;
+    FrequencyAnalyzer analyzer;
+    analyzer.init(1024, 1024, 6, 44100.0, 0.0);
+    FreqViewSpectrumData data;
+    data.init(&source, &analyzer, nullptr, false, 0.1, 0.5);
+    LinLogConverter axis;
+    axis.setScaleMode(0, false);
+    axis.setRange(false, 0.0, 10000.0);
+    axis.setPixelSize(200);
+    data.setupDisplay(200, axis, 0);
+
+    RangeMapping levels;
+    ASSERT_TRUE(levels.setRanges(-100.0, 0.0, 100.0, 0.0));
+    int x = 41; // about 2050 Hz
+    int y = 0;
+    double frequency = 2050.0;
+    float value = 0.0f;
+    AnalyzerDisplayMode::SpectrumTrace trace;
+    trace.data = &data;
+    trace.analyzer = &analyzer;
+    trace.axis = &axis;
+    trace.levelToPixel = &levels;
+    trace.climb = true;
+    trace.x = &x;
+    trace.y = &y;
+    trace.frequency = &frequency;
+    trace.value = &value;
+
+    // No spectrum yet: the spectrum-only trace waits for one.
+    EXPECT_EQ(getDisplayMode(1).traceSpectrum(trace), 0.0);
+    EXPECT_EQ(trace.state, 2);
+    EXPECT_FALSE(trace.spectrumSeen);
+
+    data.compute(22050, int(source.data.size()), false);
+    data.publish();
+    data.acquireLatest();
+    const double moved = getDisplayMode(1).traceSpectrum(trace);
+    EXPECT_TRUE(trace.spectrumSeen);
+    EXPECT_TRUE(trace.dataSeen);
+    EXPECT_NEAR(frequency, 2000.0, 44100.0 / 1024.0);
+    EXPECT_EQ(y, FreqViewModelInput::roundToInt((value - levels.sourceCentre) * levels.scale + levels.targetCentre));
+    EXPECT_GT(moved, 0.0);
+    EXPECT_TRUE(getDisplayMode(1).retraceSpectrum(trace));
+
+    int pixel = 45;
+    EXPECT_NEAR(getDisplayMode(3).findSpectrumPeak(data, &analyzer, &axis, pixel, 2100.0), 2000.0, 44100.0 / 1024.0);
+    EXPECT_EQ(getDisplayMode(0).findSpectrumPeak(data, &analyzer, &axis, pixel, 2100.0), 2100.0);
 }
