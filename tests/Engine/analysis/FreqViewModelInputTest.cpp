@@ -330,3 +330,26 @@ TEST(FreqViewModelInput, ReticuleStates)
     EXPECT_EQ(r.followState, 2);
     EXPECT_EQ(r.requestedColumns, (FrameRange{4900, 5000}));
 }
+
+TEST(FreqViewModelInput, PageModeCursorFollowAndTheCursorColumnOffset)
+{
+    FreqViewModelInput r = spectrogramRequest(100, 100, 1000000);
+    r.continuousScroll = false;
+    r.followCursor(5000); // visible: nothing
+    EXPECT_EQ(r.requestedColumns, (FrameRange{0, 100}));
+    EXPECT_EQ(r.followState, 0);
+    r.followCursor(25000);
+    EXPECT_EQ(r.requestedColumns, (FrameRange{200, 300}));
+    EXPECT_EQ(r.followState, 2);
+
+    FreqViewModelInput c = spectrogramRequest(100, 100, 1000000);
+    c.followState = 1;
+    const auto centred = c.cursorColumnOffset(5000);
+    EXPECT_EQ(centred.first, 50);
+    EXPECT_EQ(centred.second, 50);
+    EXPECT_EQ(c.followState, 1);
+    const auto off = c.cursorColumnOffset(7049); // even width: rounded to column 70
+    EXPECT_EQ(off.first, 70);
+    EXPECT_EQ(c.followState, 0);
+    EXPECT_EQ(c.lastFollowFrame, 7049);
+}
