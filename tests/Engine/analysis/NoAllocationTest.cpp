@@ -8,6 +8,7 @@
 #include "analysis/Tartini3.h"
 #include "foundation/NumericHelpers.h"
 #include "settings/AnalyzerData.h"
+#include "support/CountingOperatorNew.h"
 
 #include <gtest/gtest.h>
 
@@ -15,43 +16,13 @@
 #include <new>
 #include <vector>
 
-namespace
-{
-thread_local bool watching = false;
-thread_local int allocations = 0;
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (watching)
-        ++allocations;
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept
-{
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-    std::free(block);
-}
 
 namespace
 {
 
-struct AllocationWatch
+struct AllocationWatch : HeapCounting::HeapWatch
 {
-    AllocationWatch()
-    {
-        allocations = 0;
-        watching = true;
-    }
-    ~AllocationWatch() { watching = false; }
-    int count() const { return allocations; }
+    long count() const { return allocationCount(); }
 };
 
 TEST(NoAllocation, SpectrumAndPitchCallsAllocateNothing)

@@ -11,6 +11,7 @@
 #include "audio/AudioFormat.h"
 #include "devices/DeviceOptionsManager.h"
 #include "devices/RecorderClient.h"
+#include "support/CountingOperatorNew.h"
 
 #include <gtest/gtest.h>
 
@@ -18,49 +19,10 @@
 #include <new>
 #include <vector>
 
-namespace
-{
-thread_local bool watching = false;
-thread_local int allocations = 0;
-thread_local int releases = 0;
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (watching)
-        ++allocations;
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept
-{
-    if (watching && block)
-        ++releases;
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-    if (watching && block)
-        ++releases;
-    std::free(block);
-}
 
 namespace
 {
-struct HeapWatch
-{
-    HeapWatch()
-    {
-        allocations = 0;
-        releases = 0;
-        watching = true;
-    }
-    ~HeapWatch() { watching = false; }
-    int calls() const { return allocations + releases; }
-};
+using HeapCounting::HeapWatch;
 
 class SilentClient : public RecorderClient
 {

@@ -1,51 +1,19 @@
 // Proves that rendering the fade controller allocates nothing once it is set
-// up: every operator new of this program is counted.
+// up: the program's operator new counts the calls made while rendering.
 #include "devices/FadeController.h"
 #include "devices/InputLevelMeter.h"
 #include "devices/PlaybackControllerListener.h"
 #include "devices/WavePlaybackFadeBuffer.h"
 
 #include "Engine/devices/support/GeneratedPlaybackSource.h"
+#include "support/CountingOperatorNew.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
-namespace
-{
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -61,10 +29,10 @@ struct QuietListener : PlaybackControllerListener
 
 TEST(FadeControllerAllocation, CounterSeesAllocations)
 {
-    const long before = allocations.load();
+    HeapCounting::HeapWatch watch;
     auto* probe = new std::vector<int>(3);
     delete probe;
-    EXPECT_GT(allocations.load() - before, 0);
+    EXPECT_GT(watch.allocationCount(), 0);
 }
 
 TEST(FadeControllerAllocation, RenderingJumpsLoopsStopsAndTailAllocateNothing)
@@ -86,7 +54,7 @@ TEST(FadeControllerAllocation, RenderingJumpsLoopsStopsAndTailAllocateNothing)
         tail.reserve(2 * fade * static_cast<int>(channels));
         std::vector<float> block(4096 * channels);
 
-        const long before = allocations.load();
+        HeapCounting::HeapWatch watch;
         controller.setLastPosition(1000);
         controller.startWithFade(false);
         int frames = 64;
@@ -108,7 +76,7 @@ TEST(FadeControllerAllocation, RenderingJumpsLoopsStopsAndTailAllocateNothing)
         while (tail.render(block.data(), 512 * static_cast<int>(channels), 512))
         {
         }
-        EXPECT_EQ(allocations.load() - before, 0) << channels << " channel(s)";
+        EXPECT_EQ(watch.allocationCount(), 0) << channels << " channel(s)";
         EXPECT_EQ(controller.droppedJobCount(), 0);
     }
 }
