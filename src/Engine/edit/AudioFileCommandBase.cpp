@@ -1,0 +1,90 @@
+#include "edit/AudioFileCommandBase.h"
+
+#include "audio/FileManager.h"
+#include "display/FrameNumberFormatter.h"
+#include "edit/EditSession.h"
+#include "foundation/CNumericLocale.h"
+
+#include <typeinfo>
+
+namespace FileManagerCommands
+{
+
+FileManager& fileManagerOf(EditSession& session)
+{
+    FileManager* model = dynamic_cast<FileManager*>(session.getFileModel());
+    if (!model)
+        throw std::bad_cast();
+    return *model;
+}
+
+BlockList& blockListOf(EditSession& session)
+{
+    return *fileManagerOf(session).getBlockList();
+}
+
+AudioFileCommandBase::AudioFileCommandBase(EditSession& s, int32_t k)
+    : session(&s), kind(k), fileModel(&fileManagerOf(s))
+{
+}
+
+const char* AudioFileCommandBase::kindText(int32_t k)
+{
+    switch (k) {
+    case DeleteKind: return "Delete %s - %s";
+    case CropKind: return "Crop to %s - %s";
+    case CutKind: return "Cut %s - %s";
+    case CopyKind: return "Copy %s - %s";
+    case PasteIntoKind: return "Paste at %s";
+    case PasteOverKind: return "Paste over %s - %s";
+    case RecordKind: return "Record %s - %s";
+    case SilenceKind: return "Silence %s - %s";
+    case NormalizeKind: return "Normalize %s - %s";
+    case FadeInKind: return "Fade in %s - %s";
+    case FadeOutKind: return "Fade out %s - %s";
+    case InsertSilenceKind: return "Insert silence at %s";
+    case InsertGeneratedKind: return "Insert generated sound at %s";
+    default: return "";
+    }
+}
+
+std::string AudioFileCommandBase::describe(const FrameRange& range) const
+{
+    const int rate = fileModel->getSampleRate();
+    const double secondsPerFrame = rate > 0 ? 1.0 / rate : 0.0;
+    const FrameNumberFormatter* formatter = session->getFrameNumberFormatter();
+    char start[80];
+    char end[80];
+    const auto write = [&](char* buffer, int32_t frame) {
+        const double seconds = frame * secondsPerFrame;
+        if (formatter)
+            formatter->format(buffer, sizeof start, 3, true, seconds);
+        else
+            CNumeric::formatTo(buffer, sizeof start, "%.3f", seconds);
+    };
+    write(start, range.start);
+    write(end, range.end);
+    const std::string text = kindText(kind);
+    std::string out;
+    int used = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 's') {
+            out += used++ == 0 ? start : end;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+QMutex* AudioFileCommandBase::mutex() const
+{
+    return fileModel->getMutex();
+}
+
+void AudioFileModifyFileLengthCommand::updateFileMarkerReferences(const Command::MarkerIdMap&, void*)
+{
+}
+
+} // namespace FileManagerCommands

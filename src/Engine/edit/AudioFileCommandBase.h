@@ -1,0 +1,76 @@
+#pragma once
+// The audio-file layer of the edit commands: the session whose file model,
+// overview and views a command keeps in step with its block edit, and the
+// string id (`kind`) of its description. AudioFileModifyFileLengthCommand
+// adds what the commands share that change the edit's length.
+//
+// Construction fails with std::bad_cast when the session's file model is not
+// a FileManager (fileManagerOf). GUI thread only.
+#include "audio/FrameRange.h"
+#include "edit/Command.h"
+
+#include <cstdint>
+#include <string>
+
+class BlockList;
+class FileManager;
+class QMutex;
+
+namespace FileManagerCommands
+{
+
+class EditSession;
+
+// The session's file model as a FileManager; throws std::bad_cast otherwise.
+FileManager& fileManagerOf(EditSession& session);
+// The block list of that file model.
+BlockList& blockListOf(EditSession& session);
+
+class AudioFileCommandBase
+{
+public:
+    // Description ids.
+    enum Kind : int32_t {
+        DeleteKind = 17,
+        CropKind = 18,
+        CutKind = 19,
+        CopyKind = 20,
+        PasteIntoKind = 21,
+        PasteOverKind = 22,
+        RecordKind = 23,
+        SilenceKind = 25,
+        NormalizeKind = 26,
+        FadeInKind = 28,
+        FadeOutKind = 29,
+        InsertSilenceKind = 30,
+        InsertGeneratedKind = 31,
+    };
+
+    AudioFileCommandBase(EditSession& session, int32_t kind);
+
+    // The text of a description id ("Delete %s - %s" for 17); empty for an
+    // unknown id.
+    static const char* kindText(int32_t kind);
+    // The description text of `kind` with range.start and range.end (the
+    // texts with one %s take the start only) written as times of the file.
+    std::string describe(const FrameRange& range) const;
+
+    EditSession* session = nullptr;
+    int32_t kind = 0;
+    FileManager* fileModel = nullptr;
+
+protected:
+    QMutex* mutex() const;
+};
+
+class AudioFileModifyFileLengthCommand : public AudioFileCommandBase
+{
+public:
+    using AudioFileCommandBase::AudioFileCommandBase;
+    virtual ~AudioFileModifyFileLengthCommand() = default;
+    // The concrete command's updateMarkerReferences forwards here. The
+    // commands keep no marker references yet, so there is nothing to update.
+    virtual void updateFileMarkerReferences(const Command::MarkerIdMap& idMap, void* owner);
+};
+
+} // namespace FileManagerCommands
