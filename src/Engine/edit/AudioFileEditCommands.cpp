@@ -1,0 +1,272 @@
+#include "edit/AudioFileEditCommands.h"
+
+#include "audio/BlockList.h"
+#include "audio/ClipboardManager.h"
+#include "audio/FileManager.h"
+#include "audio/PeakData.h"
+#include "edit/EditSession.h"
+
+#include <QMutexLocker>
+#include <QString>
+
+namespace FileManagerCommands
+{
+
+namespace
+{
+const FrameRange noSelection{0, 0};
+}
+
+// --- delete and cut ------------------------------------------------------------
+
+AudioFileDeleteCommand::AudioFileDeleteCommand(EditSession& s, int32_t start, int32_t end)
+    : AudioFileDeleteCommand(s, start, end, DeleteKind)
+{
+}
+
+AudioFileDeleteCommand::AudioFileDeleteCommand(EditSession& s, int32_t start, int32_t end, int32_t k)
+    : DataDeleteCommand(blockListOf(s), start, end), AudioFileModifyFileLengthCommand(s, k)
+{
+}
+
+void AudioFileDeleteCommand::apply()
+{
+    {
+        QMutexLocker lock(mutex());
+        DataDeleteCommand::apply();
+    }
+    if (PeakData* peaks = session->getPeakData())
+        peaks->removeRange(range);
+    session->afterEdit(&noSelection, false);
+}
+
+void AudioFileDeleteCommand::undo()
+{
+    {
+        QMutexLocker lock(mutex());
+        DataDeleteCommand::undo();
+    }
+    if (PeakData* peaks = session->getPeakData()) {
+        peaks->insertRange(range);
+        session->setVisibleRange(FrameRange{0, peaks->getFrames()});
+    }
+    session->afterEdit(&range, false);
+}
+
+std::string AudioFileDeleteCommand::description() const
+{
+    return describe(range);
+}
+
+void AudioFileDeleteCommand::updateMarkerReferences(const MarkerIdMap& idMap, void* owner)
+{
+    updateFileMarkerReferences(idMap, owner);
+}
+
+AudioFileCutCommand::AudioFileCutCommand(EditSession& s, int32_t start, int32_t end)
+    : AudioFileDeleteCommand(s, start, end, CutKind)
+{
+}
+
+// --- crop ----------------------------------------------------------------------
+
+AudioFileCropToRangeCommand::AudioFileCropToRangeCommand(EditSession& s, int32_t start, int32_t end)
+    : AudioFileModifyFileLengthCommand(s, CropKind), range{start, end}
+{
+    BlockList& list = blockListOf(s);
+    tail = std::make_unique<DataDeleteCommand>(list, end, list.current.endFrame);
+    head = std::make_unique<DataDeleteCommand>(list, 0, start);
+}
+
+void AudioFileCropToRangeCommand::apply()
+{
+    {
+        QMutexLocker lock(mutex());
+        // The tail first, so that the head's range is still where it was.
+        tail->apply();
+        head->apply();
+    }
+    if (PeakData* peaks = session->getPeakData())
+        peaks->cropToRange(range);
+    session->scrollFrequencyViewToStart();
+    session->afterEdit(&noSelection, false);
+}
+
+void AudioFileCropToRangeCommand::undo()
+{
+    {
+        QMutexLocker lock(mutex());
+        head->undo();
+        tail->undo();
+    }
+    if (PeakData* peaks = session->getPeakData())
+        peaks->computeFromSource();
+    session->afterEdit(&range, false);
+}
+
+std::string AudioFileCropToRangeCommand::description() const
+{
+    return describe(range);
+}
+
+std::string AudioFileCropToRangeCommand::parameterText() const
+{
+    return description() + " " + range.toString();
+}
+
+void AudioFileCropToRangeCommand::updateMarkerReferences(const MarkerIdMap& idMap, void* owner)
+{
+    updateFileMarkerReferences(idMap, owner);
+}
+
+// --- copy ----------------------------------------------------------------------
+
+AudioFileCopyCommand::AudioFileCopyCommand(EditSession& s, int32_t start, int32_t end,
+                                           const AudioFileCopyCommand* from)
+    : DataCopyCommand(blockListOf(s), start, end), AudioFileCommandBase(s, CopyKind)
+{
+    if (from)
+        settingsXml = from->settingsXml;
+}
+
+AudioFileCopyCommand::AudioFileCopyCommand(EditSession& s, int32_t file, int32_t frames, Imported)
+    : DataCopyCommand(blockListOf(s), 0, frames, file), AudioFileCommandBase(s, CopyKind), imported(true)
+{
+    saved->blocks.assign(1, Block{0, file, 0});
+    saved->endFrame = frames;
+}
+
+std::unique_ptr<AudioFileCopyCommand> AudioFileCopyCommand::fromClipboard(EditSession& s, ClipboardManager& clip)
+{
+    FileManager& model = fileManagerOf(s);
+    SoundFile& source = clip.getSoundFile();
+    if (!source.isOpen() || source.frames() <= 0 || source.frames() > INT32_MAX)
+        return nullptr;
+    QMutexLocker lock(model.getMutex());
+    const int32_t file = model.addTempFile();
+    if (file < 0)
+        return nullptr;
+    SoundFile& target = model.getSoundFile(file);
+    const sf_count_t frames = source.frames();
+    const bool copied = target.isOpen() && target.channels() == source.channels() && clip.copyFramesTo(target);
+    if (!copied) {
+        // Nothing reads the half-written file: give its space back.
+        model.releaseFile(file);
+        return nullptr;
+    }
+    target.info.frames = frames;
+    auto command = std::unique_ptr<AudioFileCopyCommand>(
+        new AudioFileCopyCommand(s, file, static_cast<int32_t>(frames), Imported{}));
+    command->clipboardId = clip.getClipId();
+    return command;
+}
+
+void AudioFileCopyCommand::apply()
+{
+    if (imported)
+        return;
+    {
+        QMutexLocker lock(mutex());
+        DataCopyCommand::apply();
+    }
+    uint64_t current = 0;
+    ClipboardManager::hasAudio(&current);
+    if (current != 0 && current == clipboardId)
+        return;
+    uint64_t id = 0;
+    clipboardId = ClipboardManager::copy(*fileModel, range, &id, QString::fromStdString(settingsXml)) ? id : 0;
+}
+
+void AudioFileCopyCommand::undo()
+{
+    QMutexLocker lock(mutex());
+}
+
+std::string AudioFileCopyCommand::description() const
+{
+    return describe(range);
+}
+
+// --- paste into ----------------------------------------------------------------
+
+AudioFilePasteIntoCommand::AudioFilePasteIntoCommand(EditSession& s, int32_t position,
+                                                     const AudioFileCopyCommand& source)
+    : DataPasteIntoCommand(blockListOf(s), position, source.getSaved()), AudioFilePasteMarkersCommand(s, PasteIntoKind)
+{
+}
+
+void AudioFilePasteIntoCommand::apply()
+{
+    {
+        QMutexLocker lock(mutex());
+        DataPasteIntoCommand::apply();
+    }
+    if (PeakData* peaks = session->getPeakData())
+        peaks->insertRange(range);
+    session->afterEdit(&range, true);
+}
+
+void AudioFilePasteIntoCommand::undo()
+{
+    {
+        QMutexLocker lock(mutex());
+        DataPasteIntoCommand::undo();
+    }
+    if (PeakData* peaks = session->getPeakData())
+        peaks->removeRange(range);
+    session->afterEdit(&noSelection, false);
+}
+
+std::string AudioFilePasteIntoCommand::description() const
+{
+    return describe(range);
+}
+
+void AudioFilePasteIntoCommand::updateMarkerReferences(const MarkerIdMap& idMap, void* owner)
+{
+    updateFileMarkerReferences(idMap, owner);
+}
+
+// --- paste over ----------------------------------------------------------------
+
+AudioFilePasteOverCommand::AudioFilePasteOverCommand(EditSession& s, int32_t start, int32_t end,
+                                                     const AudioFileCopyCommand& source)
+    : DataPasteOverCommand(blockListOf(s), start, end, source.getSaved()), AudioFilePasteMarkersCommand(s, PasteOverKind)
+{
+}
+
+void AudioFilePasteOverCommand::apply()
+{
+    {
+        QMutexLocker lock(mutex());
+        DataPasteOverCommand::apply();
+    }
+    const FrameRange& over = getReplacedRange();
+    if (PeakData* peaks = session->getPeakData())
+        peaks->replaceRange(over, range.length());
+    session->afterEdit(&range, true);
+}
+
+void AudioFilePasteOverCommand::undo()
+{
+    {
+        QMutexLocker lock(mutex());
+        DataPasteOverCommand::undo();
+    }
+    const FrameRange& over = getReplacedRange();
+    if (PeakData* peaks = session->getPeakData())
+        peaks->replaceRange(range, over.length());
+    session->afterEdit(&over, false);
+}
+
+std::string AudioFilePasteOverCommand::description() const
+{
+    return describe(getReplacedRange());
+}
+
+void AudioFilePasteOverCommand::updateMarkerReferences(const MarkerIdMap& idMap, void* owner)
+{
+    updateFileMarkerReferences(idMap, owner);
+}
+
+} // namespace FileManagerCommands
