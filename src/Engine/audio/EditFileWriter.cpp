@@ -1,0 +1,130 @@
+#include "audio/EditFileWriter.h"
+
+#include "audio/FileManager.h"
+#include "audio/ProgressCounter.h"
+#include "audio/SoundFile.h"
+#include "devices/WaveViewLoadListener.h"
+#include "foundation/FileUtils.h"
+#include "foundation/Log.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+bool fail(std::string* error, const std::string& text, const std::string& partial)
+{
+    if (!partial.empty())
+        removeFile(partial.c_str());
+    if (error)
+        *error = text;
+    Logger::logError(text);
+    return false;
+}
+
+int wavSubFormat(int format)
+{
+    const int sub = format & SF_FORMAT_SUBMASK;
+    return sub == SF_FORMAT_PCM_24 || sub == SF_FORMAT_FLOAT ? sub : SF_FORMAT_PCM_16;
+}
+
+} // namespace
+
+bool EditFileWriter::write(FileManager& model, const std::string& path, WaveViewLoadListener* listener,
+                           std::string* error)
+{
+    SoundFile* opened = model.getOpenedSoundFile();
+    SoundFile* formatSource = opened && opened->isOpen() ? opened : model.getRecordingSoundFile();
+    if (!formatSource || !formatSource->isOpen())
+        return fail(error, "Could not save: the file has no audio format.", std::string());
+
+    const BlockSequence edit = model.getBlockList()->current;
+    // Every block must read frames that its file holds: a short source would
+    // otherwise write silence or garbage where the user's audio was.
+    for (std::size_t i = 0; i < edit.blocks.size(); ++i) {
+        const Block& b = edit.blocks[i];
+        const int64_t end = i + 1 < edit.blocks.size() ? edit.blocks[i + 1].start : edit.endFrame;
+        const int64_t from = static_cast<int64_t>(b.start) + b.offst;
+        if (!model.findEntry(b.filen) || from < 0 || end + b.offst > model.getFileFrameCount(b.filen))
+            return fail(error, "Could not save " + path + ": the edit reads frames that are missing.", std::string());
+    }
+
+    const QFileInfo target(QString::fromStdString(path));
+    const std::string nameTemplate =
+        (target.absolutePath() + "/." + target.fileName() + ".XXXXXX").toStdString();
+    const std::string partial = createTempFile(nameTemplate.c_str());
+    if (partial.empty())
+        return fail(error, "Could not save " + path + ": no file can be written in its folder.", std::string());
+
+    SoundFile out;
+    out.info.samplerate = formatSource->sampleRate();
+    out.info.channels = formatSource->channels();
+    out.info.format = SF_FORMAT_WAV | wavSubFormat(formatSource->format());
+    if (!out.open(partial, SFM_WRITE))
+        return fail(error, "Could not save " + path + ": " + out.getErrorText(), partial);
+
+    int64_t total = 0;
+    bool anyFloat = (out.format() & SF_FORMAT_SUBMASK) == SF_FORMAT_FLOAT;
+    for (std::size_t i = 0; i < edit.blocks.size(); ++i) {
+        const int32_t end = i + 1 < edit.blocks.size() ? edit.blocks[i + 1].start : edit.endFrame;
+        total += end - edit.blocks[i].start;
+        anyFloat = anyFloat || (model.getSoundFile(edit.blocks[i].filen).subFormat() == SF_FORMAT_FLOAT);
+    }
+    ProgressCounter progress(listener, static_cast<int32_t>(total));
+    progress.start();
+
+    // Integer transfers keep PCM samples bit for bit; float data (in a source
+    // or the target) goes through float so that nothing is truncated.
+    const std::size_t channels = static_cast<std::size_t>(std::max(1, out.channels()));
+    std::vector<int> ints;
+    std::vector<float> floats;
+    if (anyFloat)
+        floats.resize(static_cast<std::size_t>(chunkFrames) * channels);
+    else
+        ints.resize(static_cast<std::size_t>(chunkFrames) * channels);
+
+    for (std::size_t i = 0; i < edit.blocks.size(); ++i) {
+        const Block& b = edit.blocks[i];
+        const int32_t end = i + 1 < edit.blocks.size() ? edit.blocks[i + 1].start : edit.endFrame;
+        SoundFile& source = model.getSoundFile(b.filen);
+        if (source.channels() != out.channels())
+            return fail(error, "Could not save " + path + ": the edit mixes channel counts.", partial);
+        if (source.seek(static_cast<sf_count_t>(b.start) + b.offst, SEEK_SET | SFM_READ) < 0)
+            return fail(error, "Could not save " + path + ": " + source.getErrorText(), partial);
+        for (int32_t at = b.start; at < end;) {
+            const int32_t n = std::min(chunkFrames, end - at);
+            const sf_count_t read = anyFloat ? source.readf_float(floats.data(), n) : source.readf_int(ints.data(), n);
+            if (read != n)
+                return fail(error, "Could not save " + path + ": a source file ended early.", partial);
+            const sf_count_t written = anyFloat ? out.writef_float(floats.data(), n) : out.writef_int(ints.data(), n);
+            if (written != n)
+                return fail(error, "Could not save " + path + ": " + out.getErrorText(), partial);
+            at += n;
+            progress.add(n);
+            if (listener && listener->isCancelled())
+                return fail(error, "Saving " + path + " was cancelled.", partial);
+        }
+    }
+    if (!out.updateHeaderNow())
+        return fail(error, "Could not save " + path + ": " + out.getErrorText(), partial);
+    out.close();
+
+    // The header is rewritten on close; read the file back so that a refused
+    // last write (a full disk, a size limit) is never renamed over the target.
+    SoundFile check;
+    if (!check.open(partial, SFM_READ) || check.frames() != total)
+        return fail(error, "Could not save " + path + ": the written file is incomplete.", partial);
+    check.close();
+
+    // The new file gets the old target's permissions, not the 0600 of a
+    // temporary file.
+    if (target.exists())
+        QFile::setPermissions(QString::fromStdString(partial), QFile::permissions(target.absoluteFilePath()));
+    if (!moveFile(partial, path, true))
+        return fail(error, "Could not save " + path + ": the new file could not replace it.", partial);
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Writes the current edit of a file model, block by block in timeline order,
+// into one plain WAV file: the file the user opened or a new one.
+//
+// Called by the file model's save on the GUI thread with playback and
+// recording stopped; takes no lock. The frames go into a new file beside the
+// target first; only when every frame was written and the file was closed
+// cleanly does it replace the target in one rename. A failure at any step
+// (no room beside the target, a refused write, a short read of a source, a
+// cancel from the listener) removes the new file, leaves the target and every
+// file of the model exactly as they were and answers false with a reason.
+// Because the target is replaced by rename, handles the model holds on the
+// old target keep reading the old audio, so every undo step stays playable.
+// The block list is not changed here.
+#include <cstdint>
+#include <string>
+
+class FileManager;
+class WaveViewLoadListener;
+
+class EditFileWriter
+{
+public:
+    // Frames moved per read and write.
+    static constexpr int32_t chunkFrames = 65536;
+
+    // The format of the opened file (else of the recording file) as WAV;
+    // sub-formats other than 16-bit, 24-bit and float become 16-bit. With a
+    // listener the progress is shown (string-table text 61) and a cancel
+    // stops the write. `error` (when given) receives the reason of a failure.
+    static bool write(FileManager& model, const std::string& path, WaveViewLoadListener* listener,
+                      std::string* error = nullptr);
+};
