@@ -27,10 +27,15 @@
 #include "sliders/FrequencyFilterData.h"
 #include "sliders/OvertoneSlider.h"
 #include "sliders/RulerData.h"
+#include "sliders/SliderLineRef.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class LinLogConverter;
+class SliderAnimationTarget;
+class SliderState;
 
 class SliderData : public LoadableFromXML
 {
@@ -76,6 +81,63 @@ public:
     void applyLabelOverrides(OvertoneSlider* slider) const;
     // Rebuilds a slider's lines with this data's label switches.
     void rebuildLines(OvertoneSlider& slider) const;
+
+    // Undo snapshots of the active list (SliderState); restoreState brings
+    // back exactly what saveState took, switching lists when the mode differs.
+    void saveState(SliderState& state) const;
+    void restoreState(const SliderState& state);
+
+    // Drags, called by the views' input states while a gesture runs. Null
+    // sliders and refs without a slider do nothing; frequencies below 1 Hz
+    // become 1 Hz. x is a band fraction.
+    void setLineFrequency(const SliderLineRef& ref, bool snap, double f);
+    void moveSlider(const SliderLineRef& ref, bool snapToEdges, const OvertoneSlider::HitContext& dc, float x);
+    void dragEdges(bool snap, const OvertoneSlider::HitContext& dc, float x);
+    void setFundamentalOf(OvertoneSlider* slider, bool snap, float f);
+    void setTopOvertoneFrequencyOf(OvertoneSlider* slider, float f);
+    void setLowestUndertoneFrequencyOf(OvertoneSlider* slider, float f);
+    void clearOvertonesOf(OvertoneSlider* slider);
+    void clearUndertonesOf(OvertoneSlider* slider);
+
+    // List edits; each ends with finishEdit's steps. Pointers into the
+    // active list (hoveredSlider, refs) are invalid afterwards.
+    void insertSliderAt(int numOvertones, double start, double end, float f);
+    void deleteSelected();
+    void deleteSlider(OvertoneSlider* slider);
+    void spaceEvenly();
+    // With a target the sliders glide to their places for two seconds,
+    // blocking the calling (GUI) thread and repainting through the target.
+    void sortByPitch(SliderAnimationTarget* target);
+    void swapUndertones(OvertoneSlider* slider);
+    // At most maximumFrequencySliders sliders are made.
+    void setFrequencies(const std::vector<float>& frequencies);
+    void finishEdit();
+    static constexpr int maximumFrequencySliders = 16;
+
+    // Selection, focus and playing highlights.
+    void selectInRange(int a, int b, double s, double t);
+    void clearAllSelections();
+    void setFocus(const SliderLineRef& ref);
+    // The focused slider, or null (the field focusedSlider is its index).
+    OvertoneSlider* focusedSliderObject();
+    void focusNextSlider(bool forward);
+    void focusNextLine(bool up);
+    void setFocusedLinePlaying(bool on);
+    void setSelectedLinesPlaying(bool on);
+    void clearPlayingStamps();
+    OvertoneSlider* alignmentSlider(const OvertoneSlider* slider, int& index, bool previousOnly);
+
+    // Hit testing and hover on the geometry of the last drawing.
+    SliderLineRef hitTest(int x, int y, const OvertoneSlider::HitContext& dc);
+    int sliderAtFraction(double x) const;
+    static double pointToFraction(const OvertoneSlider::HitContext& dc, int x, int y);
+    static void pointToFractionAndValue(const OvertoneSlider::HitContext& dc, const LinLogConverter& axis, int x,
+                                        int y, double& fraction, double& value);
+    void hoverEdges(int x, int y, const OvertoneSlider::HitContext& dc);
+    void setHover(OvertoneSlider* slider, int handle);
+    void setTopHandleHover(OvertoneSlider* slider, bool on);
+    void setBottomHandleHover(OvertoneSlider* slider, bool on);
+    void clearEdgeStates();
 
     std::vector<OvertoneSlider>& activeList() { return active; }
     const std::vector<OvertoneSlider>& activeList() const { return active; }
@@ -133,6 +195,10 @@ private:
     int readList(const AdvXMLParser::Element& element, std::vector<OvertoneSlider>& list) const;
     void writeList(AdvXMLParser::Element& element, const std::vector<OvertoneSlider>& list) const;
     void recomputeBands();
+    bool snapToNeighbourEdges(OvertoneSlider& slider, const OvertoneSlider::HitContext& dc);
+    float snapEdge(const OvertoneSlider::HitContext& dc, float x);
+    void clearFocusFlag();
+    void setFocusFlag();
 
     std::vector<OvertoneSlider> inactive;
     std::vector<OvertoneSlider> active;
