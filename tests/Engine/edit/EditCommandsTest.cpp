@@ -1,0 +1,409 @@
+// The edit commands on a real file model over a generated float WAV in a
+// temporary folder: every do, undo and redo must leave exactly the samples
+// of a reference array, and a failed transform must leave the edit as it
+// was.
+#include "audio/BlockList.h"
+#include "audio/ClipboardManager.h"
+#include "audio/FileManager.h"
+#include "audio/PeakData.h"
+#include "display/FrameNumberFormatter.h"
+#include "edit/AudioFileEditCommands.h"
+#include "edit/AudioFileTransformCommands.h"
+#include "edit/CommandHistory.h"
+#include "edit/EditSession.h"
+
+#include "../audio/FileModelFixtures.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+using namespace FileManagerCommands;
+
+namespace
+{
+
+constexpr int rate = 48000;
+constexpr int frameCount = 40000;
+
+// Distinct, exactly representable values: frame i of channel c.
+float valueOf(int64_t frame, int channel)
+{
+    return static_cast<float>((frame % 4000) - 2000 + channel * 7) / 8192.0f;
+}
+
+class TestSession : public EditSession
+{
+public:
+    explicit TestSession(FileManagerBase* m) : model(m) {}
+    FileManagerBase* getFileModel() override { return model; }
+    PeakData* getPeakData() override { return peaks; }
+    const FrameNumberFormatter* getFrameNumberFormatter() override { return formatter; }
+    void afterEdit(const FrameRange* selection, bool reset) override
+    {
+        ++edits;
+        hasSelection = selection != nullptr;
+        if (selection)
+            selected = *selection;
+        resetTime = reset;
+    }
+
+    FileManagerBase* model;
+    PeakData* peaks = nullptr;
+    const FrameNumberFormatter* formatter = nullptr;
+    int edits = 0;
+    bool hasSelection = false;
+    FrameRange selected;
+    bool resetTime = false;
+};
+
+class EditCommandsTest : public ::testing::Test
+{
+protected:
+    void openModel(int channelCount)
+    {
+        channels = channelCount;
+        ASSERT_TRUE(dir.isValid());
+        const std::string source = dir.filePath("source.wav").toStdString();
+        ASSERT_TRUE(filemodel_test::writeWav(source, frameCount, channels, SF_FORMAT_WAV | SF_FORMAT_FLOAT, rate,
+                                             valueOf));
+        model.setTempFolder(dir.filePath("temp").toStdString());
+        ASSERT_TRUE(model.open(source, true, nullptr, nullptr, nullptr)) << model.getLastError();
+        for (int i = 0; i < frameCount; ++i)
+            for (int c = 0; c < channels; ++c)
+                original.push_back(valueOf(i, c));
+        peaks.setSource(&model);
+        ASSERT_TRUE(peaks.computeFromSource());
+        session.peaks = &peaks;
+    }
+
+    std::vector<float> readEdit()
+    {
+        std::vector<float> out(static_cast<std::size_t>(model.getFrameCount() * channels));
+        if (!out.empty())
+            model.readFloatFrames(out.data(), 0, model.getFrameCount(), false, false);
+        return out;
+    }
+
+    // The original with frames {s, e} cut out.
+    std::vector<float> without(int32_t s, int32_t e) const
+    {
+        std::vector<float> out(original.begin(), original.begin() + s * channels);
+        out.insert(out.end(), original.begin() + e * channels, original.end());
+        return out;
+    }
+
+    void expectEdit(const std::vector<float>& expected, const char* step)
+    {
+        EXPECT_EQ(readEdit(), expected) << step;
+        EXPECT_EQ(peaks.getFrames(), model.getFrameCount()) << step << ": the overview follows the edit";
+    }
+
+    void checkFades(int channelCount);
+
+    QTemporaryDir dir;
+    filemodel_test::FakeDeviceOptions device;
+    FileManager model{&device, nullptr};
+    PeakData peaks;
+    TestSession session{&model};
+    CommandHistory history{10};
+    std::vector<float> original;
+    int channels = 1;
+};
+
+TEST_F(EditCommandsTest, DeleteAndCutUndoRedoSampleForSample)
+{
+    openModel(1);
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFileDeleteCommand>(session, 10000, 22000)));
+    expectEdit(without(10000, 22000), "delete");
+    EXPECT_TRUE(session.hasSelection);
+    EXPECT_TRUE(session.selected.isEmpty()) << "delete clears the selection";
+
+    history.undo();
+    expectEdit(original, "undo delete");
+    EXPECT_EQ(session.selected, (FrameRange{10000, 22000})) << "undo selects the range again";
+
+    history.redo();
+    expectEdit(without(10000, 22000), "redo delete");
+
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFileCutCommand>(session, 0, 500)));
+    std::vector<float> expected = without(10000, 22000);
+    expected.erase(expected.begin(), expected.begin() + 500);
+    expectEdit(expected, "cut after delete");
+    history.undo();
+    history.undo();
+    expectEdit(original, "both undone");
+
+    std::vector<std::string> redo;
+    history.redoDescriptions(redo);
+    ASSERT_EQ(redo.size(), 2u);
+    EXPECT_EQ(redo[0], "Delete 0.208 - 0.458");
+    EXPECT_EQ(redo[1], "Cut 0.000 - 0.010");
+}
+
+TEST_F(EditCommandsTest, DescriptionsAndLogTexts)
+{
+    openModel(1);
+    FrameNumberFormatter seconds(true, false, 1.0);
+    session.formatter = &seconds;
+    AudioFileDeleteCommand del(session, 24000, 36000);
+    EXPECT_EQ(del.description(), "Delete  0.500s -  0.750s");
+    EXPECT_EQ(del.parameterText(), "Delete  0.500s -  0.750s [24000,36000]");
+    AudioFileCropToRangeCommand crop(session, 4800, 9600);
+    EXPECT_EQ(crop.parameterText(), "Crop to  0.100s -  0.200s [4800,9600]");
+}
+
+TEST_F(EditCommandsTest, CropKeepsTheRangeAndUndoRestoresHeadAndTail)
+{
+    openModel(2);
+    const struct
+    {
+        int32_t s, e;
+    } cases[] = {{5000, 15000}, {0, 15000}, {5000, frameCount}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "crop " << c.s << "-" << c.e);
+        ASSERT_TRUE(history.execute(std::make_unique<AudioFileCropToRangeCommand>(session, c.s, c.e)));
+        expectEdit(std::vector<float>(original.begin() + c.s * channels, original.begin() + c.e * channels), "crop");
+        history.undo();
+        expectEdit(original, "undo crop");
+        EXPECT_EQ(session.selected, (FrameRange{c.s, c.e}));
+        history.redo();
+        expectEdit(std::vector<float>(original.begin() + c.s * channels, original.begin() + c.e * channels),
+                   "redo crop");
+        history.undo();
+    }
+}
+
+TEST_F(EditCommandsTest, PasteIntoAndOverFollowTheCopiedBlocks)
+{
+    openModel(1);
+    AudioFileCopyCommand copy(session, 1000, 3000);
+    copy.execute();
+    EXPECT_EQ(readEdit(), original) << "a copy leaves the edit alone";
+    const std::vector<float> piece(original.begin() + 1000, original.begin() + 3000);
+
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFilePasteIntoCommand>(session, 20000, copy)));
+    std::vector<float> into = original;
+    into.insert(into.begin() + 20000, piece.begin(), piece.end());
+    expectEdit(into, "paste into");
+    EXPECT_EQ(session.selected, (FrameRange{20000, 22000}));
+    EXPECT_TRUE(session.resetTime);
+    history.undo();
+    expectEdit(original, "undo paste into");
+    history.redo();
+    expectEdit(into, "redo paste into");
+    history.undo();
+
+    const struct
+    {
+        int32_t s, e;
+    } overs[] = {{30000, 35000}, {30000, 30000}, {0, 100}};
+    for (const auto& c : overs) {
+        SCOPED_TRACE(testing::Message() << "paste over " << c.s << "-" << c.e);
+        auto command = std::make_unique<AudioFilePasteOverCommand>(session, c.s, c.e, copy);
+        EXPECT_EQ(command->description().rfind("Paste over ", 0), 0u);
+        ASSERT_TRUE(history.execute(std::move(command)));
+        std::vector<float> over = without(c.s, c.e);
+        over.insert(over.begin() + c.s, piece.begin(), piece.end());
+        expectEdit(over, "paste over");
+        EXPECT_EQ(session.selected, (FrameRange{c.s, c.s + 2000}));
+        history.undo();
+        expectEdit(original, "undo paste over");
+        EXPECT_EQ(session.selected, (FrameRange{c.s, c.e}));
+        history.redo();
+        expectEdit(over, "redo paste over");
+        history.undo();
+    }
+}
+
+TEST_F(EditCommandsTest, PasteFromClipboardDataAndTheTempFileGoesWithTheLastCommand)
+{
+    openModel(1);
+    const std::string clipPath = dir.filePath("clip.wav").toStdString();
+    const auto clipValue = [](int64_t frame, int) { return static_cast<float>(frame) / 1024.0f - 0.5f; };
+    ASSERT_TRUE(filemodel_test::writeWav(clipPath, 700, 1, SF_FORMAT_WAV | SF_FORMAT_FLOAT, rate, clipValue));
+    QFile file(QString::fromStdString(clipPath));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ClipboardManager clip;
+    ASSERT_TRUE(clip.openData(file.readAll()));
+
+    std::unique_ptr<AudioFileCopyCommand> source = AudioFileCopyCommand::fromClipboard(session, clip);
+    ASSERT_TRUE(source);
+    source->execute();
+    const int32_t clipFile = source->getOwnFile();
+    ASSERT_GE(clipFile, 0);
+    const std::string clipTemp = model.findEntry(clipFile)->path;
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(clipTemp)));
+
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFilePasteIntoCommand>(session, 100, *source)));
+    std::vector<float> expected = original;
+    std::vector<float> piece;
+    for (int i = 0; i < 700; ++i)
+        piece.push_back(clipValue(i, 0));
+    expected.insert(expected.begin() + 100, piece.begin(), piece.end());
+    expectEdit(expected, "paste from the clipboard");
+
+    // The copy source goes first; the paste still reads its file.
+    source.reset();
+    expectEdit(expected, "after the copy source died");
+    history.undo();
+    expectEdit(original, "undo");
+    history.clear();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(clipTemp)))
+        << "no command keeps the clip's frames any more";
+}
+
+TEST_F(EditCommandsTest, ClipboardOfAnotherChannelCountIsRefusedWithoutAChange)
+{
+    openModel(1);
+    const std::string clipPath = dir.filePath("stereo.wav").toStdString();
+    ASSERT_TRUE(filemodel_test::writeWav(clipPath, 100, 2, SF_FORMAT_WAV | SF_FORMAT_FLOAT, rate, valueOf));
+    QFile file(QString::fromStdString(clipPath));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ClipboardManager clip;
+    ASSERT_TRUE(clip.openData(file.readAll()));
+    EXPECT_FALSE(AudioFileCopyCommand::fromClipboard(session, clip));
+    EXPECT_EQ(readEdit(), original);
+}
+
+TEST_F(EditCommandsTest, SilenceAndNormalizeTouchOnlyTheRange)
+{
+    openModel(2);
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFileReplaceWithSilenceCommand>(session, 100, 900)));
+    std::vector<float> silent = original;
+    std::fill(silent.begin() + 100 * channels, silent.begin() + 900 * channels, 0.0f);
+    expectEdit(silent, "silence");
+    EXPECT_EQ(session.selected, (FrameRange{100, 900}));
+    history.undo();
+    expectEdit(original, "undo silence");
+
+    // Frames 5000 to 8999 of the generated values peak at 2006/8192 (the
+    // second channel); normalize them to twice that.
+    const float current = 2006.0f / 8192.0f;
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFileNormalizeCommand>(session, 5000, 9000, current,
+                                                                            2.0f * current)));
+    std::vector<float> doubled = original;
+    for (int i = 5000 * channels; i < 9000 * channels; ++i)
+        doubled[static_cast<std::size_t>(i)] *= 2.0f;
+    expectEdit(doubled, "normalize");
+    float peak = 0.0f;
+    const std::vector<float> now = readEdit();
+    for (int i = 5000 * channels; i < 9000 * channels; ++i)
+        peak = std::max(peak, std::fabs(now[static_cast<std::size_t>(i)]));
+    EXPECT_FLOAT_EQ(peak, 2.0f * current) << "the range reaches the target peak";
+    history.undo();
+    expectEdit(original, "undo normalize");
+    history.redo();
+    expectEdit(doubled, "redo normalize writes the file afresh");
+}
+
+// Fade factors over L frames: 1 - w(i) with the Hann window of length 2L.
+double fadeFactor(int index, int length)
+{
+    return 0.5 + 0.5 * std::cos(2.0 * M_PI * index / (2.0 * length - 1.0));
+}
+
+void EditCommandsTest::checkFades(int channelCount)
+{
+    openModel(channelCount);
+    const int32_t s = 3000;
+    const int32_t length = 1000;
+    for (bool fadeIn : {true, false}) {
+        SCOPED_TRACE(fadeIn ? "fade in" : "fade out");
+        ASSERT_TRUE(history.execute(std::make_unique<AudioFileFadeInOutCommand>(session, s, s + length, fadeIn)));
+        const std::vector<float> now = readEdit();
+        ASSERT_EQ(now.size(), original.size());
+        for (int i = 0; i < frameCount; ++i)
+            for (int c = 0; c < channels; ++c) {
+                const std::size_t at = static_cast<std::size_t>(i * channels + c);
+                double factor = 1.0;
+                if (i >= s && i < s + length)
+                    factor = fadeFactor(fadeIn ? length + (i - s) : i - s, length);
+                ASSERT_NEAR(now[at], original[at] * factor, 1e-6) << "frame " << i << " channel " << c;
+            }
+        const std::size_t last = static_cast<std::size_t>((s + length - 1) * channels);
+        if (fadeIn)
+            EXPECT_FLOAT_EQ(now[last], original[last]) << "a fade in ends at factor 1";
+        else
+            EXPECT_FLOAT_EQ(now[static_cast<std::size_t>(s * channels)], original[static_cast<std::size_t>(s * channels)])
+                << "a fade out starts at factor 1";
+        history.undo();
+        expectEdit(original, "undo fade");
+    }
+    std::vector<std::string> redo;
+    history.redoDescriptions(redo);
+    ASSERT_EQ(redo.size(), 1u);
+    EXPECT_EQ(redo[0], "Fade out 0.062 - 0.083");
+}
+
+TEST_F(EditCommandsTest, FadesFollowTheRampMono)
+{
+    checkFades(1);
+}
+
+TEST_F(EditCommandsTest, FadesFollowTheRampStereo)
+{
+    checkFades(2);
+}
+
+TEST_F(EditCommandsTest, FailedTransformsLeaveTheEditAsItWas)
+{
+    openModel(1);
+    EXPECT_FALSE(history.execute(std::make_unique<AudioFileNormalizeCommand>(session, 0, 100, 0.0f, 1.0f)))
+        << "a silent range has no gain";
+    EXPECT_FALSE(history.execute(std::make_unique<AudioFileNormalizeCommand>(session, 0, 100, NAN, 1.0f)));
+    EXPECT_FALSE(history.execute(std::make_unique<AudioFileFadeInOutCommand>(session, 50, 50, true)));
+    std::vector<std::string> done;
+    history.undoDescriptions(done);
+    EXPECT_TRUE(done.empty()) << "failed commands never enter the history";
+    EXPECT_EQ(readEdit(), original);
+
+    // Without a temporary folder the own file cannot be made.
+    FileManager noTemp(&device, nullptr);
+    const std::string source = dir.filePath("plain.wav").toStdString();
+    ASSERT_TRUE(filemodel_test::writeWav(source, 500, 1, SF_FORMAT_WAV | SF_FORMAT_FLOAT, rate, valueOf));
+    ASSERT_TRUE(noTemp.open(source, true, nullptr, nullptr, nullptr));
+    TestSession other(&noTemp);
+    const BlockSequence before = noTemp.getBlockList()->current;
+    EXPECT_FALSE(history.execute(std::make_unique<AudioFileReplaceWithSilenceCommand>(other, 0, 200)));
+    EXPECT_EQ(noTemp.getBlockList()->current, before);
+    EXPECT_EQ(other.edits, 0);
+}
+
+TEST_F(EditCommandsTest, TransformOfAPartlyDeletedRangeSurvivesUndoAndRedo)
+{
+    openModel(1);
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFileReplaceWithSilenceCommand>(session, 1000, 5000)));
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFileDeleteCommand>(session, 3000, 8000)));
+    std::vector<float> silent = original;
+    std::fill(silent.begin() + 1000, silent.begin() + 5000, 0.0f);
+    std::vector<float> cut = silent;
+    cut.erase(cut.begin() + 3000, cut.begin() + 8000);
+    expectEdit(cut, "silence, then delete across its end");
+    history.undo();
+    history.undo();
+    expectEdit(original, "both undone");
+    history.redo();
+    history.redo();
+    expectEdit(cut, "both redone");
+}
+
+TEST(EditCommandsModel, CommandsRefuseAModelThatIsNotAFileManager)
+{
+    class NotAFileManager : public EditSession
+    {
+    public:
+        FileManagerBase* getFileModel() override { return nullptr; }
+    } session;
+    EXPECT_THROW(AudioFileDeleteCommand(session, 0, 10), std::bad_cast);
+    EXPECT_THROW(AudioFileNormalizeCommand(session, 0, 10, 0.5f, 1.0f), std::bad_cast);
+}
+
+} // namespace
