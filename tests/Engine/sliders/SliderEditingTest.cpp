@@ -343,3 +343,22 @@ TEST(SliderEditing, SwapUndertonesOfTheSelection)
     EXPECT_EQ(data.activeList()[0].numUndertones, 0);
 }
 }
+
+namespace
+{
+TEST(SliderEditing, InsertIsRefusedWhenTheListIsFull)
+{
+    SliderData data;
+    data.setTemporal(true);
+    data.setVisibleTimeRange(0.0, 1.0, nullptr, true);
+    data.activeList().resize(static_cast<std::size_t>(SliderData::maxListSliders));
+    for (std::size_t i = 0; i < data.activeList().size(); ++i) {
+        data.activeList()[i].begin = static_cast<float>(i);
+        data.activeList()[i].end = static_cast<float>(i) + 0.5f;
+    }
+    data.resort();
+    data.insertSliderAt(0, 0.6, 0.7, 300.0f);
+    EXPECT_EQ(data.activeList().size(), static_cast<std::size_t>(SliderData::maxListSliders));
+    EXPECT_EQ(data.numSliders, SliderData::maxListSliders);
+}
+}
