@@ -4,6 +4,7 @@
 #include "display/FrameNumberFormatter.h"
 #include "edit/EditSession.h"
 #include "foundation/CNumericLocale.h"
+#include "sliders/SliderData.h"
 
 #include <typeinfo>
 
@@ -81,6 +82,45 @@ std::string AudioFileCommandBase::describe(const FrameRange& range) const
 QMutex* AudioFileCommandBase::mutex() const
 {
     return fileModel->getMutex();
+}
+
+AudioFileModifyFileLengthCommand::AudioFileModifyFileLengthCommand(EditSession& s, int32_t k)
+    : AudioFileCommandBase(s, k)
+{
+    if (SliderData* sliders = s.getSliderData())
+        sliders->saveState(slidersBefore);
+}
+
+SliderData* AudioFileModifyFileLengthCommand::temporalSliderData() const
+{
+    SliderData* sliders = session->getSliderData();
+    return sliders && slidersBefore.temporal ? sliders : nullptr;
+}
+
+double AudioFileModifyFileLengthCommand::secondsPerFrame() const
+{
+    const int rate = fileModel->getSampleRate();
+    return rate > 0 ? 1.0 / rate : 0.0;
+}
+
+void AudioFileModifyFileLengthCommand::takeSlidersAfter()
+{
+    if (SliderData* sliders = session->getSliderData())
+        sliders->saveState(slidersAfter);
+}
+
+void AudioFileModifyFileLengthCommand::restoreSlidersAfter()
+{
+    SliderData* sliders = session->getSliderData();
+    if (sliders && slidersAfter.temporal)
+        sliders->restoreState(slidersAfter);
+}
+
+void AudioFileModifyFileLengthCommand::restoreSlidersBefore()
+{
+    SliderData* sliders = session->getSliderData();
+    if (sliders && slidersBefore.temporal)
+        sliders->restoreState(slidersBefore);
 }
 
 void AudioFileModifyFileLengthCommand::updateFileMarkerReferences(const Command::MarkerIdMap&, void*)

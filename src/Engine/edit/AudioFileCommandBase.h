@@ -8,6 +8,7 @@
 // a FileManager (fileManagerOf). GUI thread only.
 #include "audio/FrameRange.h"
 #include "edit/Command.h"
+#include "sliders/SliderState.h"
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@
 class BlockList;
 class FileManager;
 class QMutex;
+class SliderData;
 
 namespace FileManagerCommands
 {
@@ -63,14 +65,29 @@ protected:
     QMutex* mutex() const;
 };
 
+// Takes `slidersBefore` of the session's slider data when made; the concrete
+// command then moves the temporal sliders with its edit and calls
+// takeSlidersAfter. apply restores `slidersAfter`, undo `slidersBefore`,
+// each only when that snapshot has temporal sliders on.
 class AudioFileModifyFileLengthCommand : public AudioFileCommandBase
 {
 public:
-    using AudioFileCommandBase::AudioFileCommandBase;
+    AudioFileModifyFileLengthCommand(EditSession& session, int32_t kind);
     virtual ~AudioFileModifyFileLengthCommand() = default;
     // The concrete command's updateMarkerReferences forwards here. The
     // commands keep no marker references yet, so there is nothing to update.
     virtual void updateFileMarkerReferences(const Command::MarkerIdMap& idMap, void* owner);
+
+    SliderState slidersBefore;
+    SliderState slidersAfter;
+
+protected:
+    // The session's slider data when temporal sliders are on, else null.
+    SliderData* temporalSliderData() const;
+    double secondsPerFrame() const;
+    void takeSlidersAfter();
+    void restoreSlidersAfter();
+    void restoreSlidersBefore();
 };
 
 } // namespace FileManagerCommands

@@ -5,6 +5,7 @@
 #include "audio/FileManager.h"
 #include "audio/PeakData.h"
 #include "edit/EditSession.h"
+#include "edit/SliderTimeEdits.h"
 
 #include <QMutexLocker>
 #include <QString>
@@ -27,6 +28,9 @@ AudioFileDeleteCommand::AudioFileDeleteCommand(EditSession& s, int32_t start, in
 AudioFileDeleteCommand::AudioFileDeleteCommand(EditSession& s, int32_t start, int32_t end, int32_t k)
     : DataDeleteCommand(blockListOf(s), start, end), AudioFileModifyFileLengthCommand(s, k)
 {
+    if (SliderData* sliders = temporalSliderData())
+        removeTimeFromSliders(*sliders, range, secondsPerFrame());
+    takeSlidersAfter();
 }
 
 void AudioFileDeleteCommand::apply()
@@ -35,6 +39,7 @@ void AudioFileDeleteCommand::apply()
         QMutexLocker lock(mutex());
         DataDeleteCommand::apply();
     }
+    restoreSlidersAfter();
     if (PeakData* peaks = session->getPeakData())
         peaks->removeRange(range);
     session->afterEdit(&noSelection, false);
@@ -46,6 +51,7 @@ void AudioFileDeleteCommand::undo()
         QMutexLocker lock(mutex());
         DataDeleteCommand::undo();
     }
+    restoreSlidersBefore();
     if (PeakData* peaks = session->getPeakData()) {
         peaks->insertRange(range);
         session->setVisibleRange(FrameRange{0, peaks->getFrames()});
@@ -76,6 +82,11 @@ AudioFileCropToRangeCommand::AudioFileCropToRangeCommand(EditSession& s, int32_t
     BlockList& list = blockListOf(s);
     tail = std::make_unique<DataDeleteCommand>(list, end, list.current.endFrame);
     head = std::make_unique<DataDeleteCommand>(list, 0, start);
+    if (SliderData* sliders = temporalSliderData()) {
+        removeTimeFromSliders(*sliders, tail->getRange(), secondsPerFrame());
+        removeTimeFromSliders(*sliders, head->getRange(), secondsPerFrame());
+    }
+    takeSlidersAfter();
 }
 
 void AudioFileCropToRangeCommand::apply()
@@ -86,6 +97,7 @@ void AudioFileCropToRangeCommand::apply()
         tail->apply();
         head->apply();
     }
+    restoreSlidersAfter();
     if (PeakData* peaks = session->getPeakData())
         peaks->cropToRange(range);
     session->scrollFrequencyViewToStart();
@@ -99,6 +111,7 @@ void AudioFileCropToRangeCommand::undo()
         head->undo();
         tail->undo();
     }
+    restoreSlidersBefore();
     if (PeakData* peaks = session->getPeakData())
         peaks->computeFromSource();
     session->afterEdit(&range, false);
@@ -193,6 +206,9 @@ AudioFilePasteIntoCommand::AudioFilePasteIntoCommand(EditSession& s, int32_t pos
                                                      const AudioFileCopyCommand& source)
     : DataPasteIntoCommand(blockListOf(s), position, source.getSaved()), AudioFilePasteMarkersCommand(s, PasteIntoKind)
 {
+    if (SliderData* sliders = temporalSliderData())
+        insertTimeIntoSliders(*sliders, range, secondsPerFrame());
+    takeSlidersAfter();
 }
 
 void AudioFilePasteIntoCommand::apply()
@@ -201,6 +217,7 @@ void AudioFilePasteIntoCommand::apply()
         QMutexLocker lock(mutex());
         DataPasteIntoCommand::apply();
     }
+    restoreSlidersAfter();
     if (PeakData* peaks = session->getPeakData())
         peaks->insertRange(range);
     session->afterEdit(&range, true);
@@ -212,6 +229,7 @@ void AudioFilePasteIntoCommand::undo()
         QMutexLocker lock(mutex());
         DataPasteIntoCommand::undo();
     }
+    restoreSlidersBefore();
     if (PeakData* peaks = session->getPeakData())
         peaks->removeRange(range);
     session->afterEdit(&noSelection, false);
@@ -233,6 +251,11 @@ AudioFilePasteOverCommand::AudioFilePasteOverCommand(EditSession& s, int32_t sta
                                                      const AudioFileCopyCommand& source)
     : DataPasteOverCommand(blockListOf(s), start, end, source.getSaved()), AudioFilePasteMarkersCommand(s, PasteOverKind)
 {
+    if (SliderData* sliders = temporalSliderData()) {
+        removeTimeFromSliders(*sliders, getReplacedRange(), secondsPerFrame());
+        insertTimeIntoSliders(*sliders, range, secondsPerFrame());
+    }
+    takeSlidersAfter();
 }
 
 void AudioFilePasteOverCommand::apply()
@@ -241,6 +264,7 @@ void AudioFilePasteOverCommand::apply()
         QMutexLocker lock(mutex());
         DataPasteOverCommand::apply();
     }
+    restoreSlidersAfter();
     const FrameRange& over = getReplacedRange();
     if (PeakData* peaks = session->getPeakData())
         peaks->replaceRange(over, range.length());
@@ -253,6 +277,7 @@ void AudioFilePasteOverCommand::undo()
         QMutexLocker lock(mutex());
         DataPasteOverCommand::undo();
     }
+    restoreSlidersBefore();
     const FrameRange& over = getReplacedRange();
     if (PeakData* peaks = session->getPeakData())
         peaks->replaceRange(range, over.length());

@@ -11,6 +11,7 @@
 class FileManagerBase;
 class FrameNumberFormatter;
 class PeakData;
+class SliderData;
 
 namespace FileManagerCommands
 {
@@ -25,6 +26,9 @@ public:
     virtual FileManagerBase* getFileModel() = 0;
     // The waveform overview the commands patch; none by default.
     virtual PeakData* getPeakData() { return nullptr; }
+    // The file's overtone sliders, whose temporal list follows the edits;
+    // none by default.
+    virtual SliderData* getSliderData() { return nullptr; }
     // The formatter of the file's times; none: plain seconds with 3 decimals.
     virtual const FrameNumberFormatter* getFrameNumberFormatter() { return nullptr; }
     // After every edit: select `selection` (null: leave the selection, empty:
