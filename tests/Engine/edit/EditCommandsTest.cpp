@@ -11,6 +11,9 @@
 #include "edit/AudioFileTransformCommands.h"
 #include "edit/CommandHistory.h"
 #include "edit/EditSession.h"
+#include "sliders/OvertoneSlider.h"
+#include "sliders/SliderData.h"
+#include "sliders/SliderState.h"
 
 #include "../audio/FileModelFixtures.h"
 
@@ -46,6 +49,7 @@ public:
     FileManagerBase* getFileModel() override { return model; }
     PeakData* getPeakData() override { return peaks; }
     const FrameNumberFormatter* getFrameNumberFormatter() override { return formatter; }
+    SliderData* getSliderData() override { return sliders; }
     void afterEdit(const FrameRange* selection, bool reset) override
     {
         ++edits;
@@ -58,6 +62,7 @@ public:
     FileManagerBase* model;
     PeakData* peaks = nullptr;
     const FrameNumberFormatter* formatter = nullptr;
+    SliderData* sliders = nullptr;
     int edits = 0;
     bool hasSelection = false;
     FrameRange selected;
@@ -393,6 +398,63 @@ TEST_F(EditCommandsTest, TransformOfAPartlyDeletedRangeSurvivesUndoAndRedo)
     history.redo();
     history.redo();
     expectEdit(cut, "both redone");
+}
+
+using Band = std::pair<double, double>;
+
+void setTemporalBands(SliderData& data, const std::vector<Band>& bands)
+{
+    data.setTemporal(true);
+    data.activeList().clear();
+    for (const Band& band : bands) {
+        OvertoneSlider slider;
+        slider.begin = static_cast<float>(band.first);
+        slider.end = static_cast<float>(band.second);
+        data.activeList().push_back(slider);
+    }
+    data.resort();
+}
+
+std::vector<Band> bandsOf(SliderData& data)
+{
+    std::vector<Band> out;
+    for (const OvertoneSlider& slider : data.activeList())
+        out.emplace_back(std::round(slider.begin * 1000.0) / 1000.0, std::round(slider.end * 1000.0) / 1000.0);
+    return out;
+}
+
+TEST_F(EditCommandsTest, TemporalSlidersFollowDeletesAndPastesAndComeBackOnUndo)
+{
+    openModel(1);
+    SliderData sliders;
+    session.sliders = &sliders;
+    // At 48 kHz: before, inside, starting inside, spanning and after the
+    // deleted 0.2 s to 0.4 s.
+    setTemporalBands(sliders, {{0.1, 0.15}, {0.25, 0.3}, {0.35, 0.5}, {0.15, 0.6}, {0.7, 0.8}});
+    const std::vector<Band> before = bandsOf(sliders);
+    SliderState stateBefore;
+    sliders.saveState(stateBefore);
+
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFileDeleteCommand>(session, 9600, 19200)));
+    const std::vector<Band> afterDelete{{0.1, 0.15}, {0.15, 0.4}, {0.2, 0.3}, {0.5, 0.6}};
+    EXPECT_EQ(bandsOf(sliders), afterDelete);
+    history.undo();
+    EXPECT_EQ(bandsOf(sliders), before);
+    SliderState restored;
+    sliders.saveState(restored);
+    EXPECT_EQ(restored, stateBefore) << "undo restores the sliders exactly";
+    history.redo();
+    EXPECT_EQ(bandsOf(sliders), afterDelete);
+    history.undo();
+
+    // Pasting 0.05 s at 0.125 s splits the first slider and moves the rest.
+    AudioFileCopyCommand copy(session, 0, 2400);
+    copy.execute();
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFilePasteIntoCommand>(session, 6000, copy)));
+    const std::vector<Band> afterPaste{{0.1, 0.125}, {0.175, 0.2}, {0.2, 0.65}, {0.3, 0.35}, {0.4, 0.55}, {0.75, 0.85}};
+    EXPECT_EQ(bandsOf(sliders), afterPaste);
+    history.undo();
+    EXPECT_EQ(bandsOf(sliders), before);
 }
 
 TEST(EditCommandsModel, CommandsRefuseAModelThatIsNotAFileManager)
