@@ -6,6 +6,8 @@
 #include "audio/PeakData.h"
 #include "edit/EditSession.h"
 #include "edit/SliderTimeEdits.h"
+#include "sliders/OvertoneSlider.h"
+#include "sliders/SliderData.h"
 
 #include <QMutexLocker>
 #include <QString>
@@ -16,6 +18,25 @@ namespace FileManagerCommands
 namespace
 {
 const FrameRange noSelection{0, 0};
+
+// Opens a gap of r's length at r.start in the file's temporal sliders and
+// puts the copied sliders (which start at 0) into it.
+void pasteSliders(SliderData& file, const SliderState& copied, const FrameRange& r, double secondsPerFrame)
+{
+    std::vector<OvertoneSlider> moved;
+    if (copied.temporal) {
+        SliderData piece;
+        piece.restoreState(copied);
+        if (r.start > 0)
+            insertTimeIntoSliders(piece, FrameRange{0, r.start}, secondsPerFrame);
+        moved = temporalSliders(piece);
+    }
+    insertTimeIntoSliders(file, r, secondsPerFrame);
+    std::vector<OvertoneSlider>& list = temporalSliders(file);
+    list.insert(list.end(), moved.begin(), moved.end());
+    if (file.temporal)
+        file.resort();
+}
 }
 
 // --- delete and cut ------------------------------------------------------------
@@ -138,8 +159,10 @@ AudioFileCopyCommand::AudioFileCopyCommand(EditSession& s, int32_t start, int32_
                                            const AudioFileCopyCommand* from)
     : DataCopyCommand(blockListOf(s), start, end), AudioFileCommandBase(s, CopyKind)
 {
-    if (from)
+    if (from) {
+        sliders = from->sliders;
         settingsXml = from->settingsXml;
+    }
 }
 
 AudioFileCopyCommand::AudioFileCopyCommand(EditSession& s, int32_t file, int32_t frames, Imported)
@@ -186,6 +209,16 @@ void AudioFileCopyCommand::apply()
     ClipboardManager::hasAudio(&current);
     if (current != 0 && current == clipboardId)
         return;
+    if (SliderData* data = session->getSliderData()) {
+        SliderData copied = *data;
+        copied.trimToNumSliders();
+        if (copied.temporal) {
+            const double spf = fileModel->getSampleRate() > 0 ? 1.0 / fileModel->getSampleRate() : 0.0;
+            removeTimeFromSliders(copied, FrameRange{range.end, blockList->current.endFrame}, spf);
+            removeTimeFromSliders(copied, FrameRange{0, range.start}, spf);
+        }
+        copied.saveState(sliders);
+    }
     uint64_t id = 0;
     clipboardId = ClipboardManager::copy(*fileModel, range, &id, QString::fromStdString(settingsXml)) ? id : 0;
 }
@@ -206,8 +239,9 @@ AudioFilePasteIntoCommand::AudioFilePasteIntoCommand(EditSession& s, int32_t pos
                                                      const AudioFileCopyCommand& source)
     : DataPasteIntoCommand(blockListOf(s), position, source.getSaved()), AudioFilePasteMarkersCommand(s, PasteIntoKind)
 {
-    if (SliderData* sliders = temporalSliderData())
-        insertTimeIntoSliders(*sliders, range, secondsPerFrame());
+    SliderData* sliders = session->getSliderData();
+    if (sliders && (slidersBefore.temporal || source.sliders.temporal))
+        pasteSliders(*sliders, source.sliders, range, secondsPerFrame());
     takeSlidersAfter();
 }
 
@@ -251,10 +285,11 @@ AudioFilePasteOverCommand::AudioFilePasteOverCommand(EditSession& s, int32_t sta
                                                      const AudioFileCopyCommand& source)
     : DataPasteOverCommand(blockListOf(s), start, end, source.getSaved()), AudioFilePasteMarkersCommand(s, PasteOverKind)
 {
-    if (SliderData* sliders = temporalSliderData()) {
+    if (SliderData* sliders = temporalSliderData())
         removeTimeFromSliders(*sliders, getReplacedRange(), secondsPerFrame());
-        insertTimeIntoSliders(*sliders, range, secondsPerFrame());
-    }
+    SliderData* sliders = session->getSliderData();
+    if (sliders && (slidersBefore.temporal || source.sliders.temporal))
+        pasteSliders(*sliders, source.sliders, range, secondsPerFrame());
     takeSlidersAfter();
 }
 

@@ -79,7 +79,7 @@ private:
 class AudioFileCopyCommand : public DataCopyCommand, public AudioFileCommandBase
 {
 public:
-    // `from` (when given): its settingsXml is taken over.
+    // `from` (when given): its sliders and settingsXml are taken over.
     AudioFileCopyCommand(EditSession& session, int32_t start, int32_t end, const AudioFileCopyCommand* from = nullptr);
     // The clip's frames are written into a new temporary file of the model,
     // which the command owns. Null (the model unchanged, the file released)
@@ -92,6 +92,9 @@ public:
     std::string description() const override;
 
     uint64_t clipboardId = 0;
+    // The temporal sliders of the copied range, starting at 0 (taken when
+    // the copy is exported); the pastes bring them in with the audio.
+    SliderState sliders;
     std::string settingsXml;
 
 private:

@@ -455,6 +455,20 @@ TEST_F(EditCommandsTest, TemporalSlidersFollowDeletesAndPastesAndComeBackOnUndo)
     EXPECT_EQ(bandsOf(sliders), afterPaste);
     history.undo();
     EXPECT_EQ(bandsOf(sliders), before);
+
+    // A copy of 0.1 s to 0.2 s takes its notes along, starting at 0; pasted
+    // at 0.65 s they land there and the later slider makes room.
+    AudioFileCopyCommand notes(session, 4800, 9600);
+    notes.execute();
+    ASSERT_TRUE(notes.sliders.temporal);
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFilePasteIntoCommand>(session, 31200, notes)));
+    const std::vector<Band> withNotes{{0.1, 0.15}, {0.15, 0.6}, {0.25, 0.3}, {0.35, 0.5},
+                                      {0.65, 0.7}, {0.7, 0.75}, {0.8, 0.9}};
+    EXPECT_EQ(bandsOf(sliders), withNotes);
+    history.undo();
+    EXPECT_EQ(bandsOf(sliders), before);
+    history.redo();
+    EXPECT_EQ(bandsOf(sliders), withNotes);
 }
 
 TEST(EditCommandsModel, CommandsRefuseAModelThatIsNotAFileManager)
