@@ -4,6 +4,8 @@
 #include "audio/FileManager.h"
 #include "audio/PeakData.h"
 #include "devices/WaveViewLoadListener.h"
+#include "edit/EditSession.h"
+#include "edit/SliderTimeEdits.h"
 #include "generator/GenerationProgressReporter.h"
 #include "generator/SoundGenerator.h"
 
@@ -35,17 +37,21 @@ private:
 } // namespace
 
 AudioFileInsertGeneratedSoundCommand::AudioFileInsertGeneratedSoundCommand(
-    const AudioFileEditTarget& editTarget, SoundGenerator& soundGenerator, int32_t position, int32_t number,
+    EditSession& editSession, SoundGenerator& soundGenerator, int32_t position, int32_t number,
     bool selectAfter, WaveViewLoadListener* progressListener)
-    : DataInsertCommand(*editTarget.model->getBlockList(), position,
-                        position + std::max(0, soundGenerator.totalSamples()), editTarget.model->addTempFile()),
-      target(editTarget), generator(&soundGenerator), progress(progressListener), soundNumber(number),
+    : DataInsertCommand(blockListOf(editSession), position, position + std::max(0, soundGenerator.totalSamples()),
+                        fileManagerOf(editSession).addTempFile()),
+      AudioFileModifyFileLengthCommand(editSession, InsertGeneratedKind), generator(&soundGenerator), progress(progressListener), soundNumber(number),
       select(selectAfter)
 {
     BlockSequence& piece = getSaved();
     piece.blocks.assign(1, Block{0, ownFile, 0});
     piece.endFrame = range.length();
     piece.rebase(position);
+    if (!range.isEmpty())
+        if (SliderData* sliders = temporalSliderData())
+            insertTimeIntoSliders(*sliders, range, secondsPerFrame());
+    takeSlidersAfter();
 }
 
 bool AudioFileInsertGeneratedSoundCommand::execute()
@@ -65,7 +71,7 @@ bool AudioFileInsertGeneratedSoundCommand::generateIntoOwnFile()
 {
     if (ownFile < 0 || !generator || range.isEmpty())
         return false;
-    FileManager& model = *target.model;
+    FileManager& model = *fileModel;
     SoundFile& file = model.getSoundFile(ownFile);
     if (!file.isOpen() || file.channels() <= 0 || !model.setFileLength(ownFile, 0)
         || file.seek(0, SEEK_SET | SFM_WRITE) < 0)
@@ -93,7 +99,7 @@ void AudioFileInsertGeneratedSoundCommand::consumeBlock(const float* samples, in
 {
     if (writeFailed || count <= 0)
         return;
-    SoundFile& file = target.model->getSoundFile(ownFile);
+    SoundFile& file = fileModel->getSoundFile(ownFile);
     const std::size_t channels = static_cast<std::size_t>(file.channels());
     const float* frames = samples;
     if (channels > 1) {
@@ -110,34 +116,37 @@ void AudioFileInsertGeneratedSoundCommand::consumeBlock(const float* samples, in
 void AudioFileInsertGeneratedSoundCommand::insertIntoEdit()
 {
     {
-        QMutexLocker lock(target.model->getMutex());
+        QMutexLocker lock(mutex());
         DataInsertCommand::apply();
     }
-    if (target.peaks)
-        target.peaks->insertRange(range);
-    target.notify(select ? &range : nullptr, true);
+    restoreSlidersAfter();
+    if (PeakData* peaks = session->getPeakData())
+        peaks->insertRange(range);
+    session->afterEdit(select ? &range : nullptr, true);
 }
 
 void AudioFileInsertGeneratedSoundCommand::undo()
 {
     {
-        QMutexLocker lock(target.model->getMutex());
+        QMutexLocker lock(mutex());
         DataInsertCommand::undo();
     }
-    if (target.peaks)
-        target.peaks->removeRange(range);
+    restoreSlidersBefore();
+    if (PeakData* peaks = session->getPeakData())
+        peaks->removeRange(range);
     const FrameRange none;
-    target.notify(select ? &none : nullptr, true);
+    session->afterEdit(select ? &none : nullptr, true);
 }
 
 std::string AudioFileInsertGeneratedSoundCommand::description() const
 {
-    return "Insert generated sound at " + target.timeText(range.start);
+    return describe(range);
 }
 
 void AudioFileInsertGeneratedSoundCommand::updateMarkerReferences(const MarkerIdMap& idMap, void* owner)
 {
     marker.rebind(idMap, owner);
+    updateFileMarkerReferences(idMap, owner);
 }
 
 } // namespace FileManagerCommands

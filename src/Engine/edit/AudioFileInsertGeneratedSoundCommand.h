@@ -11,9 +11,10 @@
 // file is emptied and the edit is unchanged (the history then drops the
 // command). The generator is used by the first execute only and need not
 // outlive it; a redo inserts the sound already in the own file. GUI thread;
-// the file model's mutex is held around the block change only.
+// the file model's mutex is held around the block change only. With
+// temporal overtone sliders on, the inserted time splits or moves them.
 #include "audio/FileMarkerRecord.h"
-#include "edit/AudioFileEditTarget.h"
+#include "edit/AudioFileCommandBase.h"
 #include "edit/DataEditCommands.h"
 #include "generator/GeneratedSoundSink.h"
 
@@ -27,17 +28,17 @@ class WaveViewLoadListener;
 namespace FileManagerCommands
 {
 
-class AudioFileInsertGeneratedSoundCommand : public DataInsertCommand, private GeneratedSoundSink
+class AudioFileInsertGeneratedSoundCommand : public DataInsertCommand,
+                                             public AudioFileModifyFileLengthCommand,
+                                             private GeneratedSoundSink
 {
 public:
-    // String-table id of "Insert generated sound at %s".
-    static constexpr int kind = 31;
     // String-table id of the progress text "Insert generated sound".
     static constexpr int progressTextId = 32;
 
     // The length is the generator's totalSamples(); `progress` (or none) is
     // the main window's progress task.
-    AudioFileInsertGeneratedSoundCommand(const AudioFileEditTarget& target, SoundGenerator& generator,
+    AudioFileInsertGeneratedSoundCommand(EditSession& session, SoundGenerator& generator,
                                          int32_t position, int32_t soundNumber, bool select,
                                          WaveViewLoadListener* progress = nullptr);
 
@@ -55,7 +56,6 @@ private:
     bool generateIntoOwnFile();
     void insertIntoEdit();
 
-    AudioFileEditTarget target;
     SoundGenerator* generator = nullptr;
     WaveViewLoadListener* progress = nullptr;
     int32_t soundNumber = 0;

@@ -3,6 +3,8 @@
 #include "audio/BlockList.h"
 #include "audio/FileManager.h"
 #include "audio/PeakData.h"
+#include "edit/EditSession.h"
+#include "edit/SliderTimeEdits.h"
 
 #include <QMutexLocker>
 
@@ -12,23 +14,27 @@
 namespace FileManagerCommands
 {
 
-AudioFileInsertSilenceCommand::AudioFileInsertSilenceCommand(const AudioFileEditTarget& editTarget,
-                                                             int32_t length, int32_t position, bool selectAfter)
-    : DataInsertCommand(*editTarget.model->getBlockList(), position, position + std::max(0, length),
-                        editTarget.model->addTempFile()),
-      target(editTarget), select(selectAfter)
+AudioFileInsertSilenceCommand::AudioFileInsertSilenceCommand(EditSession& editSession, int32_t length,
+                                                             int32_t position, bool selectAfter)
+    : DataInsertCommand(blockListOf(editSession), position, position + std::max(0, length),
+                        fileManagerOf(editSession).addTempFile()),
+      AudioFileModifyFileLengthCommand(editSession, InsertSilenceKind), select(selectAfter)
 {
     BlockSequence& piece = getSaved();
     piece.blocks.assign(1, Block{0, ownFile, 0});
     piece.endFrame = range.length();
     piece.rebase(position);
+    if (!range.isEmpty())
+        if (SliderData* sliders = temporalSliderData())
+            insertTimeIntoSliders(*sliders, range, secondsPerFrame());
+    takeSlidersAfter();
 }
 
 bool AudioFileInsertSilenceCommand::execute()
 {
     if (ownFile < 0)
         return false;
-    FileManager& model = *target.model;
+    FileManager& model = *fileModel;
     SoundFile& file = model.getSoundFile(ownFile);
     const int channels = file.channels();
     if (!file.isOpen() || channels <= 0 || !model.setFileLength(ownFile, 0)
@@ -51,30 +57,32 @@ bool AudioFileInsertSilenceCommand::execute()
         return false;
 
     {
-        QMutexLocker lock(model.getMutex());
+        QMutexLocker lock(mutex());
         DataInsertCommand::apply();
     }
-    if (target.peaks)
-        target.peaks->insertRange(range);
-    target.notify(select ? &range : nullptr, false);
+    restoreSlidersAfter();
+    if (PeakData* peaks = session->getPeakData())
+        peaks->insertRange(range);
+    session->afterEdit(select ? &range : nullptr, false);
     return true;
 }
 
 void AudioFileInsertSilenceCommand::undo()
 {
     {
-        QMutexLocker lock(target.model->getMutex());
+        QMutexLocker lock(mutex());
         DataInsertCommand::undo();
     }
-    if (target.peaks)
-        target.peaks->removeRange(range);
+    restoreSlidersBefore();
+    if (PeakData* peaks = session->getPeakData())
+        peaks->removeRange(range);
     const FrameRange none;
-    target.notify(select ? &none : nullptr, false);
+    session->afterEdit(select ? &none : nullptr, false);
 }
 
 std::string AudioFileInsertSilenceCommand::description() const
 {
-    return "Insert silence at " + target.timeText(range.start);
+    return describe(range);
 }
 
 } // namespace FileManagerCommands

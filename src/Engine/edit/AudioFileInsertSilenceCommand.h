@@ -8,8 +8,9 @@
 // the own file is written outside it. Unlike a plain insert, execute answers
 // false (and inserts nothing) when the own file could not be made or did not
 // take all L frames, so the edit never reads frames that are missing. The own
-// file is released when the command dies (see DataCommand).
-#include "edit/AudioFileEditTarget.h"
+// file is released when the command dies (see DataCommand). With temporal
+// overtone sliders on, the inserted time splits or moves them.
+#include "edit/AudioFileCommandBase.h"
 #include "edit/DataEditCommands.h"
 
 #include <cstdint>
@@ -18,14 +19,12 @@
 namespace FileManagerCommands
 {
 
-class AudioFileInsertSilenceCommand : public DataInsertCommand
+class AudioFileInsertSilenceCommand : public DataInsertCommand, public AudioFileModifyFileLengthCommand
 {
 public:
-    // String-table id of "Insert silence at %s".
-    static constexpr int kind = 30;
     static constexpr int32_t chunkFrames = 10000;
 
-    AudioFileInsertSilenceCommand(const AudioFileEditTarget& target, int32_t length, int32_t position,
+    AudioFileInsertSilenceCommand(EditSession& session, int32_t length, int32_t position,
                                   bool select);
 
     bool execute() override;
@@ -38,7 +37,6 @@ public:
     int chunksWritten() const { return chunks; }
 
 private:
-    AudioFileEditTarget target;
     bool select = false;
     int chunks = 0;
 };

@@ -3,18 +3,18 @@
 #include "audio/BlockList.h"
 #include "audio/FileManager.h"
 #include "audio/PeakData.h"
+#include "edit/EditSession.h"
 
 #include <QMutexLocker>
 
 namespace FileManagerCommands
 {
 
-AudioFileRecordCommand::AudioFileRecordCommand(const AudioFileEditTarget& editTarget, int32_t recordingFile,
+AudioFileRecordCommand::AudioFileRecordCommand(EditSession& editSession, int32_t recordingFile,
                                                int32_t takeStart, int32_t takeEnd, int32_t position,
                                                int32_t take, bool inPlace)
-    : DataInsertCommand(*editTarget.model->getBlockList(), position, position + (takeEnd - takeStart),
-                        recordingFile),
-      target(editTarget), takeNumber(take), alreadyInPlace(inPlace)
+    : DataInsertCommand(blockListOf(editSession), position, position + (takeEnd - takeStart), recordingFile),
+      AudioFileCommandBase(editSession, RecordKind), takeNumber(take), alreadyInPlace(inPlace)
 {
     BlockSequence& piece = getSaved();
     piece.blocks.assign(1, Block{takeStart, recordingFile, 0});
@@ -27,33 +27,33 @@ void AudioFileRecordCommand::apply()
     if (alreadyInPlace) {
         // The take reached the edit while it was recorded.
         alreadyInPlace = false;
-        target.notify(nullptr, true);
+        session->afterEdit(nullptr, true);
         return;
     }
     {
-        QMutexLocker lock(target.model->getMutex());
+        QMutexLocker lock(mutex());
         DataInsertCommand::apply();
     }
-    if (target.peaks)
-        target.peaks->insertRange(range);
-    target.notify(&range, true);
+    if (PeakData* peaks = session->getPeakData())
+        peaks->insertRange(range);
+    session->afterEdit(&range, true);
 }
 
 void AudioFileRecordCommand::undo()
 {
     {
-        QMutexLocker lock(target.model->getMutex());
+        QMutexLocker lock(mutex());
         DataInsertCommand::undo();
     }
-    if (target.peaks)
-        target.peaks->removeRange(range);
+    if (PeakData* peaks = session->getPeakData())
+        peaks->removeRange(range);
     const FrameRange none;
-    target.notify(&none, false);
+    session->afterEdit(&none, false);
 }
 
 std::string AudioFileRecordCommand::description() const
 {
-    return "Record " + target.timeText(range.start) + " - " + target.timeText(range.end);
+    return describe(range);
 }
 
 void AudioFileRecordCommand::updateMarkerReferences(const MarkerIdMap& idMap, void* owner)

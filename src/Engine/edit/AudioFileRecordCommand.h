@@ -10,7 +10,7 @@
 // model's mutex is held around the block changes only. The recording file
 // is trimmed when the command dies (see DataCommand).
 #include "audio/FileMarkerRecord.h"
-#include "edit/AudioFileEditTarget.h"
+#include "edit/AudioFileCommandBase.h"
 #include "edit/DataEditCommands.h"
 
 #include <cstdint>
@@ -19,13 +19,10 @@
 namespace FileManagerCommands
 {
 
-class AudioFileRecordCommand : public DataInsertCommand
+class AudioFileRecordCommand : public DataInsertCommand, public AudioFileCommandBase
 {
 public:
-    // String-table id of "Record %s - %s".
-    static constexpr int kind = 23;
-
-    AudioFileRecordCommand(const AudioFileEditTarget& target, int32_t recordingFile, int32_t takeStart,
+    AudioFileRecordCommand(EditSession& session, int32_t recordingFile, int32_t takeStart,
                            int32_t takeEnd, int32_t position, int32_t takeNumber, bool alreadyInPlace);
 
     void apply() override;
@@ -38,7 +35,6 @@ public:
     FileMarkerRecord& getMarker() { return marker; }
 
 private:
-    AudioFileEditTarget target;
     int32_t takeNumber = 0;
     bool alreadyInPlace = false;
     FileMarkerRecord marker;

@@ -3,8 +3,8 @@
 // file that the test writes (frame i holds sampleAt(i)), its history and the
 // selections the commands report.
 #include "audio/FileManager.h"
-#include "edit/AudioFileEditTarget.h"
 #include "edit/CommandHistory.h"
+#include "edit/EditSession.h"
 
 #include "../audio/FileModelFixtures.h"
 
@@ -40,6 +40,29 @@ inline std::vector<float> readWav(const std::string& path, int* channels = nullp
     return out;
 }
 
+// The session of one file model: remembers what the commands report.
+class RecordingSession : public FileManagerCommands::EditSession
+{
+public:
+    explicit RecordingSession(FileManager& fileModel) : model(&fileModel) {}
+    FileManagerBase* getFileModel() override { return model; }
+    void afterEdit(const FrameRange* selection, bool reset) override
+    {
+        ++edits;
+        hadSelection = selection != nullptr;
+        lastSelection = selection ? *selection : FrameRange{};
+        selections.push_back(selection ? *selection : FrameRange{-1, -1});
+        lastReset = reset;
+    }
+
+    FileManager* model;
+    int edits = 0;
+    bool hadSelection = false;
+    FrameRange lastSelection;
+    std::vector<FrameRange> selections;
+    bool lastReset = false;
+};
+
 class EditModel
 {
 public:
@@ -49,13 +72,6 @@ public:
         filemodel_test::writeWav(path, frames, 1, format, 48000, [](int64_t f, int) { return sampleAt(f); });
         model.setTempFolder(dir.filePath("temp").toStdString());
         opened = model.open(path, true, nullptr, nullptr, nullptr);
-        target.model = &model;
-        target.afterEdit = [this](const FrameRange* selection, bool reset) {
-            ++edits;
-            hadSelection = selection != nullptr;
-            lastSelection = selection ? *selection : FrameRange{};
-            lastReset = reset;
-        };
     }
     ~EditModel() { history.clear(); }
 
@@ -72,12 +88,8 @@ public:
     filemodel_test::FakeDeviceOptions device;
     FileManager model{&device, nullptr};
     CommandHistory history{100};
-    FileManagerCommands::AudioFileEditTarget target;
+    RecordingSession session{model};
     bool opened = false;
-    int edits = 0;
-    bool hadSelection = false;
-    FrameRange lastSelection;
-    bool lastReset = false;
 };
 
 inline std::vector<float> originalSamples(int32_t frames)

@@ -78,12 +78,8 @@ TEST(RecordCommand, EachTakeIsOneUndoableCommandThatRedoPutsBackAndSelects)
     CommandHistory history(100);
     model.setTempFolder(dir.filePath("temp").toStdString());
     ASSERT_TRUE(model.openRecordingFile());
-    AudioFileEditTarget target;
-    target.model = &model;
-    std::vector<FrameRange> selections;
-    target.afterEdit = [&](const FrameRange* selection, bool) {
-        selections.push_back(selection ? *selection : FrameRange{-1, -1});
-    };
+    edit_test::RecordingSession session(model);
+    std::vector<FrameRange>& selections = session.selections;
     const int32_t recording = model.getRecordingFileNumber();
 
     // Two takes, each built as the file session builds it when recording stops.
@@ -97,7 +93,7 @@ TEST(RecordCommand, EachTakeIsOneUndoableCommandThatRedoPutsBackAndSelects)
         const int32_t b = c - (model.getFrameCount() - startedAt);
         ASSERT_EQ(b, startedAt);
         const BlockSequence before = model.getBlockList()->current;
-        EXPECT_TRUE(history.execute(std::make_unique<AudioFileRecordCommand>(target, recording, b, c, startedAt,
+        EXPECT_TRUE(history.execute(std::make_unique<AudioFileRecordCommand>(session, recording, b, c, startedAt,
                                                                               t + 1, true)));
         // The first run changes no block: the take is in the edit already.
         EXPECT_EQ(model.getBlockList()->current, before);
@@ -139,26 +135,26 @@ TEST(InsertSilenceCommand, InsertsZerosInChunksAndUndoRestoresTheSamples)
     const std::vector<float> original = originalSamples(frames);
 
     // One second at 48000 frames per second: 4 x 10000 and 8000.
-    auto owned = std::make_unique<AudioFileInsertSilenceCommand>(m.target, 48000, 12345, true);
+    auto owned = std::make_unique<AudioFileInsertSilenceCommand>(m.session, 48000, 12345, true);
     AudioFileInsertSilenceCommand* command = owned.get();
     ASSERT_TRUE(m.history.execute(std::move(owned)));
     EXPECT_EQ(command->chunksWritten(), 5);
     EXPECT_EQ(m.readEdit(), spliced(original, 12345, std::vector<float>(48000, 0.0f)));
-    EXPECT_TRUE(m.hadSelection);
-    EXPECT_EQ(m.lastSelection, (FrameRange{12345, 60345}));
+    EXPECT_TRUE(m.session.hadSelection);
+    EXPECT_EQ(m.session.lastSelection, (FrameRange{12345, 60345}));
     EXPECT_EQ(command->description(), "Insert silence at 0.257");
 
     m.history.undo();
     EXPECT_EQ(m.readEdit(), original);
-    EXPECT_EQ(m.lastSelection, FrameRange{});
+    EXPECT_EQ(m.session.lastSelection, FrameRange{});
 
     m.history.redo();
     EXPECT_EQ(m.readEdit(), spliced(original, 12345, std::vector<float>(48000, 0.0f)));
 
     // Without select the selection is left alone; at the end and at the start.
     for (int32_t at : {m.model.getFrameCount(), 0}) {
-        ASSERT_TRUE(m.history.execute(std::make_unique<AudioFileInsertSilenceCommand>(m.target, 7, at, false)));
-        EXPECT_FALSE(m.hadSelection);
+        ASSERT_TRUE(m.history.execute(std::make_unique<AudioFileInsertSilenceCommand>(m.session, 7, at, false)));
+        EXPECT_FALSE(m.session.hadSelection);
     }
     EXPECT_EQ(m.model.getFrameCount(), frames + 48000 + 14);
     m.history.undo();
@@ -182,12 +178,12 @@ TEST(InsertGeneratedSoundCommand, InsertsTheWholeSoundAndUndoRestoresTheSamples)
     ASSERT_EQ(generator.totalSamples(), 24000);
     ScriptedProgress progress;
     ASSERT_TRUE(m.history.execute(
-        std::make_unique<AudioFileInsertGeneratedSoundCommand>(m.target, generator, 5000, 3, true, &progress)));
+        std::make_unique<AudioFileInsertGeneratedSoundCommand>(m.session, generator, 5000, 3, true, &progress)));
     const std::vector<float> sound = generator.sound();
     ASSERT_EQ(sound.size(), 24000u);
     EXPECT_EQ(m.readEdit(), spliced(original, 5000, sound));
-    EXPECT_EQ(m.lastSelection, (FrameRange{5000, 29000}));
-    EXPECT_TRUE(m.lastReset);
+    EXPECT_EQ(m.session.lastSelection, (FrameRange{5000, 29000}));
+    EXPECT_TRUE(m.session.lastReset);
     EXPECT_EQ(progress.actions, std::vector<int>{32});
     EXPECT_EQ(progress.completions, std::vector<bool>{true});
 
@@ -202,7 +198,7 @@ TEST(InsertGeneratedSoundCommand, ACancelledGenerationInsertsNothingAndLeavesThe
 {
     EditModel m(10000);
     ASSERT_TRUE(m.opened);
-    ASSERT_TRUE(m.history.execute(std::make_unique<AudioFileInsertSilenceCommand>(m.target, 100, 0, false)));
+    ASSERT_TRUE(m.history.execute(std::make_unique<AudioFileInsertSilenceCommand>(m.session, 100, 0, false)));
     const BlockSequence before = m.model.getBlockList()->current;
     const std::vector<float> samples = m.readEdit();
 
@@ -212,13 +208,13 @@ TEST(InsertGeneratedSoundCommand, ACancelledGenerationInsertsNothingAndLeavesThe
     generator.setupForFile(options, 7, 48000.0);
     ScriptedProgress progress;
     progress.cancelAfter = 2;
-    const int edits = m.edits;
+    const int edits = m.session.edits;
     EXPECT_FALSE(m.history.execute(
-        std::make_unique<AudioFileInsertGeneratedSoundCommand>(m.target, generator, 500, 1, true, &progress)));
+        std::make_unique<AudioFileInsertGeneratedSoundCommand>(m.session, generator, 500, 1, true, &progress)));
     EXPECT_EQ(m.history.count(), 1);
     EXPECT_EQ(m.history.getPosition(), 1);
     EXPECT_EQ(m.model.getBlockList()->current, before);
     EXPECT_EQ(m.readEdit(), samples);
-    EXPECT_EQ(m.edits, edits);
+    EXPECT_EQ(m.session.edits, edits);
     EXPECT_EQ(progress.completions, std::vector<bool>{false});
 }
