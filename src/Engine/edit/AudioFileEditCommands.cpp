@@ -6,6 +6,7 @@
 #include "audio/PeakData.h"
 #include "edit/EditSession.h"
 #include "edit/SliderTimeEdits.h"
+#include "settings/Profile.h"
 #include "sliders/OvertoneSlider.h"
 #include "sliders/SliderData.h"
 
@@ -218,6 +219,14 @@ void AudioFileCopyCommand::apply()
             removeTimeFromSliders(copied, FrameRange{0, range.start}, spf);
         }
         copied.saveState(sliders);
+        // The layout travels with the audio on the clipboard, for pasting
+        // into another file or program instance.
+        Profile profile;
+        profile.addPart(&copied);
+        profile.collectParts(true, true);
+        settingsXml.clear();
+        profile.saveDocumentToString(settingsXml, true);
+        profile.removePart(&copied);
     }
     uint64_t id = 0;
     clipboardId = ClipboardManager::copy(*fileModel, range, &id, QString::fromStdString(settingsXml)) ? id : 0;

@@ -461,6 +461,8 @@ TEST_F(EditCommandsTest, TemporalSlidersFollowDeletesAndPastesAndComeBackOnUndo)
     AudioFileCopyCommand notes(session, 4800, 9600);
     notes.execute();
     ASSERT_TRUE(notes.sliders.temporal);
+    EXPECT_NE(notes.settingsXml.find("<" + sliders.getRootElementName()), std::string::npos)
+        << "the copy carries the slider layout as settings text: " << notes.settingsXml.substr(0, 200);
     ASSERT_TRUE(history.execute(std::make_unique<AudioFilePasteIntoCommand>(session, 31200, notes)));
     const std::vector<Band> withNotes{{0.1, 0.15}, {0.15, 0.6}, {0.25, 0.3}, {0.35, 0.5},
                                       {0.65, 0.7}, {0.7, 0.75}, {0.8, 0.9}};
