@@ -46,6 +46,7 @@ class RecordingSession : public FileManagerCommands::EditSession
 public:
     explicit RecordingSession(FileManager& fileModel) : model(&fileModel) {}
     FileManagerBase* getFileModel() override { return model; }
+    SliderData* getSliderData() override { return sliders; }
     void afterEdit(const FrameRange* selection, bool reset) override
     {
         ++edits;
@@ -56,6 +57,7 @@ public:
     }
 
     FileManager* model;
+    SliderData* sliders = nullptr;
     int edits = 0;
     bool hadSelection = false;
     FrameRange lastSelection;

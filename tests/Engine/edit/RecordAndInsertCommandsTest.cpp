@@ -7,10 +7,14 @@
 #include "EditTestModel.h"
 #include "devices/WaveViewLoadListener.h"
 #include "generator/SoundGenerator.h"
+#include "sliders/OvertoneSlider.h"
+#include "sliders/SliderData.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace FileManagerCommands;
@@ -217,4 +221,36 @@ TEST(InsertGeneratedSoundCommand, ACancelledGenerationInsertsNothingAndLeavesThe
     EXPECT_EQ(m.readEdit(), samples);
     EXPECT_EQ(m.session.edits, edits);
     EXPECT_EQ(progress.completions, std::vector<bool>{false});
+}
+
+TEST(InsertSilenceCommand, SplitsTheTemporalSliderItLandsInAndUndoPutsTheSlidersBack)
+{
+    EditModel m(48000);
+    ASSERT_TRUE(m.opened);
+    SliderData sliders;
+    m.session.sliders = &sliders;
+    sliders.setTemporal(true);
+    for (const auto& band : {std::make_pair(0.1f, 0.3f), std::make_pair(0.5f, 0.6f)}) {
+        OvertoneSlider slider;
+        slider.begin = band.first;
+        slider.end = band.second;
+        sliders.activeList().push_back(slider);
+    }
+    sliders.resort();
+    const auto bands = [&sliders] {
+        std::vector<std::pair<double, double>> out;
+        for (const OvertoneSlider& s : sliders.activeList())
+            out.emplace_back(std::round(s.begin * 1000.0) / 1000.0, std::round(s.end * 1000.0) / 1000.0);
+        return out;
+    };
+    const auto before = bands();
+
+    // 0.1 s of silence at 0.2 s.
+    ASSERT_TRUE(m.history.execute(std::make_unique<AudioFileInsertSilenceCommand>(m.session, 4800, 9600, false)));
+    const std::vector<std::pair<double, double>> after{{0.1, 0.2}, {0.3, 0.4}, {0.6, 0.7}};
+    EXPECT_EQ(bands(), after);
+    m.history.undo();
+    EXPECT_EQ(bands(), before);
+    m.history.redo();
+    EXPECT_EQ(bands(), after);
 }
