@@ -3,6 +3,7 @@
 #include "edit/AudioFileInsertGeneratedSoundCommand.h"
 #include "edit/AudioFileInsertSilenceCommand.h"
 #include "edit/AudioFileRecordCommand.h"
+#include "edit/FindLastRecordCommand.h"
 
 #include "EditTestModel.h"
 #include "devices/WaveViewLoadListener.h"
@@ -129,6 +130,30 @@ TEST(RecordCommand, EachTakeIsOneUndoableCommandThatRedoPutsBackAndSelects)
     EXPECT_EQ(command->getTakeNumber(), 2);
     EXPECT_EQ(command->getRange(), (FrameRange{3000, 4200}));
     EXPECT_EQ(command->description(), "Record 0.062 - 0.087");
+
+    // The last take is the newest done record command, also behind a later
+    // edit; an undone take no longer counts.
+    EXPECT_TRUE(history.execute(std::make_unique<AudioFileInsertSilenceCommand>(session, 100, 0, false)));
+    {
+        FindLastRecordCommand finder;
+        history.visitDoneNewestFirst(finder);
+        ASSERT_NE(finder.found(), nullptr);
+        EXPECT_EQ(finder.found()->getTakeNumber(), 2);
+    }
+    history.undo();
+    history.undo();
+    {
+        FindLastRecordCommand finder;
+        history.visitDoneNewestFirst(finder);
+        ASSERT_NE(finder.found(), nullptr);
+        EXPECT_EQ(finder.found()->getTakeNumber(), 1);
+    }
+    history.undo();
+    {
+        FindLastRecordCommand finder;
+        history.visitDoneNewestFirst(finder);
+        EXPECT_EQ(finder.found(), nullptr);
+    }
 }
 
 TEST(InsertSilenceCommand, InsertsZerosInChunksAndUndoRestoresTheSamples)
