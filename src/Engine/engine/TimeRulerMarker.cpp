@@ -1,0 +1,3 @@
+#include "engine/TimeRulerMarker.h"
+
+TimeRulerMarker::~TimeRulerMarker() = default;
