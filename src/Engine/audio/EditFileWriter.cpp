@@ -35,7 +35,7 @@ int wavSubFormat(int format)
 } // namespace
 
 bool EditFileWriter::write(FileManager& model, const std::string& path, WaveViewLoadListener* listener,
-                           std::string* error)
+                           std::string* error, const QString* comment)
 {
     SoundFile* opened = model.getOpenedSoundFile();
     SoundFile* formatSource = opened && opened->isOpen() ? opened : model.getRecordingSoundFile();
@@ -66,6 +66,8 @@ bool EditFileWriter::write(FileManager& model, const std::string& path, WaveView
     out.info.format = SF_FORMAT_WAV | wavSubFormat(formatSource->format());
     if (!out.open(partial, SFM_WRITE))
         return fail(error, "Could not save " + path + ": " + out.getErrorText(), partial);
+    if (comment && !comment->isEmpty() && !out.setComment(*comment))
+        return fail(error, "Could not save " + path + ": the settings text could not be stored.", partial);
 
     int64_t total = 0;
     bool anyFloat = (out.format() & SF_FORMAT_SUBMASK) == SF_FORMAT_FLOAT;

@@ -12,6 +12,8 @@
 // Because the target is replaced by rename, handles the model holds on the
 // old target keep reading the old audio, so every undo step stays playable.
 // The block list is not changed here.
+#include <QString>
+
 #include <cstdint>
 #include <string>
 
@@ -28,6 +30,8 @@ public:
     // sub-formats other than 16-bit, 24-bit and float become 16-bit. With a
     // listener the progress is shown (string-table text 61) and a cancel
     // stops the write. `error` (when given) receives the reason of a failure.
+    // `comment` (when given, also empty) becomes the file's comment string
+    // (the settings profile of the file).
     static bool write(FileManager& model, const std::string& path, WaveViewLoadListener* listener,
-                      std::string* error = nullptr);
+                      std::string* error = nullptr, const QString* comment = nullptr);
 };

@@ -24,4 +24,14 @@ public:
     // `durationSeconds` the media's duration.
     virtual bool convertFile(const std::string& path, std::string& convertedPath, WaveViewLoadListener* listener,
                              bool& hasVideo, QString* comment, double& durationSeconds) = 0;
+
+    // The working WAV that a compressed save of `target` is written to and
+    // encoded from (the file need not exist yet). False when the provider
+    // keeps none.
+    virtual bool getCacheFileForTarget(const std::string& target, std::string& file)
+    {
+        (void)target;
+        file.clear();
+        return false;
+    }
 };

@@ -585,6 +585,8 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
     holdsOpenedFile = openedFromDisk;
     filePath = path;
     m.converted = converted;
+    if (converted)
+        retainCacheFile(openPath);
     storedChannels = static_cast<unsigned>(m.main.channels());
     blockList.resetToFile(mainFileNumber, static_cast<int32_t>(m.main.frames()));
 
@@ -619,6 +621,7 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
 void FileManager::close()
 {
     QMutexLocker lock(&mutex);
+    retainCacheFile(std::string());
     // Commands released while closing must not release files one by one.
     blockList.closing = true;
     if (commandHistory)

@@ -126,6 +126,31 @@ public:
     SoundFile* getPlaybackSoundFile(int32_t filen) override;
     SoundFile* getRecordingSoundFile() override;
 
+    // --- saving and export (FileManagerSave.cpp) ---
+    // The format follows the lower-cased extension: "wav" is written
+    // directly; "mp3", "ogg", "oga" and "flac" are written as a WAV into the
+    // cache's working file for the target and encoded from it (the cache is
+    // required for them). The profile (when given) goes into the comment.
+    // Every file goes to a file beside its target first and replaces it by a
+    // checked rename, so a failure or cancel leaves the old file as it was.
+    // Afterwards the edit is one block over the written WAV, which becomes
+    // the main file; audio that the undo steps read stays reachable (a file
+    // that was overwritten is kept through a link in the temporary folder).
+    // Nothing open: true, nothing written.
+    bool save(const std::string& path, FileConversionProvider* cache, WaveViewLoadListener* listener,
+              Profile* profile) override;
+    bool saveWav(const std::string& path, WaveViewLoadListener* listener, const QString& comment);
+    bool saveCompressed(const std::string& path, FileConversionProvider* cache, WaveViewLoadListener* listener,
+                        const QString& comment);
+    // Encoders from a written WAV (read 16-bit with float scaling for MP3,
+    // float for Ogg and FLAC) into target; false on failure or cancel.
+    static bool encodeMp3(const std::string& target, SoundFile& reader, int64_t frames, int qualityType,
+                          WaveViewLoadListener* listener);
+    static bool writeOggOrFlac(const std::string& target, SoundFile& reader, int64_t frames, bool isOgg,
+                               WaveViewLoadListener* listener, const QString& comment, double quality);
+    // The text of the last save failure.
+    const std::string& getLastSaveError() const { return lastSaveError; }
+
     // --- further operations ---
     void updateRecordPolicy();
     bool openRecordingTempFile(const std::string& name);
@@ -162,6 +187,12 @@ private:
     SoundFileEntry& entry(int32_t file);
     bool openVideoWithoutAudio(double durationSeconds);
     void refuseOpen(const std::string& text);
+    // Keeps the audio of entries whose file is about to be replaced at
+    // `target` reachable under a private name.
+    bool preserveReplacedFile(const std::string& target);
+    // Makes the written WAV the main file and the edit one block over it.
+    bool adoptSavedFile(const std::string& wavPath, bool converted);
+    void retainCacheFile(const std::string& path);
 
     std::string filePath;
     SoundFileEntry* mainEntry = nullptr;
@@ -192,4 +223,7 @@ private:
     Options::VarnikGraphOptions* options = nullptr;
     int32_t playbackSampleMode = 2;
     std::string lastError;
+    std::string lastSaveError;
+    // The conversion-cache file this model reads (kept from eviction).
+    std::string retainedCacheFile;
 };

@@ -1,0 +1,392 @@
+#include "audio/FileConverterCache.h"
+
+#include "audio/FFmpegMedia.h"
+#include "audio/SoundFile.h"
+#include "devices/WaveViewLoadListener.h"
+#include "foundation/FileUtils.h"
+#include "foundation/Log.h"
+#include "settings/VarnikGraphOptions.h"
+#include "settings/XMLAttributeReaders.h"
+#include "xml/AdvXMLParser.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+namespace
+{
+
+QMutex retainedMutex;
+std::map<std::string, int>& retainedFiles()
+{
+    static std::map<std::string, int> files;
+    return files;
+}
+
+std::string normalisedPath(const std::string& file)
+{
+    return QDir::cleanPath(QFileInfo(QString::fromStdString(file)).absoluteFilePath()).toStdString();
+}
+
+bool fileHasContent(const std::string& file)
+{
+    const QFileInfo info(QString::fromStdString(file));
+    return info.isFile() && info.size() > 0;
+}
+
+} // namespace
+
+FileConverterCache::FileConverterCache(Options::VarnikGraphOptions* optionsRecord, const std::string& index)
+    : indexPath(index), options(optionsRecord)
+{
+    applyOptions();
+}
+
+FileConverterCache::~FileConverterCache() = default;
+
+void FileConverterCache::applyOptions()
+{
+    limit = (options ? *options : Options::VarnikGraphOptions::getGlobal()).numCachedConvertedFiles;
+}
+
+QString FileConverterCache::cacheFolder() const
+{
+    QString base = QString::fromStdString(folder);
+    if (base.isEmpty())
+        base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.cache/Sonvela");
+    if (!base.endsWith('/'))
+        base += '/';
+    const QString path = base + QStringLiteral("talvik-") + QStringLiteral("svl") + QStringLiteral("-Cache/");
+    QDir().mkpath(path);
+    return path;
+}
+
+std::string FileConverterCache::makeCacheId(const std::string& path, bool stamped)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+    std::string id =
+        QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha256).toHex().toStdString();
+    if (stamped) {
+        id += "-" + std::to_string(info.size());
+        id += "-" + std::to_string(info.lastModified().toMSecsSinceEpoch());
+    }
+    return id;
+}
+
+bool FileConverterCache::insideCacheFolder(const std::string& file) const
+{
+    if (file.empty())
+        return false;
+    const QFileInfo info(QString::fromStdString(file));
+    if (info.fileName().isEmpty())
+        return false;
+    const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+    const QString cache = QFileInfo(cacheFolder()).canonicalFilePath();
+    return !parent.isEmpty() && parent == cache;
+}
+
+void FileConverterCache::deleteDerivedFile(const std::string& file) const
+{
+    if (!insideCacheFolder(file)) {
+        if (!file.empty())
+            Logger::logf(Logger::Warning, "Cache: not deleting %s, which lies outside the cache folder", file.c_str());
+        return;
+    }
+    if (isFileRetained(file))
+        return;
+    removeFile(file.c_str());
+}
+
+std::string FileConverterCache::makeDerivedName() const
+{
+    const std::string nameTemplate = (cacheFolder() + QStringLiteral("XXXXXX")).toStdString();
+    std::string name = createTempFile(nameTemplate.c_str());
+    if (name.empty())
+        return {};
+    removeFile(name.c_str());
+    return name + ".wav";
+}
+
+template <typename Change>
+bool FileConverterCache::withIndex(Change change)
+{
+    std::unique_ptr<QLockFile> lock;
+    if (!indexPath.empty()) {
+        createDirectoryForFile(indexPath.c_str());
+        lock = std::make_unique<QLockFile>(QString::fromStdString(indexPath) + QStringLiteral(".lock"));
+        lock->setStaleLockTime(60000);
+        if (!lock->tryLock(10000)) {
+            Logger::logf(Logger::Error, "Cache index %s is locked by another program", indexPath.c_str());
+            return false;
+        }
+        if (fileExists(indexPath)) {
+            try {
+                loadFromFile(indexPath);
+            } catch (const std::exception& error) {
+                Logger::logf(Logger::Error, "Cache index %s could not be read: %s", indexPath.c_str(), error.what());
+                removeFile(indexPath.c_str());
+                entries.clear();
+                return false;
+            } catch (...) {
+                Logger::logf(Logger::Error, "Cache index %s could not be read", indexPath.c_str());
+                removeFile(indexPath.c_str());
+                entries.clear();
+                return false;
+            }
+        }
+    }
+    change();
+    if (!indexPath.empty()) {
+        try {
+            saveToFile(indexPath.c_str());
+        } catch (const std::exception& error) {
+            Logger::logf(Logger::Error, "Cache index %s could not be written: %s", indexPath.c_str(), error.what());
+            removeFile(indexPath.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FileConverterCache::lookupEntry(const std::string& id, std::string& file, bool& isNew)
+{
+    file.clear();
+    std::string found;
+    const bool ok = withIndex([&] {
+        CacheEntry entry{id, std::string()};
+        const auto it =
+            std::find_if(entries.begin(), entries.end(), [&](const CacheEntry& e) { return e.id == id; });
+        if (it != entries.end()) {
+            entry = *it;
+            entries.erase(it);
+        }
+        if (fileHasContent(entry.file) && insideCacheFolder(entry.file)) {
+            isNew = false;
+        } else {
+            entry.file = makeDerivedName();
+            isNew = true;
+        }
+        entries.push_back(entry);
+        // A negative limit never evicts; entries in use are skipped.
+        while (entries.size() > static_cast<std::size_t>(static_cast<unsigned>(limit))) {
+            const auto victim = std::find_if(entries.begin(), entries.end(), [](const CacheEntry& e) {
+                return !isFileRetained(e.file);
+            });
+            if (victim == entries.end())
+                break;
+            deleteDerivedFile(victim->file);
+            entries.erase(victim);
+        }
+        found = entry.file;
+    });
+    if (ok)
+        file = found;
+    return !file.empty();
+}
+
+void FileConverterCache::removeEntry(const std::string& id)
+{
+    withIndex([&] {
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            if (it->id == id) {
+                deleteDerivedFile(it->file);
+                entries.erase(it);
+                break;
+            }
+    });
+}
+
+bool FileConverterCache::isConverted(const std::string& source)
+{
+    std::string file;
+    bool isNew = true;
+    lookupEntry(makeCacheId(source, true), file, isNew);
+    return !isNew && !file.empty() && fileExists(file);
+}
+
+void FileConverterCache::trimToLimit(bool all)
+{
+    const std::size_t keep = all ? 0 : static_cast<std::size_t>(std::max(0, limit));
+    while (entries.size() > keep) {
+        const auto victim = std::find_if(entries.begin(), entries.end(),
+                                         [](const CacheEntry& e) { return !isFileRetained(e.file); });
+        if (victim == entries.end())
+            break;
+        deleteDerivedFile(victim->file);
+        entries.erase(victim);
+    }
+}
+
+bool FileConverterCache::getCacheFileForTarget(const std::string& target, std::string& file)
+{
+    bool isNew = true;
+    return lookupEntry(makeCacheId(target, false), file, isNew);
+}
+
+bool FileConverterCache::convertFile(const std::string& source, std::string& wavPath, WaveViewLoadListener* listener,
+                                     bool& hasVideo, QString* comment, double& durationSeconds)
+{
+    if (source.empty())
+        return false;
+    Logger::logf(Logger::Message, "FileConverterCache::convertFile %s as %s", source.c_str(), source.c_str());
+    const std::string id = makeCacheId(source, true);
+    const std::string ext = SoundFile::lowerExtension(source);
+
+    if (ext == "mp4" || ext == "mp3") {
+        if (convertAudioFileWithFFmpeg(source, std::string(), nullptr, &hasVideo, &durationSeconds, true)
+            && fileExists(source + ".wav")) {
+            wavPath = source + ".wav";
+            return true;
+        }
+    }
+
+    bool isNew = true;
+    lookupEntry(id, wavPath, isNew);
+    if (!wavPath.empty() && !isNew) {
+        if (ext != "ogg" && ext != "oga" && ext != "flac" && ext != "mp3" && ext != "wmv") {
+            bool video = false;
+            double duration = 0.0;
+            if (convertAudioFileWithFFmpeg(source, std::string(), nullptr, &video, &duration, true) || duration > 0.0)
+                hasVideo = video;
+        }
+        return true;
+    }
+
+    bool converted = false;
+    if (!wavPath.empty()) {
+        createDirectoryForFile(wavPath.c_str());
+        if (ext == "ogg" || ext == "oga" || ext == "flac")
+            converted = convertWithSoundFile(source, wavPath, listener, comment);
+        if (!converted && !(listener && listener->isCancelled()))
+            converted = convertAudioFileWithFFmpeg(source, wavPath, listener, &hasVideo, &durationSeconds, false);
+    }
+    if (converted)
+        return true;
+    if ((listener && listener->isCancelled()) || !hasVideo || wavPath.empty()) {
+        removeEntry(id);
+        // A file the converter left behind under a name no entry holds.
+        if (!wavPath.empty() && insideCacheFolder(wavPath))
+            removeFile(wavPath.c_str());
+        return false;
+    }
+    // A video whose sound failed: the caller shows the video without sound.
+    return true;
+}
+
+bool FileConverterCache::convertWithSoundFile(const std::string& source, const std::string& target,
+                                              WaveViewLoadListener* listener, QString* comment)
+{
+    SoundFile in;
+    if (!in.open(source, SFM_READ))
+        return false;
+    removeFile(target.c_str());
+    SoundFile out;
+    out.info.samplerate = in.sampleRate();
+    out.info.channels = in.channels();
+    out.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    if (in.channels() <= 0 || !out.open(target, SFM_WRITE))
+        return false;
+    const QString sourceComment = in.getComment();
+    if (comment && !sourceComment.isEmpty())
+        *comment = sourceComment;
+    if (listener)
+        listener->setAction(static_cast<StringTable::StringID>(62));
+    // The comment goes in before the audio so that the header carries it.
+    if (!sourceComment.isEmpty())
+        out.setComment(sourceComment);
+    constexpr sf_count_t chunk = 16384;
+    std::vector<short> buffer(static_cast<std::size_t>(chunk * in.channels()));
+    const sf_count_t total = in.frames();
+    sf_count_t done = 0;
+    while (done < total) {
+        const sf_count_t want = std::min(chunk, total - done);
+        const sf_count_t got = in.readf_short(buffer.data(), want);
+        if (got <= 0)
+            return false;
+        if (out.writef_short(buffer.data(), got) != got)
+            return false;
+        done += got;
+        if (listener && !listener->reportProgress(static_cast<double>(done) * 100.0 / static_cast<double>(total)))
+            return false;
+    }
+    if (!out.updateHeaderNow())
+        return false;
+    out.close();
+    return true;
+}
+
+void FileConverterCache::retainFile(const std::string& file)
+{
+    if (file.empty())
+        return;
+    QMutexLocker lock(&retainedMutex);
+    ++retainedFiles()[normalisedPath(file)];
+}
+
+void FileConverterCache::releaseFile(const std::string& file)
+{
+    if (file.empty())
+        return;
+    QMutexLocker lock(&retainedMutex);
+    auto& files = retainedFiles();
+    const auto it = files.find(normalisedPath(file));
+    if (it != files.end() && --it->second <= 0)
+        files.erase(it);
+}
+
+bool FileConverterCache::isFileRetained(const std::string& file)
+{
+    if (file.empty())
+        return false;
+    QMutexLocker lock(&retainedMutex);
+    return retainedFiles().count(normalisedPath(file)) > 0;
+}
+
+void FileConverterCache::readFromXML(const AdvXMLParser::Element& element)
+{
+    entries.clear();
+    std::size_t dropped = 0;
+    for (const AdvXMLParser::XMLNode* child : element.children) {
+        if (!child->isType(AdvXMLParser::ELEMENT_NODE) || child->getName() != "File")
+            continue;
+        const auto& fileElement = *static_cast<const AdvXMLParser::Element*>(child);
+        CacheEntry entry;
+        readXMLAttribute(entry.id, fileElement, "id");
+        readXMLAttribute(entry.file, fileElement, "file");
+        // An index entry that points outside the cache folder is never used
+        // as a working copy and never deleted.
+        if (entries.size() >= maxIndexEntries || (!entry.file.empty() && !insideCacheFolder(entry.file))) {
+            ++dropped;
+            continue;
+        }
+        entries.push_back(entry);
+    }
+    if (dropped > 0)
+        Logger::logf(Logger::Warning, "Cache index: %zu entries were ignored", dropped);
+}
+
+void FileConverterCache::writeToXML(AdvXMLParser::Element& element) const
+{
+    for (const CacheEntry& entry : entries)
+        if (AdvXMLParser::Element* child = element.addElement("File")) {
+            AdvXMLParser::setNodeText(child->getOrAddAttribute("id"), entry.id);
+            AdvXMLParser::setNodeText(child->getOrAddAttribute("file"), entry.file);
+        }
+}
+
+std::string FileConverterCache::getRootElementName() const
+{
+    return "FileConverterCache";
+}

@@ -1,0 +1,332 @@
+// Saving and export of the file model: WAV directly, MP3, Ogg Vorbis and
+// FLAC through the cache's working WAV.
+#include "audio/EditFileWriter.h"
+#include "audio/FileConversionProvider.h"
+#include "audio/FileConverterCache.h"
+#include "audio/FileManager.h"
+#include "audio/Mp3Writer.h"
+#include "audio/SoundFile.h"
+#include "devices/WaveViewLoadListener.h"
+#include "foundation/FileUtils.h"
+#include "foundation/Log.h"
+#include "settings/Profile.h"
+#include "settings/VarnikGraphOptions.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+constexpr int mp3ChunkFrames = 163840;
+constexpr int oggChunkFrames = 16384;
+constexpr int oggFormat = 0x200060;  // Ogg, Vorbis
+constexpr int flacFormat = 0x170002; // FLAC, 16-bit PCM
+
+std::string absolutePath(const std::string& path)
+{
+    return QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath()).toStdString();
+}
+
+// A name beside the target for the file that will replace it.
+std::string partialNameFor(const std::string& target)
+{
+    const QFileInfo info(QString::fromStdString(target));
+    const std::string nameTemplate = (info.absolutePath() + "/." + info.fileName() + ".XXXXXX").toStdString();
+    return createTempFile(nameTemplate.c_str());
+}
+
+bool reportPercent(WaveViewLoadListener* listener, int64_t done, int64_t total)
+{
+    if (!listener)
+        return true;
+    return listener->reportProgress(total > 0 ? static_cast<double>(done) * 100.0 / static_cast<double>(total) : 100.0);
+}
+
+} // namespace
+
+void FileManager::retainCacheFile(const std::string& path)
+{
+    if (!retainedCacheFile.empty())
+        FileConverterCache::releaseFile(retainedCacheFile);
+    retainedCacheFile = path;
+    if (!retainedCacheFile.empty())
+        FileConverterCache::retainFile(retainedCacheFile);
+}
+
+bool FileManager::save(const std::string& path, FileConversionProvider* cache, WaveViewLoadListener* listener,
+                       Profile* profile)
+{
+    lastSaveError.clear();
+    if (!hasOpenedFile() && !hasRecordingFile())
+        return true;
+    const std::string target = path.empty() ? filePath : path;
+    if (target.empty()) {
+        lastSaveError = "There is no file name to save to.";
+        return false;
+    }
+    QString comment;
+    if (profile) {
+        profile->collectParts(true, true);
+        std::string text;
+        profile->saveDocumentToString(text, true);
+        comment = QString::fromStdString(text);
+    }
+    const bool ok = SoundFile::lowerExtension(target) == "wav" ? saveWav(target, listener, comment)
+                                                               : saveCompressed(target, cache, listener, comment);
+    if (ok)
+        filePath = target;
+    return ok;
+}
+
+bool FileManager::preserveReplacedFile(const std::string& target)
+{
+    const std::string absoluteTarget = absolutePath(target);
+    for (auto& item : files) {
+        SoundFileEntry& e = *item.second;
+        if (e.path.empty() || absolutePath(e.path) != absoluteTarget || !e.main.isOpen())
+            continue;
+        // The undo steps read this file's frames by path as well (playback
+        // reopens by path): give the old audio a private name before the
+        // target is replaced.
+        const std::string folder = !tempFolder.empty() ? tempFolder : QFileInfo(QString::fromStdString(target))
+                                                                           .absolutePath()
+                                                                           .toStdString();
+        std::string nameTemplate = folder;
+        if (!nameTemplate.empty() && nameTemplate.back() != '/')
+            nameTemplate += '/';
+        nameTemplate += ".kept.XXXXXX";
+        const std::string kept = createTempFile(nameTemplate.c_str());
+        if (kept.empty())
+            return false;
+        removeFile(kept.c_str());
+        if (::link(e.path.c_str(), kept.c_str()) != 0 && !copyFile(e.path, kept, true)) {
+            removeFile(kept.c_str());
+            return false;
+        }
+        e.path = kept;
+        e.deleteOnClose = true;
+    }
+    return true;
+}
+
+bool FileManager::adoptSavedFile(const std::string& wavPath, bool converted)
+{
+    const int32_t number = nextFileNumber++;
+    SoundFileEntry& e = entry(number);
+    e.readOnly = true;
+    e.deleteOnClose = false;
+    e.converted = converted;
+    std::string problem;
+    if (!e.main.openForReading(wavPath, &problem)) {
+        lastSaveError = "The saved file could not be opened again: " + problem;
+        Logger::logFileError("Could not open file for reading:", wavPath.c_str(), problem.c_str());
+        files.erase(number);
+        return false;
+    }
+    e.path = wavPath;
+    {
+        QMutexLocker lock(&mutex);
+        const int32_t length = static_cast<int32_t>(e.main.frames());
+        // Only the current sequence changes: the commands' saved blocks keep
+        // reading the files they read, which all stay in the table.
+        blockList.current.blocks.assign(1, Block{0, number, 0});
+        blockList.current.endFrame = length;
+        mainFileNumber = number;
+        mainEntry = &e;
+        storedChannels = static_cast<unsigned>(e.main.channels());
+    }
+    writable = true;
+    const int view = audioFormat.channelView;
+    updateAudioFormat();
+    setChannelView(view);
+    retainCacheFile(converted ? wavPath : std::string());
+    return true;
+}
+
+bool FileManager::saveWav(const std::string& path, WaveViewLoadListener* listener, const QString& comment)
+{
+    if (!preserveReplacedFile(path)) {
+        lastSaveError = "Could not save " + path + ": the audio it holds could not be kept for undo.";
+        Logger::logError(lastSaveError);
+        return false;
+    }
+    if (!EditFileWriter::write(*this, path, listener, &lastSaveError, &comment))
+        return false;
+    return adoptSavedFile(path, false);
+}
+
+bool FileManager::saveCompressed(const std::string& path, FileConversionProvider* cache,
+                                 WaveViewLoadListener* listener, const QString& comment)
+{
+    if (path.empty())
+        return false;
+    const std::string extension = SoundFile::lowerExtension(path);
+    if (extension != "mp3" && extension != "ogg" && extension != "oga" && extension != "flac") {
+        lastSaveError = "Files of type '" + extension + "' cannot be saved.";
+        return false;
+    }
+    std::string wav;
+    if (!cache || !cache->getCacheFileForTarget(path, wav) || wav.empty()) {
+        lastSaveError = "Could not save " + path + ": no working file for the compressed format.";
+        return false;
+    }
+    if (!preserveReplacedFile(wav) || !EditFileWriter::write(*this, wav, listener, &lastSaveError, &comment)) {
+        if (lastSaveError.empty())
+            lastSaveError = "Could not save " + path + ".";
+        return false;
+    }
+    if (!adoptSavedFile(wav, true))
+        return false;
+
+    SoundFile reader;
+    if (!reader.open(wav, SFM_READ)) {
+        lastSaveError = "Could not read " + wav + ": " + reader.getErrorText();
+        return false;
+    }
+    const Options::VarnikGraphOptions& settings = options ? *options : Options::VarnikGraphOptions::getGlobal();
+    const int64_t frames = reader.frames();
+    bool ok = false;
+    if (extension == "mp3")
+        ok = encodeMp3(path, reader, frames, settings.mp3PresetMode, listener);
+    else
+        ok = writeOggOrFlac(path, reader, frames, extension != "flac", listener, comment,
+                            extension == "flac" ? 0.0 : settings.oggQuality);
+    if (!ok && lastSaveError.empty())
+        lastSaveError = "Could not encode " + path + ".";
+    return ok;
+}
+
+bool FileManager::encodeMp3(const std::string& target, SoundFile& reader, int64_t frames, int qualityType,
+                            WaveViewLoadListener* listener)
+{
+    Logger::logf(Logger::Message, "Starting mp3 encoding of file %s", target.c_str());
+    Logger::logf(Logger::Message, "Mp3 Preset: %d  SampleRate: %d  NumChannels: %d", qualityType, reader.sampleRate(),
+                 reader.channels());
+    QElapsedTimer clock;
+    clock.start();
+    const int channels = std::max(1, reader.channels());
+    std::unique_ptr<Mp3Writer> writer;
+    try {
+        writer = std::make_unique<Mp3Writer>(QString::fromStdString(target), qualityType, reader.sampleRate(),
+                                             channels);
+    } catch (const Mp3Writer::Error& error) {
+        Logger::logFileError("Could not create MP3 file:", target.c_str(), error.what());
+        return false;
+    }
+    std::vector<short> buffer(static_cast<std::size_t>(mp3ChunkFrames) * channels, 0);
+    if (listener)
+        listener->setAction(static_cast<StringTable::StringID>(57));
+    reader.setFloatIntReadScaling(true);
+    reader.seek(0, SEEK_SET);
+    int64_t remaining = frames;
+    bool cancelled = false;
+    bool failed = false;
+    while (remaining > 0) {
+        const int64_t chunk = std::min<int64_t>(remaining, mp3ChunkFrames);
+        const sf_count_t got = reader.readf_short(buffer.data(), chunk);
+        if (got <= 0) {
+            failed = true;
+            break;
+        }
+        if (!writer->write(buffer.data(), static_cast<int>(got * channels * 2))) {
+            failed = true;
+            break;
+        }
+        remaining -= got;
+        if (!reportPercent(listener, frames - remaining, frames)) {
+            Logger::logMessage("Mp3 encoding cancelled by user.");
+            cancelled = true;
+            break;
+        }
+    }
+    // A cancelled export is finished too: the part encoded is a complete MP3.
+    const bool finished = writer->finish();
+    if (cancelled || failed || !finished)
+        return false;
+    const double seconds = clock.elapsed() / 1000.0;
+    Logger::logf(Logger::Message, "Mp3 encoding completed after %.2f seconds (%d:%05.2f).", seconds,
+                 static_cast<int>(seconds / 60), seconds - 60 * static_cast<int>(seconds / 60));
+    Logger::flush();
+    return true;
+}
+
+bool FileManager::writeOggOrFlac(const std::string& target, SoundFile& reader, int64_t frames, bool isOgg,
+                                 WaveViewLoadListener* listener, const QString& comment, double quality)
+{
+    createDirectoryForFile(target.c_str());
+    const std::string partial = partialNameFor(target);
+    if (partial.empty()) {
+        Logger::logFileError("Could not open ogg file for writing:", target.c_str(), "no file can be made beside it");
+        return false;
+    }
+    const int channels = std::max(1, reader.channels());
+    int64_t written = 0;
+    {
+        SoundFile out;
+        out.info.samplerate = reader.sampleRate();
+        out.info.channels = channels;
+        out.info.format = isOgg ? oggFormat : flacFormat;
+        if (!out.open(partial, SFM_WRITE)) {
+            Logger::logFileError("Could not open ogg file for writing:", target.c_str(), out.getErrorText().c_str());
+            removeFile(partial.c_str());
+            return false;
+        }
+        if (isOgg) {
+            double vbrQuality = std::clamp(quality, 0.0, 1.0);
+            sf_command(out.getHandle(), SFC_SET_VBR_ENCODING_QUALITY, &vbrQuality, sizeof vbrQuality);
+        }
+        std::vector<float> buffer(static_cast<std::size_t>(oggChunkFrames) * channels);
+        if (listener)
+            listener->setAction(static_cast<StringTable::StringID>(57));
+        if (!comment.isEmpty())
+            out.setComment(comment);
+        reader.seek(0, SEEK_SET);
+        int64_t remaining = frames;
+        while (remaining > 0) {
+            const sf_count_t got = reader.readf_float(buffer.data(), std::min<int64_t>(remaining, oggChunkFrames));
+            if (got <= 0)
+                break;
+            if (out.writef_float(buffer.data(), got) != got) {
+                Logger::logFileError("Could not write encoded file:", target.c_str(), out.getErrorText().c_str());
+                out.close();
+                removeFile(partial.c_str());
+                return false;
+            }
+            remaining -= got;
+            written += got;
+            if (!reportPercent(listener, frames - remaining, frames)) {
+                Logger::logMessage("File encoding cancelled by user.");
+                out.close();
+                removeFile(partial.c_str());
+                return false;
+            }
+        }
+        out.close();
+    }
+    // A refused last write or close must never be renamed over the target.
+    SoundFile check;
+    if (!check.open(partial, SFM_READ) || check.frames() != written) {
+        Logger::logFileError("Could not write encoded file:", target.c_str(), "the written file is incomplete");
+        check.close();
+        removeFile(partial.c_str());
+        return false;
+    }
+    check.close();
+    const QFileInfo old(QString::fromStdString(target));
+    if (old.exists())
+        QFile::setPermissions(QString::fromStdString(partial), QFile::permissions(old.absoluteFilePath()));
+    if (!moveFile(partial, target, true)) {
+        removeFile(partial.c_str());
+        return false;
+    }
+    return true;
+}

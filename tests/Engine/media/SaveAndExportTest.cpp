@@ -1,0 +1,225 @@
+#include "audio/FileConverterCache.h"
+#include "audio/FileManager.h"
+#include "audio/LameLibrary.h"
+#include "audio/MediaProbe.h"
+#include "audio/Mp3Writer.h"
+#include "edit/DataEditCommands.h"
+
+#include "Engine/edit/EditTestModel.h"
+#include "MediaTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sndfile.h>
+
+#include <memory>
+#include <vector>
+
+using edit_test::EditModel;
+using edit_test::originalSamples;
+using edit_test::readWav;
+using media_test::ProgressListener;
+
+namespace
+{
+
+std::vector<float> withoutRange(std::vector<float> samples, std::size_t from, std::size_t to)
+{
+    samples.erase(samples.begin() + static_cast<long>(from), samples.begin() + static_cast<long>(to));
+    return samples;
+}
+
+QString commentOf(const std::string& path)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file)
+        return {};
+    const char* text = sf_get_string(file, SF_STR_COMMENT);
+    const QString comment = text ? QString::fromUtf8(text) : QString();
+    sf_close(file);
+    return comment;
+}
+
+struct ExportFixture
+{
+    ExportFixture()
+    {
+        cache.setFolder(m.dir.filePath("cachebase").toStdString());
+        cache.setIndexPath(m.dir.filePath("Cache.xml").toStdString());
+    }
+    std::string file(const char* name) const { return m.dir.filePath(name).toStdString(); }
+
+    EditModel m{20000};
+    FileConverterCache cache;
+};
+
+} // namespace
+
+TEST(FileManagerSave, SavingOverTheOpenedFileKeepsTheUndoHistoryPlayable)
+{
+    EditModel m(20000);
+    ASSERT_TRUE(m.opened);
+    ASSERT_TRUE(m.history.execute(std::make_unique<FileManagerCommands::DataDeleteCommand>(*m.model.getBlockList(), 2000, 5000)));
+    const std::vector<float> edited = withoutRange(originalSamples(20000), 2000, 5000);
+    ASSERT_TRUE(m.model.save(m.path, nullptr, nullptr, nullptr)) << m.model.getLastSaveError();
+
+    EXPECT_EQ(readWav(m.path), edited) << "the file on disk holds the edit";
+    EXPECT_EQ(m.model.getBlockList()->current.blocks.size(), 1u) << "the edit is one block of the new file";
+    EXPECT_EQ(m.model.getFilePath(), m.path);
+    EXPECT_EQ(m.readEdit(), edited);
+
+    m.history.undo();
+    EXPECT_EQ(m.readEdit(), originalSamples(20000)) << "undo reads the audio the saved file replaced";
+    m.model.syncPlaybackFiles(true);
+    EXPECT_EQ(m.readEdit(), originalSamples(20000));
+    m.history.redo();
+    EXPECT_EQ(m.readEdit(), edited);
+}
+
+TEST(FileManagerSave, ACancelledSaveLeavesTheTargetAsItWas)
+{
+    EditModel m(5000);
+    ASSERT_TRUE(m.opened);
+    const std::string target = m.dir.filePath("target.wav").toStdString();
+    {
+        QFile old(QString::fromStdString(target));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the user's old file");
+    }
+    ProgressListener cancelling;
+    cancelling.cancelled = true;
+    EXPECT_FALSE(m.model.save(target, nullptr, &cancelling, nullptr));
+    EXPECT_FALSE(m.model.getLastSaveError().empty());
+    QFile old(QString::fromStdString(target));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the user's old file"));
+    EXPECT_EQ(m.readEdit(), originalSamples(5000)) << "the model is unchanged";
+    EXPECT_EQ(m.model.getMainFileNumber(), 0);
+    EXPECT_EQ(m.model.getFilePath(), m.path);
+
+    const std::string underAFile = m.dir.filePath("target.wav/inside.wav").toStdString();
+    EXPECT_FALSE(m.model.save(underAFile, nullptr, nullptr, nullptr));
+}
+
+TEST(FileManagerSave, TargetsByExtension)
+{
+    ExportFixture f;
+    ASSERT_TRUE(f.m.opened);
+    struct Case
+    {
+        const char* name;
+        bool ok;
+    };
+    const Case cases[] = {{"copy.WAV", true}, {"clip.aiff", false}, {"clip.mp4", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(f.m.model.save(f.file(c.name), &f.cache, nullptr, nullptr), c.ok) << c.name;
+    EXPECT_EQ(readWav(f.file("copy.WAV")), originalSamples(20000));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(f.file("clip.aiff"))));
+    EXPECT_FALSE(f.m.model.save(f.file("clip.flac"), nullptr, nullptr, nullptr)) << "compressed saves need a cache";
+
+    FileManager empty(nullptr, nullptr);
+    EXPECT_TRUE(empty.save(f.file("nothing.wav"), nullptr, nullptr, nullptr));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(f.file("nothing.wav"))));
+}
+
+TEST(FileManagerSave, FlacAndOggReadBackWithTheLibrary)
+{
+    ExportFixture f;
+    ASSERT_TRUE(f.m.opened);
+    ProgressListener listener;
+    ASSERT_TRUE(f.m.model.save(f.file("song.flac"), &f.cache, &listener, nullptr)) << f.m.model.getLastSaveError();
+    EXPECT_EQ(readWav(f.file("song.flac")), originalSamples(20000)) << "FLAC is lossless for 16-bit audio";
+    EXPECT_EQ(f.m.model.getFilePath(), f.file("song.flac"));
+    const SoundFileEntry* main = f.m.model.findEntry(f.m.model.getMainFileNumber());
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->converted) << "the model reads the cache's working WAV";
+    std::string working;
+    ASSERT_TRUE(f.cache.getCacheFileForTarget(f.file("song.flac"), working));
+    EXPECT_EQ(main->path, working);
+    EXPECT_DOUBLE_EQ(listener.percents.back(), 100.0);
+
+    for (const char* name : {"song.ogg", "song.oga"}) {
+        ASSERT_TRUE(f.m.model.save(f.file(name), &f.cache, nullptr, nullptr)) << name;
+        SF_INFO info{};
+        SNDFILE* ogg = sf_open(f.file(name).c_str(), SFM_READ, &info);
+        ASSERT_NE(ogg, nullptr) << name;
+        EXPECT_EQ(info.format, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+        EXPECT_EQ(info.frames, 20000);
+        sf_close(ogg);
+    }
+    EXPECT_EQ(f.m.readEdit(), originalSamples(20000)) << "the edit reads the same audio after every export";
+}
+
+TEST(FileManagerSave, EncodersCarryTheCommentAndACancelLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const std::string wav = dir.filePath("source.wav").toStdString();
+    ASSERT_TRUE(filemodel_test::writeWav(wav, 50000, 2, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100));
+    SoundFile reader;
+    ASSERT_TRUE(reader.open(wav, SFM_READ));
+    const QString comment = QStringLiteral("<Sonvela releaseVersion=\"7\"><SliderData/></Sonvela>");
+    const std::string flac = dir.filePath("with comment.flac").toStdString();
+    ASSERT_TRUE(FileManager::writeOggOrFlac(flac, reader, 50000, false, nullptr, comment, 0.0));
+    EXPECT_EQ(commentOf(flac), comment);
+
+    {
+        QFile old(QString::fromStdString(flac));
+        ASSERT_TRUE(old.size() > 0);
+    }
+    const QByteArray before = [&] {
+        QFile file(QString::fromStdString(flac));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    ProgressListener cancelling;
+    cancelling.cancelAfter = 0;
+    EXPECT_FALSE(FileManager::writeOggOrFlac(flac, reader, 50000, false, &cancelling, comment, 0.0));
+    QFile after(QString::fromStdString(flac));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before) << "a cancelled export leaves the old file";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "and no partial file";
+}
+
+TEST(Mp3Writer, PresetsByQualityType)
+{
+    const int expected[][2] = {{0, 0}, {1, 1007}, {2, 1004}, {3, 1005}, {4, 1003}, {9, 0}};
+    for (const auto& c : expected)
+        EXPECT_EQ(Mp3Writer::presetForQuality(c[0]), c[1]) << c[0];
+}
+
+TEST(Mp3Writer, ExportsAnMp3ThatProbesAsSound)
+{
+    if (!LameLibrary::loadLameLibrary())
+        GTEST_SKIP() << "libmp3lame.so.0 is not installed";
+    ExportFixture f;
+    ASSERT_TRUE(f.m.opened);
+    ProgressListener listener;
+    ASSERT_TRUE(f.m.model.save(f.file("song.mp3"), &f.cache, &listener, nullptr)) << f.m.model.getLastSaveError();
+    EXPECT_EQ(listener.actions.back(), 57);
+    MediaProbe probe;
+    ASSERT_TRUE(probe.open(f.file("song.mp3")));
+    EXPECT_GE(probe.audioStream, 0);
+    EXPECT_NEAR(probe.durationSeconds(), 20000.0 / 48000.0, 0.06);
+
+    // An encoder that refuses its parameters fails before any file.
+    QTemporaryDir dir;
+    const QString refused = dir.filePath("refused.mp3");
+    EXPECT_THROW(Mp3Writer(refused, 2, 44100, 3), Mp3Writer::Error);
+    EXPECT_FALSE(QFile::exists(refused));
+    std::vector<short> silence(44100 * 2, 0);
+    const QString stereo = dir.filePath("stereo.mp3");
+    {
+        Mp3Writer writer(stereo, 1, 44100, 2);
+        EXPECT_TRUE(writer.write(silence.data(), 0)) << "zero bytes encode nothing";
+        EXPECT_TRUE(writer.write(silence.data(), static_cast<int>(silence.size() * 2)));
+        EXPECT_TRUE(writer.finish());
+    }
+    ASSERT_TRUE(probe.open(stereo.toStdString()));
+    EXPECT_NEAR(probe.durationSeconds(), 1.0, 0.06);
+}
