@@ -12,6 +12,7 @@
 //
 // XML: one "Slider"/"Note" element (readFrom, writeTo); see SliderData for the
 // list rules (begin and end defaults, order, dropping empty ranges).
+#include "engine/ToneEntry.h"
 #include "sliders/Line.h"
 
 #include <cstdint>
@@ -118,6 +119,10 @@ public:
 
     void clearSelection();
     void collectLines(std::vector<std::pair<float, Line*>>& out);
+    // Appends the tones of the selected lines in ascending number order.
+    void collectSelectedTones(int sliderIndex, std::vector<ToneEntry>& out);
+    // The tone side of the band: 1 when its centre lies left of the middle.
+    int toneSide() const { return left + (right - left) / 2.0f < 0.5f ? 1 : 2; }
     void clearPlayingStamps();
     void clearMatching();
     void selectLine(int number, bool on);

@@ -125,6 +125,13 @@ public:
     void setFocusedLinePlaying(bool on);
     void setSelectedLinesPlaying(bool on);
     void clearPlayingStamps();
+
+    // The tones the sliders contribute to the tone selection (group 1):
+    // every selected line of the active sliders, and the focused line when
+    // it plays. collectTones answers false, leaving out untouched, for any
+    // other group.
+    void collectAllSelectedTones(std::vector<ToneEntry>& out);
+    bool collectTones(int group, std::vector<ToneEntry>& out);
     OvertoneSlider* alignmentSlider(const OvertoneSlider* slider, int& index, bool previousOnly);
 
     // Hit testing and hover on the geometry of the last drawing.

@@ -3,6 +3,8 @@
 // selection and the playback tracker pass it around. A plain value; the
 // pointers are borrowed and valid only while the slider list is unchanged.
 // Operations on a reference without a slider or line do nothing.
+#include "engine/ToneEntry.h"
+
 #include <utility>
 
 class Line;
@@ -26,6 +28,10 @@ public:
     bool isSelected() const;
     // The tone id of the line in the tone selection.
     int toneId() const { return number + 1000 * sliderIndex + 1000; }
+    // The line as a selected tone (id toneId(), the line's note, cents and
+    // frequency, side 1 for a band centred left of the middle, else 2); an
+    // empty tone without a slider or line.
+    ToneEntry toTone() const;
 
     int sliderIndex = 0;
     OvertoneSlider* slider = nullptr;

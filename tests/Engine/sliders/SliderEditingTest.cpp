@@ -362,3 +362,56 @@ TEST(SliderEditing, InsertIsRefusedWhenTheListIsFull)
     EXPECT_EQ(data.numSliders, SliderData::maxListSliders);
 }
 }
+
+// The sliders' tones for the tone selection: selected lines of every slider
+// in id order, the side of each band, and the focused line in its own block.
+TEST(SliderTonesTest, SelectedAndFocusedLinesBecomeGroupOneTones)
+{
+    SliderData data = threeNotes();
+    // The bands: 100 Hz left of the middle, 220 Hz right of it.
+    data.activeList()[0].left = 0.0f;
+    data.activeList()[0].right = 0.3f;
+    data.activeList()[2].left = 0.6f;
+    data.activeList()[2].right = 1.0f;
+    SliderLineRef(2, &data.activeList()[2], 0).setSelected(true);
+    SliderLineRef(0, &data.activeList()[0], 1).setSelected(true);
+    SliderLineRef(0, &data.activeList()[0], -2).setSelected(true);
+
+    std::vector<ToneEntry> tones{ToneEntry(99, 99)};
+    EXPECT_FALSE(data.collectTones(0, tones));
+    ASSERT_EQ(tones.size(), 1u); // untouched for another group
+
+    data.collectAllSelectedTones(tones);
+    ASSERT_EQ(tones.size(), 3u);
+    EXPECT_EQ(tones[0].id, 998);  // line -2 of slider 0
+    EXPECT_NEAR(tones[0].frequency, 100.0f / 3.0f, 1e-3);
+    EXPECT_EQ(tones[0].value, 1);
+    EXPECT_EQ(tones[1].id, 1001); // overtone 1 of slider 0 (200 Hz)
+    EXPECT_FLOAT_EQ(tones[1].frequency, 200.0f);
+    EXPECT_EQ(tones[2].id, 3000); // the fundamental of slider 2
+    EXPECT_EQ(tones[2].value, 2);
+    EXPECT_EQ(tones[2].noteIndex, 45); // 220 Hz is a
+    EXPECT_EQ(tones[2].pitchBend, 0);
+
+    // Collecting for group 1 plays nothing unless asked to.
+    EXPECT_TRUE(data.collectTones(1, tones));
+    EXPECT_TRUE(tones.empty());
+    data.setSelectedLinesPlaying(true);
+    EXPECT_TRUE(data.collectTones(1, tones));
+    EXPECT_EQ(tones.size(), 3u);
+
+    data.setFocusedLinePlaying(true);
+    data.focusedSlider = 1;
+    data.focusedLine = 2;
+    data.activeList()[1].findLine(2)->focused = true;
+    EXPECT_TRUE(data.collectTones(1, tones));
+    ASSERT_EQ(tones.size(), 4u);
+    EXPECT_EQ(tones.back().id, 2 + 1000 * data.numSliders + 1000);
+    EXPECT_FLOAT_EQ(tones.back().frequency, 450.0f);
+    // A focused line without its flag does not play.
+    data.activeList()[1].findLine(2)->focused = false;
+    EXPECT_TRUE(data.collectTones(1, tones));
+    EXPECT_EQ(tones.size(), 3u);
+
+    EXPECT_EQ(SliderLineRef().toTone().id, 0);
+}
