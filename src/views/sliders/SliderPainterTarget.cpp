@@ -1,0 +1,86 @@
+#include "sliders/SliderPainterTarget.h"
+
+#include "drawing/DeviceContext.h"
+#include "sliders/SliderMetrics.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+SliderPainterTarget::SliderPainterTarget(DeviceContext& dc, QPainter& p, ColourOfEntry colourOfEntry)
+    : SliderDrawTarget(dc), painter(p), colourOf(std::move(colourOfEntry))
+{
+}
+
+QColor SliderPainterTarget::colourOfWord(std::uint32_t word)
+{
+    return QColor(static_cast<int>(word & 0xFF), static_cast<int>((word >> 8) & 0xFF),
+                  static_cast<int>((word >> 16) & 0xFF));
+}
+
+void SliderPainterTarget::drawLabel(const Line::Rect& rect, const QString& text, std::uint32_t colour, bool bold,
+                                    bool highlightFrame)
+{
+    const QRect r(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+    painter.save();
+    QFont font = painter.font();
+    font.setBold(bold);
+    painter.setFont(font);
+    painter.setPen(colourOfWord(colour));
+    painter.drawText(r, Qt::AlignCenter, text);
+    if (highlightFrame) {
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r);
+    }
+    painter.restore();
+}
+
+void SliderPainterTarget::drawLinePiece(int along, int across0, int across1, std::uint32_t colour)
+{
+    if (across1 <= across0)
+        return;
+    painter.save();
+    painter.setPen(QPen(colourOfWord(colour), 1));
+    if (verticalFrequencyAxis())
+        painter.drawLine(across0, along, across1, along);
+    else
+        painter.drawLine(along, across0, along, across1);
+    painter.restore();
+}
+
+Line::Rect SliderPainterTarget::square(int across, int along) const
+{
+    const int half = std::max(1, static_cast<int>(std::lrint(SliderMetrics::instance().labelMargin)));
+    return rectOf(along - half, along + half, across - half, across + half);
+}
+
+Line::Rect SliderPainterTarget::drawHandle(int across, int along, int fillEntry, int frameEntry, int style)
+{
+    const Line::Rect r = square(across, along);
+    painter.save();
+    painter.setPen(QPen(colourOf ? colourOf(frameEntry) : QColor(Qt::black), style >= 2 ? 2 : 1));
+    painter.setBrush(colourOf ? colourOf(fillEntry) : QColor(Qt::gray));
+    painter.drawRect(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
+    painter.restore();
+    return r;
+}
+
+Line::Rect SliderPainterTarget::drawGrip(int across, int along, int fillEntry, int style)
+{
+    return drawHandle(across, along, fillEntry, fillEntry, style);
+}
+
+void SliderPainterTarget::drawSeparator(int across, int colourEntry, std::uint32_t style)
+{
+    painter.save();
+    QPen pen(colourOf ? colourOf(colourEntry) : QColor(Qt::gray), 1);
+    if (style & 0x80000000u)
+        pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    if (verticalFrequencyAxis())
+        painter.drawLine(across, 0, across, context.height);
+    else
+        painter.drawLine(0, across, context.width, across);
+    painter.restore();
+}
