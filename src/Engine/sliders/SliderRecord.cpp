@@ -6,9 +6,9 @@
 
 namespace
 {
-std::int16_t toCount(int n)
+std::int32_t toCount(int n)
 {
-    return static_cast<std::int16_t>(std::max(0, std::min(n, OvertoneSlider::maxLineCount)));
+    return static_cast<std::int32_t>(std::max(0, std::min(n, OvertoneSlider::maxLineCount)));
 }
 }
 
@@ -24,7 +24,7 @@ SliderRecord SliderRecord::capture(const OvertoneSlider& slider)
     record.selectedLines.reserve(slider.selectedLines.size());
     for (int number : slider.selectedLines)
         if (number >= -OvertoneSlider::maxLineCount && number <= OvertoneSlider::maxLineCount)
-            record.selectedLines.push_back(static_cast<std::int16_t>(number));
+            record.selectedLines.push_back(static_cast<std::int32_t>(number));
     return record;
 }
 
@@ -39,7 +39,7 @@ void SliderRecord::restoreInto(OvertoneSlider& slider) const
     slider.numUndertones = numUndertones;
     slider.rebuildLines(false, false, false, false, true, false);
     slider.selectedLines.clear();
-    for (std::int16_t number : selectedLines)
+    for (std::int32_t number : selectedLines)
         slider.selectLine(number, true);
     slider.changed = true;
 }

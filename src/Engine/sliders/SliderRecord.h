@@ -8,8 +8,8 @@
 // line numbers that still exist selected (others are left out). The band
 // (left, right) is not kept: SliderData recomputes it from the time.
 //
-// Counts are held within 0 … OvertoneSlider::maxLineCount, so selected line
-// numbers fit into 16 bits without loss (an 8-bit store would turn line 200
+// Counts and selected line numbers are kept in 32 bits, so every line a
+// slider can have comes back as it was (an 8-bit store would turn line 200
 // into undertone 56).
 #include <cstdint>
 #include <vector>
@@ -29,7 +29,7 @@ public:
     float begin = 0.0f;
     float end = 0.0f;
     std::uint32_t labelOverrideMask = 0;
-    std::int16_t numOvertones = 0;
-    std::int16_t numUndertones = 0;
-    std::vector<std::int16_t> selectedLines;
+    std::int32_t numOvertones = 0;
+    std::int32_t numUndertones = 0;
+    std::vector<std::int32_t> selectedLines;
 };
