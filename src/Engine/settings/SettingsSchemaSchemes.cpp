@@ -1,0 +1,3 @@
+#include "settings/SettingsSchemaSchemes.h"
+
+SettingsSchemaManager settingsProfiles;
