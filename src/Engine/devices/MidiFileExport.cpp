@@ -65,7 +65,7 @@ std::vector<Note> notesOfSliders(const SliderData& data)
         note.end = slider->end;
         note.noteIndex = fundamental->noteIndex;
         note.cents = fundamental->cents;
-        const int number = exportedOvertoneNumber(*slider);
+        const int number = exportedOvertoneNumber(listed);
         if (number != 0) {
             if (const Line* overtone = slider->findLine(number)) {
                 note.hasOvertone = true;
