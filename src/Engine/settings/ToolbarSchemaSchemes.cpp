@@ -1,0 +1,3 @@
+#include "settings/ToolbarSchemaSchemes.h"
+
+ToolbarSchemaManager toolbarSchemes;
