@@ -1,0 +1,3 @@
+#include "settings/ProfileProxyHost.h"
+
+ProfileProxyHost::~ProfileProxyHost() = default;

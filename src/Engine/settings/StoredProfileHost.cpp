@@ -1,0 +1,3 @@
+#include "settings/StoredProfileHost.h"
+
+StoredProfileHost::~StoredProfileHost() = default;
