@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSocketNotifier>
 
@@ -96,7 +97,10 @@ void SystemMonitor::start()
     if (fresh->context)
     {
         listCaptureDevices(fresh->context);
-        fresh->monitor = udev_monitor_new_from_netlink(fresh->context, "udev");
+        // Without the udev daemon (a container) its processed events never
+        // come; the kernel's own events still tell of a card.
+        const bool daemonRuns = QFileInfo::exists(QStringLiteral("/run/udev/control"));
+        fresh->monitor = udev_monitor_new_from_netlink(fresh->context, daemonRuns ? "udev" : "kernel");
     }
     if (fresh->monitor &&
         (udev_monitor_filter_add_match_subsystem_devtype(fresh->monitor, "sound", nullptr) < 0 ||

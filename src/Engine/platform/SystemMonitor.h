@@ -6,9 +6,10 @@
 // The main window makes the watcher, registers itself as the client and
 // calls start during its initialisation. On start the watcher writes one
 // debug line per capture device it can see ("AvDevice: <name>") and then
-// listens to libudev's "sound" events through a QSocketNotifier in the
-// thread that called start (the GUI thread), so the client is called there,
-// once per card added ("device connected") or removed ("device removed").
+// listens to libudev's "sound" events (the udev daemon's, or the kernel's
+// where no daemon runs) through a QSocketNotifier in the thread that called
+// start (the GUI thread), so the client is called there, once per card added
+// ("device connected") or removed ("device removed").
 // The watcher does not look at which device changed. Without udev (no
 // netlink socket, a container) start logs a warning and nothing is ever
 // reported; nothing fails. Destroying the watcher stops the notifications

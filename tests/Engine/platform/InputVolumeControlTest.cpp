@@ -7,6 +7,7 @@
 #include "platform/VolumeControlListener.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -352,5 +353,28 @@ TEST(AlsaInputMixer, OpensWhatThisMachineHasAndNeverCrashesWithoutIt)
     EXPECT_NEAR(control->getVolume(), 40, 1);
     control->setVolume(3);
     EXPECT_EQ(control->getVolume(), 0) << "3 percent mutes the capture";
+    control->setVolume(6);
+    EXPECT_NEAR(control->getVolume(), 6, 1) << "6 percent unmutes it";
+
+    // A change made by another program on the same mixer reaches the listener.
+    const auto settle = [](int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    settle(200); // the reports of our own changes
+    const int reportsBefore = listener.inputChanges;
+    std::unique_ptr<AlsaInputMixer> otherProgram = AlsaInputMixer::openByName("default");
+    ASSERT_NE(otherProgram, nullptr);
+    otherProgram->setInputVolume(0.55f);
+    QElapsedTimer timer;
+    timer.start();
+    while (listener.inputChanges == reportsBefore && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_GT(listener.inputChanges, reportsBefore);
+    EXPECT_EQ(listener.outputChanges, 0);
+    EXPECT_NEAR(control->getVolume(), 55, 1);
+
     control->setVolume(before);
 }
