@@ -25,6 +25,24 @@ std::mutex& soundFontPathMutex()
     return mutex;
 }
 
+// FluidSynth's own messages go to the log instead of standard error: its
+// errors and warnings as warnings (the device logs the failure itself), its
+// information and debugging at the debug level.
+void logFluidMessage(int level, const char* message, void*)
+{
+    const int ours = level <= FLUID_WARN ? Logger::Warning : Logger::Debug;
+    Logger::logf(ours, "FluidSynth: %s", message ? message : "");
+}
+
+void routeFluidLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, &logFluidMessage, nullptr);
+    });
+}
+
 int latencyOf(const DeviceOptionsManager* options)
 {
     return options ? options->generatorLatencyMs : 80;
@@ -39,6 +57,7 @@ FSMidiOutDevice::FSMidiOutDevice(DeviceOptionsManager* deviceOptions)
 
 FSMidiOutDevice::FSMidiOutDevice(int latencyMs, PlayerMaker makePlayer) : driver(latencyMs)
 {
+    routeFluidLog();
     if (makePlayer)
         player.reset(makePlayer(driver.getMutex()));
     if (player)

@@ -183,6 +183,19 @@ TEST(RtMidiOutDevice, SendErrorDropsTheMessageAndKeepsTheDeviceOpen)
     EXPECT_EQ(port.sent[0][1], 61);
 }
 
+TEST(RtMidiClients, ProcessClientRefusesAPortBeyondItsCount)
+{
+    // Whatever MIDI services this machine has (none at all included), an
+    // index at the port count is refused and the device stays closed.
+    {
+        RtMidiOutDevice device;
+        device.open(device.isAvailable());
+        EXPECT_FALSE(device.isOpen());
+        device.noteOn(0, 60, 100);
+    }
+    RtMidiClients::releaseOutputClient();
+}
+
 TEST(RtMidiClients, RealSequencerClientOpensItsPorts)
 {
     if (!QFileInfo::exists(QStringLiteral("/dev/snd/seq")))
