@@ -1,0 +1,7 @@
+// Headless GUI test program: see support/HeadlessGuiMain.h.
+#include "support/HeadlessGuiMain.h"
+
+int main(int argc, char** argv)
+{
+    return runHeadlessGuiTests(argc, argv);
+}
