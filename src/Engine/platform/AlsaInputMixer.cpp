@@ -118,7 +118,7 @@ AlsaInputMixer::~AlsaInputMixer()
 
 const char* AlsaInputMixer::controlName() const
 {
-    return snd_mixer_selem_get_name(element);
+    return element ? snd_mixer_selem_get_name(element) : "";
 }
 
 float AlsaInputMixer::inputVolume()
@@ -133,6 +133,8 @@ void AlsaInputMixer::setInputVolume(float x)
 
 bool AlsaInputMixer::readVolume(int which, float& volume)
 {
+    if (!element)
+        return false;
     const bool single =
         snd_mixer_selem_has_capture_volume_joined(element) || snd_mixer_selem_is_capture_mono(element);
     snd_mixer_selem_channel_id_t channel;
@@ -147,6 +149,8 @@ bool AlsaInputMixer::readVolume(int which, float& volume)
 
 bool AlsaInputMixer::writeVolume(int which, float volume)
 {
+    if (!element)
+        return false;
     const bool single =
         snd_mixer_selem_has_capture_volume_joined(element) || snd_mixer_selem_is_capture_mono(element);
     snd_mixer_selem_channel_id_t channel;
@@ -158,6 +162,8 @@ bool AlsaInputMixer::writeVolume(int which, float volume)
 
 bool AlsaInputMixer::readMute(int which, bool& muted)
 {
+    if (!element)
+        return false;
     if (!snd_mixer_selem_has_capture_switch(element))
         return false;
     // A joined switch answers for every element through its first channel.
@@ -177,6 +183,8 @@ bool AlsaInputMixer::readMute(int which, bool& muted)
 
 bool AlsaInputMixer::writeMute(int which, bool muted)
 {
+    if (!element)
+        return false;
     if (!snd_mixer_selem_has_capture_switch(element))
         return false;
     snd_mixer_selem_channel_id_t channel = SND_MIXER_SCHN_MONO;
@@ -194,6 +202,8 @@ int AlsaInputMixer::setInputVolumeListener(ChangeCallback newCallback, void* dat
     removeListener();
     if (!newCallback)
         return 0;
+    if (!element)
+        return -1;
     // Socket notifiers need an event loop in this thread.
     if (!QCoreApplication::instance())
         return -1;
@@ -221,8 +231,11 @@ int AlsaInputMixer::setInputVolumeListener(ChangeCallback newCallback, void* dat
 
 void AlsaInputMixer::removeListener()
 {
-    snd_mixer_elem_set_callback(element, nullptr);
-    snd_mixer_elem_set_callback_private(element, nullptr);
+    if (element)
+    {
+        snd_mixer_elem_set_callback(element, nullptr);
+        snd_mixer_elem_set_callback_private(element, nullptr);
+    }
     notifiers.clear();
     callback = nullptr;
     callbackData = nullptr;
@@ -241,8 +254,19 @@ void AlsaInputMixer::handleEvents()
 int AlsaInputMixer::elementEvent(snd_mixer_elem_t* changed, unsigned int mask)
 {
     auto* self = static_cast<AlsaInputMixer*>(snd_mixer_elem_get_callback_private(changed));
-    if (self && self->callback && (mask & SND_CTL_EVENT_MASK_VALUE) &&
-        mask != SND_CTL_EVENT_MASK_REMOVE)
+    if (!self)
+        return 0;
+    if (mask == SND_CTL_EVENT_MASK_REMOVE)
+    {
+        // The card went away: the element is freed after this call, and the
+        // mixer reads as having no control from now on.
+        if (self->element == changed)
+            self->element = nullptr;
+        if (self->callback)
+            self->callback(self->callbackData);
+        return 0;
+    }
+    if (self->callback && (mask & SND_CTL_EVENT_MASK_VALUE))
         self->callback(self->callbackData);
     return 0;
 }

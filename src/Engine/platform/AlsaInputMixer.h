@@ -10,7 +10,9 @@
 // the change callback runs there; without an application object no listener
 // can be registered. Opening fails (null) for the tone-generator pseudo
 // input, for a card that cannot be attached or loaded and for a mixer
-// without any capture volume; ALSA's own messages go to standard error.
+// without any capture volume; ALSA's own messages go to standard error. When
+// the card goes away while open, the listener is told once and the mixer
+// reads as having no control until the engine's rescan reopens it.
 #include "platform/CaptureElementAccess.h"
 #include "platform/InputMixer.h"
 
