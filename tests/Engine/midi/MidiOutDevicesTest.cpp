@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <vector>
 
 namespace
@@ -181,6 +184,52 @@ TEST(RtMidiOutDevice, SendErrorDropsTheMessageAndKeepsTheDeviceOpen)
     device.noteOn(0, 61, 100);
     ASSERT_EQ(port.sent.size(), 1u);
     EXPECT_EQ(port.sent[0][1], 61);
+}
+
+namespace
+{
+// Notices two sends in flight at once.
+class OverlapPort : public RtMidiOutDevice::Port
+{
+public:
+    unsigned portCount() override { return 1; }
+    void openPort(unsigned, const std::string&) override {}
+    void closePort() override {}
+    void send(const unsigned char* bytes, std::size_t count) override
+    {
+        if (inside.fetch_add(1) != 0)
+            overlapped = true;
+        // A torn message would show as a note-on with another call's bytes.
+        if (count == 3 && (bytes[0] & 0xF0) == 0x90 && bytes[2] != bytes[1])
+            torn = true;
+        for (int i = 0; i < 100; ++i)
+            spin.fetch_add(1, std::memory_order_relaxed);
+        inside.fetch_sub(1);
+    }
+    std::atomic<int> inside{0};
+    std::atomic<int> spin{0};
+    std::atomic<bool> overlapped{false};
+    std::atomic<bool> torn{false};
+};
+}
+
+TEST(RtMidiOutDevice, TwoPlayersOnTwoThreadsNeverShareTheMessageBuffer)
+{
+    OverlapPort port;
+    RtMidiOutDevice device(&port);
+    device.open(0);
+    auto run = [&device](int channel) {
+        for (int i = 0; i < 3000; ++i) {
+            const int note = (i + channel) % 128;
+            device.noteOn(channel, note, note);
+            device.pitchBend(channel, i);
+        }
+    };
+    std::thread other(run, 1);
+    run(2);
+    other.join();
+    EXPECT_FALSE(port.overlapped);
+    EXPECT_FALSE(port.torn);
 }
 
 TEST(RtMidiClients, ProcessClientRefusesAPortBeyondItsCount)
