@@ -84,6 +84,14 @@ FileMarker::FileMarker(const FileMarker& other, void* newOwner) : FileMarker(oth
     owner = newOwner;
 }
 
+int FileMarker::setRange(const FrameRange& newRange, bool adjust)
+{
+    range = newRange;
+    if (adjust)
+        range.normalize();
+    return range.start;
+}
+
 void FileMarker::registerMetaType()
 {
     qRegisterMetaType<FileMarker>("FileMarker");

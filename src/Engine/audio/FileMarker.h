@@ -15,14 +15,16 @@
 // first run of digits of its name as its take number. Both are derived by
 // setText only; later changes of the range or colour do not recompute them.
 //
-// The time ruler asks a marker for its position and moves it through
-// getPosition/setPosition. A copyable value type (registered for queued
-// signals as "FileMarker" by registerMetaType), used by one thread at a time.
+// The time ruler places and drags a marker through its TimeRulerMarker base
+// (getRange/setRange; getPosition/setPosition are the same range). A
+// copyable value type (registered for queued signals as "FileMarker" by
+// registerMetaType), used by one thread at a time.
 // Reading XML never fails: absent or empty attributes keep the constructed
 // values, an over-long text is cut (maxTextBytes), numbers are read and
 // written in the C form whatever the locale.
 #include "audio/FileMarkerRecord.h"
 #include "audio/FrameRange.h"
+#include "engine/TimeRulerMarker.h"
 
 #include <QColor>
 #include <QMetaType>
@@ -37,7 +39,7 @@ namespace AdvXMLParser
 class Element;
 }
 
-class FileMarker
+class FileMarker : public TimeRulerMarker
 {
 public:
     enum MarkerKind
@@ -84,6 +86,15 @@ public:
     // As the time ruler sees the marker.
     FrameRange getPosition() const { return range; }
     void setPosition(const FrameRange& position) { range = position; }
+
+    // TimeRulerMarker: the marker's range; with adjust a reversed range is
+    // put in order. Answers the new start. A marker is drawn from the file's
+    // marker list, so invalidate has nothing to do, and a marker does not zoom.
+    int setRange(const FrameRange& newRange, bool adjust) override;
+    void invalidate() override {}
+    FrameRange getRange() const override { return range; }
+    FrameRange getRequestedRange() const override { return range; }
+    void zoomAround(int, int) override {}
 
     void setText(const std::string& newText);
     const std::string& getText() const { return text; }

@@ -155,8 +155,7 @@ void WaveViewModelOutput::update(const ViewRange& v, const FreqViewModelInput::R
     const bool reset = v.getLevel() < ViewRange::LevelRange;
     if (reset)
         markAllInvalid();
-    const bool all = allPending || reset || (previousTarget.end - previousTarget.start) != n ||
-                     m != previousFramesPerPixel;
+    const bool all = dirty || reset || (previousTarget.end - previousTarget.start) != n || m != previousFramesPerPixel;
     const int32_t filePixels = truncateToInt(getPeakDataLength() / m);
     const int32_t limit = recording ? truncateToInt(std::max(0, recording->recordingLengthFrames()) / m) : filePixels;
 
@@ -168,7 +167,7 @@ void WaveViewModelOutput::update(const ViewRange& v, const FreqViewModelInput::R
     if (all) {
         pending.clear();
         allPending = true;
-    } else {
+    } else if (!allPending) {
         for (const FrameRange& range : invalidRanges)
             addPending(range);
     }

@@ -50,6 +50,8 @@ public:
     // Mark everything invalid on a change.
     void setPixelCount(int pixels);
     void setMargins(bool on);
+    // Every pixel must be read again (a reset or an edit of the audio).
+    void invalidatePeaks() { markAllInvalid(); }
 
     int getPixelCount() const { return pixelCount; }
     bool isSpectrogramDisplay() const { return spectrogramDisplay; }
