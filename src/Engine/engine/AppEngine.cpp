@@ -1,0 +1,383 @@
+#include "engine/AppEngine.h"
+
+#include "engine/AppEngineImplementation.h"
+#include "engine/AppEngineState.h"
+#include "engine/FileSession.h"
+#include "foundation/Log.h"
+
+#include <atomic>
+
+namespace
+{
+std::atomic<AppEngine*> processEngine{nullptr};
+}
+
+AppEngine::AppEngine(bool initialise)
+{
+    processEngine.store(this);
+    if (initialise)
+        create(true);
+}
+
+AppEngine::~AppEngine()
+{
+    AppEngine* self = this;
+    processEngine.compare_exchange_strong(self, nullptr);
+    if (implementation)
+    {
+        implementation->stopEngine();
+        delete implementation;
+        implementation = nullptr;
+    }
+}
+
+AppEngine* AppEngine::instance()
+{
+    return processEngine.load();
+}
+
+void AppEngine::create(bool initialise)
+{
+    implementation = new AppEngineImplementation(this);
+    if (initialise)
+        implementation->initializeFully();
+}
+
+void AppEngine::setMainApp(MainApp* app)
+{
+    implementation->mainApp = app;
+}
+
+MainApp* AppEngine::getMainApp() const
+{
+    return implementation ? implementation->mainApp : nullptr;
+}
+
+void AppEngine::setCacheFolder(const char* folder)
+{
+    implementation->converterCache.setFolder(folder ? folder : "");
+}
+
+void AppEngine::applyOptions()
+{
+    implementation->applyOptions();
+}
+
+void AppEngine::init()
+{
+    implementation->init();
+}
+
+void AppEngine::storeRuntimeSettings()
+{
+    if (FileSession* session = implementation->getActiveSession())
+        session->prepareForPlayback();
+    implementation->options.logLevel = Logger::Log::getInstance().getThreshold();
+}
+
+void AppEngine::stopEngine()
+{
+    implementation->stopEngine();
+}
+
+void AppEngine::resumeEngine()
+{
+    implementation->resumeEngine();
+}
+
+void AppEngine::shutdown()
+{
+    implementation->shutdown(true);
+}
+
+void AppEngine::play(bool stop)
+{
+    if (AppEngineState* state = implementation->getCurrentState())
+        state->play(stop);
+}
+
+void AppEngine::record()
+{
+    if (AppEngineState* state = implementation->getCurrentState())
+        state->record();
+}
+
+void AppEngine::stopAudio(bool resumeMonitoring, bool fade)
+{
+    if (implementation)
+        implementation->stopAudio(resumeMonitoring, fade);
+}
+
+void AppEngine::setState(AppEngineState* state)
+{
+    implementation->setStateObject(state);
+}
+
+AppEngineState* AppEngine::getCurrentState() const
+{
+    return implementation->getCurrentState();
+}
+
+void AppEngine::startRecording()
+{
+    implementation->startRecording();
+}
+
+void AppEngine::startPlayback(int startNow)
+{
+    implementation->startPlayback(startNow);
+}
+
+void AppEngine::stopTonePlayback()
+{
+    if (AppEngineState* state = implementation->getCurrentState())
+        state->stopTones();
+}
+
+void AppEngine::playbackEvent(int reason)
+{
+    implementation->playbackEvent(reason);
+}
+
+void AppEngine::startLevelMeter()
+{
+    if (AppEngineState* state = implementation->getCurrentState())
+        state->startLevelMeter();
+}
+
+void AppEngine::resumeInputMonitoring()
+{
+    if (AppEngineState* state = implementation->getCurrentState())
+        state->resumeInputMonitoring();
+}
+
+void AppEngine::onFrameSwapped()
+{
+    implementation->onFrameSwapped();
+}
+
+void AppEngine::selectionFinished()
+{
+    if (AppEngineState* state = implementation->getCurrentState())
+        state->selectionFinished();
+}
+
+void AppEngine::setCursorFromState(int frame, bool notify)
+{
+    if (AppEngineState* state = implementation->getCurrentState())
+        state->setCursor(frame, notify);
+}
+
+bool AppEngine::stateAllowsSelection() const
+{
+    AppEngineState* state = implementation->getCurrentState();
+    return state ? state->allowsSelection() : true;
+}
+
+bool AppEngine::stateAllowsCursorJump() const
+{
+    AppEngineState* state = implementation->getCurrentState();
+    return state ? state->allowsCursorJump() : true;
+}
+
+void AppEngine::updateViews()
+{
+    if (AppEngineState* state = implementation->getCurrentState())
+        state->updateViews();
+}
+
+void AppEngine::gotoStart()
+{
+    if (AppEngineState* state = implementation->getCurrentState())
+        state->gotoStart();
+}
+
+void AppEngine::gotoEnd()
+{
+    if (AppEngineState* state = implementation->getCurrentState())
+        state->gotoEnd();
+}
+
+bool AppEngine::isBusy() const
+{
+    return implementation && implementation->isBusy();
+}
+
+void AppEngine::addAppEngineListener(AppEngineListener* listener)
+{
+    implementation->appEngineListeners.add(listener);
+}
+
+void AppEngine::removeAppEngineListener(AppEngineListener* listener)
+{
+    implementation->appEngineListeners.remove(listener);
+}
+
+void AppEngine::notifyOptionsChanged()
+{
+    implementation->appEngineListeners.notify([](AppEngineListener* listener) { listener->optionsChanged(); });
+}
+
+void AppEngine::addRecordingStatusListener(RecordingStatusListener* listener)
+{
+    implementation->recordingStatusListeners.add(listener);
+}
+
+void AppEngine::removeRecordingStatusListener(RecordingStatusListener* listener)
+{
+    implementation->recordingStatusListeners.remove(listener);
+}
+
+void AppEngine::addDeviceChangeListener(DeviceChangeListener* listener)
+{
+    if (implementation)
+        implementation->deviceChangeListeners.add(listener);
+}
+
+void AppEngine::removeDeviceChangeListener(DeviceChangeListener* listener)
+{
+    if (implementation)
+        implementation->deviceChangeListeners.remove(listener);
+}
+
+void AppEngine::addInputLevelListener(InputLevelListener* listener)
+{
+    implementation->inputLevelListeners.add(listener);
+}
+
+void AppEngine::removeInputLevelListener(InputLevelListener* listener)
+{
+    implementation->inputLevelListeners.remove(listener);
+}
+
+bool AppEngine::hasInputLevelListeners() const
+{
+    return implementation && !implementation->inputLevelListeners.empty();
+}
+
+void AppEngine::addFileMarkerListener(FileMarkerListener* listener)
+{
+    implementation->fileMarkerListeners.add(listener);
+}
+
+void AppEngine::removeFileMarkerListener(FileMarkerListener* listener)
+{
+    implementation->fileMarkerListeners.remove(listener);
+}
+
+CustomUIListenerRegistry* AppEngine::getCustomUIListeners() const
+{
+    return implementation ? &implementation->customUIListeners : nullptr;
+}
+
+FileSession* AppEngine::createFileSession(bool activate, FileSession* source)
+{
+    return implementation->createFileSession(activate, source);
+}
+
+void AppEngine::closeFileSession(FileSession* session)
+{
+    implementation->closeFileSession(session);
+}
+
+void AppEngine::activateFileSession(FileSession* session)
+{
+    implementation->activateFileSession(session, false);
+}
+
+bool AppEngine::activateFileSessionById(int id)
+{
+    return implementation->activateById(id);
+}
+
+bool AppEngine::activateFileSessionByLoadSerial(int64_t key)
+{
+    return implementation->activateFileSessionByLoadSerial(key);
+}
+
+FileSession* AppEngine::getActiveFileSession() const
+{
+    return implementation ? implementation->getActiveSession() : nullptr;
+}
+
+bool AppEngine::hasActiveFileSession() const
+{
+    return implementation && implementation->hasActiveSession();
+}
+
+int AppEngine::getFileSessionCount() const
+{
+    return implementation ? implementation->getCount() : 0;
+}
+
+FileSessionManagerBase* AppEngine::getFileSessionManager() const
+{
+    return implementation;
+}
+
+FileSession* AppEngine::prepareRecordingSession()
+{
+    return implementation->prepareRecordingSession();
+}
+
+bool AppEngine::confirmCloseFileSessions(bool includeActive)
+{
+    return implementation->confirmCloseFileSessions(includeActive);
+}
+
+bool AppEngine::queryFileSessions(FileSessionQueryOperation* query)
+{
+    return query && implementation->queryFileSessions(*query);
+}
+
+void AppEngine::applyToFileSessions(FileSessionOperation* operation)
+{
+    if (operation)
+        implementation->applyToFileSessions(*operation);
+}
+
+bool AppEngine::isActiveSessionEmptyDocument() const
+{
+    return implementation && implementation->isActiveSessionEmptyDocument();
+}
+
+void AppEngine::requestUpdate(int level)
+{
+    implementation->requestUpdate(level);
+}
+
+void AppEngine::holdUpdates(bool hold)
+{
+    implementation->holdUpdates(hold);
+}
+
+Options::VarnikGraphOptions& AppEngine::getOptions() const
+{
+    return implementation->options;
+}
+
+DeviceOptionsManager& AppEngine::getDeviceOptions() const
+{
+    return implementation->deviceOptions;
+}
+
+SliderData& AppEngine::getSliderData() const
+{
+    return implementation->defaultSliderData;
+}
+
+SliderData& AppEngine::getCurrentSliderData() const
+{
+    FileSession* session = implementation->getActiveSession();
+    return session ? *session->getSliderData() : implementation->defaultSliderData;
+}
+
+PlayerBase* AppEngine::getFilePlayer() const
+{
+    return implementation ? implementation->filePlayer.get() : nullptr;
+}
+
+RecorderBase* AppEngine::getRecorder() const
+{
+    return implementation ? implementation->inputRecorder.get() : nullptr;
+}

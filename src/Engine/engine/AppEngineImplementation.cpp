@@ -1,0 +1,577 @@
+#include "engine/AppEngineImplementation.h"
+
+#include "audio/FileManagerCreator.h"
+#include "devices/AudioStreamFactories.h"
+#include "devices/PlayerBase.h"
+#include "devices/RecorderBase.h"
+#include "devices/RecordingDestination.h"
+#include "engine/AppEngineStates.h"
+#include "engine/FileSession.h"
+#include "engine/FileSessionManager.h"
+#include "engine/FileSessionOperations.h"
+#include "engine/InputLevelListener.h"
+#include "engine/MainApp.h"
+#include "engine/MainView.h"
+#include "edit/AudioFileEditCommands.h"
+#include "engine/NullFilePlayer.h"
+#include "foundation/DuplicateNameException.h"
+#include "foundation/Log.h"
+#include "foundation/NotFoundException.h"
+#include "foundation/StringConversions.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+namespace
+{
+// Every file session's file model is a FileManager unless a creator was
+// installed before the engine.
+FileManagerCreator& fileManagerCreator()
+{
+    static FileManagerCreator creator;
+    return creator;
+}
+
+struct BusyScope
+{
+    explicit BusyScope(int& counter) : counter(counter) { ++counter; }
+    ~BusyScope() { --counter; }
+    int& counter;
+};
+} // namespace
+
+AppEngineImplementation::AppEngineImplementation(AppEngine* engineFacade) : facade(engineFacade)
+{
+    inputFormat.set(0, 0, 0, 0);
+    RecordingDestination::setCreator(&fileManagerCreator());
+    Logger::logMessage("AppEngine created");
+    states.resize(3);
+    states[WaitingState] = std::make_unique<AppEngineStates::Waiting>(this);
+    auto recording = std::make_unique<AppEngineStates::Recording>(this);
+    recordingState = recording.get();
+    states[RecordingState] = std::move(recording);
+    auto playback = std::make_unique<AppEngineStates::PlaybackFile>(this);
+    playbackState = playback.get();
+    states[PlaybackFileState] = std::move(playback);
+    filePlayer = std::make_unique<NullFilePlayer>(&deviceOptions, &filePlaybackMutex);
+    stopClock.restart();
+}
+
+AppEngineImplementation::~AppEngineImplementation()
+{
+    shutdown(false);
+    Logger::logMessage("AppEngine destroyed");
+    // Sessions go before the states and devices they may still name.
+    activeSession = nullptr;
+    copySource = nullptr;
+    idMap.clear();
+    creationOrder.clear();
+    std::vector<FileSession*> remaining;
+    remaining.swap(recency);
+    for (FileSession* session : remaining)
+        delete session;
+    timer.setTickable(nullptr);
+    timer.stop();
+}
+
+AudioFormat AppEngineImplementation::currentInputFormat()
+{
+    AudioFormat format;
+    format.set(deviceOptions.inputSampleRate(), deviceOptions.inputBitDepthType(), deviceOptions.inputChannelCount(),
+               deviceOptions.inputChannelFormat());
+    inputFormat = format;
+    return format;
+}
+
+AppEngineStates::Waiting* AppEngineImplementation::getWaitingState() const
+{
+    return static_cast<AppEngineStates::Waiting*>(states[WaitingState].get());
+}
+
+// --- lifecycle -------------------------------------------------------------------------
+
+void AppEngineImplementation::applyOptions()
+{
+    Logger::Log::getInstance().setThreshold(options.getLogLevel());
+    converterCache.applyOptions();
+    if (deviceOptions.getAudioApi() != audioInterfaceInUse)
+    {
+        audioInterfaceInUse = deviceOptions.getAudioApi();
+        rebuildAudioDevices();
+    }
+    FileSessionOperations::InitializeAnalyzer initialise;
+    applyToFileSessions(initialise);
+}
+
+void AppEngineImplementation::init()
+{
+    deviceChangeListeners.notify([](DeviceChangeListener* listener) { listener->devicesChanged(true, 0); });
+    if (inputRecorder)
+        deviceOptions.probeInputFormats(inputRecorder.get());
+    changeState(states[WaitingState].get());
+    Logger::logMessage("initialized AppEngine");
+}
+
+void AppEngineImplementation::initializeFully()
+{
+    deviceOptions.rescanDevices(false);
+    applyOptions();
+    init();
+}
+
+void AppEngineImplementation::rebuildAudioDevices()
+{
+    PlayerBase* player = createPlayer(&deviceOptions, &filePlaybackMutex, 0);
+    RecorderBase* recorder = createRecorder(&deviceOptions, nullptr);
+    installAudioDevices(player, recorder);
+}
+
+void AppEngineImplementation::installAudioDevices(PlayerBase* player, RecorderBase* recorder)
+{
+    if (player)
+    {
+        if (filePlayer)
+        {
+            filePlayer->setStopReason(PlayerBase::silentStopReason);
+            filePlayer->stopPlayback(true);
+            filePlayer->setSource(nullptr);
+        }
+        filePlayer.reset(player);
+    }
+    if (recorder)
+    {
+        if (inputRecorder)
+            inputRecorder->setRecording(false);
+        inputRecorder.reset(recorder);
+        inputRecorder->setClient(getWaitingState());
+        if (currentState)
+        {
+            if (currentState == recordingState)
+                inputRecorder->setClient(recordingState);
+        }
+    }
+}
+
+void AppEngineImplementation::rescanDevices()
+{
+    pendingRescan = false;
+    stopAudio(false, false);
+    noInputDeviceReported.store(false);
+    deviceOptions.rescanDevices(true);
+    deviceChangeListeners.notify([](DeviceChangeListener* listener) { listener->devicesChanged(true, 0); });
+}
+
+bool AppEngineImplementation::waitForFilePlayer(int timeoutMs)
+{
+    for (int waited = 0; filePlayer && filePlayer->isPlaying(true); waited += 25)
+    {
+        if (waited >= timeoutMs)
+        {
+            Logger::logErrorf("The file player still plays after %d ms; going on without it.", timeoutMs);
+            return false;
+        }
+        QThread::msleep(25);
+    }
+    return true;
+}
+
+void AppEngineImplementation::stopEngine()
+{
+    if (engineStopped)
+        return;
+    engineStopped = true;
+    busyCounter = 1;
+    timer.stop();
+    stopAudio(false, true);
+    waitForFilePlayer(5000);
+    FileSessionOperations::StopAllThreads stopThreads;
+    applyToFileSessions(stopThreads);
+}
+
+void AppEngineImplementation::resumeEngine()
+{
+    engineStopped = false;
+    busyCounter = 0;
+}
+
+void AppEngineImplementation::shutdown(bool log)
+{
+    if (shutDown)
+        return;
+    stopEngine();
+    monitoringWanted = false;
+    if (log)
+    {
+        Logger::logMessage("AppEngine: begin shutdown");
+        stopAudio(false, false);
+    }
+    {
+        QMutexLocker lock(&filePlaybackMutex);
+        if (filePlayer)
+            filePlayer->setSource(nullptr);
+    }
+    if (filePlayer)
+    {
+        filePlayer->setStopReason(PlayerBase::silentStopReason);
+        filePlayer->stopPlayback(true);
+    }
+    filePlayer = std::make_unique<NullFilePlayer>(&deviceOptions, &filePlaybackMutex);
+    busyCounter = 1;
+    FileSessionOperations::CloseAllFiles closeAll;
+    applyToFileSessions(closeAll);
+    if (log)
+        Logger::logMessage("AppEngine: stopped recording and playback");
+    FileSessionOperations::SetPlaySelectedFrequencies stopSelected(false);
+    applyToFileSessions(stopSelected);
+    if (log)
+        Logger::logMessage("AppEngine: stopped tone generator");
+    if (log)
+        Logger::logMessage("AppEngine: stopped tone generator player");
+    if (inputRecorder)
+        inputRecorder->setRecording(false);
+    if (log)
+    {
+        Logger::logMessage("AppEngine: stopped midi");
+        Logger::logMessage("AppEngine: finished shutdown");
+    }
+    shutDown = true;
+}
+
+// --- states ----------------------------------------------------------------------------
+
+void AppEngineImplementation::changeState(AppEngineState* next)
+{
+    if (stateChangeGuard)
+        return;
+    stateChangeGuard = true;
+    AppEngineState* old = currentState;
+    if (next == old)
+    {
+        stateChangeGuard = false;
+        return;
+    }
+    if (old)
+        old->leave();
+    currentState = next;
+    if (!next->enter())
+    {
+        currentState = old;
+        if (old)
+            old->enter();
+    }
+    stateChangeGuard = false;
+}
+
+void AppEngineImplementation::setState(int index)
+{
+    if (index < 0 || index >= static_cast<int>(states.size()))
+        return;
+    changeState(states[static_cast<std::size_t>(index)].get());
+}
+
+void AppEngineImplementation::setStateObject(AppEngineState* state)
+{
+    if (state == currentState)
+        return;
+    if (state == recordingState)
+        startRecording();
+    else if (state == playbackState)
+        startPlayback(0);
+}
+
+void AppEngineImplementation::stopAudio(bool resumeMonitoring, bool fade)
+{
+    if (filePlayer)
+    {
+        filePlayer->setStopReason(PlayerBase::silentStopReason);
+        if (fade && currentState)
+            currentState->stopWithFade();
+        else
+            filePlayer->stopPlayback(true);
+    }
+    BusyScope busy(busyCounter);
+    if (inputRecorder)
+        inputRecorder->setRecording(false);
+    changeState(states[WaitingState].get());
+    if (pendingRescan)
+        rescanDevices();
+    if (resumeMonitoring && monitoringWanted && busyCounter == 1 && currentState)
+        currentState->resumeInputMonitoring();
+}
+
+void AppEngineImplementation::startRecording()
+{
+    Logger::logMessage("startRecording()");
+    recordingState->previousInputIndex = -1;
+    stopAudio(false, true);
+    changeState(recordingState);
+}
+
+void AppEngineImplementation::startPlayback(int startNow)
+{
+    stopAudio(false, true);
+    // A player that never reports idle must not hang the GUI thread.
+    if (!waitForFilePlayer(5000))
+        return;
+    if (!activeSession)
+        return;
+    activeSession->prepareForPlayback();
+    if (activeSession->getFrameCount() < 1)
+        return;
+    RecordingDestination* file = activeSession->getRecordingDestination();
+    if (!file || !file->selectPlaybackPolicy())
+    {
+        Logger::logError("Cannot start playback because your soundcard does not support the selected playback format.");
+        return;
+    }
+    changeState(playbackState);
+    if (startNow == 1 && filePlayer)
+        filePlayer->waitUntilStopped();
+}
+
+void AppEngineImplementation::onFrameSwapped()
+{
+    if (currentState)
+        currentState->frameTick();
+}
+
+void AppEngineImplementation::playbackEvent(int reason)
+{
+    if (currentState)
+        currentState->playbackEvent(reason);
+}
+
+void AppEngineImplementation::notifyInputLevel()
+{
+    const float average = levelMeter.average();
+    const float peak = levelMeter.peakHold();
+    inputLevelListeners.notify([average, peak](InputLevelListener* listener) { listener->inputLevel(average, peak); });
+}
+
+// --- update requests -------------------------------------------------------------------
+
+void AppEngineImplementation::requestUpdate(int level)
+{
+    pendingUpdate = std::max(pendingUpdate, level);
+    if (updatesHeld || busyCounter > 0)
+        return;
+    const int commit = pendingUpdate;
+    pendingUpdate = 0;
+    if (commit >= 4)
+        customUIListeners.notifyAll();
+    if (mainApp && commit >= 2)
+        mainApp->updateAllViews("committing requested update in engine", __FILE__, __LINE__);
+    else if (currentState)
+        currentState->updateViews();
+}
+
+void AppEngineImplementation::holdUpdates(bool hold)
+{
+    updatesHeld = hold;
+    if (!hold && pendingUpdate > 0)
+        requestUpdate(pendingUpdate);
+}
+
+// --- sessions --------------------------------------------------------------------------
+
+FileSession* AppEngineImplementation::findById(int id) const
+{
+    auto found = std::lower_bound(idMap.begin(), idMap.end(), id,
+                                  [](const std::pair<int, FileSession*>& entry, int key) { return entry.first < key; });
+    return found != idMap.end() && found->first == id ? found->second : nullptr;
+}
+
+bool AppEngineImplementation::activateById(int id)
+{
+    for (auto it = recency.rbegin(); it != recency.rend(); ++it)
+    {
+        if ((*it)->getId() == id)
+        {
+            activateFileSession(*it, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AppEngineImplementation::activateFileSessionByLoadSerial(int64_t key)
+{
+    for (auto it = recency.rbegin(); it != recency.rend(); ++it)
+    {
+        if ((*it)->getLoadSerial() == key)
+        {
+            activateFileSession(*it, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+FileSession* AppEngineImplementation::createFileSession(bool activate, FileSession* source)
+{
+    stopAudio(true, true);
+    FileSessionOperations::SetPlaySelectedFrequencies stopSelected(false);
+    applyToFileSessions(stopSelected);
+    auto session = std::make_unique<FileSession>(facade, source);
+    const int id = session->getId();
+    auto at = std::lower_bound(idMap.begin(), idMap.end(), id,
+                               [](const std::pair<int, FileSession*>& entry, int key) { return entry.first < key; });
+    if (at != idMap.end() && at->first == id)
+        throw DuplicateNameException("FileSession", intToString(id));
+    FileSession* created = session.release();
+    recency.push_back(created);
+    creationOrder.push_back(created);
+    idMap.insert(at, {id, created});
+    if (activate)
+    {
+        activateFileSession(created, false);
+        // A new view of an open file must not empty the file it shares.
+        if (!source)
+            created->reinitialize();
+        created->initViews(1, 1, 1, 1, 1.0, 1, 1);
+    }
+    return created;
+}
+
+void AppEngineImplementation::activateFileSession(FileSession* session, bool notify)
+{
+    if (!session)
+        return;
+    if (session == activeSession)
+        return;
+    activationInProgress = true;
+    if (activeSession)
+        activeSession->deactivate();
+    activeSession = session;
+    auto found = std::find(recency.begin(), recency.end(), session);
+    if (found != recency.end())
+    {
+        recency.erase(found);
+        recency.push_back(session);
+    }
+    session->activate();
+    if (notify)
+        session->notifyActivated();
+    appEngineListeners.notify([session](AppEngineListener* listener) { listener->activeFileSessionChanged(session); });
+    activationInProgress = false;
+}
+
+void AppEngineImplementation::closeFileSession(FileSession* session)
+{
+    if (!session)
+        return;
+    stopAudio(true, true);
+    FileSessionOperations::SetPlaySelectedFrequencies stopSelected(false);
+    applyToFileSessions(stopSelected);
+    appEngineListeners.notify([session](AppEngineListener* listener) { listener->fileSessionClosing(session); });
+    if (copySource == session)
+        copySource = nullptr;
+    const int id = session->getId();
+    auto at = std::lower_bound(idMap.begin(), idMap.end(), id,
+                               [](const std::pair<int, FileSession*>& entry, int key) { return entry.first < key; });
+    if (at == idMap.end() || at->first != id)
+        throw NotFoundException("FileSession", intToString(id));
+    idMap.erase(at);
+    creationOrder.erase(std::remove(creationOrder.begin(), creationOrder.end(), session), creationOrder.end());
+    recency.erase(std::remove(recency.begin(), recency.end(), session), recency.end());
+    const bool wasActive = session == activeSession;
+    if (wasActive)
+        activeSession = nullptr;
+    delete session;
+    if (!activeSession && !recency.empty())
+        activateFileSession(recency.back(), false);
+    if (recency.empty())
+        appEngineListeners.notify([](AppEngineListener* listener) { listener->activeFileSessionChanged(nullptr); });
+}
+
+bool AppEngineImplementation::confirmCloseFileSessions(bool includeActive)
+{
+    const std::vector<FileSession*> walk(recency.rbegin(), recency.rend());
+    for (FileSession* session : walk)
+    {
+        if (!includeActive && session == activeSession)
+            continue;
+        if (MainView* view = session->getMainView())
+        {
+            if (!view->queryClose())
+                return false;
+        }
+    }
+    return true;
+}
+
+FileSession* AppEngineImplementation::findRecordingCandidate()
+{
+    const AudioFormat input = currentInputFormat();
+    for (auto it = recency.rbegin(); it != recency.rend(); ++it)
+    {
+        RecordingDestination* file = (*it)->getRecordingDestination();
+        if (!file || file->refusesRecording())
+            continue;
+        int rate = 0;
+        int channels = 0;
+        int bitDepth = 0;
+        const bool hasFormat = file->getFormatType(rate, channels, bitDepth);
+        if (!hasFormat || (rate == input.sampleRate && channels == input.getDeviceChannelCount() &&
+                           bitDepth == input.bitDepthType))
+            return (*it)->getViews().empty() ? *it : (*it)->getViews().front();
+    }
+    return nullptr;
+}
+
+FileSession* AppEngineImplementation::prepareRecordingSession()
+{
+    if (FileSession* candidate = findRecordingCandidate())
+    {
+        activateFileSession(candidate, true);
+        return activeSession;
+    }
+    if (mainApp)
+        mainApp->createNewFile();
+    else
+        createFileSession(true, nullptr);
+    FileSessionOperations::CommitChangesAndUpdateViews commit;
+    applyToFileSessions(commit);
+    return activeSession;
+}
+
+bool AppEngineImplementation::isActiveSessionEmptyDocument() const
+{
+    return activeSession && activeSession->isSaved() && activeSession->getFrameCount() == 0 &&
+           activeSession->getMainView() != nullptr;
+}
+
+void AppEngineImplementation::applyToFileSessions(FileSessionOperation& operation)
+{
+    // A copy: an operation must not change the lists, but a session's reply
+    // may (a view that closes itself) and the walk stays valid.
+    const std::vector<FileSession*> walk(recency);
+    if (activeSession)
+        operation.apply(*activeSession);
+    for (FileSession* session : walk)
+    {
+        if (session != activeSession)
+            operation.apply(*session);
+    }
+}
+
+bool AppEngineImplementation::queryFileSessions(FileSessionQueryOperation& query)
+{
+    const std::vector<FileSession*> walk(recency);
+    if (activeSession && query.query(*activeSession))
+        return true;
+    for (FileSession* session : walk)
+    {
+        if (session != activeSession && query.query(*session))
+            return true;
+    }
+    return false;
+}
+
+FileSession* AppEngineImplementation::getCopySource()
+{
+    if (copySource && std::find(recency.begin(), recency.end(), copySource) == recency.end())
+        copySource = nullptr;
+    return copySource;
+}

@@ -1,0 +1,225 @@
+#pragma once
+// Everything of the engine that is not a window: the global options record,
+// the device options, the file player and the input recorder with their
+// mutexes, the three engine states and the guarded change between them, the
+// busy counter, the listener registries, the input level meter and the
+// registry of open file sessions (by recency, by creation, by id).
+//
+// Owned by AppEngine; GUI thread, except where a member says otherwise (the
+// play clock is read on the audio input thread; the file player renders on
+// the audio output thread under filePlaybackMutex). Failures of devices are
+// logged and leave the engine waiting.
+#include "audio/AudioFormat.h"
+#include "audio/FileConverterCache.h"
+#include "devices/DeviceOptionsManager.h"
+#include "devices/InputLevelMeter.h"
+#include "engine/AppEngineListener.h"
+#include "engine/CustomUIListenerRegistry.h"
+#include "engine/DeviceChangeListener.h"
+#include "engine/FileSessionManagerBase.h"
+#include "engine/ListenerRegistry.h"
+#include "engine/RecordingStatusListener.h"
+#include "engine/Timer.h"
+#include "settings/VarnikGraphOptions.h"
+#include "sliders/SliderData.h"
+
+#include <QMutex>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class AppEngine;
+class AppEngineState;
+class FileMarkerListener;
+class FileSession;
+class FileSessionOperation;
+class FileSessionQueryOperation;
+class InputLevelListener;
+class MainApp;
+class PlayerBase;
+class RecorderBase;
+
+namespace AppEngineStates
+{
+class PlaybackFile;
+class Recording;
+class Waiting;
+} // namespace AppEngineStates
+
+class AppEngineImplementation final : public FileSessionManagerBase
+{
+public:
+    enum StateIndex
+    {
+        WaitingState = 0,
+        RecordingState = 1,
+        PlaybackFileState = 2
+    };
+
+    // A monotonic clock that the audio input thread may read while the GUI
+    // thread restarts it: the origin is one atomic value.
+    class PlayClock
+    {
+    public:
+        void restart() { origin.store(now(), std::memory_order_release); }
+        bool isValid() const { return origin.load(std::memory_order_acquire) != 0; }
+        int64_t nsecsElapsed() const
+        {
+            const int64_t start = origin.load(std::memory_order_acquire);
+            return start == 0 ? 0 : now() - start;
+        }
+        static int64_t now()
+        {
+            return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        }
+
+    private:
+        std::atomic<int64_t> origin{0};
+    };
+
+    explicit AppEngineImplementation(AppEngine* facade);
+    ~AppEngineImplementation();
+    AppEngineImplementation(const AppEngineImplementation&) = delete;
+    AppEngineImplementation& operator=(const AppEngineImplementation&) = delete;
+
+    // --- lifecycle ---
+    // First initialisation step: log level, caches, players when the audio
+    // interface changed, analyzers of every session.
+    void applyOptions();
+    // Second step: device listeners told, input formats probed, Waiting entered.
+    void init();
+    // Rescans devices and installs the file-model creator, then both steps.
+    void initializeFully();
+    void stopEngine();
+    void resumeEngine();
+    void shutdown(bool log);
+    // Replaces the file player and the input recorder (owned from now on);
+    // null keeps the one in place. Used by initialisation and by headless
+    // drivers that bring their own devices.
+    void installAudioDevices(PlayerBase* player, RecorderBase* recorder);
+    // Builds player and recorder for the device options' audio interface.
+    void rebuildAudioDevices();
+    void rescanDevices();
+
+    // --- states ---
+    void setState(int index);
+    AppEngineState* getCurrentState() const { return currentState; }
+    AppEngineState* getState(int index) const { return states[static_cast<std::size_t>(index)].get(); }
+    AppEngineStates::Waiting* getWaitingState() const;
+    AppEngineStates::Recording* getRecordingState() const { return recordingState; }
+    AppEngineStates::PlaybackFile* getPlaybackState() const { return playbackState; }
+    // AppEngine::setState: the Recording object starts recording, the
+    // PlaybackFile object playback; anything else is ignored.
+    void setStateObject(AppEngineState* state);
+    void stopAudio(bool resumeMonitoring, bool fade);
+    void startRecording();
+    void startPlayback(int startNow);
+    void onFrameSwapped();
+    void playbackEvent(int reason);
+    int busyCount() const { return busyCounter; }
+    bool isBusy() const { return busyCounter > 0; }
+
+    // Waits (25 ms steps) while the file player plays, at most timeoutMs;
+    // false (and an error line) when it still plays then.
+    bool waitForFilePlayer(int timeoutMs);
+
+    // --- sessions (FileSessionManagerBase) ---
+    bool activateById(int id) override;
+    int getCount() const override { return static_cast<int>(recency.size()); }
+    FileSession* findById(int id) const override;
+    FileSession* getAtCreationIndex(int index) const override { return creationOrder[static_cast<std::size_t>(index)]; }
+    bool hasActiveSession() const override { return !recency.empty() && activeSession; }
+    FileSession* getActiveSession() const override { return activeSession; }
+
+    FileSession* createFileSession(bool activate, FileSession* source);
+    void activateFileSession(FileSession* session, bool notify);
+    bool activateFileSessionByLoadSerial(int64_t key);
+    void closeFileSession(FileSession* session);
+    bool confirmCloseFileSessions(bool includeActive);
+    // The session a recording goes into (activated); may create a document.
+    FileSession* prepareRecordingSession();
+    // The candidate of prepareRecordingSession without activating it, or null.
+    FileSession* findRecordingCandidate();
+    bool isActiveSessionEmptyDocument() const;
+    void applyToFileSessions(FileSessionOperation& operation);
+    bool queryFileSessions(FileSessionQueryOperation& query);
+    // Least recently activated first.
+    const std::vector<FileSession*>& sessionsByRecency() const { return recency; }
+    // The copy source when still open, else null (and forgotten).
+    FileSession* getCopySource();
+    void setCopySource(FileSession* session) { copySource = session; }
+
+    // --- update requests (held while busy) ---
+    void requestUpdate(int level);
+    void holdUpdates(bool hold);
+    int pendingUpdateLevel() const { return pendingUpdate; }
+
+    // --- members ---
+    AppEngine* facade;
+    MainApp* mainApp = nullptr;
+    bool monitoringWanted = false;
+    bool engineStopped = false;
+    bool shutDown = false;
+
+    Options::VarnikGraphOptions options{true};
+    SliderData defaultSliderData;
+    AudioFormat inputFormat;
+    // The input format the device options select (rate, bit depth, channels).
+    AudioFormat currentInputFormat();
+    DeviceOptionsManager deviceOptions{false};
+
+    bool pendingRescan = false;
+    int audioInterfaceInUse = 4;
+    QMutex toneOutputMutex;
+    QMutex secondToneOutputMutex;
+    QMutex filePlaybackMutex;
+    std::unique_ptr<PlayerBase> filePlayer;
+    std::unique_ptr<RecorderBase> inputRecorder;
+
+    Timer timer;
+    PlayClock playClock;
+    PlayClock stopClock;
+
+    FileConverterCache converterCache{&options};
+
+    CustomUIListenerRegistry customUIListeners;
+    AppEngineListener::Registry appEngineListeners;
+    RecordingStatusListener::Registry recordingStatusListeners;
+    DeviceChangeListener::Registry deviceChangeListeners;
+    ListenerRegistry<InputLevelListener> inputLevelListeners;
+    ListenerRegistry<FileMarkerListener> fileMarkerListeners;
+
+    InputLevelMeter levelMeter;
+    // Tells every input level listener the meter's pair (taken once).
+    void notifyInputLevel();
+
+private:
+    void changeState(AppEngineState* next);
+    void applyToAll(FileSessionOperation& operation);
+
+    std::vector<std::unique_ptr<AppEngineState>> states;
+    AppEngineState* currentState = nullptr;
+    bool stateChangeGuard = false;
+    int busyCounter = 0;
+    AppEngineStates::Recording* recordingState = nullptr;
+    AppEngineStates::PlaybackFile* playbackState = nullptr;
+
+    bool updatesHeld = false;
+    int pendingUpdate = 0;
+
+public:
+    bool activationInProgress = false;
+
+private:
+    std::vector<FileSession*> recency;
+    std::vector<FileSession*> creationOrder;
+    std::vector<std::pair<int, FileSession*>> idMap;
+    FileSession* activeSession = nullptr;
+    FileSession* copySource = nullptr;
+};

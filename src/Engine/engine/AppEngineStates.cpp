@@ -1,0 +1,791 @@
+#include "engine/AppEngineStates.h"
+
+#include "audio/AudioFormat.h"
+#include "audio/FileManager.h"
+#include "audio/PeakData.h"
+#include "devices/PlayerBase.h"
+#include "devices/RecorderBase.h"
+#include "engine/AppEngine.h"
+#include "engine/AppEngineImplementation.h"
+#include "engine/FileSession.h"
+#include "engine/FileSessionManager.h"
+#include "engine/FileSessionOperations.h"
+#include "engine/MainApp.h"
+#include "engine/MainView.h"
+#include "foundation/Log.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace AppEngineStates
+{
+namespace
+{
+// Smallest and largest sample of a block into the meter's block input.
+void feedMeter(InputLevelMeter& meter, const float* samples, int count)
+{
+    if (count <= 0)
+        return;
+    const auto range = std::minmax_element(samples, samples + count);
+    meter.blockMinimum = *range.first;
+    meter.blockMaximum = *range.second;
+    meter.addBlockPeak();
+}
+
+int framesFor(double seconds, double secondsPerFrame)
+{
+    return secondsPerFrame > 0.0 ? static_cast<int>(std::lrint(seconds / secondsPerFrame + 1e-11)) : 0;
+}
+} // namespace
+
+// --- Waiting -----------------------------------------------------------------------------
+
+Waiting::Waiting(AppEngineImplementation* engine)
+    : AppEngineState(engine),
+      converter(std::make_unique<FileManager>(&engine->deviceOptions, nullptr, &engine->options)),
+      floatBuffer(conversionFrames)
+{
+}
+
+Waiting::~Waiting() = default;
+
+bool Waiting::enter()
+{
+    if (RecorderBase* recorder = engine->inputRecorder.get())
+    {
+        recorder->setRecording(false);
+        recorder->setClient(this);
+    }
+    if (engine->getCount() > 0 && engine->getActiveSession())
+    {
+        FileSessionOperations::SetUseHoverCursor hover;
+        engine->applyToFileSessions(hover);
+    }
+    engine->timer.setTickable(this);
+    return true;
+}
+
+void Waiting::leave()
+{
+    engine->timer.stop();
+    if (engine->getActiveSession())
+    {
+        FileSessionOperations::ResetUseHoverCursor hover;
+        engine->applyToFileSessions(hover);
+    }
+    if (FileSessionManager::MainAppWindow* window = FileSessionManager::mainAppWindow())
+        window->stopLevelMeterTimer();
+}
+
+void Waiting::ensureTicking()
+{
+    engine->timer.start(5);
+}
+
+bool Waiting::tick()
+{
+    if (engine->getCount() == 0 || !engine->getActiveSession())
+        return false;
+    bool any = false;
+    const std::vector<FileSession*> sessions = engine->sessionsByRecency();
+    for (FileSession* session : sessions)
+    {
+        if (session->hasAnimation())
+            any = session->tick(false) || any;
+    }
+    return any;
+}
+
+void Waiting::play(bool)
+{
+    // A play command right after playback ended is the same key press.
+    if (engine->stopClock.nsecsElapsed() < 80 * 1000000LL)
+        return;
+    engine->startPlayback(0);
+}
+
+void Waiting::record()
+{
+    engine->startRecording();
+}
+
+void Waiting::stopTones()
+{
+    FileSessionOperations::SetPlaySelectedFrequencies stop(false);
+    engine->applyToFileSessions(stop);
+}
+
+void Waiting::resumeInputMonitoring()
+{
+    RecorderBase* recorder = engine->inputRecorder.get();
+    if (engine->options.enableLevelMeter && engine->monitoringWanted)
+    {
+        converter->updateRecordPolicy();
+        if (recorder)
+            recorder->setRecording(false);
+        if (FileSessionManager::MainAppWindow* window = FileSessionManager::mainAppWindow())
+            window->startLevelMeterTimer();
+        return;
+    }
+    if (recorder)
+        recorder->setRecording(false);
+}
+
+void Waiting::startLevelMeter()
+{
+    if (!engine->options.enableLevelMeter || engine->inputLevelListeners.empty() ||
+        engine->deviceOptions.getInputDevices().empty() || !engine->inputRecorder)
+        return;
+    converter->updateRecordPolicy();
+    Logger::logMessage("starting level meter");
+    engine->inputRecorder->startRecording();
+}
+
+void Waiting::setCursor(int frame, bool)
+{
+    if (FileSession* session = engine->getActiveSession())
+        session->setCursorFrame(frame);
+}
+
+void Waiting::gotoStart()
+{
+    if (FileSession* session = engine->getActiveSession())
+        session->setCursorFrame(0);
+}
+
+void Waiting::devicesChanged()
+{
+    engine->rescanDevices();
+}
+
+void Waiting::audioData(const void* bytes, int byteCount)
+{
+    if (!engine->options.enableLevelMeter || !bytes || byteCount <= 0)
+        return;
+    // The GUI thread holds the conversion model only to re-read the format;
+    // a block that meets it is skipped rather than waited for.
+    QMutex* mutex = converter->getMutex();
+    if (!mutex->tryLock())
+        return;
+    const int frames = converter->bytesToFrames(byteCount);
+    if (frames > 0)
+    {
+        const int bytesPerFrame = byteCount / frames;
+        const auto* input = static_cast<const unsigned char*>(bytes);
+        for (int done = 0; done < frames;)
+        {
+            const int chunk = std::min(conversionFrames, frames - done);
+            converter->convertSamplesToFloat(input + static_cast<std::ptrdiff_t>(done) * bytesPerFrame, 0,
+                                             floatBuffer.data(), chunk);
+            feedMeter(engine->levelMeter, floatBuffer.data(), chunk);
+            done += chunk;
+        }
+    }
+    mutex->unlock();
+    engine->notifyInputLevel();
+}
+
+AudioFormat Waiting::recordingFormat()
+{
+    return engine->currentInputFormat();
+}
+
+// --- Recording ---------------------------------------------------------------------------
+
+Recording::Recording(AppEngineImplementation* engine) : AppEngineState(engine)
+{
+}
+
+Recording::~Recording() = default;
+
+void Recording::undoEnter(bool startedNotice)
+{
+    if (RecorderBase* recorder = engine->inputRecorder.get())
+    {
+        recorder->setRecording(false);
+        recorder->setClient(engine->getWaitingState());
+    }
+    if (session)
+    {
+        session->setLiveMode(false);
+        if (startedNotice && session->getMainView())
+            session->getMainView()->recordingStopped();
+    }
+    session = nullptr;
+}
+
+bool Recording::enter()
+{
+    ring.clear();
+    RecorderBase* recorder = engine->inputRecorder.get();
+    if (recorder)
+        recorder->setClient(this);
+    noInputDeviceReported.store(false);
+    session = engine->prepareRecordingSession();
+    if (!session)
+    {
+        Logger::logError("Failed to open recording temp file");
+        undoEnter(false);
+        return false;
+    }
+    session->setLiveMode(true);
+    const bool notice = session->getMainView() != nullptr;
+    if (notice)
+        session->getMainView()->recordingStarted();
+    startFrameCount = session->getFrameCount();
+    lastTimestampNs.store(0);
+    reportedDrops = 0;
+
+    // The ring and the work buffers are sized before the stream starts; the
+    // audio thread never allocates.
+    const AudioFormat input = engine->currentInputFormat();
+    const std::size_t bytesPerSecond = static_cast<std::size_t>(std::max(1, input.sampleRate)) *
+                                       static_cast<std::size_t>(std::max(1, input.getDeviceChannelCount())) *
+                                       static_cast<std::size_t>(AudioFormat::deviceBytesPerSample(input.bitDepthType));
+    const std::size_t capacity = std::max<std::size_t>(bytesPerSecond * ringSeconds, 1 << 20);
+    if (ring.capacity() != capacity)
+        ring.reserve(capacity);
+    workBuffer.resize(capacity);
+    recordingPosition = session->getCursorFrame();
+
+    if (!session->openRecordingTempFile())
+    {
+        Logger::logError("Failed to open recording temp file");
+        undoEnter(notice);
+        return false;
+    }
+    const double secondsPerFrame = session->getSecondsPerFrame();
+    loopLimit = engine->options.clearRecordingTimeM > 0.0
+                    ? framesFor(engine->options.clearRecordingTimeM * 60.0, secondsPerFrame)
+                    : 0;
+    if (!recorder || !recorder->startRecording())
+    {
+        Logger::logError("Failed to start recording");
+        undoEnter(notice);
+        return false;
+    }
+    // Only a recording that runs drops the redo part of the history.
+    session->discardRedo();
+    engine->playClock.restart();
+    session->setLiveMode(true);
+    if (engine->mainApp)
+        engine->mainApp->setContinuousRepaint(true);
+    engine->recordingStatusListeners.notify(
+        [](RecordingStatusListener* listener) { listener->recordingStatusChanged(true); });
+    return true;
+}
+
+void Recording::leave()
+{
+    if (engine->mainApp)
+        engine->mainApp->setContinuousRepaint(false);
+    if (session)
+    {
+        // The recorder has stopped: what it handed over since the last frame
+        // still belongs to the take.
+        writeArrivedInput();
+        session->setLiveMode(false);
+        session->commitRecording(startFrameCount);
+        if (MainView* view = session->getMainView())
+            view->recordingStopped();
+    }
+    session = nullptr;
+    if (RecorderBase* recorder = engine->inputRecorder.get())
+        recorder->setClient(engine->getWaitingState());
+    engine->recordingStatusListeners.notify(
+        [](RecordingStatusListener* listener) { listener->recordingStatusChanged(false); });
+}
+
+bool Recording::writeArrivedInput()
+{
+    const std::size_t byteCount = ring.read(workBuffer.data(), workBuffer.size());
+    const uint64_t dropped = ring.droppedBytes();
+    if (dropped != reportedDrops)
+    {
+        Logger::logErrorf("Recording input overflowed: %llu bytes lost so far",
+                          static_cast<unsigned long long>(dropped));
+        reportedDrops = dropped;
+    }
+    if (byteCount == 0)
+        return false;
+    RecordingDestination* file = session->getRecordingDestination();
+    const int frames = file->bytesToFrames(static_cast<int>(byteCount));
+    if (frames > 0)
+    {
+        floatBuffer.resize(static_cast<std::size_t>(frames));
+        file->convertSamplesToFloat(workBuffer.data(), 0, floatBuffer.data(), frames);
+        if (engine->options.enableLevelMeter)
+            feedMeter(engine->levelMeter, floatBuffer.data(), frames);
+    }
+    RecordingDestination::RecordedWriteReport report;
+    file->writeRecordedData(workBuffer.data(), static_cast<int>(byteCount), &report);
+    FileSessionViewData& view = session->getViewData();
+    if (report.framesWritten > 0)
+    {
+        session->getPeakData()->append(floatBuffer.data(), std::min(frames, report.framesWritten));
+        view.fileLength = report.editLength;
+        view.visibleRange.end = std::max(view.visibleRange.end, report.editLength);
+        view.cursorFrame = report.editLength;
+        view.drawnCursorFrame = report.editLength;
+    }
+    recordingPosition = view.cursorFrame;
+    session->markChanged();
+    for (FileSession* other : engine->sessionsByRecency())
+    {
+        if (other != session && other->getImplementation() == session->getImplementation() &&
+            report.framesWritten > 0)
+            other->getViewData().fileLength = report.editLength;
+    }
+    return true;
+}
+
+bool Recording::tick()
+{
+    if (!session || engine->isBusy())
+        return false;
+    if (!writeArrivedInput())
+    {
+        // No new input since the last frame: the cursor moves on by the clock.
+        const int64_t sinceLast = engine->playClock.nsecsElapsed() - lastTimestampNs.load(std::memory_order_acquire);
+        const int elapsed = std::max(0, framesFor(sinceLast * 1e-9, session->getSecondsPerFrame()));
+        FileSessionViewData& view = session->getViewData();
+        const int smooth = recordingPosition + elapsed;
+        if (smooth != view.drawnCursorFrame)
+        {
+            view.cursorFrame = smooth;
+            view.drawnCursorFrame = smooth;
+            session->tick(false);
+        }
+        for (FileSession* other : engine->sessionsByRecency())
+        {
+            if (other != session && other->hasAnimation())
+                other->tick(false);
+        }
+        return true;
+    }
+    session->tick(false);
+    if (engine->options.enableLevelMeter)
+        engine->notifyInputLevel();
+    for (FileSession* other : engine->sessionsByRecency())
+    {
+        if (other != session)
+            other->tick(false);
+    }
+    if (loopLimit > 0 && session->getFrameCount() >= loopLimit)
+        loopRestart();
+    return true;
+}
+
+void Recording::loopRestart()
+{
+    FileSession* recorded = session;
+    if (!recorded)
+        return;
+    engine->activateFileSession(recorded, false);
+    engine->stopAudio(false, true);
+    recorded->setSelection({0, recorded->getFrameCount()});
+    recorded->deleteSelection();
+    engine->startRecording();
+}
+
+void Recording::selectionFinished()
+{
+    if (!session || session != engine->getActiveSession())
+        return;
+    FileSessionViewData& view = session->getViewData();
+    view.followsCursor = recordingPosition <= view.visibleRange.end;
+}
+
+void Recording::play(bool stop)
+{
+    if (stop)
+        engine->stopAudio(true, true);
+    else
+        engine->startPlayback(0);
+}
+
+void Recording::record()
+{
+    engine->stopAudio(true, true);
+}
+
+void Recording::stopRecording()
+{
+    engine->stopAudio(true, true);
+}
+
+void Recording::restartActivity()
+{
+    engine->startRecording();
+}
+
+bool Recording::inputActive()
+{
+    return engine->deviceOptions.isGeneratorInputSelected();
+}
+
+void Recording::audioData(const void* bytes, int byteCount)
+{
+    const int64_t now = engine->playClock.nsecsElapsed();
+    if (byteCount > 0)
+        ring.write(bytes, static_cast<std::size_t>(byteCount));
+    lastTimestampNs.store(now, std::memory_order_release);
+}
+
+AudioFormat Recording::recordingFormat()
+{
+    return engine->currentInputFormat();
+}
+
+// --- PlaybackFile ------------------------------------------------------------------------
+
+PlaybackFile::PlaybackFile(AppEngineImplementation* engine)
+    : AppEngineState(engine), fadeController(this), fadeBuffer(this)
+{
+}
+
+PlaybackFile::~PlaybackFile() = default;
+
+void PlaybackFile::resetRegression()
+{
+    regression.reset();
+}
+
+void PlaybackFile::configureFadeController(bool starting)
+{
+    RecordingDestination* file = session->getRecordingDestination();
+    const double secondsPerFrame = session->getSecondsPerFrame();
+    fadeController.setDataSource(file);
+    fadeController.setCurrentSourceId(session->getId());
+    fadeController.setOutputFormat(*file->getWaveFormat(), engine->deviceOptions.outputLatencyMs, 0);
+    fadeController.setFadeLength(framesFor(engine->options.fadeInOutTimeMs2 / 1000.0, secondsPerFrame), false);
+    if (starting)
+        fadeController.setLastPosition(session->getCursorFrame());
+    fadeController.setGain(engine->deviceOptions.playbackGain());
+    fadeController.setPlayRange(playRange.start, playRange.end);
+    fadeController.setDataLength(session->getFrameCount());
+    fadeController.setLoop(engine->options.loopSelection);
+}
+
+bool PlaybackFile::enter()
+{
+    FileSession* active = engine->getActiveSession();
+    PlayerBase* player = engine->filePlayer.get();
+    if (!active || !player)
+        return false;
+    {
+        QMutexLocker lock(&engine->filePlaybackMutex);
+        player->setSource(&fadeController);
+        session = active;
+    }
+    session->getViewData().followsCursor = true;
+    session->prepareForPlayback();
+    session->setLiveMode(false);
+    if (session->getCursorFrame() >= session->getFrameCount())
+        session->setCursorFrame(0);
+    jumpPending = false;
+    displayedEnd = session->getFrameCount();
+    restartClock = false;
+    resynchronise = false;
+    playRange = session->getSelection();
+    fadeOutFinished = false;
+    running = true;
+    {
+        QMutexLocker lock(&engine->filePlaybackMutex);
+        configureFadeController(true);
+        fadeController.startWithFade(false);
+    }
+    session->getViewData().drawnCursorFrame = session->getCursorFrame();
+    player->setStopReason(0);
+    player->startPlayback();
+    engine->playClock.restart();
+    if (engine->mainApp)
+        engine->mainApp->setContinuousRepaint(true);
+    resetRegression();
+    return true;
+}
+
+void PlaybackFile::leave()
+{
+    if (engine->mainApp)
+        engine->mainApp->setContinuousRepaint(false);
+    if (session)
+        session->stopAnimation();
+    {
+        QMutexLocker lock(&engine->filePlaybackMutex);
+        session = nullptr;
+    }
+    running = false;
+    engine->stopClock.restart();
+}
+
+bool PlaybackFile::tick()
+{
+    if (!session || !running || engine->isBusy())
+        return false;
+    PlayerBase* player = engine->filePlayer.get();
+    const double t = engine->playClock.nsecsElapsed() * 1e-9;
+    bool ended = false;
+    {
+        QMutexLocker lock(&engine->filePlaybackMutex);
+        const int p = fadeController.getReadPosition();
+        if (fadeOutFinished)
+            return false;
+        if (!player->shouldContinue())
+        {
+            ended = true;
+        }
+        else if (session->hasAnimation())
+        {
+            engine->playClock.restart();
+            resetRegression();
+        }
+        else
+        {
+            if (restartClock.exchange(false))
+                resetRegression();
+            else if (p > 0)
+                regression.add(t, p);
+            FileSessionViewData& view = session->getViewData();
+            if (resynchronise.exchange(false))
+                view.followsCursor = true;
+            if (!view.followsCursor)
+                return true;
+            const int a = regression.count() >= 3 ? static_cast<int>(std::trunc(t * regression.slope() +
+                                                                                 regression.intercept()))
+                                                  : p;
+            const int advance = a - view.drawnCursorFrame;
+            if (advance <= 0 && !jumpPending)
+                return true;
+            if (view.cursorFrame == view.drawnCursorFrame)
+            {
+                const int c = jumpPending ? a : std::max(a, view.drawnCursorFrame);
+                const int frames = session->getFrameCount();
+                int limit = displayedEnd;
+                if (playRange.start < playRange.end && p < playRange.end)
+                    limit = std::min(limit, playRange.end - 1);
+                const int cursor = c >= frames ? frames : std::min(c, limit);
+                view.cursorFrame = cursor;
+                view.drawnCursorFrame = cursor;
+            }
+            jumpPending = false;
+            float peak = 0.0f;
+            const FrameRange played{fadeController.playedRangeStart, fadeController.playedRangeEnd};
+            if (session->getPeakData()->getAbsPeakInRange(played, peak))
+            {
+                engine->levelMeter.blockMinimum = -peak;
+                engine->levelMeter.blockMaximum = peak;
+                engine->levelMeter.addBlockPeak();
+            }
+        }
+    }
+    if (ended)
+    {
+        playbackEnded(0);
+        return false;
+    }
+    session->tick(true);
+    if (engine->options.enableLevelMeter)
+        engine->notifyInputLevel();
+    for (FileSession* other : engine->sessionsByRecency())
+    {
+        if (other != session)
+            other->tick(false);
+    }
+    if (player->shouldContinue())
+        return true;
+    playbackEnded(0);
+    return false;
+}
+
+void PlaybackFile::playbackEnded(int reason)
+{
+    if (engine->activationInProgress)
+        return;
+    if (engine->mainApp)
+        engine->mainApp->playerThreadEnded(reason);
+    else
+        // Without an application this runs on the GUI thread only (from the
+        // tick); the audio thread's report is left to the next tick.
+        engine->playbackEvent(reason);
+}
+
+void PlaybackFile::playbackEvent(int reason)
+{
+    if (!session)
+        return;
+    PlayerBase* player = engine->filePlayer.get();
+    if (reason == 1)
+    {
+        {
+            QMutexLocker lock(&engine->filePlaybackMutex);
+            configureFadeController(false);
+            displayedEnd = session->getFrameCount();
+            fadeController.enable();
+        }
+        player->setStopReason(0);
+        player->startPlayback();
+        running = true;
+        restartClock = false;
+        resynchronise = true;
+        return;
+    }
+    session->setCursorFrame(fadeController.getReadPosition());
+    session->tick(true);
+    if (!engine->activationInProgress && !player->shouldContinue())
+        engine->setState(AppEngineImplementation::WaitingState);
+}
+
+void PlaybackFile::cursorMoved(int frame, bool restartAtCursor)
+{
+    QMutexLocker lock(&engine->filePlaybackMutex);
+    jumpPending = true;
+    engine->playClock.restart();
+    resetRegression();
+    FileSession* active = engine->getActiveSession();
+    if (!active)
+        return;
+    if (session != active)
+    {
+        session = active;
+        session->prepareForPlayback();
+        configureFadeController(false);
+    }
+    else if (frame == fadeController.getReadPosition())
+        return;
+    fadeController.scheduleFade(frame, session->getId());
+    if (restartAtCursor)
+    {
+        session->getViewData().followsCursor = true;
+        resynchronise = false;
+    }
+}
+
+void PlaybackFile::selectionFinished()
+{
+    engine->playClock.restart();
+    resetRegression();
+    if (engine->filePlayer->isPlaying(true))
+        return;
+    engine->startPlayback(0);
+}
+
+void PlaybackFile::setCursor(int frame, bool)
+{
+    if (FileSession* active = engine->getActiveSession())
+        active->setCursorFrame(frame);
+    cursorMoved(frame, true);
+}
+
+void PlaybackFile::stopWithFade()
+{
+    PlayerBase* player = engine->filePlayer.get();
+    {
+        QMutexLocker lock(&engine->filePlaybackMutex);
+        fadeOutFinished = true;
+        const int frames = fadeController.stop();
+        const int samples = frames * std::max(1, fadeController.getChannels());
+        if (samples > 0 && player && player->isPlaying(false))
+        {
+            float* tail = fadeBuffer.resize(samples);
+            fadeController.render(tail, samples, frames);
+            player->setSource(&fadeBuffer);
+        }
+        else if (player)
+        {
+            player->stopPlayback(true);
+        }
+        displayedEnd = fadeController.getReadPosition();
+        if (playRange.start < playRange.end && displayedEnd >= playRange.start && displayedEnd < playRange.end)
+            displayedEnd = std::min(displayedEnd, playRange.end - 1);
+        if (session)
+            session->getViewData().followsCursor = false;
+    }
+    Logger::logDebug("finished fadeout");
+}
+
+void PlaybackFile::volumeChanged(float)
+{
+    QMutexLocker lock(&engine->filePlaybackMutex);
+    fadeController.setGain(engine->deviceOptions.playbackGain());
+}
+
+void PlaybackFile::play(bool)
+{
+    engine->stopAudio(true, true);
+}
+
+void PlaybackFile::record()
+{
+    engine->startRecording();
+}
+
+void PlaybackFile::restartActivity()
+{
+    engine->startPlayback(0);
+}
+
+void PlaybackFile::gotoStart()
+{
+    if (FileSession* active = engine->getActiveSession())
+        active->setCursorFrame(0);
+    cursorMoved(0, true);
+}
+
+void PlaybackFile::playRangeChanged()
+{
+    QMutexLocker lock(&engine->filePlaybackMutex);
+    if (!session || session != engine->getActiveSession())
+        return;
+    playRange = session->getSelection();
+    fadeController.setPlayRange(playRange.start, playRange.end);
+}
+
+void PlaybackFile::loopChanged()
+{
+    QMutexLocker lock(&engine->filePlaybackMutex);
+    fadeController.setLoop(engine->options.loopSelection);
+}
+
+void PlaybackFile::stopStarted()
+{
+    restartClock = true;
+}
+
+void PlaybackFile::fadeOutReached()
+{
+    restartClock = false;
+    resynchronise = true;
+}
+
+void PlaybackFile::positionWrapped()
+{
+    jumpPending = true;
+    engine->playClock.restart();
+    restartClock = true;
+}
+
+void PlaybackFile::playbackFinished(int reason)
+{
+    // Audio output thread: only an application can queue this; without one
+    // the next tick sees the ended stream.
+    if (engine->mainApp && !engine->activationInProgress)
+        engine->mainApp->playerThreadEnded(reason);
+}
+
+bool PlaybackFile::sourceSwitched(const WaveFormat& outputFormat)
+{
+    // Called under the player mutex on the audio thread: compare only; the
+    // restart (playbackEvent 1) reconfigures on the GUI thread.
+    RecordingDestination* file = session ? session->getRecordingDestination() : nullptr;
+    const WaveFormat* current = file ? file->getWaveFormat() : nullptr;
+    if (!current || (current->samplesPerSec == outputFormat.samplesPerSec &&
+                     current->channels == outputFormat.channels))
+        return false;
+    engine->filePlayer->setStopReason(1);
+    running = false;
+    return true;
+}
+} // namespace AppEngineStates

@@ -1,0 +1,178 @@
+#pragma once
+// The three modes of the engine.
+//
+// Waiting: idle; converts input in place for the level meter on the audio
+// input thread (no allocation, a try-lock of the conversion model so the
+// audio thread never waits) and ticks view animations from the engine's
+// 5 ms timer.
+// Recording: the audio input thread only writes each buffer into a
+// pre-allocated single-producer/single-consumer ring and stores a time
+// stamp; every swapped frame the GUI thread takes what arrived, converts it,
+// writes it through the file model into the recording's temporary file and
+// grows the views. Leaving commits the take as one undoable command.
+// PlaybackFile: the file player renders the fade controller on the audio
+// output thread under the engine's file-playback mutex; every swapped frame
+// places the cursor from a least-squares line over the reported positions.
+#include "audio/FrameRange.h"
+#include "devices/FadeController.h"
+#include "devices/PlaybackControllerListener.h"
+#include "devices/RecorderClient.h"
+#include "devices/WavePlaybackFadeBuffer.h"
+#include "engine/AppEngineState.h"
+#include "engine/LinearRegression.h"
+#include "engine/RecordingInputRing.h"
+#include "engine/Tickable.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class FileManager;
+class FileSession;
+struct AudioFormat;
+
+namespace AppEngineStates
+{
+class Waiting : public AppEngineState, public Tickable, public RecorderClient
+{
+public:
+    explicit Waiting(AppEngineImplementation* engine);
+    ~Waiting() override;
+
+    bool enter() override;
+    void leave() override;
+    void ensureTicking() override;
+    bool tick() override;
+    void play(bool stop) override;
+    void record() override;
+    void stopTones() override;
+    void resumeInputMonitoring() override;
+    void startLevelMeter() override;
+    void setCursor(int frame, bool notify) override;
+    void gotoStart() override;
+    void devicesChanged() override;
+    bool isIdle() override { return true; }
+    bool allowsCursorJump() override { return true; }
+
+    // Audio input thread: level meter only.
+    void audioData(const void* bytes, int byteCount) override;
+    AudioFormat recordingFormat() override;
+
+    // Frames the in-place conversion takes per callback; larger buffers are
+    // converted in pieces.
+    static constexpr int conversionFrames = 8192;
+
+private:
+    std::unique_ptr<FileManager> converter;
+    std::vector<float> floatBuffer;
+};
+
+class Recording : public AppEngineState, public Tickable, public RecorderClient
+{
+public:
+    explicit Recording(AppEngineImplementation* engine);
+    ~Recording() override;
+
+    bool enter() override;
+    void leave() override;
+    bool tick() override;
+    void frameTick() override { tick(); }
+    void loopRestart() override;
+    void selectionFinished() override;
+    void play(bool stop) override;
+    void record() override;
+    void stopRecording() override;
+    void restartActivity() override;
+    bool inputActive() override;
+    void updateViews() override {}
+    bool updateAllSessions() override { return false; }
+    bool isIdle() override { return false; }
+    bool allowsCursorJump() override { return false; }
+
+    // Audio input thread: ring write and time stamp only.
+    void audioData(const void* bytes, int byteCount) override;
+    AudioFormat recordingFormat() override;
+
+    FileSession* getSession() const { return session; }
+    int getLoopLimit() const { return loopLimit; }
+    int previousInputIndex = -1;
+
+    // Seconds of input the ring holds: ticks may stall this long without
+    // losing input.
+    static constexpr int ringSeconds = 4;
+    const RecordingInputRing& getRing() const { return ring; }
+    // Bytes the ring refused since recording started (0 in every correct run).
+    uint64_t droppedBytes() const { return ring.droppedBytes(); }
+
+private:
+    void undoEnter(bool startedNotice);
+    // Takes what the ring holds into the file; false when nothing arrived.
+    bool writeArrivedInput();
+
+    RecordingInputRing ring;
+    std::atomic<int64_t> lastTimestampNs{0};
+    std::vector<unsigned char> workBuffer;
+    std::vector<float> floatBuffer;
+    FileSession* session = nullptr;
+    int startFrameCount = 0;
+    int recordingPosition = 0;
+    int loopLimit = 0;
+    uint64_t reportedDrops = 0;
+};
+
+class PlaybackFile : public AppEngineState, public Tickable, public PlaybackControllerListener
+{
+public:
+    explicit PlaybackFile(AppEngineImplementation* engine);
+    ~PlaybackFile() override;
+
+    bool enter() override;
+    void leave() override;
+    bool tick() override;
+    void frameTick() override { tick(); }
+    void playbackEnded(int reason);
+    void playbackEvent(int reason) override;
+    void cursorMoved(int frame, bool restartAtCursor) override;
+    void selectionFinished() override;
+    void setCursor(int frame, bool notify) override;
+    void stopWithFade() override;
+    void volumeChanged(float volume) override;
+    void play(bool stop) override;
+    void record() override;
+    void restartActivity() override;
+    void gotoStart() override;
+    bool allowsCursorJump() override { return true; }
+    bool isIdle() override { return false; }
+    // Selection and loop changes from the engine's selection commands.
+    void playRangeChanged();
+    void loopChanged();
+
+    // PlaybackControllerListener (audio output thread or GUI thread).
+    void stopStarted() override;
+    void fadeOutReached() override;
+    void positionWrapped() override;
+    void playbackFinished(int reason) override;
+    bool sourceSwitched(const WaveFormat& outputFormat) override;
+
+    FileSession* getSession() const { return session; }
+    FadeController& getFadeController() { return fadeController; }
+
+private:
+    void configureFadeController(bool starting);
+    void resetRegression();
+
+    std::atomic<bool> jumpPending{false};
+    std::atomic<bool> restartClock{false};
+    std::atomic<bool> resynchronise{false};
+    std::atomic<bool> clockRestartRequested{false};
+    int displayedEnd = 0;
+    FadeController fadeController;
+    WavePlaybackFadeBuffer fadeBuffer;
+    FrameRange playRange{0, 0};
+    FileSession* session = nullptr;
+    std::atomic<bool> fadeOutFinished{false};
+    std::atomic<bool> running{false};
+    LinearRegression regression;
+};
+} // namespace AppEngineStates

@@ -1,0 +1,479 @@
+#include "engine/FileSession.h"
+
+#include "audio/EditFileWriter.h"
+#include "audio/FileManager.h"
+#include "edit/AudioFileEditCommands.h"
+#include "edit/AudioFileRecordCommand.h"
+#include "engine/AppEngine.h"
+#include "engine/AppEngineImplementation.h"
+#include "engine/FileSessionImplementation.h"
+#include "engine/MainView.h"
+#include "foundation/Log.h"
+#include "foundation/PathTexts.h"
+#include "settings/Profile.h"
+#include "settings/VarnikGraphOptions.h"
+
+
+#include <algorithm>
+#include <cmath>
+
+FileSession::FileSession(AppEngine* engine, FileSession* source)
+    : file(source ? source->file : std::make_shared<FileSessionImplementation>(engine)),
+      viewData(std::make_unique<FileSessionViewData>(this))
+{
+    file->views.push_back(this);
+    renumberViews();
+    if (source)
+    {
+        resetViews();
+        const FileSessionViewData& from = source->getViewData();
+        const FrameRange range = from.selection.start < from.selection.end ? from.selection : from.visibleRange;
+        viewData->visibleRange = range;
+        viewData->selection = range;
+        viewData->cursorFrame = from.cursorFrame;
+    }
+}
+
+FileSession::~FileSession()
+{
+    auto& views = file->views;
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    if (file->lastActiveView == this)
+        file->lastActiveView = nullptr;
+    renumberViews();
+    viewData.reset();
+    // The file goes with its last view (the shared pointer's last owner).
+    file.reset();
+}
+
+QString FileSession::getTitle() const
+{
+    return file->makeTitle(this);
+}
+
+QString FileSession::getPathText() const
+{
+    return file->makePathText();
+}
+
+void FileSession::setPanePlacement(const QRect& rect, bool current, bool flag, int kind)
+{
+    const bool changed = rect != viewData->paneRect || current != viewData->currentInPane ||
+                         flag != viewData->paneFlag || kind != viewData->paneKind;
+    viewData->paneRect = rect;
+    viewData->currentInPane = current;
+    viewData->paneFlag = flag;
+    viewData->paneKind = kind;
+    if (changed && current && viewData->mainView)
+        viewData->mainView->layout(true);
+}
+
+FileSession* FileSession::activate()
+{
+    file->lastActiveView = this;
+    viewData->deactivated = false;
+    file->sliderData.markAllChanged();
+    return this;
+}
+
+RecordingDestination* FileSession::getRecordingDestination() const
+{
+    return file->fileModel.get();
+}
+
+FileManager* FileSession::getFileManager() const
+{
+    return file->getFileManager();
+}
+
+CommandHistory* FileSession::getCommandHistory() const
+{
+    return &file->commandHistory;
+}
+
+PeakData* FileSession::getPeakData() const
+{
+    return &file->peakData;
+}
+
+SliderData* FileSession::getSliderData() const
+{
+    return &file->sliderData;
+}
+
+Options::VarnikGraphOptions* FileSession::getOptions() const
+{
+    return file->options;
+}
+
+AppEngine* FileSession::getAppEngine() const
+{
+    return file->engine;
+}
+
+int64_t FileSession::getLoadSerial() const
+{
+    return file->loadSerial;
+}
+
+int FileSession::getViewCount() const
+{
+    return static_cast<int>(file->views.size());
+}
+
+const std::vector<FileSession*>& FileSession::getViews() const
+{
+    return file->views;
+}
+
+double FileSession::getSecondsPerFrame() const
+{
+    return file->secondsPerFrame;
+}
+
+int FileSession::getSampleRate() const
+{
+    return file->sampleRate;
+}
+
+std::string FileSession::getFileName() const
+{
+    RecordingDestination* model = file->fileModel.get();
+    if (model && !model->getFilePath().empty())
+        return ::getFileName(model->getFilePath().c_str(), true);
+    return file->displayName;
+}
+
+std::string FileSession::getDisplayName() const
+{
+    return file->displayName.empty() ? getFileName() : file->displayName;
+}
+
+void FileSession::setDisplayName(const std::string& name)
+{
+    file->displayName = name;
+}
+
+bool FileSession::isSaved() const
+{
+    return file->saved || file->noSaveQuestion;
+}
+
+void FileSession::markChanged()
+{
+    file->saved = false;
+    file->syncedForPlayback = false;
+}
+
+void FileSession::markSaved()
+{
+    file->saved = true;
+}
+
+void FileSession::setNoSaveQuestion(bool on)
+{
+    file->noSaveQuestion = on;
+}
+
+double FileSession::getPeakLevelDb() const
+{
+    const float peak = file->peakData.getPeak();
+    return peak > 0.0f ? 20.0 * std::log10(peak) : -HUGE_VAL;
+}
+
+void FileSession::refreshView()
+{
+    if (viewData->mainView)
+        viewData->mainView->refresh();
+}
+
+void FileSession::notifyActivated()
+{
+    if (viewData->mainView)
+        viewData->mainView->activated();
+}
+
+void FileSession::renumberViews()
+{
+    std::vector<FileSession*> views = file->views;
+    if (views.empty())
+        return;
+    if (views.size() == 1)
+    {
+        views.front()->viewData->viewNumber = 0;
+        return;
+    }
+    std::sort(views.begin(), views.end(), [](FileSession* a, FileSession* b) { return a->getId() < b->getId(); });
+    for (std::size_t i = 0; i < views.size(); ++i)
+        views[i]->viewData->viewNumber = static_cast<int>(i) + 1;
+}
+
+double FileSession::initViews(int orientation, int spectrogramWidth, int spectrogramHeight, int spectrumOrientation,
+                              double fallback, int spectrumWidth, int spectrumHeight)
+{
+    (void)orientation;
+    (void)spectrumOrientation;
+    (void)spectrumWidth;
+    (void)spectrumHeight;
+    if (spectrogramWidth < 1 || spectrogramHeight < 1)
+        return fallback;
+    stopUpdateThreads();
+    if (!file->viewsInitialised)
+    {
+        resetViews();
+        file->viewsInitialised = true;
+    }
+    viewData->fileLength = getFrameCount();
+    viewData->updatesEnabled = true;
+    return file->sliderData.lastTemporalEnd();
+}
+
+void FileSession::resetViews()
+{
+    initAnalyzers();
+    viewData->hoverFrame = 0;
+    viewData->cursorFrame = 0;
+    const double seconds = file->options ? file->options->initialTimeRangeSeconds : 0.0;
+    const int width = file->secondsPerFrame > 0.0 ? static_cast<int>(std::lrint(seconds / file->secondsPerFrame + 1e-11)) : 0;
+    RecordingDestination* model = file->fileModel.get();
+    const int frames = getFrameCount();
+    const bool hasSource = model && model->hasOpenedFile();
+    const int length = hasSource ? frames : width;
+    viewData->visibleRange = {0, length};
+    viewData->fileLength = frames;
+}
+
+void FileSession::reinitialize()
+{
+    file->copyCommand.reset();
+    if (RecordingDestination* model = file->fileModel.get())
+        model->close();
+    file->peakData.reset();
+    viewData->selection = {0, 0};
+    viewData->cursorFrame = 0;
+    if (file->viewsInitialised)
+        resetViews();
+    file->saved = true;
+    file->sliderData = file->engine->getSliderData();
+    file->sliderData.setNumSliders(file->options->initialNumSliders, false);
+    file->sliderData.markAllChanged();
+    file->loadSerial = FileSessionImplementation::nextLoadSerial();
+}
+
+void FileSession::initAnalyzers()
+{
+    stopUpdateThreads();
+    RecordingDestination* model = file->fileModel.get();
+    if (!model)
+        return;
+    model->updateAudioFormat();
+    const int rate = model->getSampleRate();
+    file->sampleRate = rate;
+    file->secondsPerFrame = rate > 0 ? 1.0 / rate : 0.0;
+    if (viewData->mainView)
+        viewData->mainView->analyzersReinitialized();
+}
+
+bool FileSession::tick(bool live)
+{
+    (void)live;
+    // The animation and the update manager of the view run here once the
+    // view models carry them; the time state above needs no pass.
+    return false;
+}
+
+void FileSession::stopUpdateThreads()
+{
+    // The view's update threads stop here once the update manager owns them.
+}
+
+FrameRange FileSession::getSelectionOrAll() const
+{
+    if (viewData->selection.start < viewData->selection.end)
+        return viewData->selection;
+    return {0, getFrameCount()};
+}
+
+int FileSession::prepareForPlayback()
+{
+    RecordingDestination* model = file->fileModel.get();
+    if (model)
+    {
+        if (!file->syncedForPlayback)
+        {
+            model->syncPlaybackFiles(true);
+            file->syncedForPlayback = true;
+        }
+        model->updateAudioFormat();
+    }
+    viewData->hoverFrame = viewData->cursorFrame;
+    return viewData->cursorFrame;
+}
+
+void FileSession::setCursorFrame(int frame)
+{
+    viewData->cursorFrame = std::max(0, std::min(frame, getFrameCount()));
+}
+
+void FileSession::setSelection(const FrameRange& range)
+{
+    FrameRange normalised = range;
+    if (normalised.end < normalised.start)
+        std::swap(normalised.start, normalised.end);
+    viewData->selection = normalised;
+}
+
+int FileSession::getFrameCount() const
+{
+    RecordingDestination* model = file->fileModel.get();
+    return model ? model->getFrameCount() : 0;
+}
+
+void FileSession::notifyUICursorListeners(UICursorListener* sender, int x, int y, double time, double frequency)
+{
+    viewData->cursorListeners.notify(
+        [&](UICursorListener* listener) { listener->uiCursorMoved(x, y, time, frequency); }, sender);
+}
+
+bool FileSession::openFile(const std::string& path, WaveViewLoadListener* progress)
+{
+    file->syncedForPlayback = false;
+    file->saved = true;
+    file->peakData.reset();
+    RecordingDestination* model = file->fileModel.get();
+    if (!model)
+        return false;
+    SliderData loaded;
+    Profile profile;
+    profile.addPart(&loaded);
+    AppEngineImplementation* engine = file->engine->getImplementation();
+    if (!model->open(path, true, engine ? &engine->converterCache : nullptr, progress, &profile))
+        return false;
+    file->sliderData = loaded;
+    file->loadSerial = FileSessionImplementation::nextLoadSerial();
+    if (!file->peakData.computeFromSource(progress))
+        return false;
+    file->sliderData.markAllChanged();
+    if (file->viewsInitialised)
+        resetViews();
+    const int frames = getFrameCount();
+    viewData->visibleRange = {0, frames};
+    viewData->fileLength = frames;
+    viewData->cursorFrame = 0;
+    viewData->hoverFrame = 0;
+    initAnalyzers();
+    if (file->viewsInitialised)
+        file->saved = true;
+    return true;
+}
+
+bool FileSession::saveFile(const std::string& path, WaveViewLoadListener* progress)
+{
+    AppEngine* engine = file->engine;
+    engine->stopAudio(false, false);
+    RecordingDestination* model = file->fileModel.get();
+    if (!model)
+        return false;
+    // An explicit save writes whenever there are unsaved changes: the
+    // no-save-question flag only spares the user the question on close.
+    if (file->saved && !model->getFilePath().empty() && !model->isOtherFile(path))
+        return true;
+    bool written = false;
+    if (FileManager* manager = file->getFileManager())
+    {
+        std::string error;
+        written = EditFileWriter::write(*manager, path, progress, &error);
+        if (!written)
+            Logger::logError("Could not save " + path + ": " + error);
+    }
+    else
+    {
+        SliderData copy = file->sliderData;
+        Profile profile;
+        profile.addPart(&copy);
+        AppEngineImplementation* implementation = engine->getImplementation();
+        written = model->save(path, implementation ? &implementation->converterCache : nullptr, progress, &profile);
+    }
+    if (!written)
+        return false;
+    file->syncedForPlayback = false;
+    file->saved = true;
+    return true;
+}
+
+void FileSession::loadLayoutFile(const std::string& path)
+{
+    // The slider data reads under the settings layer's C numeric guard of
+    // the calling thread; the process locale is never changed.
+    file->sliderData.loadLayoutFile(path);
+    file->sliderData.markAllChanged();
+    Logger::logf(Logger::Message, "Loaded the layout file %s", path.c_str());
+}
+
+void FileSession::saveLayoutFile(const std::string& path)
+{
+    file->sliderData.saveLayoutFile(path);
+}
+
+bool FileSession::openRecordingTempFile()
+{
+    RecordingDestination* model = file->fileModel.get();
+    if (!model)
+        return false;
+    model->updateAudioFormat();
+    if (model->openRecordingFile() && model->hasRecordingFile())
+    {
+        initAnalyzers();
+        return true;
+    }
+    Logger::logError("Cannot create temp file for recording.");
+    return false;
+}
+
+void FileSession::commitRecording(int startFrame)
+{
+    RecordingDestination* model = file->fileModel.get();
+    if (!model)
+        return;
+    const int32_t recordingFile = model->getRecordingFileNumber();
+    const int32_t mark = model->getFileFrameCount(recordingFile);
+    const int32_t now = model->getFrameCount();
+    if (now <= startFrame)
+        return;
+    const int32_t takeStart = startFrame + mark - now;
+    ++file->takeCounter;
+    file->commandHistory.execute(std::make_unique<FileManagerCommands::AudioFileRecordCommand>(
+                                     *file, recordingFile, takeStart, mark, startFrame, file->takeCounter, true),
+                                 true);
+    markChanged();
+}
+
+void FileSession::discardRedo()
+{
+    file->commandHistory.dropRedo();
+}
+
+void FileSession::deleteSelection()
+{
+    const FrameRange range = viewData->selection;
+    if (range.start >= range.end)
+        return;
+    if (file->options && file->options->clearRecordingTimeM > 0.0)
+        file->commandHistory.setLimit(5);
+    file->commandHistory.execute(
+        std::make_unique<FileManagerCommands::AudioFileDeleteCommand>(*file, range.start, range.end), false);
+    viewData->selection = {0, 0};
+    setCursorFrame(range.start);
+}
+
+void FileSession::undo()
+{
+    file->engine->stopAudio(false, false);
+    file->commandHistory.undo();
+}
+
+void FileSession::redo()
+{
+    file->engine->stopAudio(false, false);
+    file->commandHistory.redo();
+}

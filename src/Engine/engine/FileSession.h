@@ -1,0 +1,144 @@
+#pragma once
+// One view (window or tab) of an open file: the handle the pane model and the
+// engine hold, the per-view models (FileSessionViewData) and the shared file
+// (FileSessionImplementation), which all views of the file hold through a
+// ring and the last view deletes.
+//
+// Created, activated and closed by the engine (AppEngine::createFileSession,
+// closeFileSession); GUI thread only. File operations answer false and log
+// on failure; loadLayoutFile throws (the slider data's exceptions) and then
+// changes nothing.
+#include "audio/FrameRange.h"
+#include "engine/FileSessionHandle.h"
+#include "engine/FileSessionViewData.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AppEngine;
+class CommandHistory;
+class FileSessionImplementation;
+class FileManager;
+class PeakData;
+class RecordingDestination;
+class SliderData;
+class WaveViewLoadListener;
+
+namespace Options
+{
+class VarnikGraphOptions;
+}
+
+class FileSession : public FileSessionHandle
+{
+public:
+    // Without a source: a new, empty file. With one: a new view of its file
+    // showing the source's selection (else its visible range) and cursor.
+    FileSession(AppEngine* engine, FileSession* source);
+    ~FileSession() override;
+    FileSession(const FileSession&) = delete;
+    FileSession& operator=(const FileSession&) = delete;
+
+    // FileSessionHandle
+    int getId() const override { return viewData->getId(); }
+    QString getTitle() const override;
+    QString getPathText() const override;
+    QRect getPaneRect() const override { return viewData->paneRect; }
+    MainView* getMainView() const override { return viewData->mainView; }
+    bool isCurrentInPane() const override { return viewData->currentInPane; }
+    void setPanePlacement(const QRect& rect, bool current, bool flag, int kind) override;
+    FileSession* activate() override;
+
+    // Accessors (never null).
+    FileSessionViewData& getViewData() { return *viewData; }
+    const FileSessionViewData& getViewData() const { return *viewData; }
+    FileSessionImplementation* getImplementation() const { return file.get(); }
+    RecordingDestination* getRecordingDestination() const;
+    // The file model as a FileManager, or null.
+    FileManager* getFileManager() const;
+    CommandHistory* getCommandHistory() const;
+    PeakData* getPeakData() const;
+    SliderData* getSliderData() const;
+    Options::VarnikGraphOptions* getOptions() const;
+    AppEngine* getAppEngine() const;
+    int64_t getLoadSerial() const;
+    int getViewLayoutKind() const { return viewData->paneKind; }
+    int getViewCount() const;
+    const std::vector<FileSession*>& getViews() const;
+    double getSecondsPerFrame() const;
+    int getSampleRate() const;
+
+    // Names and state
+    std::string getFileName() const;
+    std::string getDisplayName() const;
+    void setDisplayName(const std::string& name);
+    // Saved, or no save question asked for this file.
+    bool isSaved() const;
+    void markChanged();
+    void markSaved();
+    void setNoSaveQuestion(bool on);
+    double getPeakLevelDb() const;
+
+    // Views
+    void setMainView(MainView* view) { viewData->mainView = view; }
+    void refreshView();
+    void notifyActivated();
+    void deactivate() { viewData->deactivated = true; }
+    void renumberViews();
+    // Lays the view out for a window size; answers the time of the last
+    // overtone slider (fallback when the size is not usable).
+    double initViews(int orientation, int spectrogramWidth, int spectrogramHeight, int spectrumOrientation,
+                     double fallback, int spectrumWidth, int spectrumHeight);
+    void resetViews();
+    // Back to a new, empty document.
+    void reinitialize();
+    void initAnalyzers();
+    // Runs the view's animation when one runs, else its update manager;
+    // true when something changed.
+    bool tick(bool live);
+    void stopUpdateThreads();
+    void stopAnimation() { viewData->animationTarget = -1; }
+    bool hasAnimation() const { return viewData->animationTarget >= 0; }
+    // The view's update manager switches (live while recording).
+    void setLiveMode(bool live) { viewData->liveMode = live; }
+    bool isLiveMode() const { return viewData->liveMode; }
+    // The selection when not empty, else 0 to the file length.
+    FrameRange getSelectionOrAll() const;
+    // Syncs the recording for playback once per change, refreshes the
+    // format; answers the cursor.
+    int prepareForPlayback();
+
+    // Cursor, selection and range of the view.
+    int getCursorFrame() const { return viewData->cursorFrame; }
+    void setCursorFrame(int frame);
+    FrameRange getSelection() const { return viewData->selection; }
+    void setSelection(const FrameRange& range);
+    int getFrameCount() const;
+
+    void addUICursorListener(UICursorListener* listener) { viewData->cursorListeners.add(listener); }
+    void removeUICursorListener(UICursorListener* listener) { viewData->cursorListeners.remove(listener); }
+    void notifyUICursorListeners(UICursorListener* sender, int x, int y, double time, double frequency);
+
+    // File input and output
+    bool openFile(const std::string& path, WaveViewLoadListener* progress);
+    // Writes whenever the file has unsaved changes or the path names another
+    // file; false when the write fails (saved flag unchanged).
+    bool saveFile(const std::string& path, WaveViewLoadListener* progress);
+    void loadLayoutFile(const std::string& path);
+    void saveLayoutFile(const std::string& path);
+
+    // The recording path and the edits the engine states need.
+    bool openRecordingTempFile();
+    // Makes the frames recorded since startFrame one undoable record command.
+    void commitRecording(int startFrame);
+    void discardRedo();
+    void deleteSelection();
+    void undo();
+    void redo();
+
+private:
+    std::shared_ptr<FileSessionImplementation> file;
+    std::unique_ptr<FileSessionViewData> viewData;
+};

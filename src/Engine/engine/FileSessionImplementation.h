@@ -1,0 +1,86 @@
+#pragma once
+// One open audio file, shared by all its views (FileSession objects): the
+// file model with its undo history, the waveform overview, the overtone
+// sliders, the flags saved / synced for playback / no save question, the
+// take counter and the copy command that holds the audio last copied here.
+//
+// Created by the first FileSession of a file and deleted with the last one
+// (the sessions of a file form a ring and count the views in `views`). It is
+// the edit session of the file's commands. GUI thread; the file model guards
+// itself with its own mutex against the analysis and audio threads.
+#include "audio/PeakData.h"
+#include "edit/CommandHistory.h"
+#include "edit/EditSession.h"
+#include "sliders/SliderData.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AppEngine;
+class DeviceOptionsManager;
+class FileManager;
+class FileSession;
+class RecordingDestination;
+
+namespace FileManagerCommands
+{
+class AudioFileCopyCommand;
+}
+
+namespace Options
+{
+class VarnikGraphOptions;
+}
+
+class FileSessionImplementation : public FileManagerCommands::EditSession
+{
+public:
+    explicit FileSessionImplementation(AppEngine* engine);
+    ~FileSessionImplementation() override;
+    FileSessionImplementation(const FileSessionImplementation&) = delete;
+    FileSessionImplementation& operator=(const FileSessionImplementation&) = delete;
+
+    // The title of one view of the file.
+    virtual QString makeTitle(const FileSession* view) const;
+    virtual QString makePathText() const;
+
+    // EditSession
+    FileManagerBase* getFileModel() override;
+    PeakData* getPeakData() override { return &peakData; }
+    SliderData* getSliderData() override { return &sliderData; }
+    void afterEdit(const FrameRange* selection, bool resetTimeRange) override;
+    void setVisibleRange(const FrameRange& frames) override;
+
+    RecordingDestination* getRecordingDestination() { return fileModel.get(); }
+    // The file model as a FileManager (null when another destination was
+    // installed).
+    FileManager* getFileManager();
+
+    // Number of the next load (process-wide counter).
+    static int64_t nextLoadSerial();
+
+    AppEngine* engine;
+    Options::VarnikGraphOptions* options;
+    DeviceOptionsManager* deviceOptions;
+    CommandHistory commandHistory;
+    std::unique_ptr<RecordingDestination> fileModel;
+    std::string displayName;
+    PeakData peakData;
+    SliderData sliderData;
+    int64_t loadSerial = 0;
+    std::vector<FileSession*> views;
+    FileSession* lastActiveView = nullptr;
+    bool viewsInitialised = false;
+    bool syncedForPlayback = false;
+    bool saved = true;
+    bool noSaveQuestion = false;
+    int takeCounter = 0;
+    int generatedSoundCounter = 0;
+    int sampleRate = 0;
+    double secondsPerFrame = 0.0;
+    std::unique_ptr<FileManagerCommands::AudioFileCopyCommand> copyCommand;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// What the engine needs of the application object, which implements this and
+// registers once with AppEngine::setMainApp. The engine never includes the
+// user interface: it calls these and checks for a registration each time
+// (an engine without a user interface has none).
+//
+// playerThreadEnded may come on the audio output thread and must hand the
+// reason to the GUI thread (a queued call) before it touches the model; all
+// other operations are called on the GUI thread. Not deleted through this
+// interface.
+class QPoint;
+class QWidget;
+
+class MainApp
+{
+public:
+    // Lays out and repaints every analysis window; reason and caller position
+    // are for diagnostics.
+    virtual void updateAllViews(const char* reason, const char* sourceFile, int line) = 0;
+    // Creates an empty document as the "new file" command does; it becomes
+    // the active session.
+    virtual void createNewFile() = 0;
+    // Queues AppEngine::playbackEvent(reason) to the GUI thread.
+    virtual void playerThreadEnded(int reason) = 0;
+    // The time model's maximum recording length was reached.
+    virtual void recordingLengthReached() {}
+    // Continuous repaint of the hosting OpenGL window: while on, every
+    // swapped frame calls AppEngine::onFrameSwapped.
+    virtual void setContinuousRepaint(bool on) = 0;
+    // Context menus by id; true when one was shown.
+    virtual bool showContextMenu(int menuId, const QPoint& position, QWidget* widget, bool extraItems)
+    {
+        (void)menuId;
+        (void)position;
+        (void)widget;
+        (void)extraItems;
+        return false;
+    }
+    virtual void applyHotkeys() {}
+
+protected:
+    ~MainApp() = default;
+};

@@ -1,0 +1,298 @@
+// The engine's modes without sound devices: recording writes what the input
+// hands over and leaves one undoable take, a state that fails to enter
+// leaves the previous one current with its changes undone, the busy counter
+// holds every tick, and the loop limit rolls the recording over.
+#include "EngineTestSupport.h"
+
+#include "audio/FileManager.h"
+#include "edit/AudioFileRecordCommand.h"
+#include "edit/CommandHistory.h"
+#include "edit/FindLastRecordCommand.h"
+#include "engine/InputLevelListener.h"
+#include "engine/MainApp.h"
+#include "engine/RecordingStatusListener.h"
+#include "settings/VarnikGraphOptions.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using engine_test::CountingView;
+using engine_test::HeadlessEngine;
+using engine_test::pattern;
+using Index = AppEngineImplementation::StateIndex;
+
+namespace
+{
+class StatusLog : public RecordingStatusListener
+{
+public:
+    void recordingStatusChanged(bool recording) override { changes.push_back(recording); }
+    std::vector<bool> changes;
+};
+
+class LevelLog : public InputLevelListener
+{
+public:
+    void inputLevel(float average, float) override { averages.push_back(average); }
+    std::vector<float> averages;
+};
+
+// Asks for a state change from inside the Recording state's enter.
+class ReenteringApp : public MainApp
+{
+public:
+    explicit ReenteringApp(AppEngineImplementation* engine) : engine(engine) {}
+    void updateAllViews(const char*, const char*, int) override {}
+    void createNewFile() override { engine->createFileSession(true, nullptr); }
+    void playerThreadEnded(int reason) override { endings.push_back(reason); }
+    void setContinuousRepaint(bool on) override
+    {
+        repaint.push_back(on);
+        engine->setState(Index::WaitingState);
+    }
+    AppEngineImplementation* engine;
+    std::vector<bool> repaint;
+    std::vector<int> endings;
+};
+
+void deliver(HeadlessEngine& h, int from, int frames)
+{
+    const std::vector<short> samples = pattern(from, frames);
+    h.recorder->deliver(samples.data(), frames * 2);
+}
+
+int takeCount(CommandHistory* history)
+{
+    int takes = 0;
+    for (int32_t i = 0; i < history->count(); ++i)
+        if (dynamic_cast<FileManagerCommands::AudioFileRecordCommand*>(history->at(i)))
+            ++takes;
+    return takes;
+}
+} // namespace
+
+TEST(EngineStates, InitialisationEntersWaitingAndARecordingLeavesOneTake)
+{
+    HeadlessEngine h;
+    StatusLog status;
+    ASSERT_EQ(h.state(), h.stateAt(Index::WaitingState));
+    EXPECT_TRUE(h.state()->isIdle());
+
+    h.engine.record();
+    ASSERT_EQ(h.state(), h.stateAt(Index::RecordingState));
+    FileSession* session = h.engine.getActiveFileSession();
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(session->isLiveMode());
+    EXPECT_EQ(h.recorder->client, h.impl()->getRecordingState());
+    EXPECT_FALSE(h.state()->allowsCursorJump());
+
+    deliver(h, 0, 4800);
+    h.engine.onFrameSwapped();
+    EXPECT_EQ(session->getFrameCount(), 4800);
+    EXPECT_EQ(session->getCursorFrame(), 4800);
+    EXPECT_FALSE(session->isSaved());
+    // Input that arrives after the last frame still belongs to the take.
+    deliver(h, 4800, 1200);
+
+    // A record command while recording stops it.
+    h.engine.record();
+    EXPECT_EQ(h.state(), h.stateAt(Index::WaitingState));
+    EXPECT_FALSE(session->isLiveMode());
+    EXPECT_EQ(h.recorder->client, static_cast<RecorderClient*>(h.impl()->getWaitingState()));
+    EXPECT_EQ(session->getFrameCount(), 6000);
+    EXPECT_EQ(status.changes, (std::vector<bool>{true, false}));
+
+    CommandHistory* history = session->getCommandHistory();
+    ASSERT_EQ(history->count(), 1);
+    FileManagerCommands::FindLastRecordCommand finder;
+    history->visitDoneNewestFirst(finder);
+    ASSERT_NE(finder.found(), nullptr);
+    EXPECT_EQ(finder.found()->getRange(), (FrameRange{0, 6000}));
+
+    std::vector<float> read(6000);
+    session->getRecordingDestination()->readFloatFrames(read.data(), 0, 6000, true, false);
+    const std::vector<short> expected = pattern(0, 6000);
+    for (int i = 0; i < 6000; i += 997)
+        EXPECT_EQ(read[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)] / 32768.0f) << i;
+
+    // The take is undoable as one step.
+    history->undo();
+    EXPECT_EQ(session->getFrameCount(), 0);
+}
+
+TEST(EngineStates, ARecorderThatDoesNotStartLeavesWaitingWithNothingChanged)
+{
+    HeadlessEngine h;
+    StatusLog status;
+    // A first take, undone: its redo must survive the failed start.
+    h.engine.record();
+    FileSession* session = h.engine.getActiveFileSession();
+    ASSERT_NE(session, nullptr);
+    CountingView view;
+    session->setMainView(&view);
+    deliver(h, 0, 2000);
+    h.engine.record();
+    session->getCommandHistory()->undo();
+    ASSERT_TRUE(session->getCommandHistory()->canRedo());
+    view.started = view.stopped = 0;
+    status.changes.clear();
+
+    h.recorder->acceptStart = false;
+    h.engine.record();
+    EXPECT_EQ(h.state(), h.stateAt(Index::WaitingState));
+    EXPECT_FALSE(session->isLiveMode());
+    EXPECT_TRUE(session->getCommandHistory()->canRedo());
+    EXPECT_EQ(view.started, view.stopped);
+    EXPECT_TRUE(status.changes.empty());
+    EXPECT_EQ(h.recorder->client, static_cast<RecorderClient*>(h.impl()->getWaitingState()));
+}
+
+TEST(EngineStates, ARecordingFolderThatCannotBeMadeLeavesWaiting)
+{
+    HeadlessEngine h;
+    // A folder below a plain file cannot be created.
+    const QString blocker = h.folder.filePath("plain-file");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    h.impl()->deviceOptions.setRecordingTempFolder((blocker + "/below").toUtf8().constData());
+    h.engine.record();
+    EXPECT_EQ(h.state(), h.stateAt(Index::WaitingState));
+    EXPECT_EQ(h.recorder->starts, 0);
+    ASSERT_NE(h.engine.getActiveFileSession(), nullptr);
+    EXPECT_FALSE(h.engine.getActiveFileSession()->isLiveMode());
+}
+
+TEST(EngineStates, AStateChangeFromInsideEnterIsIgnored)
+{
+    HeadlessEngine h;
+    ReenteringApp app(h.impl());
+    h.engine.setMainApp(&app);
+    h.engine.record();
+    EXPECT_EQ(h.state(), h.stateAt(Index::RecordingState));
+    EXPECT_EQ(app.repaint, (std::vector<bool>{true}));
+    h.engine.record();
+    EXPECT_EQ(app.repaint, (std::vector<bool>{true, false}));
+    h.engine.setMainApp(nullptr);
+}
+
+TEST(EngineStates, WhileStoppedEveryTickReturnsAtOnce)
+{
+    HeadlessEngine h;
+    h.engine.record();
+    FileSession* session = h.engine.getActiveFileSession();
+    deliver(h, 0, 1000);
+    h.engine.stopEngine();
+    // stopEngine stopped the recording; a new one is ticked by hand.
+    EXPECT_EQ(h.state(), h.stateAt(Index::WaitingState));
+    const int frames = session->getFrameCount();
+    EXPECT_EQ(frames, 1000);
+    EXPECT_FALSE(h.impl()->getRecordingState()->tick());
+    EXPECT_TRUE(h.engine.isBusy());
+    h.engine.resumeEngine();
+    EXPECT_FALSE(h.engine.isBusy());
+    h.engine.record();
+    deliver(h, 1000, 500);
+    EXPECT_TRUE(h.impl()->getRecordingState()->tick());
+    EXPECT_EQ(session->getFrameCount(), 1500);
+    h.engine.record();
+}
+
+TEST(EngineStates, TheLoopLimitCommitsTheTakeEmptiesTheFileAndRecordsOn)
+{
+    // 1 s at 48 kHz: clearRecordingTimeM = 1/60 minute.
+    HeadlessEngine h;
+    h.engine.getOptions().clearRecordingTimeM = 1.0 / 60.0;
+    h.engine.record();
+    EXPECT_EQ(h.impl()->getRecordingState()->getLoopLimit(), 48000);
+    FileSession* session = h.engine.getActiveFileSession();
+    deliver(h, 0, 30000);
+    h.engine.onFrameSwapped();
+    EXPECT_EQ(session->getFrameCount(), 30000);
+    deliver(h, 30000, 20000);
+    h.engine.onFrameSwapped();
+    EXPECT_EQ(h.state(), h.stateAt(Index::RecordingState));
+    EXPECT_EQ(session->getFrameCount(), 0);
+    // The take and the delete that emptied the file, both undoable.
+    CommandHistory* history = session->getCommandHistory();
+    EXPECT_EQ(takeCount(history), 1);
+    EXPECT_EQ(history->count(), 2);
+    deliver(h, 50000, 1000);
+    h.engine.record();
+    EXPECT_EQ(session->getFrameCount(), 1000);
+    EXPECT_EQ(takeCount(history), 2);
+}
+
+TEST(EngineStates, InputWhileWaitingFeedsTheLevelMeterOnlyWhenItIsOn)
+{
+    HeadlessEngine h;
+    LevelLog levels;
+    h.engine.addInputLevelListener(&levels);
+    h.impl()->getWaitingState()->resumeInputMonitoring();
+    struct
+    {
+        bool meterOn;
+        bool heard;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases)
+    {
+        levels.averages.clear();
+        h.engine.getOptions().enableLevelMeter = c.meterOn;
+        const std::vector<short> loud(512, 16384);
+        h.recorder->deliver(loud.data(), 1024);
+        EXPECT_EQ(!levels.averages.empty(), c.heard);
+        if (c.heard)
+        {
+            EXPECT_NEAR(levels.averages.back(), 0.5f, 1e-3f);
+        }
+    }
+    h.engine.removeInputLevelListener(&levels);
+}
+
+TEST(EngineStates, PlaybackStartsAtTheFileStartWhenTheCursorIsAtTheEndAndEndsInWaiting)
+{
+    HeadlessEngine h;
+    h.engine.record();
+    FileSession* session = h.engine.getActiveFileSession();
+    deliver(h, 0, 9600);
+    h.engine.record();
+    ASSERT_EQ(session->getCursorFrame(), 9600);
+
+    h.impl()->stopClock.restart();
+    // Within 80 ms of the last playback end a play command is swallowed.
+    h.engine.play(false);
+    EXPECT_EQ(h.state(), h.stateAt(Index::WaitingState));
+    h.impl()->startPlayback(0);
+    ASSERT_EQ(h.state(), h.stateAt(Index::PlaybackFileState));
+    EXPECT_EQ(session->getCursorFrame(), 0);
+    EXPECT_EQ(h.player->starts, 1);
+    EXPECT_TRUE(h.impl()->getPlaybackState()->tick());
+    h.player->finish();
+    h.engine.onFrameSwapped();
+    EXPECT_EQ(h.state(), h.stateAt(Index::WaitingState));
+}
+
+TEST(EngineStates, AnEmptyFileDoesNotStartPlayback)
+{
+    HeadlessEngine h;
+    h.engine.createFileSession(true, nullptr);
+    h.impl()->startPlayback(0);
+    EXPECT_EQ(h.state(), h.stateAt(Index::WaitingState));
+    EXPECT_EQ(h.player->starts, 0);
+}
+
+TEST(EngineStates, ShutdownRunsOnceAndLeavesANullPlayer)
+{
+    HeadlessEngine h;
+    h.engine.record();
+    deliver(h, 0, 100);
+    h.engine.shutdown();
+    EXPECT_TRUE(h.impl()->shutDown);
+    EXPECT_EQ(h.state(), h.stateAt(Index::WaitingState));
+    PlayerBase* nullPlayer = h.engine.getFilePlayer();
+    ASSERT_NE(nullPlayer, nullptr);
+    EXPECT_FALSE(nullPlayer->isPlaying(true));
+    h.engine.shutdown();
+    EXPECT_EQ(h.engine.getFilePlayer(), nullPlayer);
+}

@@ -1,0 +1,133 @@
+#pragma once
+// A headless engine for tests: an empty AppEngine whose implementation gets a
+// scripted recorder and a silent player instead of sound devices, with its
+// recording folder in a temporary directory and a 16-bit input format.
+#include "audio/AudioFormat.h"
+#include "devices/PlayerBase.h"
+#include "devices/RecorderBase.h"
+#include "devices/RecorderClient.h"
+#include "engine/AppEngine.h"
+#include "engine/AppEngineImplementation.h"
+#include "engine/AppEngineStates.h"
+#include "engine/FileSession.h"
+#include "engine/MainView.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine_test
+{
+// Remembers its client; the test hands it input as the audio thread would.
+class ScriptedRecorder : public RecorderBase
+{
+public:
+    bool startRecording() override
+    {
+        ++starts;
+        running = acceptStart;
+        return acceptStart;
+    }
+    void setRecording(bool on) override
+    {
+        if (!on)
+            running = false;
+    }
+    void setClient(RecorderClient* newClient) override { client = newClient; }
+
+    // What the audio thread would do with one buffer.
+    void deliver(const void* bytes, int byteCount)
+    {
+        if (client)
+            client->audioData(bytes, byteCount);
+    }
+
+    RecorderClient* client = nullptr;
+    bool acceptStart = true;
+    bool running = false;
+    int starts = 0;
+};
+
+class SilentPlayer : public PlayerBase
+{
+public:
+    explicit SilentPlayer(QMutex* mutex) : PlayerBase(nullptr, mutex, 0) {}
+    void startPlayback() override
+    {
+        ++starts;
+        playing = true;
+        continueFlag.store(true);
+    }
+    void stopPlayback(bool) override
+    {
+        playing = false;
+        continueFlag.store(false);
+    }
+    bool isPlaying(bool) override { return playing; }
+    // The stream ends by itself.
+    void finish()
+    {
+        playing = false;
+        continueFlag.store(false);
+    }
+    bool playing = false;
+    int starts = 0;
+};
+
+// Counts the recording notices of the window.
+class CountingView : public MainView
+{
+public:
+    void recordingStarted() override { ++started; }
+    void recordingStopped() override { ++stopped; }
+    bool queryClose() override
+    {
+        ++closeQuestions;
+        return allowClose;
+    }
+    void layout(bool) override { ++layouts; }
+    int started = 0;
+    int stopped = 0;
+    int closeQuestions = 0;
+    int layouts = 0;
+    bool allowClose = true;
+};
+
+struct HeadlessEngine
+{
+    // rate Hz, channel format 0 mono / 1 stereo, bit depth type 0 = 16-bit.
+    explicit HeadlessEngine(int rate = 48000, int channelFormat = 0, int bitDepth = 0) : engine(false)
+    {
+        engine.create(false);
+        AppEngineImplementation* impl = engine.getImplementation();
+        impl->deviceOptions.setInputFormat(rate, channelFormat, bitDepth);
+        impl->deviceOptions.setRecordingTempFolder(folder.path().toUtf8().constData());
+        recorder = new ScriptedRecorder;
+        player = new SilentPlayer(&impl->filePlaybackMutex);
+        impl->installAudioDevices(player, recorder);
+        impl->init();
+    }
+    AppEngineImplementation* impl() const { return engine.getImplementation(); }
+    AppEngineState* state() const { return impl()->getCurrentState(); }
+    AppEngineState* stateAt(int index) const { return impl()->getState(index); }
+
+    QTemporaryDir folder;
+    AppEngine engine;
+    ScriptedRecorder* recorder = nullptr;
+    SilentPlayer* player = nullptr;
+};
+
+// n frames of deterministic mono 16-bit samples starting at sample `from`.
+inline std::vector<short> pattern(int from, int n)
+{
+    std::vector<short> out(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+    {
+        const unsigned x = static_cast<unsigned>(from + i) * 2654435761u;
+        out[static_cast<std::size_t>(i)] = static_cast<short>(x >> 16);
+    }
+    return out;
+}
+} // namespace engine_test
