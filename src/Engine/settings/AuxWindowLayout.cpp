@@ -24,15 +24,16 @@ std::pair<AuxWindowData*, bool> AuxWindowLayout::getOrCreate(const std::string& 
 void AuxWindowLayout::readFromXML(const AdvXMLParser::Element& element)
 {
     windows.clear();
-    int read = 0;
     for (const AdvXMLParser::XMLNode* child : element.children) {
         if (!child->isType(AdvXMLParser::ELEMENT_NODE))
             continue;
-        if (read++ >= maximumWindows)
-            break;
         const auto& record = static_cast<const AdvXMLParser::Element&>(*child);
         std::string name;
         readXMLAttribute(name, record, "name");
+        // The bound is on records, so a repeated name still updates its
+        // record however many new names came before it.
+        if (windows.size() >= static_cast<std::size_t>(maximumWindows) && windows.count(name) == 0)
+            continue;
         AuxWindowData& data = *getOrCreate(name).first;
 
         const auto* rect = static_cast<const AdvXMLParser::Element*>(record.getElement("Rect"));

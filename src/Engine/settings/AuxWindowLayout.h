@@ -12,7 +12,8 @@
 // Reading clears the map and takes every child element, whatever its name; a
 // second element with a name already read updates the same record, and an
 // attribute that is absent or empty leaves its field as it was. At most
-// maximumWindows records are read; further elements are ignored. Never throws
+// maximumWindows records are read; elements of further new names are
+// ignored, while elements of names already read still update them. Never throws
 // on bad values. A plain value; GUI thread only.
 #include "settings/IntRect.h"
 #include "settings/LoadableFromXML.h"

@@ -43,7 +43,10 @@ void ExpansionState::Node::readFromXML(const AdvXMLParser::Element& element)
         const long index = std::strtol(name.c_str() + 1, &end, 0);
         if (errno == ERANGE || index < 0 || index > maximumStateIndex)
             continue;
-        setState(static_cast<int>(index), xmlTextToInt(attribute->getValue()));
+        const std::string value = attribute->getValue();
+        if (value.empty())
+            continue;
+        setState(static_cast<int>(index), xmlTextToInt(value));
     }
 }
 
@@ -79,6 +82,8 @@ void ExpansionState::readFromXML(const AdvXMLParser::Element& element)
         const auto& childElement = static_cast<const AdvXMLParser::Element&>(*child);
         std::string name;
         readXMLAttribute(name, childElement, "name");
+        if (nodes.size() >= static_cast<std::size_t>(maximumTrees) && nodes.count(name) == 0)
+            continue;
         getNode(name).first->readFromXML(childElement);
     }
 }

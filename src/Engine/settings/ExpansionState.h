@@ -9,8 +9,10 @@
 //
 // Reading clears the map and takes every child element, whatever its name;
 // a second element with a name already read reads into the same node. State
-// indices from a file above maximumStateIndex are ignored, so that a file
-// cannot make a node allocate an unbounded list; non-numeric text reads as 0.
+// indices from a file above maximumStateIndex are ignored and at most
+// maximumTrees trees are read (elements of further new names are skipped),
+// so that a file cannot make the state allocate without bound; an attribute
+// under "Nodes" with an empty value is skipped, non-numeric text reads as 0.
 // Never throws on bad values. A plain value; GUI thread only.
 #include "settings/LoadableFromXML.h"
 
@@ -26,6 +28,7 @@ class ExpansionState : public LoadableFromXML
 {
 public:
     static constexpr int maximumStateIndex = 9999;
+    static constexpr int maximumTrees = 256;
 
     class Node : public LoadableFromXML
     {

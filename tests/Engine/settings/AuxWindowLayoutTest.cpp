@@ -104,3 +104,15 @@ TEST(AuxWindowLayoutTest, IntRectNormalisesAndConverts)
     EXPECT_EQ(reversed.width(), 20);
     EXPECT_EQ(reversed.height(), 20);
 }
+
+TEST(AuxWindowLayoutTest, RepeatedNamesStillUpdateOnceTheBoundIsReached)
+{
+    std::string text = "<AuxWindowLayout><AuxWindowData name=\"Tool\" zIndex=\"1\"/>";
+    for (int index = 0; index < AuxWindowLayout::maximumWindows + 10; ++index)
+        text += "<AuxWindowData name=\"w" + std::to_string(index) + "\"/>";
+    text += "<AuxWindowData name=\"Tool\" zIndex=\"9\"/></AuxWindowLayout>";
+    AuxWindowLayout layout;
+    load(layout, text);
+    EXPECT_EQ(layout.windows.size(), static_cast<std::size_t>(AuxWindowLayout::maximumWindows));
+    EXPECT_EQ(layout.getData("Tool").zIndex, 9) << "a known name was cut off by the bound";
+}

@@ -94,3 +94,27 @@ TEST(ExpansionStateTest, ReadingRules)
     EXPECT_EQ(state.findNode("missing").getState(0), -1);
     EXPECT_EQ(state.nodes.size(), 1u) << "findNode inserted";
 }
+
+TEST(ExpansionStateTest, AFileCannotForceUnboundedAllocation)
+{
+    // Many trees each asking for the largest index: the number of trees is
+    // bounded, so the total stays bounded too; names already read still
+    // update their node.
+    std::string text = "<ExpansionState2><Node name=\"first\"><Nodes n1=\"0\"/></Node>";
+    for (int tree = 0; tree < ExpansionState::maximumTrees + 100; ++tree)
+        text += "<Node name=\"t" + std::to_string(tree) + "\"><Nodes n"
+                + std::to_string(ExpansionState::maximumStateIndex) + "=\"0\"/></Node>";
+    text += "<Node name=\"first\" scrollPos=\"3\"><Nodes n2=\"0\"/></Node></ExpansionState2>";
+    ExpansionState state;
+    load(state, text);
+    EXPECT_EQ(state.nodes.size(), static_cast<std::size_t>(ExpansionState::maximumTrees));
+    EXPECT_EQ(state.findNode("first").states, (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(state.findNode("first").scrollPos, 3);
+    EXPECT_EQ(state.findNode("t0").states.size(),
+              static_cast<std::size_t>(ExpansionState::maximumStateIndex) + 1);
+
+    // Indices beyond the bound, negative ones and empty values are skipped.
+    load(state, "<ExpansionState2><Node name=\"x\"><Nodes n10000=\"0\" n-1=\"0\" n3=\"\" n0=\"0\"/>"
+                "</Node></ExpansionState2>");
+    EXPECT_EQ(state.findNode("x").states, (std::vector<int>{0}));
+}
