@@ -385,3 +385,36 @@ TEST_F(TimeRulerModelTest, MarkersOfTheTimeRuler)
     EXPECT_EQ(asMarker.getRequestedRange(), fileMarker.getPosition());
     EXPECT_EQ(asMarker.dragOwner, nullptr);
 }
+
+// A selection with a scroll mode moves the frequency view so that the
+// selection stays in sight; the view keeps its width.
+TEST(TimeRulerModelScrollTest, SelectionScrollModes)
+{
+    struct Case
+    {
+        int mode;
+        int offset;
+        FrameRange expectedFrames;
+    };
+    // 20 columns of 100 frames, showing 10000..12000 before each selection of
+    // 15000..15500.
+    const Case cases[] = {
+        {1, 300, {13800, 15800}},  // ends at selection end + offset
+        {2, 300, {10000, 12000}},  // ends no later than it does now
+        {-1, 300, {13300, 15300}}, // starts at offset + selection start - width
+        {-2, 300, {14700, 16700}}, // starts at selection start - offset
+        {0, 300, {10000, 12000}},  // only selects
+    };
+    for (const Case& c : cases) {
+        FreqViewModelInput input;
+        input.setDisplayMode(2, 0);
+        input.setWidth(20);
+        input.setFileLength(1000000);
+        ViewRange wide;
+        TimeRulerModel tm(&input, &wide);
+        input.setVisibleFrameRange(FrameRange{10000, 12000});
+        ASSERT_EQ(tm.getFreqViewMarker().getRequestedRange(), (FrameRange{10000, 12000}));
+        tm.setSelection(FrameRange{15000, 15500}, c.mode, c.offset);
+        EXPECT_EQ(tm.getFreqViewMarker().getRequestedRange(), c.expectedFrames) << "mode " << c.mode;
+    }
+}

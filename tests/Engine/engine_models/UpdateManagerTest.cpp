@@ -14,6 +14,7 @@
 #include "engine/FreqViewUpdateLevels.h"
 #include "engine/TimeRulerEventManager.h"
 #include "engine/TimeRulerModel.h"
+#include "engine/ToneDispatcher.h"
 #include "engine/ViewRange.h"
 #include "engine/WaveViewModel.h"
 #include "engine/WaveViewModelOutput.h"
@@ -395,4 +396,28 @@ TEST_F(UpdateManagerTest, UpdateTimeRulerTellsTheTimeRulerViews)
     EXPECT_EQ(views.freqCursorSet, 1);
     manager->notifyFreqViewRangeUpdated(FrameRange{0, 44100});
     EXPECT_EQ(views.freqRangeUpdated, 1);
+}
+
+TEST_F(UpdateManagerTest, PitchNotesFollowTheSpectrumIntoToneGroup2)
+{
+    ToneDispatcher dispatcher;
+    manager->dispatchPitchNote(57); // no dispatcher yet: nothing
+    manager->setToneDispatcher(&dispatcher);
+    manager->dispatchPitchNote(57);
+    ToneList group = dispatcher.tones(nullptr, 2);
+    ASSERT_EQ(group.size(), 1u);
+    EXPECT_EQ(group[0].id, 57);
+    EXPECT_EQ(group[0].noteIndex, 57);
+    manager->dispatchPitchNote(57); // the same note again changes nothing
+    manager->dispatchPitchNote(60);
+    group = dispatcher.tones(nullptr, 2);
+    ASSERT_EQ(group.size(), 1u);
+    EXPECT_EQ(group[0].id, 60);
+    manager->dispatchPitchNote(0); // no pitch: the group is emptied
+    EXPECT_TRUE(dispatcher.tones(nullptr, 2).empty());
+
+    options.getAnalyzerDisplayType().trackPitchNoteDispatch = false;
+    manager->dispatchPitchNote(62);
+    EXPECT_TRUE(dispatcher.tones(nullptr, 2).empty());
+    manager->setToneDispatcher(nullptr);
 }
