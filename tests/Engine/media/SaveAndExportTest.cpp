@@ -82,6 +82,17 @@ TEST(FileManagerSave, SavingOverTheOpenedFileKeepsTheUndoHistoryPlayable)
     EXPECT_EQ(m.readEdit(), edited);
 }
 
+TEST(FileManagerSave, TheSettingsTextGoesIntoTheWavComment)
+{
+    EditModel m(3000);
+    ASSERT_TRUE(m.opened);
+    const QString comment = QStringLiteral("<Sonvela releaseVersion=\"7\"><SliderData name=\"ä\"/></Sonvela>");
+    const std::string target = m.dir.filePath("with settings.wav").toStdString();
+    ASSERT_TRUE(m.model.saveWav(target, nullptr, comment)) << m.model.getLastSaveError();
+    EXPECT_EQ(commentOf(target), comment);
+    EXPECT_EQ(readWav(target), originalSamples(3000));
+}
+
 TEST(FileManagerSave, ACancelledSaveLeavesTheTargetAsItWas)
 {
     EditModel m(5000);
