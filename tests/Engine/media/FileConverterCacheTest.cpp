@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -224,4 +226,46 @@ TEST(PeakFileCache, ComputesOnceAndReadsThePeakFileNextTime)
     ASSERT_TRUE(cache.loadOrCreate(audio, second, nullptr));
     EXPECT_EQ(source.reads, readsAfterFirst) << "the second load reads the peak file, not the audio";
     EXPECT_FLOAT_EQ(second.peak, first.peak);
+}
+
+TEST(FileConverterCache, ACancelledConversionLeavesNothingAndAVideoWithoutSoundStillOpens)
+{
+    CacheFixture f;
+    const std::string media = f.file("long.xyz");
+    touch(media, "not media");
+    const QString endless = writeScript(f.dir, "endless",
+                                        "for last; do :; done\necho partial > \"${last#file:}\"\n"
+                                        "while true; do echo 'frame_pts_time:0.10 time_base:1/10' >&2; sleep 0.05; "
+                                        "done\n");
+    {
+        ConverterProgram program(endless);
+        ProgressListener cancelling;
+        cancelling.cancelAfter = 0;
+        std::string out;
+        bool video = false;
+        double duration = 0.0;
+        EXPECT_FALSE(f.cache.convertFile(media, out, &cancelling, video, nullptr, duration));
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(out)));
+        EXPECT_TRUE(f.cache.getEntries().empty());
+    }
+
+    const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+    if (ffmpeg.isEmpty())
+        GTEST_SKIP() << "no ffmpeg program to make the video fixture";
+    const QString video = f.dir.filePath("silent film.mkv");
+    QProcess make;
+    make.start(ffmpeg, {"-nostdin", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                        "testsrc=duration=1:size=64x48:rate=10", "-c:v", "ffv1", video});
+    ASSERT_TRUE(make.waitForFinished(60000));
+    if (make.exitCode() != 0)
+        GTEST_SKIP() << "ffmpeg could not make the fixture";
+    const QString failing = writeScript(f.dir, "failing", "exit 1\n");
+    ConverterProgram program(failing);
+    std::string out;
+    bool hasVideo = false;
+    double duration = 0.0;
+    EXPECT_TRUE(f.cache.convertFile(video.toStdString(), out, nullptr, hasVideo, nullptr, duration))
+        << "a video whose sound failed is shown without sound";
+    EXPECT_TRUE(hasVideo);
+    EXPECT_NEAR(duration, 1.0, 0.2);
 }
