@@ -7,6 +7,7 @@
 #include "devices/RecordingDestination.h"
 #include "engine/AppEngineStates.h"
 #include "engine/FileSession.h"
+#include "engine/FileSessionImplementation.h"
 #include "engine/FileSessionManager.h"
 #include "engine/FileSessionOperations.h"
 #include "engine/InputLevelListener.h"
@@ -67,10 +68,14 @@ AppEngineImplementation::~AppEngineImplementation()
     copySource = nullptr;
     idMap.clear();
     creationOrder.clear();
+    toneDispatcher.clear(true);
     std::vector<FileSession*> remaining;
     remaining.swap(recency);
     for (FileSession* session : remaining)
+    {
+        toneDispatcher.forgetOwner(session->getImplementation());
         delete session;
+    }
     timer.setTickable(nullptr);
     timer.stop();
 }
@@ -224,6 +229,7 @@ void AppEngineImplementation::shutdown(bool log)
         Logger::logMessage("AppEngine: stopped recording and playback");
     FileSessionOperations::SetPlaySelectedFrequencies stopSelected(false);
     applyToFileSessions(stopSelected);
+    toneDispatcher.clear(true);
     if (log)
         Logger::logMessage("AppEngine: stopped tone generator");
     if (log)
@@ -413,6 +419,7 @@ FileSession* AppEngineImplementation::createFileSession(bool activate, FileSessi
     stopAudio(true, true);
     FileSessionOperations::SetPlaySelectedFrequencies stopSelected(false);
     applyToFileSessions(stopSelected);
+    toneDispatcher.clear(true);
     auto session = std::make_unique<FileSession>(facade, source);
     const int id = session->getId();
     auto at = std::lower_bound(idMap.begin(), idMap.end(), id,
@@ -451,6 +458,7 @@ void AppEngineImplementation::activateFileSession(FileSession* session, bool not
         recency.push_back(session);
     }
     session->activate();
+    session->getImplementation()->activateTones(toneDispatcher);
     if (notify)
         session->notifyActivated();
     appEngineListeners.notify([session](AppEngineListener* listener) { listener->activeFileSessionChanged(session); });
@@ -464,9 +472,12 @@ void AppEngineImplementation::closeFileSession(FileSession* session)
     stopAudio(true, true);
     FileSessionOperations::SetPlaySelectedFrequencies stopSelected(false);
     applyToFileSessions(stopSelected);
+    toneDispatcher.clear(true);
     appEngineListeners.notify([session](AppEngineListener* listener) { listener->fileSessionClosing(session); });
     if (copySource == session)
         copySource = nullptr;
+    if (session->getViewCount() == 1)
+        toneDispatcher.forgetOwner(session->getImplementation());
     const int id = session->getId();
     auto at = std::lower_bound(idMap.begin(), idMap.end(), id,
                                [](const std::pair<int, FileSession*>& entry, int key) { return entry.first < key; });

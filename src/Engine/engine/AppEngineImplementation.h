@@ -20,6 +20,7 @@
 #include "engine/ListenerRegistry.h"
 #include "engine/RecordingStatusListener.h"
 #include "engine/Timer.h"
+#include "engine/ToneDispatcher.h"
 #include "settings/VarnikGraphOptions.h"
 #include "sliders/SliderData.h"
 
@@ -186,6 +187,8 @@ public:
     PlayClock playClock;
     PlayClock stopClock;
 
+    // The engine's tone selection: the active file's tone groups.
+    ToneDispatcher toneDispatcher;
     FileConverterCache converterCache{&options};
 
     CustomUIListenerRegistry customUIListeners;

@@ -325,10 +325,7 @@ bool Recording::writeArrivedInput()
     if (report.framesWritten > 0)
     {
         session->getPeakData()->append(floatBuffer.data(), std::min(frames, report.framesWritten));
-        view.fileLength = report.editLength;
-        view.visibleRange.end = std::max(view.visibleRange.end, report.editLength);
-        view.cursorFrame = report.editLength;
-        view.drawnCursorFrame = report.editLength;
+        session->growDuringRecording(report.editLength);
     }
     recordingPosition = view.cursorFrame;
     session->markChanged();

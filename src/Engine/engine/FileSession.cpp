@@ -19,7 +19,7 @@
 
 FileSession::FileSession(AppEngine* engine, FileSession* source)
     : file(source ? source->file : std::make_shared<FileSessionImplementation>(engine)),
-      viewData(std::make_unique<FileSessionViewData>(this))
+      viewData(std::make_unique<FileSessionViewData>(this, &file->peakData))
 {
     file->views.push_back(this);
     renumberViews();
@@ -29,8 +29,8 @@ FileSession::FileSession(AppEngine* engine, FileSession* source)
         const FileSessionViewData& from = source->getViewData();
         const FrameRange range = from.selection.start < from.selection.end ? from.selection : from.visibleRange;
         viewData->visibleRange = range;
-        viewData->selection = range;
-        viewData->cursorFrame = from.cursorFrame;
+        setSelection(range);
+        setCursorFrame(from.cursorFrame);
     }
 }
 
@@ -270,6 +270,7 @@ void FileSession::initAnalyzers()
     const int rate = model->getSampleRate();
     file->sampleRate = rate;
     file->secondsPerFrame = rate > 0 ? 1.0 / rate : 0.0;
+    viewData->timeRuler.setSampleRate(rate);
     if (viewData->mainView)
         viewData->mainView->analyzersReinitialized();
 }
@@ -313,6 +314,16 @@ int FileSession::prepareForPlayback()
 void FileSession::setCursorFrame(int frame)
 {
     viewData->cursorFrame = std::max(0, std::min(frame, getFrameCount()));
+    viewData->timeRuler.setCursor(viewData->cursorFrame);
+}
+
+void FileSession::growDuringRecording(int length)
+{
+    viewData->fileLength = length;
+    viewData->visibleRange.end = std::max(viewData->visibleRange.end, length);
+    viewData->cursorFrame = length;
+    viewData->drawnCursorFrame = length;
+    viewData->timeRuler.growDuringRecording(length, true);
 }
 
 void FileSession::setSelection(const FrameRange& range)
@@ -321,6 +332,7 @@ void FileSession::setSelection(const FrameRange& range)
     if (normalised.end < normalised.start)
         std::swap(normalised.start, normalised.end);
     viewData->selection = normalised;
+    viewData->timeRuler.setSelection(normalised, 0, 0);
 }
 
 int FileSession::getFrameCount() const

@@ -55,6 +55,12 @@ public:
     FileSessionViewData& getViewData() { return *viewData; }
     const FileSessionViewData& getViewData() const { return *viewData; }
     FileSessionImplementation* getImplementation() const { return file.get(); }
+    TimeRulerModel* getTimeRulerModel() const { return &viewData->timeRuler; }
+    FreqViewModelInput* getFreqViewModelInput() const { return &viewData->frequencyInput; }
+    WaveViewModel* getWaveViewModel() const { return &viewData->waveView; }
+    WaveViewModelOutput* getWaveViewModelOutput() const { return &viewData->waveOutput; }
+    // The view-wide update level.
+    ViewRange* getUpdateLevel() const { return &viewData->viewRange; }
     RecordingDestination* getRecordingDestination() const;
     // The file model as a FileManager, or null.
     FileManager* getFileManager() const;
@@ -106,6 +112,9 @@ public:
     bool isLiveMode() const { return viewData->liveMode; }
     // The selection when not empty, else 0 to the file length.
     FrameRange getSelectionOrAll() const;
+    // The recording tick: the file has grown to length frames; the cursor
+    // follows to the end.
+    void growDuringRecording(int length);
     // Syncs the recording for playback once per change, refreshes the
     // format; answers the cursor.
     int prepareForPlayback();

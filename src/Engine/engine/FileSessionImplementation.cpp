@@ -6,6 +6,7 @@
 #include "engine/AppEngineImplementation.h"
 #include "engine/FileSession.h"
 #include "engine/MainView.h"
+#include "engine/ToneDispatcher.h"
 #include "foundation/Log.h"
 #include "foundation/PathTexts.h"
 
@@ -49,6 +50,16 @@ FileSessionImplementation::~FileSessionImplementation()
             blocks->closing = true;
     }
     copyCommand.reset();
+}
+
+bool FileSessionImplementation::activateTones(ToneDispatcher& dispatcher)
+{
+    sliderData.markAllChanged();
+    ToneList& sliderTones = group(1);
+    sliderTones.clear();
+    sliderData.collectTones(1, sliderTones);
+    dispatcher.setOwner(this);
+    return !sliderTones.empty();
 }
 
 FileManager* FileSessionImplementation::getFileManager()

@@ -11,6 +11,7 @@
 #include "audio/PeakData.h"
 #include "edit/CommandHistory.h"
 #include "edit/EditSession.h"
+#include "engine/ToneSelectionOwner.h"
 #include "sliders/SliderData.h"
 
 #include <QString>
@@ -36,13 +37,17 @@ namespace Options
 class VarnikGraphOptions;
 }
 
-class FileSessionImplementation : public FileManagerCommands::EditSession
+class FileSessionImplementation : public ToneSelectionOwner, public FileManagerCommands::EditSession
 {
 public:
     explicit FileSessionImplementation(AppEngine* engine);
     ~FileSessionImplementation() override;
     FileSessionImplementation(const FileSessionImplementation&) = delete;
     FileSessionImplementation& operator=(const FileSessionImplementation&) = delete;
+
+    // Fills tone group 1 with the sliders' tones and becomes the
+    // dispatcher's owner; true when group 1 is not empty.
+    bool activateTones(ToneDispatcher& dispatcher) override;
 
     // The title of one view of the file.
     virtual QString makeTitle(const FileSession* view) const;

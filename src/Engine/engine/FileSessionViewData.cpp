@@ -7,7 +7,9 @@ namespace
 std::atomic<int> nextViewId{0};
 }
 
-FileSessionViewData::FileSessionViewData(FileSession* ownerSession) : owner(ownerSession), id(nextViewId++)
+FileSessionViewData::FileSessionViewData(FileSession* ownerSession, PeakData* peaks)
+    : owner(ownerSession), waveOutput(peaks), timeRuler(&frequencyInput, &viewRange), waveView(peaks),
+      id(nextViewId++)
 {
 }
 

@@ -4,12 +4,18 @@
 // manager switches (enabled, live), the animation target, the view's cursor
 // listeners, its id and number, its pane placement and its status record.
 //
-// Owned by its FileSession; GUI thread. The time state here is the small
-// part the engine states need; the time-range and waveform view models and
-// the update manager with its threads join it as they are built, behind the
-// same FileSession accessors.
+// Owned by its FileSession; GUI thread. The engine states read and write the
+// plain time state here; FileSession keeps the time-range models (ViewRange,
+// TimeRulerModel, WaveViewModel, WaveViewModelOutput over the file's
+// waveform overview) in step with it. The update manager with its analysis
+// threads joins them once the view owns spectrogram and spectrum models.
+#include "analysis/FreqViewModelInput.h"
 #include "audio/FrameRange.h"
+#include "engine/TimeRulerModel.h"
 #include "engine/UICursorListener.h"
+#include "engine/ViewRange.h"
+#include "engine/WaveViewModel.h"
+#include "engine/WaveViewModelOutput.h"
 
 #include <QRect>
 #include <QString>
@@ -18,12 +24,14 @@
 
 class FileSession;
 class MainView;
+class PeakData;
 
 class FileSessionViewData
 {
 public:
     // Takes the next id of the process-wide view counter.
-    explicit FileSessionViewData(FileSession* owner);
+    // peaks: the file's waveform overview (outlives the view data).
+    FileSessionViewData(FileSession* owner, PeakData* peaks);
     FileSessionViewData(const FileSessionViewData&) = delete;
     FileSessionViewData& operator=(const FileSessionViewData&) = delete;
 
@@ -62,6 +70,14 @@ public:
     int animationTarget = -1;
 
     UICursorListener::Registry cursorListeners;
+
+    // The time-range models of the view (declaration order matters: the
+    // time ruler binds the input and the view-wide range).
+    ViewRange viewRange;
+    WaveViewModelOutput waveOutput;
+    FreqViewModelInput frequencyInput;
+    TimeRulerModel timeRuler;
+    WaveViewModel waveView;
 
     int viewNumber = 0;
     QRect paneRect{QPoint(0, 0), QPoint(-1, -1)};

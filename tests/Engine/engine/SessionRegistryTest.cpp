@@ -77,7 +77,10 @@ TEST(SessionRegistry, ClosingTheActiveSessionActivatesTheMostRecentlyActivatedOn
     // Recency now a, c, b... after activating a again: b, c, a.
     h.engine.activateFileSession(b);
     h.engine.activateFileSession(a);
+    // The active file owns the engine's tone selection.
+    EXPECT_EQ(h.impl()->toneDispatcher.getOwner(), a->getImplementation());
     h.engine.closeFileSession(a);
+    EXPECT_EQ(h.impl()->toneDispatcher.getOwner(), b->getImplementation());
     EXPECT_EQ(h.engine.getActiveFileSession(), b);
     EXPECT_EQ(h.engine.getFileSessionCount(), 2);
     EXPECT_EQ(h.impl()->findById(c->getId()), c);
