@@ -10,6 +10,7 @@
 #include "foundation/Log.h"
 #include "foundation/StringTable.h"
 #include "settings/Profile.h"
+#include "settings/StoredProfileSequences.h"
 #include "xml/ParsingException.h"
 
 #include <QDir>
@@ -595,11 +596,20 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
         const QString comment = cacheComment.isEmpty() ? m.main.getComment() : cacheComment;
         if (!comment.isEmpty())
         {
+            // A comment is outside input: whatever it holds, it may only
+            // set the file's sliders and markers, never settings of the
+            // program (folders, devices, libraries).
+            Profile embedded;
+            for (const auto& entry : profile->getParts())
+            {
+                if (entry.second.part && StoredProfileSequences::isEmbeddablePart(entry.first))
+                    embedded.addPart(entry.second.part);
+            }
             const QByteArray text = comment.toUtf8();
             try
             {
-                profile->loadFromString(text.constData(), nullptr, text.size());
-                profile->applyToParts(false);
+                embedded.loadFromString(text.constData(), nullptr, text.size());
+                embedded.applyToParts(false);
             }
             catch (const AdvXMLParser::ParsingException& error)
             {

@@ -7,7 +7,10 @@
 #include "edit/CommandHistory.h"
 #include "foundation/FileUtils.h"
 #include "foundation/StringTableQt.h"
+#include "settings/LoadableFromXML.h"
 #include "settings/Profile.h"
+#include "settings/XMLAttributeReaders.h"
+#include "xml/AdvXMLParser.h"
 
 #include <QDir>
 #include <QFile>
@@ -544,6 +547,49 @@ TEST(FileManager, AnUnparsableSettingsCommentIsIgnored)
     FileManager model(nullptr, nullptr);
     EXPECT_TRUE(model.open(path, true, nullptr, nullptr, &profile));
     EXPECT_EQ(model.getFrameCount(), 100);
+}
+
+// A settings part with one value, as a file's comment may set it.
+class CommentPart : public LoadableFromXML
+{
+public:
+    explicit CommentPart(std::string elementName) : elementName(std::move(elementName)) {}
+    void readFromXML(const AdvXMLParser::Element& element) override { readXMLAttribute(value, element, "value"); }
+    void writeToXML(AdvXMLParser::Element& element) const override
+    {
+        element.getOrAddAttribute("value")->setInt(value);
+    }
+    std::string getRootElementName() const override { return elementName; }
+    std::string elementName;
+    int value = 0;
+};
+
+// The comment of an audio file is outside input: it may set the file's
+// sliders and markers, but no part of the program's settings (an "Options"
+// element naming another recording folder, say), and the caller's profile
+// keeps every part it registered.
+TEST(FileManager, ASettingsCommentSetsOnlySlidersAndMarkers)
+{
+    QTemporaryDir dir;
+    const std::string path = pathIn(dir, "comment.wav");
+    ASSERT_TRUE(writeWav(path, 100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
+    {
+        SoundFile file;
+        ASSERT_TRUE(file.open(path, SFM_RDWR));
+        ASSERT_TRUE(file.setComment(QString::fromUtf8("<Sonvela><SliderData value=\"3\"/><FileMarkers value=\"4\"/>"
+                                                      "<Options value=\"5\"/><DeviceOptions value=\"6\"/></Sonvela>")));
+    }
+    CommentPart sliders("SliderData"), markers("FileMarkers"), options("Options"), devices("DeviceOptions");
+    Profile profile;
+    for (CommentPart* part : {&sliders, &markers, &options, &devices})
+        profile.addPart(part);
+    FileManager model(nullptr, nullptr);
+    ASSERT_TRUE(model.open(path, true, nullptr, nullptr, &profile));
+    EXPECT_EQ(sliders.value, 3);
+    EXPECT_EQ(markers.value, 4);
+    EXPECT_EQ(options.value, 0);
+    EXPECT_EQ(devices.value, 0);
+    EXPECT_EQ(profile.getParts().size(), 4u);
 }
 
 TEST(FileManager, UnknownHeaderChunkOpensReadOnly)
