@@ -41,7 +41,6 @@ LevelMeterSlider::LevelMeterSlider(QWidget* parent)
     setMaximumWidth(static_cast<int>(160.0 * CDPI::getInstance().getFactorX()));
     setAttribute(Qt::WA_Hover);
     connect(this, &SVSlider::updateLabel, this, &LevelMeterSlider::onUpdateSliderLabel);
-    connect(this, &QSlider::rangeChanged, this, &LevelMeterSlider::onRangeChanged);
     readRepaintInterval();
     repaintPoll.setInterval(pollIntervalMs);
     connect(&repaintPoll, &QTimer::timeout, this, &LevelMeterSlider::takeRepaintRequest);
