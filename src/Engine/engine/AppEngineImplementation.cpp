@@ -1,5 +1,6 @@
 #include "engine/AppEngineImplementation.h"
 
+#include "analysis/FrequencyConverter.h"
 #include "audio/FileManagerCreator.h"
 #include "devices/AudioStreamFactories.h"
 #include "devices/PlayerBase.h"
@@ -23,6 +24,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -96,9 +98,25 @@ AppEngineStates::Waiting* AppEngineImplementation::getWaitingState() const
 
 // --- lifecycle -------------------------------------------------------------------------
 
+AppEngineImplementation::Transposition AppEngineImplementation::transpositionFor(double concertPitch,
+                                                                                double standardPitch)
+{
+    Transposition result;
+    if (concertPitch <= 0.0 || standardPitch <= 0.0 || concertPitch == standardPitch)
+        return result;
+    // 1200 / ln 2: cents per natural-log unit of the frequency ratio.
+    result.cents = std::log(concertPitch / standardPitch) * 1731.2340490667873;
+    result.semitones = static_cast<int>(std::trunc(result.cents / 100.0));
+    result.bendCents = std::fmod(result.cents, 100.0);
+    return result;
+}
+
 void AppEngineImplementation::applyOptions()
 {
     Logger::Log::getInstance().setThreshold(options.getLogLevel());
+    // The pitch bend itself goes to the MIDI output when one is open.
+    transposition =
+        transpositionFor(frequencyConverter().getA1Freq(), standardFrequencyConverter().getA1Freq()).semitones;
     converterCache.applyOptions();
     if (deviceOptions.getAudioApi() != audioInterfaceInUse)
     {

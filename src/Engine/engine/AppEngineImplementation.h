@@ -89,6 +89,16 @@ public:
     AppEngineImplementation(const AppEngineImplementation&) = delete;
     AppEngineImplementation& operator=(const AppEngineImplementation&) = delete;
 
+    // The MIDI transposition for a concert pitch: whole semitones toward
+    // zero and the remaining pitch bend in cents (same sign).
+    struct Transposition
+    {
+        double cents = 0.0;
+        int semitones = 0;
+        double bendCents = 0.0;
+    };
+    static Transposition transpositionFor(double concertPitch, double standardPitch);
+
     // --- lifecycle ---
     // First initialisation step: log level, caches, players when the audio
     // interface changed, analyzers of every session.
@@ -175,6 +185,8 @@ public:
     AudioFormat currentInputFormat();
     DeviceOptionsManager deviceOptions{false};
 
+    // Semitones the MIDI output is transposed by (from the concert pitch).
+    int transposition = 0;
     bool pendingRescan = false;
     int audioInterfaceInUse = 4;
     QMutex toneOutputMutex;

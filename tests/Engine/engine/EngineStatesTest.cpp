@@ -8,6 +8,7 @@
 #include "edit/AudioFileRecordCommand.h"
 #include "edit/CommandHistory.h"
 #include "edit/FindLastRecordCommand.h"
+#include "engine/AppEngineListener.h"
 #include "engine/InputLevelListener.h"
 #include "engine/MainApp.h"
 #include "engine/RecordingStatusListener.h"
@@ -297,4 +298,61 @@ TEST(EngineStates, ShutdownRunsOnceAndLeavesANullPlayer)
     EXPECT_FALSE(nullPlayer->isPlaying(true));
     h.engine.shutdown();
     EXPECT_EQ(h.engine.getFilePlayer(), nullPlayer);
+}
+
+TEST(EngineStates, APlayCommandWhileRecordingSwitchesToPlayback)
+{
+    HeadlessEngine h;
+    h.engine.record();
+    FileSession* session = h.engine.getActiveFileSession();
+    deliver(h, 0, 4800);
+    h.engine.onFrameSwapped();
+    session->setCursorFrame(0);
+    h.engine.play(false);
+    EXPECT_EQ(h.state(), h.stateAt(Index::PlaybackFileState));
+    EXPECT_EQ(takeCount(session->getCommandHistory()), 1);
+    // A play command while playing stops.
+    h.engine.play(false);
+    EXPECT_EQ(h.state(), h.stateAt(Index::WaitingState));
+}
+
+TEST(EngineStates, TheConcertPitchGivesWholeSemitonesAndARemainingBend)
+{
+    struct
+    {
+        double concert;
+        double cents;
+        int semitones;
+        double bend;
+    } cases[] = {{440.0, 0.0, 0, 0.0}, {452.0, 46.58, 0, 46.58}, {415.0, -101.27, -1, -1.27}, {880.0, 1200.0, 12, 0.0}};
+    for (const auto& c : cases)
+    {
+        const auto t = AppEngineImplementation::transpositionFor(c.concert, 440.0);
+        EXPECT_NEAR(t.cents, c.cents, 0.01) << c.concert;
+        EXPECT_EQ(t.semitones, c.semitones) << c.concert;
+        EXPECT_NEAR(t.bendCents, c.bend, 0.01) << c.concert;
+    }
+}
+
+TEST(EngineStates, AnEmptyEngineAnswersAndEarlyListenersStayUnregistered)
+{
+    struct Listener : AppEngineListener
+    {
+        void optionsChanged() override { ++calls; }
+        int calls = 0;
+    };
+    Listener early;
+    AppEngine engine(false);
+    EXPECT_EQ(AppEngine::instance(), &engine);
+    EXPECT_FALSE(engine.hasImplementation());
+    EXPECT_EQ(engine.getFileSessionCount(), 0);
+    EXPECT_FALSE(engine.hasActiveFileSession());
+    EXPECT_EQ(engine.getMainApp(), nullptr);
+    EXPECT_EQ(engine.getCustomUIListeners(), nullptr);
+    EXPECT_FALSE(engine.isBusy());
+    engine.create(false);
+    Listener late;
+    engine.notifyOptionsChanged();
+    EXPECT_EQ(early.calls, 0);
+    EXPECT_EQ(late.calls, 1);
 }
