@@ -1,0 +1,109 @@
+#include "settings/ProfileImport.h"
+
+#include "foundation/FileUtils.h"
+#include "foundation/Log.h"
+#include "xml/AdvXMLParser.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace
+{
+bool endsWith(const std::string& text, const char* suffix)
+{
+    const std::string tail(suffix);
+    return text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool isFolderPathAttribute(const AdvXMLParser::Attribute& attribute)
+{
+    const std::string& name = attribute.getName();
+    if (!endsWith(name, "Folder") && !endsWith(name, "Path") && !endsWith(name, "Dir")
+        && !endsWith(name, "Directory"))
+        return false;
+    // Flags such as "useRecordingFolder" choose nothing by themselves.
+    const std::string value = attribute.getValue();
+    return value != "true" && value != "false";
+}
+
+ProfileImportOutcome failed(const std::string& path, const std::string& reason)
+{
+    Logger::logErrorf("Error loading file: %s: %s", path.c_str(), reason.c_str());
+    ProfileImportOutcome outcome;
+    outcome.status = ProfileImportOutcome::Failed;
+    outcome.error = reason;
+    return outcome;
+}
+} // namespace
+
+int removeFolderPathAttributes(AdvXMLParser::Element& element)
+{
+    int removed = 0;
+    for (auto it = element.attributes.begin(); it != element.attributes.end();) {
+        if (isFolderPathAttribute(**it)) {
+            delete *it;
+            it = element.attributes.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    for (AdvXMLParser::XMLNode* child : element.children) {
+        if (child->isType(AdvXMLParser::ELEMENT_NODE))
+            removed += removeFolderPathAttributes(static_cast<AdvXMLParser::Element&>(*child));
+    }
+    return removed;
+}
+
+ProfileImportOutcome importProfileIntoCollection(const std::string& path, SettingsSchemaManager& collection,
+                                                 const std::string& fallbackName)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.exists() || !info.isFile())
+        return failed(path, "the file does not exist");
+    if (info.size() > maxProfileFileBytes)
+        return failed(path, "the file is too large for a profile");
+    if (info.size() == 0) {
+        ProfileImportOutcome outcome;
+        outcome.status = ProfileImportOutcome::EmptyFile;
+        return outcome;
+    }
+
+    try {
+        Profile loaded;
+        loaded.loadFromFile(path.c_str());
+        if (!loaded.getDocument() || !loaded.getDocument()->getRoot()) {
+            ProfileImportOutcome outcome;
+            outcome.status = ProfileImportOutcome::EmptyFile;
+            return outcome;
+        }
+        removeFolderPathAttributes(*loaded.getDocument()->getRoot());
+
+        SettingsSchema entry(loaded);
+        entry.readOnly = true;
+        entry.isDefault = false;
+        entry.isVisible = true;
+        std::string name = loaded.name.empty() ? fallbackName : loaded.name;
+
+        ProfileImportOutcome outcome;
+        if (!entry.tag.empty()) {
+            for (const auto& existing : collection.schemes) {
+                if (existing.second.tag == entry.tag) {
+                    collection.setCurrent(existing.first);
+                    outcome.status = ProfileImportOutcome::AlreadyPresent;
+                    outcome.name = existing.first;
+                    return outcome;
+                }
+            }
+        } else {
+            entry.tag = createUniqueId();
+        }
+        collection.addScheme(name, entry, false);
+        outcome.status = ProfileImportOutcome::Added;
+        outcome.name = name;
+        return outcome;
+    } catch (const std::exception& error) {
+        return failed(path, error.what());
+    }
+}

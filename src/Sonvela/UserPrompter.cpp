@@ -1,0 +1,66 @@
+#include "UserPrompter.h"
+
+#include "SaveSchemaDialog.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+UserPrompter::~UserPrompter() = default;
+
+namespace
+{
+class StandardUserPrompter : public UserPrompter
+{
+public:
+    bool askYesNo(QWidget* parent, const QString& title, const QString& question) override
+    {
+        return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No)
+               == QMessageBox::Yes;
+    }
+
+    void inform(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    }
+
+    void warn(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+    }
+
+    QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    }
+
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+    }
+
+    SchemeNameAnswer askSchemeName(QWidget* parent, const SchemeNameRequest& request) override;
+};
+} // namespace
+
+UserPrompter& UserPrompter::standard()
+{
+    static StandardUserPrompter prompter;
+    return prompter;
+}
+
+SchemeNameAnswer StandardUserPrompter::askSchemeName(QWidget* parent, const SchemeNameRequest& request)
+{
+    SaveSchemaDialog dialog(request.name.toUtf8().toStdString(), request.description.toUtf8().toStdString(),
+                            request.category.toUtf8().toStdString(), false, request.allowRename,
+                            request.showDescription, parent);
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    SchemeNameAnswer answer;
+    answer.accepted = dialog.exec() == QDialog::Accepted;
+    answer.name = dialog.getName();
+    answer.description = dialog.getDescription();
+    answer.category = dialog.getCategory();
+    answer.saveAction = dialog.getSaveAction();
+    return answer;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Every question, message and file choice that the scheme and profile dialogs
+// put to the user goes through one UserPrompter, so that tests can answer in
+// place of a person. The dialogs take a prompter at construction; the
+// standard one (UserPrompter::standard) shows modal Qt message boxes, the Qt
+// file dialogs and the scheme-name dialog. GUI thread only. A prompter is not
+// owned by the dialogs that use it and must outlive them.
+#include <QString>
+
+class QWidget;
+
+// What the scheme-name dialog is asked to show.
+struct SchemeNameRequest
+{
+    QString title;
+    QString name;
+    QString description;
+    QString category;
+    bool allowRename = false;     // offer Rename beside Copy
+    bool showDescription = false; // show the description and category fields
+};
+
+// What the user chose; the texts as typed.
+struct SchemeNameAnswer
+{
+    enum SaveAction
+    {
+        NoAction = 0,
+        Rename = 1,
+        Copy = 2
+    };
+    bool accepted = false;
+    QString name;
+    QString description;
+    QString category;
+    int saveAction = NoAction;
+};
+
+class UserPrompter
+{
+public:
+    virtual ~UserPrompter();
+
+    // A yes/no question; true for yes.
+    virtual bool askYesNo(QWidget* parent, const QString& title, const QString& question) = 0;
+    virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void warn(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A path, or an empty text when the user cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+    virtual SchemeNameAnswer askSchemeName(QWidget* parent, const SchemeNameRequest& request) = 0;
+
+    // The prompter that asks the user with modal dialogs.
+    static UserPrompter& standard();
+};

@@ -1,0 +1,98 @@
+#pragma once
+// A UserPrompter for tests: records every call and answers from queues that
+// the test fills (yes/no answers, file names, scheme-name answers); an empty
+// queue answers no, cancel or not accepted.
+#include "UserPrompter.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+class RecordingPrompter : public UserPrompter
+{
+public:
+    struct Call
+    {
+        QString kind; // "ask", "inform", "warn", "open", "save", "name"
+        QString title;
+        QString text;
+    };
+
+    bool askYesNo(QWidget*, const QString& title, const QString& question) override
+    {
+        calls.push_back({"ask", title, question});
+        if (yesNo.empty())
+            return false;
+        const bool answer = yesNo.front();
+        yesNo.pop_front();
+        return answer;
+    }
+    void inform(QWidget*, const QString& title, const QString& text) override
+    {
+        calls.push_back({"inform", title, text});
+    }
+    void warn(QWidget*, const QString& title, const QString& text) override
+    {
+        calls.push_back({"warn", title, text});
+    }
+    QString openFileName(QWidget*, const QString& caption, const QString& filter) override
+    {
+        calls.push_back({"open", caption, filter});
+        return takeFile();
+    }
+    QString saveFileName(QWidget*, const QString& caption, const QString& filter) override
+    {
+        calls.push_back({"save", caption, filter});
+        return takeFile();
+    }
+    SchemeNameAnswer askSchemeName(QWidget*, const SchemeNameRequest& request) override
+    {
+        calls.push_back({"name", request.title, request.name});
+        requests.push_back(request);
+        if (names.empty())
+            return SchemeNameAnswer();
+        const SchemeNameAnswer answer = names.front();
+        names.pop_front();
+        return answer;
+    }
+
+    // The calls of one kind.
+    std::vector<Call> callsOf(const QString& kind) const
+    {
+        std::vector<Call> found;
+        for (const Call& call : calls) {
+            if (call.kind == kind)
+                found.push_back(call);
+        }
+        return found;
+    }
+
+    static SchemeNameAnswer answer(const QString& name, int action, const QString& description = QString(),
+                                   const QString& category = QString())
+    {
+        SchemeNameAnswer a;
+        a.accepted = true;
+        a.name = name;
+        a.saveAction = action;
+        a.description = description;
+        a.category = category;
+        return a;
+    }
+
+    std::vector<Call> calls;
+    std::vector<SchemeNameRequest> requests;
+    std::deque<bool> yesNo;
+    std::deque<QString> files;
+    std::deque<SchemeNameAnswer> names;
+
+private:
+    QString takeFile()
+    {
+        if (files.empty())
+            return QString();
+        const QString file = files.front();
+        files.pop_front();
+        return file;
+    }
+};
