@@ -8,6 +8,10 @@
 #include "engine/AppEngineListener.h"
 #include "engine/FileSessionImplementation.h"
 #include "engine/FileSessionOperations.h"
+#include "sliders/OvertoneSlider.h"
+#include "sliders/SliderData.h"
+
+#include "../../support/TestLocale.h"
 
 #include <QDir>
 #include <QFile>
@@ -258,4 +262,34 @@ TEST(SessionRegistry, DuplicateAndUnknownIdsAreRefused)
     EXPECT_THROW(h.engine.closeFileSession(&stray), std::exception);
     EXPECT_EQ(h.engine.getFileSessionCount(), 1);
     EXPECT_EQ(h.engine.getActiveFileSession(), session);
+}
+
+TEST(SessionRegistry, LayoutFilesReadTheirNumbersInTheCFormUnderACommaLocale)
+{
+    HeadlessEngine h;
+    FileSession* session = h.engine.createFileSession(true, nullptr);
+    const QString path = h.folder.filePath("layout.sv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Sonvela releaseVersion=\"7\"><SliderData name=\"x\" numSliders=\"1\"><Sliders>"
+               "<Note f=\"220.25\" b=\"0\" e=\"1\"/></Sliders></SliderData></Sonvela>");
+    file.close();
+    ScopedProcessLocale locale(commaDecimalLocaleName());
+    ASSERT_TRUE(locale.active()) << commaDecimalLocaleName() << " is not installed";
+    session->loadLayoutFile(path.toStdString());
+    ASSERT_FALSE(session->getSliderData()->activeList().empty());
+    EXPECT_FLOAT_EQ(session->getSliderData()->activeList()[0].fundamental, 220.25f);
+    // The process locale is left as it was.
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), commaDecimalLocaleName());
+    // And written back in the C form.
+    const QString out = h.folder.filePath("written.sv");
+    session->saveLayoutFile(out.toStdString());
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    // Settings files are UTF-16 with a byte-order mark.
+    const QByteArray bytes = written.readAll();
+    ASSERT_GE(bytes.size(), 2);
+    const QString text = QString::fromUtf16(reinterpret_cast<const ushort*>(bytes.constData() + 2),
+                                            (bytes.size() - 2) / 2);
+    EXPECT_TRUE(text.contains("220.25") && !text.contains("220,25")) << text.toStdString();
 }
