@@ -1,0 +1,454 @@
+#include "host/MultiOpenGLMdiParentWindow.h"
+
+#include "engine/FileSession.h"
+#include "engine/FileSessionManagerBase.h"
+#include "engine/MainView.h"
+#include "engine/MdiPaneManager.h"
+#include "foundation/Log.h"
+#include "gl/GLFunctions.h"
+#include "gl/LineSink.h"
+#include "host/HostEngineLink.h"
+#include "host/MultiOpenGLWindow.h"
+#include "host/OpenGLChildWindow.h"
+#include "host/PaneContainerOwner.h"
+#include "settings/ColorTable.h"
+#include "settings/FontTable.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPainter>
+#include <QPalette>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace
+{
+// 0x00BBGGRR, as the line sinks take colours.
+int sinkColour(QRgb rgb)
+{
+    return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
+}
+
+// The most samples, from the asked-for count down, with which a context of
+// the format can be made; drivers that refuse a count would otherwise leave
+// the window without a context.
+QSurfaceFormat grantableFormat(QSurfaceFormat format)
+{
+    for (int samples = format.samples(); samples > 0; samples /= 2)
+    {
+        format.setSamples(samples);
+        QOpenGLContext probe;
+        probe.setFormat(format);
+        if (probe.create())
+            return format;
+    }
+    format.setSamples(0);
+    return format;
+}
+} // namespace
+
+MultiOpenGLMdiParentWindow::MultiOpenGLMdiParentWindow(MdiPaneManager* paneManager, QWindow* parent,
+                                                       QOpenGLWindow::UpdateBehavior behaviour,
+                                                       HostEngineLink* engineLink)
+    : QOpenGLWindow(behaviour, parent), panes(paneManager),
+      ownLink(engineLink ? nullptr : std::make_unique<AppEngineHostLink>()),
+      link(engineLink ? engineLink : ownLink.get()), splitterSink(std::make_unique<LineSink>())
+{
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    if (useOpenGLCoreProfile())
+    {
+        format.setVersion(3, 3);
+        format.setProfile(QSurfaceFormat::CoreProfile);
+        format.setSamples(requestedSamples);
+        format = grantableFormat(format);
+    }
+    setFormat(format);
+
+    connect(this, &MultiOpenGLMdiParentWindow::requestUpdateFromThreadSignal, this,
+            &MultiOpenGLMdiParentWindow::onRequestUpdate);
+    frameTimer.setSingleShot(true);
+    frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer, &QTimer::timeout, this, [this] {
+        lastFrameRequestMs = frameClock.elapsed();
+        update();
+    });
+    frameClock.start();
+    customUIChanged();
+}
+
+MultiOpenGLMdiParentWindow::~MultiOpenGLMdiParentWindow()
+{
+    frameTimer.stop();
+    if (context())
+        makeCurrent();
+    splitterSink.reset();
+    releaseOpenGLFunctions();
+    if (context())
+        doneCurrent();
+}
+
+double MultiOpenGLMdiParentWindow::surfaceDevicePixelRatio() const
+{
+    return devicePixelRatio();
+}
+
+void MultiOpenGLMdiParentWindow::initializeGL()
+{
+    if (!initOpenGLFunctions(useOpenGLCoreProfile()))
+        Logger::logError("MultiOpenGLMdiParentWindow: no OpenGL 3.3 core functions");
+    const QSurfaceFormat granted = context()->format();
+    Logger::logf(Logger::Message, "OpenGL surface %d.%d, %d samples (%d asked for)", granted.majorVersion(),
+                 granted.minorVersion(), granted.samples(), format().samples());
+    splitterSink->initializeGL();
+}
+
+void MultiOpenGLMdiParentWindow::resizeGL(int, int)
+{
+}
+
+void MultiOpenGLMdiParentWindow::setPaintingEnabled(bool on)
+{
+    paintingEnabled = on;
+    if (on && !isVisible())
+        show();
+}
+
+MultiOpenGLWindow* MultiOpenGLMdiParentWindow::containerOf(FileSession* session) const
+{
+    MainView* view = session ? session->getMainView() : nullptr;
+    auto* owner = dynamic_cast<PaneContainerOwner*>(view);
+    return owner ? owner->getPaneContainer() : nullptr;
+}
+
+void MultiOpenGLMdiParentWindow::paintGL()
+{
+    if (!paintingEnabled)
+        return;
+    ++paintedFrames;
+    for (auto& list : overlays)
+        list.clear();
+    QOpenGLFunctions* gl = context()->functions();
+    const double dpr = devicePixelRatio();
+    const int deviceWidth = int(width() * dpr);
+    const int deviceHeight = int(height() * dpr);
+    gl->glViewport(0, 0, deviceWidth, deviceHeight);
+    // The whole surface is cleared every frame: rows that the pane layout
+    // leaves over would otherwise show what the last swap left there.
+    const QColor background = QGuiApplication::palette().color(QPalette::Window);
+    gl->glClearColor(float(background.redF()), float(background.greenF()), float(background.blueF()),
+                     float(background.alphaF()));
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    rendered.clear();
+    if (!panes || link->sessionCount() == 0)
+        return;
+
+    if (panes->setArea(QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1))))
+    {
+        splitterSink->clear();
+        if (panes->getMode() != 0)
+        {
+            splitterSink->setViewportSize(width(), height());
+            const auto rects = panes->getSplitterRects();
+            const auto& colours = panes->getSplitterColors();
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                splitterSink->addRect(rects[i], sinkColour(colours[i]));
+        }
+        splitterSink->begin(false);
+        splitterSink->uploadVertices();
+        splitterSink->uploadIndices();
+        splitterSink->end();
+        ++splitterUploadCount;
+        emit resized();
+    }
+    if (panes->getMode() != 0 && splitterSink->indexCount() > 0)
+    {
+        splitterSink->begin(false);
+        splitterSink->draw();
+        splitterSink->end();
+    }
+
+    FileSessionManagerBase* registry = panes->getRegistry();
+    for (const MdiPaneManager::Pane& pane : panes->getPanes())
+    {
+        if (pane.ids.empty() || !registry)
+            continue;
+        MultiOpenGLWindow* container = containerOf(registry->findById(pane.activeId()));
+        if (!container)
+            continue;
+        if (!container->isGLInitialized())
+            container->initializeGL();
+        container->render();
+        rendered.push_back(container);
+    }
+}
+
+void MultiOpenGLMdiParentWindow::paintOverGL()
+{
+    if (!paintingEnabled)
+        return;
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        OpenGLChildWindow* currentOwner = nullptr;
+        bool clipSet = false;
+        for (std::size_t list = 0; list < overlays.size(); ++list)
+        {
+            painter.setPen(overlayPens[list]);
+            painter.setFont(overlayFonts[list]);
+            for (const OverlayText& entry : overlays[list])
+            {
+                if (entry.owner != currentOwner || !clipSet)
+                {
+                    if (entry.owner)
+                        painter.setClipRect(entry.owner->logicalRect(), Qt::ReplaceClip);
+                    else
+                        painter.setClipping(false);
+                    currentOwner = entry.owner;
+                    clipSet = true;
+                }
+                if (entry.owner && entry.centred)
+                    painter.drawText(entry.owner->logicalRect(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+                                     entry.text);
+                else
+                    painter.drawText(QPointF(entry.position), entry.text);
+            }
+        }
+        painter.setClipping(false);
+        for (MultiOpenGLWindow* pane : rendered)
+        {
+            for (OpenGLChildWindow* child : pane->paintOverChildren())
+            {
+                painter.save();
+                painter.setClipRect(child->logicalRect(), Qt::ReplaceClip);
+                painter.translate(child->logicalRect().topLeft());
+                child->paintOver(&painter);
+                painter.restore();
+            }
+        }
+    }
+    if (QOpenGLContext* current = QOpenGLContext::currentContext())
+        current->functions()->glEnable(GL_MULTISAMPLE);
+}
+
+void MultiOpenGLMdiParentWindow::addOverlayText(int list, const QPoint& position, const QString& text,
+                                                OpenGLChildWindow* owner, bool centred)
+{
+    if (list < 0 || list > 1)
+        return;
+    overlays[std::size_t(list)].push_back(OverlayText{position, text, owner, centred});
+}
+
+void MultiOpenGLMdiParentWindow::setOverlayFont(int index, const QFont& font)
+{
+    if (index < 0 || index > 1)
+        return;
+    overlayFonts[std::size_t(index)] = font;
+    overlayLineSpacings[std::size_t(index)] = QFontMetrics(font).lineSpacing();
+}
+
+void MultiOpenGLMdiParentWindow::customUIChanged()
+{
+    overlayPens[0] = QPen(ColorTable::getQColor(15));
+    overlayFonts[0] = FontTable::getFont(FontTable::PitchDisplay).toQFont();
+    overlayPens[1] = QPen(ColorTable::getQColor(2));
+    for (std::size_t i = 0; i < overlayFonts.size(); ++i)
+        overlayLineSpacings[i] = QFontMetrics(overlayFonts[i]).lineSpacing();
+}
+
+void MultiOpenGLMdiParentWindow::forgetPane(MultiOpenGLWindow* pane)
+{
+    rendered.erase(std::remove(rendered.begin(), rendered.end(), pane), rendered.end());
+    for (auto& list : overlays)
+        list.clear();
+}
+
+void MultiOpenGLMdiParentWindow::forgetOverlayOwner(OpenGLChildWindow* owner)
+{
+    for (auto& list : overlays)
+        list.erase(std::remove_if(list.begin(), list.end(), [owner](const OverlayText& entry) {
+                       return entry.owner == owner;
+                   }),
+                   list.end());
+}
+
+FileSession* MultiOpenGLMdiParentWindow::sessionAtPoint(const QPoint& point) const
+{
+    FileSession* active = link->activeSession();
+    if (!active)
+        return nullptr;
+    if (active->getPaneRect().contains(point))
+        return active;
+    const int id = panes ? panes->tabAtPoint(point) : -1;
+    FileSessionManagerBase* registry = panes ? panes->getRegistry() : nullptr;
+    FileSession* found = id >= 0 && registry ? registry->findById(id) : nullptr;
+    return found ? found : active;
+}
+
+void MultiOpenGLMdiParentWindow::hoverTo(MultiOpenGLWindow* target)
+{
+    if (hoveredPane && hoveredPane.data() != target)
+    {
+        QEvent leave(QEvent::Leave);
+        hoveredPane->event(&leave);
+    }
+    hoveredPane = target;
+}
+
+bool MultiOpenGLMdiParentWindow::routeToActive(QEvent* event)
+{
+    if (mouseGrab)
+        return mouseGrab->event(event);
+    if (MultiOpenGLWindow* container = containerOf(link->activeSession()))
+        return container->event(event);
+    return QOpenGLWindow::event(event);
+}
+
+bool MultiOpenGLMdiParentWindow::routeMove(QEvent* event)
+{
+    if (mouseGrab)
+        return mouseGrab->event(event);
+    FileSession* active = link->activeSession();
+    if (!active)
+        return QOpenGLWindow::event(event);
+    const QPoint point = static_cast<QMouseEvent*>(event)->localPos().toPoint();
+    FileSession* target = active;
+    if (!active->getPaneRect().contains(point) && panes)
+    {
+        const int id = panes->tabAtPoint(point);
+        FileSessionManagerBase* registry = panes->getRegistry();
+        if (FileSession* found = id >= 0 && registry ? registry->findById(id) : nullptr)
+            target = found;
+    }
+    MultiOpenGLWindow* container = containerOf(target);
+    if (!container)
+        return QOpenGLWindow::event(event);
+    hoverTo(container);
+    return container->event(event);
+}
+
+bool MultiOpenGLMdiParentWindow::routeWheel(QEvent* event)
+{
+    const QPoint point = static_cast<QWheelEvent*>(event)->position().toPoint();
+    FileSession* target = sessionAtPoint(point);
+    MultiOpenGLWindow* container = containerOf(target);
+    if (!container)
+        return QOpenGLWindow::event(event);
+    hoverTo(container);
+    link->activateSessionById(target->getId());
+    return container->event(event);
+}
+
+bool MultiOpenGLMdiParentWindow::event(QEvent* event)
+{
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Leave:
+    case QEvent::ContextMenu: return routeToActive(event);
+    case QEvent::MouseMove: return routeMove(event);
+    case QEvent::Wheel: return routeWheel(event);
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->mimeData() && drag->mimeData()->hasUrls())
+        {
+            drag->setDropAction(drag->proposedAction());
+            drag->accept();
+        }
+        return true;
+    }
+    case QEvent::Drop:
+    {
+        if (!dropHandler)
+            return QOpenGLWindow::event(event);
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QMimeData* mime = drop->mimeData();
+        if (mime && mime->hasUrls())
+        {
+            // Only files on this machine: a remote URL names nothing to open
+            // here, and its text never becomes a path.
+            for (const QUrl& url : mime->urls())
+            {
+                if (!url.isLocalFile())
+                    continue;
+                const QString path = url.toLocalFile();
+                if (!path.isEmpty())
+                    dropHandler(path);
+            }
+            drop->acceptProposedAction();
+        }
+        return true;
+    }
+    default: return QOpenGLWindow::event(event);
+    }
+}
+
+void MultiOpenGLMdiParentWindow::requestRepaint()
+{
+    if (!isContinuousRepaint())
+        update();
+}
+
+void MultiOpenGLMdiParentWindow::onRequestUpdate()
+{
+    if (!isContinuousRepaint())
+        update();
+}
+
+void MultiOpenGLMdiParentWindow::requestUpdateFromThread()
+{
+    if (!isContinuousRepaint())
+        emit requestUpdateFromThreadSignal();
+}
+
+void MultiOpenGLMdiParentWindow::setContinuousRepaint(bool on)
+{
+    continuousRepaint.store(on, std::memory_order_relaxed);
+    if (on)
+    {
+        if (!swapConnection)
+            swapConnection = connect(this, &QOpenGLWindow::frameSwapped, this,
+                                     &MultiOpenGLMdiParentWindow::onFrameSwapped);
+        lastFrameRequestMs = frameClock.elapsed();
+        update();
+    }
+    else
+    {
+        if (swapConnection)
+            disconnect(swapConnection);
+        swapConnection = QMetaObject::Connection();
+        frameTimer.stop();
+    }
+}
+
+void MultiOpenGLMdiParentWindow::onFrameSwapped()
+{
+    link->frameSwapped();
+    requestNextFrame();
+}
+
+void MultiOpenGLMdiParentWindow::requestNextFrame()
+{
+    const qint64 now = frameClock.elapsed();
+    const qint64 wait = lastFrameRequestMs < 0 ? 0 : frameIntervalMs - (now - lastFrameRequestMs);
+    // The tick may have ended the loop; its last frame still paints.
+    if (wait <= 0 || !isContinuousRepaint())
+    {
+        lastFrameRequestMs = now;
+        update();
+        return;
+    }
+    if (!frameTimer.isActive())
+        frameTimer.start(int(wait));
+}

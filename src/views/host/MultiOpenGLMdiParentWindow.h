@@ -1,0 +1,136 @@
+#pragma once
+// The one native OpenGL surface of the main window. Every visible pane of
+// the pane model (MdiPaneManager) is drawn into it: the splitter bars between
+// panes, then each pane's container (the active tab's session), then the
+// queued overlay texts and the children's painter overlays. Mouse, wheel and
+// context-menu input goes to the pane under the pointer (a wheel also
+// activates that pane's session); dropped local files are handed, as paths,
+// to the file-drop handler; while recording or playing, the frame-swap loop
+// ticks the engine on every swapped frame.
+//
+// Surface: 3.3 core with 16 samples asked for (whatever the driver grants is
+// used and logged). The frame loop is paced at most at frameIntervalMs
+// between frames, so that without vsync (a virtual display) it does not spin;
+// while it runs, repaint requests are dropped since the loop repaints anyway.
+// A frame in which nothing changed uploads nothing and lays nothing out.
+//
+// Created once by the main window with the engine's pane model (not owned)
+// and a link to the engine (AppEngineHostLink when none is given). GUI thread
+// only, except requestUpdateFromThread, which any thread may call.
+#include "engine/AppEngineListener.h"
+#include "engine/CustomUIListener.h"
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QOpenGLWindow>
+#include <QPen>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class FileSession;
+class HostEngineLink;
+class LineSink;
+class MdiPaneManager;
+class MultiOpenGLWindow;
+class OpenGLChildWindow;
+
+class MultiOpenGLMdiParentWindow : public QOpenGLWindow, public AppEngineListener, public CustomUIListener
+{
+    Q_OBJECT
+
+public:
+    static constexpr int frameIntervalMs = 16;
+    static constexpr int requestedSamples = 16;
+
+    struct OverlayText
+    {
+        QPoint position;
+        QString text;
+        OpenGLChildWindow* owner = nullptr;
+        bool centred = false;
+    };
+
+    // Gives the path of one dropped local file to whoever opens files.
+    using FileDropHandler = std::function<void(const QString& path)>;
+
+    explicit MultiOpenGLMdiParentWindow(MdiPaneManager* paneManager, QWindow* parent = nullptr,
+                                        QOpenGLWindow::UpdateBehavior behaviour = QOpenGLWindow::NoPartialUpdate,
+                                        HostEngineLink* engineLink = nullptr);
+    ~MultiOpenGLMdiParentWindow() override;
+
+    void setPaintingEnabled(bool on);
+    bool isPaintingEnabled() const { return paintingEnabled; }
+    void setContinuousRepaint(bool on);
+    bool isContinuousRepaint() const { return continuousRepaint.load(std::memory_order_relaxed); }
+    void requestRepaint();
+    // Any thread.
+    void requestUpdateFromThread();
+    void addOverlayText(int list, const QPoint& position, const QString& text, OpenGLChildWindow* owner,
+                        bool centred);
+    void setOverlayFont(int index, const QFont& font);
+    void customUIChanged() override;
+    FileSession* sessionAtPoint(const QPoint& point) const;
+    // Without a handler, drops open nothing.
+    void setFileDropHandler(FileDropHandler handler) { dropHandler = std::move(handler); }
+
+    double surfaceDevicePixelRatio() const;
+    MdiPaneManager* paneManager() const { return panes; }
+    const std::vector<MultiOpenGLWindow*>& renderedPanes() const { return rendered; }
+    const std::array<std::vector<OverlayText>, 2>& overlayTexts() const { return overlays; }
+    int framesPainted() const { return paintedFrames; }
+    int splitterUploads() const { return splitterUploadCount; }
+    // A container that goes away leaves the lists of the current frame.
+    void forgetPane(MultiOpenGLWindow* pane);
+    // A child that goes away takes its queued texts with it.
+    void forgetOverlayOwner(OpenGLChildWindow* owner);
+
+signals:
+    void resized();
+    void requestUpdateFromThreadSignal();
+
+public slots:
+    void onFrameSwapped();
+    void onRequestUpdate();
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int width, int height) override;
+    void paintGL() override;
+    void paintOverGL() override;
+    bool event(QEvent* event) override;
+
+private:
+    MultiOpenGLWindow* containerOf(FileSession* session) const;
+    bool routeToActive(QEvent* event);
+    bool routeMove(QEvent* event);
+    bool routeWheel(QEvent* event);
+    void hoverTo(MultiOpenGLWindow* target);
+    void requestNextFrame();
+
+    MdiPaneManager* panes;
+    std::unique_ptr<HostEngineLink> ownLink;
+    HostEngineLink* link;
+    bool paintingEnabled = false;
+    std::atomic<bool> continuousRepaint{false};
+    std::unique_ptr<LineSink> splitterSink;
+    QPointer<QObject> mouseGrab;
+    QPointer<MultiOpenGLWindow> hoveredPane;
+    std::array<QPen, 2> overlayPens;
+    std::array<QFont, 2> overlayFonts;
+    std::array<int, 2> overlayLineSpacings{{0, 0}};
+    std::array<std::vector<OverlayText>, 2> overlays;
+    std::vector<MultiOpenGLWindow*> rendered;
+    FileDropHandler dropHandler;
+    QMetaObject::Connection swapConnection;
+    QTimer frameTimer;
+    QElapsedTimer frameClock;
+    qint64 lastFrameRequestMs = -1;
+    int paintedFrames = 0;
+    int splitterUploadCount = 0;
+};
