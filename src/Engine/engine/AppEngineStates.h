@@ -165,7 +165,6 @@ private:
     std::atomic<bool> jumpPending{false};
     std::atomic<bool> restartClock{false};
     std::atomic<bool> resynchronise{false};
-    std::atomic<bool> clockRestartRequested{false};
     int displayedEnd = 0;
     FadeController fadeController;
     WavePlaybackFadeBuffer fadeBuffer;
