@@ -401,3 +401,37 @@ TEST_F(ProfileDialogsTest, CategoryFieldAndContentRows)
     dialog.helpButtonMac->click();
     EXPECT_EQ(services.helpTopics, QStringList{"main_profile-manager.html"});
 }
+
+TEST_F(ProfileDialogsTest, ExportWritesTheProfileOrReportsWhyNot)
+{
+    QTemporaryDir dir;
+    services.live.find("Alpha")->tag = "{alpha}";
+    ProfileManagerDlg dialog(nullptr, services, prompter);
+    select(dialog, "Alpha");
+
+    // A missing folder is made; the file reads back as the same profile.
+    const QString nested = dir.filePath("new/folder/alpha.svpr");
+    prompter.files = {nested};
+    dialog.m_exportToFileButton->click();
+    EXPECT_EQ(prompter.callsOf("save").back().title, "Export File");
+    ASSERT_TRUE(QFile::exists(nested));
+    ASSERT_EQ(informTitles(prompter), std::vector<std::string>{"Success"});
+    SettingsSchemaManager other;
+    ASSERT_TRUE(importProfileFromFile(nested.toUtf8().constData(), other, false, prompter));
+    EXPECT_EQ(other.currentName, "Alpha");
+    EXPECT_EQ(other.current->tag, "{alpha}");
+
+    // A folder that cannot be made: the error, no success.
+    QFile blocker(dir.filePath("plainfile"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    prompter.files = {dir.filePath("plainfile/sub/alpha.svpr")};
+    dialog.m_exportToFileButton->click();
+    EXPECT_EQ(prompter.callsOf("warn").size(), 1u);
+    EXPECT_EQ(informTitles(prompter).size(), 1u) << "no second Success";
+
+    // Cancelled: nothing.
+    dialog.m_exportToFileButton->click();
+    EXPECT_EQ(prompter.callsOf("warn").size(), 1u);
+    EXPECT_EQ(informTitles(prompter).size(), 1u);
+}
