@@ -1,0 +1,6 @@
+#include "support/HeadlessGuiMain.h"
+
+int main(int argc, char** argv)
+{
+    return runHeadlessGuiTests(argc, argv);
+}
