@@ -134,8 +134,9 @@ TEST_F(ProfileImportTest, BadFilesLeaveTheCollectionAsItWas)
     for (const auto& c : cases) {
         const ProfileImportOutcome outcome = import(c.path);
         EXPECT_EQ(outcome.status, c.expected) << c.path;
-        if (c.expected == ProfileImportOutcome::Failed)
+        if (c.expected == ProfileImportOutcome::Failed) {
             EXPECT_FALSE(outcome.error.empty()) << c.path;
+        }
         EXPECT_EQ(collection.schemes.size(), 1u) << c.path;
         EXPECT_EQ(collection.currentName, "Keep") << c.path;
     }
