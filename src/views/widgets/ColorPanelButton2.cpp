@@ -4,6 +4,7 @@
 #include "display/CDPI.h"
 #include "engine/CustomUIListenerRegistry.h"
 #include "foundation/StringTable.h"
+#include "input/CursorManager.h"
 #include "settings/ColorTable.h"
 #include "widgets/WidgetEngineLink.h"
 
@@ -48,12 +49,12 @@ void ColorPanelButton2::paintEvent(QPaintEvent*)
 
 void ColorPanelButton2::enterEvent(QEvent*)
 {
-    setCursor(Qt::PointingHandCursor);
+    CursorManager::setCursor(CursorManager::PointingHand);
 }
 
 void ColorPanelButton2::leaveEvent(QEvent*)
 {
-    unsetCursor();
+    CursorManager::setCursor(CursorManager::None);
 }
 
 QColor ColorPanelButton2::pickColor(const QColor& current, const QString& title)

@@ -1,6 +1,7 @@
 // The filter drawing context on a line sink, the filler panel's picture,
 // the harmonic editor frame and the colour swatch.
 #include "gl/LineSink.h"
+#include "input/CursorManager.h"
 #include "settings/ColorTable.h"
 #include "widgets/ColorPanelButton2.h"
 #include "widgets/FillerPanelPicture.h"
@@ -178,4 +179,18 @@ TEST(ColorPanelButton2, ChangesGoIntoTheLiveTableAndACopyOfABuiltInScheme)
     QTest::mouseClick(&swatch, Qt::LeftButton);
     EXPECT_EQ(link.calls.size(), 1u);
     ColorTable::instance().setColor(index, before);
+}
+
+// The swatch shows the pointing hand through the one cursor manager, and
+// leaving it gives the normal cursor back.
+TEST(ColorPanelButton2, PointingHandWhileThePointerIsOverIt)
+{
+    ScriptedSwatch swatch;
+    swatch.setColorIndex(36);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&swatch, &enter);
+    EXPECT_EQ(CursorManager::currentType(), CursorManager::PointingHand);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&swatch, &leave);
+    EXPECT_EQ(CursorManager::currentType(), CursorManager::None);
 }
