@@ -55,7 +55,7 @@ MainApp* AppEngine::getMainApp() const
 
 void AppEngine::setCacheFolder(const char* folder)
 {
-    implementation->converterCache.setFolder(folder ? folder : "");
+    implementation->setCacheFolder(folder ? folder : "");
 }
 
 void AppEngine::applyOptions()

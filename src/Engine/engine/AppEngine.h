@@ -27,6 +27,8 @@ class PlayerBase;
 class RecorderBase;
 class RecordingStatusListener;
 class SliderData;
+class FileConverterCache;
+class PeakFileCache;
 
 namespace Options
 {
@@ -54,6 +56,8 @@ public:
 
     void setMainApp(MainApp* app);
     MainApp* getMainApp() const;
+    // The cache index files become folder + "Cache.xml" and folder +
+    // "pfCache.xml" (null or empty: the per-user cache location).
     void setCacheFolder(const char* folder);
     void applyOptions();
     void init();
@@ -129,6 +133,9 @@ public:
     SliderData& getCurrentSliderData() const;
     PlayerBase* getFilePlayer() const;
     RecorderBase* getRecorder() const;
+    // The conversion cache (file opening and saving) and the peak cache.
+    FileConverterCache& getConverterCache() const;
+    PeakFileCache& getPeakFileCache() const;
     // A scope guard without effect; sessions keep its address.
     struct EngineLock
     {

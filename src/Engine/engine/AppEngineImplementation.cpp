@@ -117,7 +117,7 @@ void AppEngineImplementation::applyOptions()
     // The pitch bend itself goes to the MIDI output when one is open.
     transposition =
         transpositionFor(frequencyConverter().getA1Freq(), standardFrequencyConverter().getA1Freq()).semitones;
-    converterCache.applyOptions();
+    applyCacheOptions();
     if (deviceOptions.getAudioApi() != audioInterfaceInUse)
     {
         audioInterfaceInUse = deviceOptions.getAudioApi();

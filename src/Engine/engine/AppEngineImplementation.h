@@ -11,6 +11,7 @@
 // logged and leave the engine waiting.
 #include "audio/AudioFormat.h"
 #include "audio/FileConverterCache.h"
+#include "audio/PeakFileCache.h"
 #include "devices/DeviceOptionsManager.h"
 #include "devices/InputLevelMeter.h"
 #include "engine/AppEngineListener.h"
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,8 +43,10 @@ class FileSessionOperation;
 class FileSessionQueryOperation;
 class InputLevelListener;
 class MainApp;
+class PeakData;
 class PlayerBase;
 class RecorderBase;
+class WaveViewLoadListener;
 
 namespace AppEngineStates
 {
@@ -201,7 +205,25 @@ public:
 
     // The engine's tone selection: the active file's tone groups.
     ToneDispatcher toneDispatcher;
-    FileConverterCache converterCache{&options};
+    // The conversion and peak caches with their index files in the cache
+    // folder (AppEngineCaches.cpp).
+    FileConverterCache converterCache{&options, defaultCacheIndexPath("Cache.xml")};
+    PeakFileCache peakFileCache{&options, defaultCacheIndexPath("pfCache.xml")};
+    std::string cacheFolder = withCacheFolders(defaultCacheFolder());
+    static std::string defaultCacheFolder();
+    static std::string defaultCacheIndexPath(const char* name);
+    // Index files go to folder + "Cache.xml" and + "pfCache.xml"; empty: the
+    // per-user cache location.
+    void setCacheFolder(const std::string& folder);
+    // The conversion cache's limit from the options and the folder of the
+    // derived files of both caches.
+    void applyCacheOptions();
+    // Points the derived files of both caches at their folder for the cache
+    // folder `base`; answers base.
+    std::string withCacheFolders(const std::string& base);
+    // The waveform overview of an opened file from the peak cache, or
+    // computed (and cached); false only when the listener cancelled.
+    bool loadWaveformOverview(const std::string& path, PeakData& overview, WaveViewLoadListener* listener);
 
     CustomUIListenerRegistry customUIListeners;
     AppEngineListener::Registry appEngineListeners;

@@ -482,6 +482,7 @@ bool PlaybackFile::enter()
     session->setLiveMode(false);
     if (session->getCursorFrame() >= session->getFrameCount())
         session->setCursorFrame(0);
+    startSliderTones();
     jumpPending = false;
     displayedEnd = session->getFrameCount();
     restartClock = false;
@@ -510,6 +511,7 @@ void PlaybackFile::leave()
         engine->mainApp->setContinuousRepaint(false);
     if (session)
         session->stopAnimation();
+    stopSliderTones();
     {
         QMutexLocker lock(&engine->filePlaybackMutex);
         session = nullptr;
@@ -586,6 +588,7 @@ bool PlaybackFile::tick()
     session->tick(true);
     if (engine->options.enableLevelMeter)
         engine->notifyInputLevel();
+    updateSliderTones();
     for (FileSession* other : engine->sessionsByRecency())
     {
         if (other != session)

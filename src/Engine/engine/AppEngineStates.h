@@ -22,6 +22,8 @@
 #include "engine/LinearRegression.h"
 #include "engine/RecordingInputRing.h"
 #include "engine/Tickable.h"
+#include "sliders/DispatcherToneSink.h"
+#include "sliders/SliderPlaybackTracker.h"
 
 #include <atomic>
 #include <cstdint>
@@ -157,10 +159,18 @@ public:
 
     FileSession* getSession() const { return session; }
     FadeController& getFadeController() { return fadeController; }
+    // The tracker of temporal slider tones while it plays, else null.
+    const SliderPlaybackTracker* getSliderTracker() const { return sliderTracker.get(); }
 
 private:
     void configureFadeController(bool starting);
     void resetRegression();
+    // The tones of temporal sliders under the play position
+    // (PlaybackSliderTones.cpp): made when playback starts and the file's
+    // sliders ask for it, fed by every tick, stopped and deleted on leave.
+    void startSliderTones();
+    void updateSliderTones();
+    void stopSliderTones();
 
     std::atomic<bool> jumpPending{false};
     std::atomic<bool> restartClock{false};
@@ -173,5 +183,7 @@ private:
     std::atomic<bool> fadeOutFinished{false};
     std::atomic<bool> running{false};
     LinearRegression regression;
+    std::unique_ptr<DispatcherToneSink> sliderToneSink;
+    std::unique_ptr<SliderPlaybackTracker> sliderTracker;
 };
 } // namespace AppEngineStates

@@ -1,6 +1,5 @@
 #include "engine/FileSession.h"
 
-#include "audio/EditFileWriter.h"
 #include "audio/FileManager.h"
 #include "edit/AudioFileEditCommands.h"
 #include "edit/AudioFileRecordCommand.h"
@@ -363,7 +362,8 @@ bool FileSession::openFile(const std::string& path, WaveViewLoadListener* progre
         return false;
     file->sliderData = loaded;
     file->loadSerial = FileSessionImplementation::nextLoadSerial();
-    if (!file->peakData.computeFromSource(progress))
+    if (!(engine ? engine->loadWaveformOverview(path, file->peakData, progress)
+                 : file->peakData.computeFromSource(progress)))
         return false;
     file->sliderData.markAllChanged();
     if (file->viewsInitialised)
@@ -379,39 +379,7 @@ bool FileSession::openFile(const std::string& path, WaveViewLoadListener* progre
     return true;
 }
 
-bool FileSession::saveFile(const std::string& path, WaveViewLoadListener* progress)
-{
-    AppEngine* engine = file->engine;
-    engine->stopAudio(false, false);
-    RecordingDestination* model = file->fileModel.get();
-    if (!model)
-        return false;
-    // An explicit save writes whenever there are unsaved changes: the
-    // no-save-question flag only spares the user the question on close.
-    if (file->saved && !model->getFilePath().empty() && !model->isOtherFile(path))
-        return true;
-    bool written = false;
-    if (FileManager* manager = file->getFileManager())
-    {
-        std::string error;
-        written = EditFileWriter::write(*manager, path, progress, &error);
-        if (!written)
-            Logger::logError("Could not save " + path + ": " + error);
-    }
-    else
-    {
-        SliderData copy = file->sliderData;
-        Profile profile;
-        profile.addPart(&copy);
-        AppEngineImplementation* implementation = engine->getImplementation();
-        written = model->save(path, implementation ? &implementation->converterCache : nullptr, progress, &profile);
-    }
-    if (!written)
-        return false;
-    file->syncedForPlayback = false;
-    file->saved = true;
-    return true;
-}
+// FileSession::saveFile is in FileSessionSaving.cpp.
 
 void FileSession::loadLayoutFile(const std::string& path)
 {

@@ -104,6 +104,8 @@ struct HeadlessEngine
         AppEngineImplementation* impl = engine.getImplementation();
         impl->deviceOptions.setInputFormat(rate, channelFormat, bitDepth);
         impl->deviceOptions.setRecordingTempFolder(folder.path().toUtf8().constData());
+        // Cache index files stay out of the user's cache folder.
+        impl->setCacheFolder(folder.filePath("cache").toStdString());
         recorder = new ScriptedRecorder;
         player = new SilentPlayer(&impl->filePlaybackMutex);
         impl->installAudioDevices(player, recorder);

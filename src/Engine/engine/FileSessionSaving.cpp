@@ -1,0 +1,47 @@
+// Saving a file session: save, save as and export all go through the file
+// model's save, which writes beside the target and renames over it, leaves
+// the edit as one block of the written file and keeps every undo step
+// playable. The file's settings profile (its overtone-slider layout) goes
+// into the comment of the written file, where opening finds it again.
+#include "engine/FileSession.h"
+
+#include "audio/FileManager.h"
+#include "engine/AppEngine.h"
+#include "engine/AppEngineImplementation.h"
+#include "engine/FileSessionImplementation.h"
+#include "foundation/Log.h"
+#include "settings/Profile.h"
+#include "sliders/SliderData.h"
+
+#include <QDateTime>
+
+bool FileSession::saveFile(const std::string& path, WaveViewLoadListener* progress)
+{
+    AppEngine* engine = file->engine;
+    engine->stopAudio(false, false);
+    RecordingDestination* model = file->fileModel.get();
+    if (!model)
+        return false;
+    SliderData& sliders = file->sliderData;
+    sliders.timestamp = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
+    if (const AudioFormat* format = model->getAudioFormat())
+        sliders.fileFormat.setChannelType(format->channelFormat);
+    // An explicit save writes whenever there are unsaved changes: the
+    // no-save-question flag only spares the user the question on close.
+    if (file->saved && !model->getFilePath().empty() && !model->isOtherFile(path))
+        return true;
+    Profile profile;
+    profile.addPart(&sliders);
+    AppEngineImplementation* implementation = engine->getImplementation();
+    FileConversionProvider* cache = implementation ? &implementation->converterCache : nullptr;
+    if (!model->save(path, cache, progress, &profile))
+    {
+        const FileManager* manager = file->getFileManager();
+        const std::string reason = manager ? manager->getLastSaveError() : std::string();
+        Logger::logError("Could not save " + path + (reason.empty() ? std::string(".") : ": " + reason));
+        return false;
+    }
+    file->syncedForPlayback = false;
+    file->saved = true;
+    return true;
+}
