@@ -245,6 +245,7 @@ void FileSession::resetViews()
 void FileSession::reinitialize()
 {
     file->copyCommand.reset();
+    file->markerData.clear();
     if (RecordingDestination* model = file->fileModel.get())
         model->close();
     file->peakData.reset();
@@ -355,12 +356,15 @@ bool FileSession::openFile(const std::string& path, WaveViewLoadListener* progre
     if (!model)
         return false;
     SliderData loaded;
+    FileMarkerData loadedMarkers;
     Profile profile;
     profile.addPart(&loaded);
+    profile.addPart(&loadedMarkers);
     AppEngineImplementation* engine = file->engine->getImplementation();
     if (!model->open(path, true, engine ? &engine->converterCache : nullptr, progress, &profile))
         return false;
     file->sliderData = loaded;
+    file->markerData = loadedMarkers;
     file->loadSerial = FileSessionImplementation::nextLoadSerial();
     if (!(engine ? engine->loadWaveformOverview(path, file->peakData, progress)
                  : file->peakData.computeFromSource(progress)))

@@ -8,6 +8,7 @@
 // (the sessions of a file form a ring and count the views in `views`). It is
 // the edit session of the file's commands. GUI thread; the file model guards
 // itself with its own mutex against the analysis and audio threads.
+#include "audio/FileMarkerData.h"
 #include "audio/PeakData.h"
 #include "edit/CommandHistory.h"
 #include "edit/EditSession.h"
@@ -76,6 +77,9 @@ public:
     std::string displayName;
     PeakData peakData;
     SliderData sliderData;
+    // The markers the opened file's comment carried; saving writes them back
+    // beside the sliders, so a save never drops them.
+    FileMarkerData markerData;
     int64_t loadSerial = 0;
     std::vector<FileSession*> views;
     FileSession* lastActiveView = nullptr;

@@ -32,6 +32,8 @@ bool FileSession::saveFile(const std::string& path, WaveViewLoadListener* progre
         return true;
     Profile profile;
     profile.addPart(&sliders);
+    if (!file->markerData.getMarkers().empty())
+        profile.addPart(&file->markerData);
     AppEngineImplementation* implementation = engine->getImplementation();
     FileConversionProvider* cache = implementation ? &implementation->converterCache : nullptr;
     if (!model->save(path, cache, progress, &profile))

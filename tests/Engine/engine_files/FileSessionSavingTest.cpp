@@ -148,3 +148,32 @@ TEST(FileSessionSaving, AnUnchangedFileIsNotWrittenAgainButAnotherPathIs)
     ASSERT_TRUE(session->saveFile(copy, nullptr));
     EXPECT_EQ(readSoundFile(copy).samples, engine_test::pattern(0, 1000));
 }
+
+TEST(FileSessionSaving, MarkersTheFileCarriedSurviveLaterSaves)
+{
+    engine_test::HeadlessEngine h;
+    const std::string source = writeWav(h.folder.filePath("take.wav"), engine_test::pattern(0, originalFrames));
+    FileSession* first = h.engine.createFileSession(true, nullptr);
+    ASSERT_TRUE(first->openFile(source, nullptr));
+    first->getImplementation()->markerData.addMarkerAtTime(0.01, 0.02, 1.0 / 48000, "vowel",
+                                                           FileMarkerData::automaticColorRequest, nullptr);
+    first->markChanged();
+    const std::string saved = h.folder.filePath("marked.wav").toStdString();
+    ASSERT_TRUE(first->saveFile(saved, nullptr));
+    EXPECT_NE(readSoundFile(saved).comment.find("<FileMarkers"), std::string::npos);
+
+    // Opened again, edited and saved over itself: the marker is still there.
+    FileSession* second = h.engine.createFileSession(true, nullptr);
+    ASSERT_TRUE(second->openFile(saved, nullptr));
+    ASSERT_EQ(second->getImplementation()->markerData.getMarkers().size(), 1u);
+    second->setSelection({3000, 4000});
+    second->deleteSelection();
+    ASSERT_TRUE(second->saveFile(saved, nullptr));
+    FileSession* third = h.engine.createFileSession(true, nullptr);
+    ASSERT_TRUE(third->openFile(saved, nullptr));
+    ASSERT_EQ(third->getImplementation()->markerData.getMarkers().size(), 1u);
+    EXPECT_EQ(third->getImplementation()->markerData.getMarkers()[0].getText(), "vowel");
+    // A new document starts without the markers of the file it held.
+    third->reinitialize();
+    EXPECT_TRUE(third->getImplementation()->markerData.getMarkers().empty());
+}
