@@ -8,6 +8,8 @@
 // listener bases depend on that. An engine built with initialise false has
 // no implementation until create; accessors that need one are then not to be
 // called (hasImplementation tells). GUI thread only.
+#include "audio/AudioFormat.h"
+
 #include <cstdint>
 
 class AppEngineImplementation;
@@ -27,6 +29,11 @@ class PlayerBase;
 class RecorderBase;
 class RecordingStatusListener;
 class SliderData;
+class MidiOutDevice;
+class PortMixerVolumeControl;
+class ToneDispatcher;
+class VolumeControlListener;
+class WavePlayerAdapter;
 class FileConverterCache;
 class PeakFileCache;
 
@@ -124,6 +131,26 @@ public:
     // Updates
     void requestUpdate(int level);
     void holdUpdates(bool hold);
+
+    // MIDI, tone outputs and devices (AppEngineMidi.cpp; the work is done by
+    // AppEngineDevices).
+    void openMidi(bool reset);
+    void reopenMidi() { openMidi(false); }
+    void resetMidi();
+    int changeInputDevice(int index);
+    void toggleRecording();
+    void applyInputSettings(DeviceOptionsManager& record);
+    AudioFormat getInputFormat(bool forRecording) const;
+    void onDeviceListChanged();
+    void setMasterVolume(float volume);
+    void replaySelectedFrequencies();
+    void stopPlayingSelectedFrequencies(bool notify);
+    void deselectAllTones();
+    void openInputVolumeControl(VolumeControlListener* listener);
+    PortMixerVolumeControl* getInputVolumeControl() const;
+    MidiOutDevice* getMidiOutDevice() const;
+    WavePlayerAdapter* getSineWavePlayer() const;
+    ToneDispatcher& getToneSelection() const;
 
     // Accessors
     Options::VarnikGraphOptions& getOptions() const;

@@ -14,6 +14,7 @@
 #include "audio/PeakFileCache.h"
 #include "devices/DeviceOptionsManager.h"
 #include "devices/InputLevelMeter.h"
+#include "engine/AppEngineDevices.h"
 #include "engine/AppEngineListener.h"
 #include "engine/CustomUIListenerRegistry.h"
 #include "engine/DeviceChangeListener.h"
@@ -205,6 +206,9 @@ public:
 
     // The engine's tone selection: the active file's tone groups.
     ToneDispatcher toneDispatcher;
+    // MIDI, tone outputs and device changes; built after the dispatcher and
+    // gone before it (AppEngineDevices.cpp).
+    AppEngineDevices engineDevices{this};
     // The conversion and peak caches with their index files in the cache
     // folder (AppEngineCaches.cpp).
     FileConverterCache converterCache{&options, defaultCacheIndexPath("Cache.xml")};

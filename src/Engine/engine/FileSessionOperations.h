@@ -35,6 +35,13 @@ private:
     bool on;
 };
 
+// The file's slider data deselects all its tones (FileSessionToneOperations.cpp).
+class DeselectAllTones : public FileSessionOperation
+{
+public:
+    void apply(FileSession& session) override;
+};
+
 // Raises the file model's closing flag, then closes it under its mutex.
 class CloseAllFiles : public FileSessionOperation
 {

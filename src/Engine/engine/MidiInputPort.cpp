@@ -1,0 +1,3 @@
+#include "engine/MidiInputPort.h"
+
+MidiInputPort::~MidiInputPort() = default;

@@ -1,0 +1,238 @@
+// The engine's answers to device changes: a change of input device, the
+// rescan after a change of the system's devices or of the audio interface,
+// the MIDI reset, and the stop, deselect and replay of the selected tones.
+#include "EngineMidiTestSupport.h"
+
+#include "../devices/FakeAudioDeviceHost.h"
+
+#include "devices/DeviceInfo.h"
+#include "devices/MidiTonePlayer2.h"
+#include "devices/PianoMidiPlayer.h"
+#include "engine/AppEngineStates.h"
+#include "engine/DeviceChangeListener.h"
+#include "engine/FileSession.h"
+#include "engine/FileSessionImplementation.h"
+#include "engine/MidiInputSource.h"
+#include "engine/SineTonePlayer.h"
+#include "generator/ToneGeneratorRecorder.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine_midi_test;
+
+namespace
+{
+class DeviceLog : public DeviceChangeListener
+{
+public:
+    void devicesChanged(bool changed, int kind) override
+    {
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(kind, 0);
+        ++count;
+    }
+    int count = 0;
+};
+
+class ToneLog : public MidiInputSource
+{
+public:
+    explicit ToneLog(ToneDispatcher* dispatcher) : MidiInputSource(dispatcher, nullptr) {}
+    void tonesChanged(ToneSelectionOwner*, int group) override { groups.push_back(group); }
+    std::vector<int> groups;
+};
+
+// Two microphones and the tone-generator pseudo input.
+void addInputs(DeviceOptionsManager& options)
+{
+    options.inputDevices.push_back(new DeviceInfo("Mic A", 8, 1));
+    options.inputDevices.push_back(new DeviceInfo("Mic B", 8, 2));
+    options.inputDevices.push_back(new DeviceInfo("Tone generator", 0, 0));
+    options.setInputDeviceIndex(0);
+}
+} // namespace
+
+TEST(EngineDevices, ChangingTheInputDeviceRebuildsOnlyWhenThePseudoInputFlips)
+{
+    MidiEngine h;
+    addInputs(h.options());
+    h.options().midiOutDeviceIndex = 2;
+    h.devices().openMidi(false);
+    DeviceLog log;
+    const int devicesBefore = h.devicesMade;
+
+    // The current index: nothing at all.
+    EXPECT_EQ(h.devices().changeInputDevice(0), 0);
+    EXPECT_EQ(log.count, 0);
+
+    // Microphone to microphone: listeners told, recorder and MIDI kept.
+    EXPECT_EQ(h.devices().changeInputDevice(1), 1);
+    EXPECT_EQ(h.options().inputDeviceName, QString("Mic B"));
+    EXPECT_EQ(log.count, 1);
+    EXPECT_EQ(h.recordersMade, 0);
+    EXPECT_EQ(h.devicesMade, devicesBefore);
+
+    // To the pseudo input: new recorder, MIDI device made again.
+    EXPECT_EQ(h.devices().changeInputDevice(2), 2);
+    EXPECT_TRUE(h.options().isGeneratorInputSelected());
+    EXPECT_EQ(log.count, 2);
+    EXPECT_EQ(h.recordersMade, 1);
+    EXPECT_EQ(h.devicesMade, devicesBefore + 1);
+    EXPECT_EQ(h.devices().getPianoPlayer().getDevice(), h.device());
+    // The states use the new recorder.
+    auto* recorder = static_cast<CountingRecorder*>(h.impl()->inputRecorder.get());
+    EXPECT_EQ(recorder->client, static_cast<RecorderClient*>(h.impl()->getWaitingState()));
+
+    // And back to a microphone: flips again.
+    EXPECT_EQ(h.devices().changeInputDevice(0), 0);
+    EXPECT_EQ(h.recordersMade, 2);
+    EXPECT_EQ(h.devicesMade, devicesBefore + 2);
+}
+
+TEST(EngineDevices, RescanRebuildsPlayersAndRecorderWhenTheInterfaceChanged)
+{
+    FakeAudioDeviceHost host;
+    host.addPortAudio("pulse", 8, 2, 2);
+    host.addPortAudio("default", 8, 2, 2);
+    MidiEngine h;
+    h.options().setAudioApi(DeviceOptionsManager::PortAudioApi);
+    h.impl()->audioInterfaceInUse = DeviceOptionsManager::PortAudioApi;
+    h.devices().openMidi(false);
+    DeviceLog log;
+    ToneLog tones(&h.dispatcher());
+    h.dispatcher().addTone(nullptr, 0, ToneEntry(57, 57), true);
+    PlayerBase* toneOutput = h.devices().getToneOutputPlayer();
+    const int playersBefore = h.playersMade;
+
+    // Same interface: devices listed again, players kept, tones stopped.
+    h.engine.onDeviceListChanged();
+    EXPECT_EQ(log.count, 1);
+    EXPECT_EQ(h.devices().getToneOutputPlayer(), toneOutput);
+    EXPECT_EQ(h.playersMade, playersBefore);
+    EXPECT_EQ(h.recordersMade, 0);
+    EXPECT_TRUE(h.dispatcher().tones(nullptr, 0).empty());
+    EXPECT_FALSE(h.impl()->pendingRescan);
+    EXPECT_FALSE(h.options().getInputDevices().empty());
+
+    // Another interface: a new tone output, file player and recorder.
+    h.options().setAudioApi(DeviceOptionsManager::RtAudioApi);
+    h.engine.onDeviceListChanged();
+    EXPECT_EQ(h.impl()->audioInterfaceInUse, DeviceOptionsManager::RtAudioApi);
+    EXPECT_EQ(h.playersMade, playersBefore + 2);
+    EXPECT_EQ(h.recordersMade, 1);
+    EXPECT_EQ(h.devices().getToneOutputPlayer()->getOutputSelector(), 1);
+    EXPECT_EQ(h.impl()->filePlayer->getOutputSelector(), 0);
+    EXPECT_EQ(h.impl()->filePlayer->getPlayerMutex(), &h.impl()->filePlaybackMutex);
+    EXPECT_EQ(h.dispatcher().groupPlayer(1), &h.devices().getFirstSineTones());
+    EXPECT_EQ(log.count, 2);
+}
+
+TEST(EngineDevices, ResetMidiStartsAgainFromNothing)
+{
+    MidiEngine h;
+    h.options().midiOutDeviceIndex = 2;
+    h.options().midiInDeviceIndex = 1;
+    h.devices().openMidi(false);
+    FileSession* session = h.impl()->createFileSession(true, nullptr);
+    ASSERT_NE(session, nullptr);
+    ToneSelectionOwner* owner = session->getImplementation();
+    h.dispatcher().selectTone(nullptr, 0, ToneEntry(50, 50), true, false);
+    ASSERT_FALSE(owner->group(0).empty());
+    DeviceLog log;
+    const int made = h.devicesMade;
+
+    h.engine.resetMidi();
+    EXPECT_TRUE(owner->group(0).empty());
+    EXPECT_TRUE(h.dispatcher().tones(nullptr, 0).empty());
+    EXPECT_EQ(h.devicesMade, made + 1);
+    EXPECT_EQ(log.count, 1);
+    EXPECT_TRUE(h.input->isOpen());
+    EXPECT_EQ(h.devices().getPianoPlayer().getDevice(), h.device());
+}
+
+TEST(EngineDevices, StopDeselectAndReplaySelectedTones)
+{
+    MidiEngine h;
+    h.options().midiOutDeviceIndex = 2;
+    h.devices().openMidi(false);
+    FileSession* session = h.impl()->createFileSession(true, nullptr);
+    ToneSelectionOwner* owner = session->getImplementation();
+    ToneLog tones(&h.dispatcher());
+
+    h.dispatcher().addTone(nullptr, 0, ToneEntry(48, 48), true);
+    EXPECT_EQ(h.devices().getPianoPlayer().soundingTones().size(), 1u);
+    tones.groups.clear();
+    h.engine.stopPlayingSelectedFrequencies(true);
+    EXPECT_TRUE(h.dispatcher().tones(nullptr, 0).empty());
+    EXPECT_TRUE(h.devices().getPianoPlayer().soundingTones().empty());
+    EXPECT_FALSE(tones.groups.empty());
+
+    h.dispatcher().selectTone(nullptr, 0, ToneEntry(50, 50), true, false);
+    h.dispatcher().selectTone(nullptr, 1, ToneEntry(7, 300.0f), true, false);
+    tones.groups.clear();
+    h.engine.deselectAllTones();
+    for (int g = 0; g < 3; ++g)
+        EXPECT_TRUE(owner->group(g).empty());
+    ASSERT_FALSE(tones.groups.empty());
+    EXPECT_EQ(tones.groups.back(), MidiInputSource::allGroups);
+
+    // Replay: the dispatcher plays what the sliders hold now (none here).
+    h.dispatcher().addTone(nullptr, 0, ToneEntry(60, 60), true);
+    h.engine.replaySelectedFrequencies();
+    EXPECT_TRUE(h.dispatcher().tones(nullptr, 0).empty());
+    EXPECT_TRUE(h.devices().getMultiChannelPlayer().soundingTones().empty());
+}
+
+TEST(EngineDevices, ReplayLetsTheGeneratorRecorderFollowTheSliderOutput)
+{
+    MidiEngine h;
+    auto* recorder = new ToneGeneratorRecorder(&h.options());
+    h.impl()->installAudioDevices(nullptr, recorder);
+    h.options().midiOutInstrument = -1;
+    h.options().tonePlayerInstrument = -1;
+    h.devices().openMidi(false);
+
+    // No session: the slider output (tap 1).
+    h.engine.replaySelectedFrequencies();
+    EXPECT_EQ(recorder->getRecordedPlayer(), h.devices().getToneOutputPlayer());
+
+    // A session without slider tones: the piano output (tap 0).
+    h.impl()->createFileSession(true, nullptr);
+    h.engine.replaySelectedFrequencies();
+    EXPECT_EQ(recorder->getRecordedPlayer(), h.devices().getSecondToneOutputPlayer());
+}
+
+TEST(EngineDevices, ToggleRecordingSwitchesToThePseudoInputAndRemembersTheOldOne)
+{
+    MidiEngine h;
+    addInputs(h.options());
+    h.options().setInputDeviceIndex(1);
+    h.devices().toggleRecording();
+    EXPECT_TRUE(h.options().isGeneratorInputSelected());
+    ASSERT_NE(h.impl()->getRecordingState(), nullptr);
+    EXPECT_EQ(h.impl()->getRecordingState()->previousInputIndex, 1);
+
+    // Without a pseudo input nothing happens.
+    MidiEngine plain;
+    plain.options().inputDevices.push_back(new DeviceInfo("Mic A", 8, 1));
+    plain.devices().toggleRecording();
+    EXPECT_EQ(plain.options().selectedInputIndex(), 0);
+    EXPECT_EQ(plain.recordersMade, 0);
+}
+
+TEST(EngineDevices, InputFormatComesFromTheDeviceOptionsWithoutAFile)
+{
+    MidiEngine h;
+    h.options().setInputFormat(22050, 1, 0);
+    const AudioFormat format = h.engine.getInputFormat(false);
+    EXPECT_EQ(format.sampleRate, 22050);
+    EXPECT_EQ(format.getDeviceChannelCount(), 2);
+
+    // The settings page's record: rate and channels taken over.
+    DeviceOptionsManager record(false);
+    record.setInputFormat(48000, 0, 2);
+    h.engine.applyInputSettings(record);
+    EXPECT_EQ(h.options().inputSampleRateHz, 48000);
+    EXPECT_EQ(h.options().inputChannelFormatValue, 0);
+    EXPECT_EQ(h.options().inputBitDepth, 2);
+}
