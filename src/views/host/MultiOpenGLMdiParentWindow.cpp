@@ -106,7 +106,7 @@ void MultiOpenGLMdiParentWindow::initializeGL()
         Logger::logError("MultiOpenGLMdiParentWindow: no OpenGL 3.3 core functions");
     const QSurfaceFormat granted = context()->format();
     Logger::logf(Logger::Message, "OpenGL surface %d.%d, %d samples (%d asked for)", granted.majorVersion(),
-                 granted.minorVersion(), granted.samples(), format().samples());
+                 granted.minorVersion(), granted.samples(), requestedSamples);
     splitterSink->initializeGL();
 }
 

@@ -1,0 +1,140 @@
+#pragma once
+// Simple child views and an analysis window for the host window tests: a GL
+// child that fills its viewport with one colour, a bitmap child that paints
+// one colour, a paint-over child, and a main view that owns the pane
+// container, lays the two cells out side by side in its pane and records the
+// input it is given.
+#include "engine/FileSession.h"
+#include "engine/FileSessionManagerBase.h"
+#include "engine/MainView.h"
+#include "host/MultiOpenGLMdiParentWindow.h"
+#include "host/MultiOpenGLWindow.h"
+#include "host/OpenGLBitmapChildWindow.h"
+#include "host/OpenGLChildWindow.h"
+#include "host/PaneContainerOwner.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPainter>
+
+#include <memory>
+#include <vector>
+
+namespace host_test
+{
+// 0x00BBGGRR to QColor.
+inline QColor colourOf(int bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+class SolidGLChild : public OpenGLChildWindow
+{
+public:
+    SolidGLChild(MultiOpenGLWindow* parent, int id, int colour) : OpenGLChildWindow(parent, id), colour(colour) {}
+    void renderGL() override
+    {
+        ++renders;
+        QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+        const QRect viewport = container()->currentViewport();
+        gl->glEnable(GL_SCISSOR_TEST);
+        gl->glScissor(viewport.x(), viewport.y(), viewport.width(), viewport.height());
+        const QColor c = colourOf(colour);
+        gl->glClearColor(float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0f);
+        gl->glClear(GL_COLOR_BUFFER_BIT);
+        gl->glDisable(GL_SCISSOR_TEST);
+    }
+    int colour;
+    int renders = 0;
+};
+
+class SolidBitmapChild : public OpenGLBitmapChildWindow
+{
+public:
+    SolidBitmapChild(MultiOpenGLWindow* parent, int id, int colour)
+        : OpenGLBitmapChildWindow(parent, id), colour(colour)
+    {
+    }
+    bool wantsPaintOver() const override { return true; }
+    void paintOver(QPainter*) override { ++paintOvers; }
+
+    int colour;
+    int paints = 0;
+    int paintOvers = 0;
+
+protected:
+    void paintBitmap(QImage& image) override
+    {
+        ++paints;
+        image.fill(colourOf(colour));
+    }
+};
+
+class TestAnalysisView : public MainView, public PaneContainerOwner, public MultiOpenGLWindow::MultiOpenGLParentView
+{
+public:
+    TestAnalysisView(MultiOpenGLMdiParentWindow* host, FileSession* session, int glColour, int bitmapColour)
+        : session(session), container(std::make_unique<MultiOpenGLWindow>(host, this, session))
+    {
+        // Created in the order opposite to their ids: the container sorts them.
+        bitmapChild = new SolidBitmapChild(container.get(), 1, bitmapColour);
+        glChild = new SolidGLChild(container.get(), 0, glColour);
+        session->setMainView(this);
+    }
+    ~TestAnalysisView() override
+    {
+        session->setMainView(nullptr);
+    }
+
+    // MainView
+    void layout(bool) override
+    {
+        ++layouts;
+        const QRect pane = session->getPaneRect();
+        const int half = pane.width() / 2;
+        glChild->setGeometry(QRect(pane.left(), pane.top(), half, pane.height()));
+        bitmapChild->setGeometry(QRect(pane.left() + half, pane.top(), pane.width() - half, pane.height()));
+        container->sortChildrenById();
+        container->setGeometry(pane);
+    }
+    // PaneContainerOwner
+    MultiOpenGLWindow* getPaneContainer() const override { return container.get(); }
+    // The parent view's side
+    bool handleEvent(QEvent* event) override
+    {
+        events.push_back(event->type());
+        activeAtEvent.push_back(registry ? registry->getActiveSession() : nullptr);
+        return true;
+    }
+    void deferInputToChild(OpenGLChildWindow*) override {}
+
+    FileSession* session;
+    std::unique_ptr<MultiOpenGLWindow> container;
+    SolidGLChild* glChild = nullptr;
+    SolidBitmapChild* bitmapChild = nullptr;
+    int layouts = 0;
+    std::vector<QEvent::Type> events;
+    std::vector<FileSession*> activeAtEvent;
+    const FileSessionManagerBase* registry = nullptr;
+};
+
+// Grabs the next frame before it is swapped.
+class GrabbingHost : public MultiOpenGLMdiParentWindow
+{
+public:
+    using MultiOpenGLMdiParentWindow::MultiOpenGLMdiParentWindow;
+    bool grabNext = false;
+    QImage grabbed;
+
+protected:
+    void paintOverGL() override
+    {
+        MultiOpenGLMdiParentWindow::paintOverGL();
+        if (grabNext)
+        {
+            grabNext = false;
+            grabbed = grabFramebuffer();
+        }
+    }
+};
+} // namespace host_test

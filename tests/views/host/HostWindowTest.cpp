@@ -1,0 +1,283 @@
+// The OpenGL host window with two panes of simple child views: what a frame
+// shows where, what a frame costs when nothing changed, the frame-swap loop
+// and its pace, input routing between panes, dropped files, and the empty
+// surface.
+#include "HostTestViews.h"
+#include "SessionFixtures.h"
+
+#include "host/HostEngineLink.h"
+#include "settings/WindowLayout.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using host_test::GrabbingHost;
+using host_test::TestAnalysisView;
+using pane_test::TestRegistry;
+
+namespace
+{
+constexpr int red = 0x0000FF;
+constexpr int green = 0x00FF00;
+constexpr int blue = 0xFF0000;
+constexpr int yellow = 0x00FFFF;
+
+// The engine as the window sees it, over the test's registry; counts ticks.
+class CountingLink : public HostEngineLink
+{
+public:
+    explicit CountingLink(TestRegistry* registry) : registry(registry) {}
+    int sessionCount() const override { return registry->getCount(); }
+    FileSession* activeSession() const override { return registry->getActiveSession(); }
+    bool activateSessionById(int id) override { return registry->activateById(id); }
+    void frameSwapped() override { ++ticks; }
+    TestRegistry* registry;
+    int ticks = 0;
+};
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done())
+    {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void runFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+struct HostWindow : public ::testing::Test
+{
+    static constexpr int width = 400;
+    static constexpr int height = 200;
+
+    void SetUp() override
+    {
+        host = std::make_unique<GrabbingHost>(&model, nullptr, QOpenGLWindow::NoPartialUpdate, &link);
+        host->resize(width, height);
+    }
+    void TearDown() override
+    {
+        views.clear();
+        host.reset();
+    }
+    // Two sessions side by side, each with a GL cell and a bitmap cell.
+    void openTwoPanes()
+    {
+        const int colours[2][2] = {{red, blue}, {green, yellow}};
+        for (auto& pair : colours)
+        {
+            FileSession* session = registry.add();
+            model.addSessionToActivePane(session->getId());
+            views.push_back(std::make_unique<TestAnalysisView>(host.get(), session, pair[0], pair[1]));
+            views.back()->registry = &registry;
+        }
+        registry.active = registry.sessions[0].get();
+        Options::WindowLayout settings;
+        settings.tilingMode = 2;
+        settings.splitPaneIndex = 1;
+        model.restoreFromWindowLayout(settings, true);
+    }
+    void show()
+    {
+        host->setPaintingEnabled(true);
+        ASSERT_TRUE(waitFor([this] { return host->isExposed() && host->framesPainted() > 0; }))
+            << "the window was never painted";
+    }
+    void nextFrame()
+    {
+        const int before = host->framesPainted();
+        host->update();
+        ASSERT_TRUE(waitFor([&] { return host->framesPainted() > before; }));
+    }
+    QImage grab()
+    {
+        host->grabNext = true;
+        nextFrame();
+        return host->grabbed;
+    }
+    QRgb pixel(const QImage& image, int x, int y) const { return image.pixel(x, y) & 0xFFFFFF; }
+    void send(QEvent& event) { QCoreApplication::sendEvent(host.get(), &event); }
+    void moveTo(QPointF at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        send(move);
+    }
+
+    TestRegistry registry;
+    MdiPaneManager model{&registry};
+    CountingLink link{&registry};
+    std::unique_ptr<GrabbingHost> host;
+    std::vector<std::unique_ptr<TestAnalysisView>> views;
+};
+} // namespace
+
+TEST_F(HostWindow, AFrameShowsEachPanesViewsInTheirCellsWithTheSplitterBetween)
+{
+    openTwoPanes();
+    show();
+    const QImage image = grab();
+    ASSERT_FALSE(image.isNull());
+    ASSERT_EQ(image.width(), width);
+    // 400 px: pane 0 is x 0..194, the splitter 195..204, pane 1 205..399.
+    EXPECT_EQ(pixel(image, 50, 100), qRgb(255, 0, 0) & 0xFFFFFF);   // pane 0, GL cell
+    EXPECT_EQ(pixel(image, 150, 100), qRgb(0, 0, 255) & 0xFFFFFF);  // pane 0, bitmap cell
+    EXPECT_EQ(pixel(image, 250, 100), qRgb(0, 255, 0) & 0xFFFFFF);  // pane 1, GL cell
+    EXPECT_EQ(pixel(image, 350, 100), qRgb(255, 255, 0) & 0xFFFFFF); // pane 1, bitmap cell
+    const auto& colours = model.getSplitterColors();
+    EXPECT_EQ(pixel(image, 195, 100), colours[0] & 0xFFFFFF);
+    EXPECT_EQ(pixel(image, 200, 100), colours[1] & 0xFFFFFF);
+    EXPECT_EQ(pixel(image, 204, 100), colours[2] & 0xFFFFFF);
+    ASSERT_EQ(host->renderedPanes().size(), 2u);
+    for (auto& view : views)
+    {
+        EXPECT_GE(view->glChild->renders, 1);
+        EXPECT_GE(view->bitmapChild->paints, 1);
+        EXPECT_GE(view->bitmapChild->paintOvers, 1);
+        // Sorted by id after the layout pass.
+        EXPECT_EQ(view->container->children().front(), view->glChild);
+    }
+}
+
+TEST_F(HostWindow, AFrameInWhichNothingChangedUploadsNothingAndLaysNothingOut)
+{
+    openTwoPanes();
+    show();
+    // The layout pass asks its bitmap children for one more frame; let it settle.
+    for (int i = 0; i < 3; ++i)
+        nextFrame();
+    std::vector<MultiOpenGLWindow::Statistics> before;
+    for (auto& view : views)
+        before.push_back(view->container->statistics());
+    const int splitterUploads = host->splitterUploads();
+    const int paints = views[0]->bitmapChild->paints;
+    for (int i = 0; i < 5; ++i)
+        nextFrame();
+    EXPECT_EQ(host->splitterUploads(), splitterUploads);
+    EXPECT_EQ(views[0]->bitmapChild->paints, paints);
+    for (std::size_t i = 0; i < views.size(); ++i)
+    {
+        const auto& now = views[i]->container->statistics();
+        EXPECT_EQ(now.layoutPasses, before[i].layoutPasses);
+        EXPECT_EQ(now.backgroundUploads, before[i].backgroundUploads);
+        EXPECT_EQ(now.bitmapUploads, before[i].bitmapUploads);
+        EXPECT_EQ(now.textureResets, before[i].textureResets);
+        EXPECT_GE(now.renders, before[i].renders + 5);
+    }
+    // A repainted bitmap child is uploaded again, alone.
+    views[1]->bitmapChild->update();
+    nextFrame();
+    EXPECT_EQ(views[1]->container->statistics().bitmapUploads, before[1].bitmapUploads + 1);
+    EXPECT_EQ(views[0]->container->statistics().bitmapUploads, before[0].bitmapUploads);
+    EXPECT_EQ(views[1]->container->statistics().layoutPasses, before[1].layoutPasses);
+}
+
+TEST_F(HostWindow, TheFrameLoopTicksOncePerSwappedFrameAtMostAtTheDisplayRate)
+{
+    openTwoPanes();
+    show();
+    const int framesBefore = host->framesPainted();
+    QElapsedTimer clock;
+    clock.start();
+    host->setContinuousRepaint(true);
+    runFor(600);
+    host->setContinuousRepaint(false);
+    const qint64 elapsed = clock.elapsed();
+    const int ticks = link.ticks;
+    // Without vsync an unpaced loop runs several hundred frames in this time.
+    EXPECT_GE(ticks, 5);
+    EXPECT_LE(ticks, int(elapsed / MultiOpenGLMdiParentWindow::frameIntervalMs) + 3);
+    EXPECT_NEAR(host->framesPainted() - framesBefore, ticks, 2);
+    // Repaint requests are dropped while the loop runs; after it, no more ticks.
+    runFor(150);
+    EXPECT_EQ(link.ticks, ticks);
+    EXPECT_GE(views[0]->glChild->renders, ticks);
+}
+
+TEST_F(HostWindow, PointerMovesGoToThePaneUnderThePointerWithOneLeaveBetween)
+{
+    openTwoPanes();
+    show();
+    nextFrame();
+    moveTo({20, 20});
+    moveTo({30, 25}); // still in the active pane: no leave
+    EXPECT_EQ(views[0]->events, (std::vector<QEvent::Type>{QEvent::MouseMove, QEvent::MouseMove}));
+    moveTo({300, 25});
+    EXPECT_EQ(views[0]->events.back(), QEvent::Leave);
+    EXPECT_EQ(std::count(views[0]->events.begin(), views[0]->events.end(), QEvent::Leave), 1);
+    EXPECT_EQ(views[1]->events, (std::vector<QEvent::Type>{QEvent::MouseMove}));
+    EXPECT_EQ(registry.active, registry.sessions[0].get()); // a move never activates
+
+    // Presses go to the active session's pane.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(300, 25), QPointF(300, 25), QPointF(300, 25),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    send(press);
+    EXPECT_EQ(views[0]->events.back(), QEvent::MouseButtonPress);
+}
+
+TEST_F(HostWindow, WheelingOverAnInactivePaneActivatesItFirst)
+{
+    openTwoPanes();
+    show();
+    nextFrame();
+    QWheelEvent wheel(QPointF(300, 50), QPointF(300, 50), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    send(wheel);
+    ASSERT_EQ(views[1]->events, (std::vector<QEvent::Type>{QEvent::Wheel}));
+    EXPECT_EQ(views[1]->activeAtEvent.back(), registry.sessions[1].get());
+    EXPECT_EQ(registry.active, registry.sessions[1].get());
+}
+
+TEST_F(HostWindow, DroppedLocalFilesAreOpenedInOrderAndOtherUrlsIgnored)
+{
+    std::vector<QString> opened;
+    host->setFileDropHandler([&opened](const QString& path) { opened.push_back(path); });
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile("/tmp/first take.wav"), QUrl("https://example.org/remote.wav"),
+                  QUrl("smb://server/share/x.wav"), QUrl::fromLocalFile("/tmp/b.flac"),
+                  QUrl::fromLocalFile("/tmp/c;rm -rf.ogg")});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+    send(enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+    send(drop);
+    EXPECT_EQ(opened, (std::vector<QString>{"/tmp/first take.wav", "/tmp/b.flac", "/tmp/c;rm -rf.ogg"}));
+
+    QMimeData text;
+    text.setText("not a file");
+    QDropEvent textDrop(QPointF(10, 10), Qt::CopyAction, &text, Qt::NoButton, Qt::NoModifier);
+    send(textDrop);
+    EXPECT_EQ(opened.size(), 3u);
+}
+
+TEST_F(HostWindow, WithoutSessionsTheSurfaceShowsTheWindowColourOnly)
+{
+    show();
+    const QImage image = grab();
+    ASSERT_FALSE(image.isNull());
+    const QRgb window = QGuiApplication::palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+    for (const QPoint& p : {QPoint(0, 0), QPoint(200, 100), QPoint(399, 199)})
+        EXPECT_EQ(pixel(image, p.x(), p.y()), window);
+    EXPECT_TRUE(host->renderedPanes().empty());
+    EXPECT_EQ(host->splitterUploads(), 0);
+}
