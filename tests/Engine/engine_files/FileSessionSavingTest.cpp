@@ -5,6 +5,7 @@
 #include "FileSessionTestFiles.h"
 
 #include "audio/FileManager.h"
+#include "devices/WaveViewLoadListener.h"
 #include "engine/FileSessionImplementation.h"
 #include "sliders/OvertoneSlider.h"
 #include "sliders/SliderData.h"
@@ -31,6 +32,17 @@ std::vector<short> afterDelete()
     expected.insert(expected.end(), tail.begin(), tail.end());
     return expected;
 }
+
+// A progress dialog whose user pressed Cancel at once.
+class CancellingProgress : public WaveViewLoadListener
+{
+public:
+    void setAction(StringTable::StringID) override {}
+    void setActionText(const QString&, bool) override {}
+    bool reportProgress(double) override { return false; }
+    bool isCancelled() override { return true; }
+    void completed(bool) override {}
+};
 
 FileSession* openEdited(engine_test::HeadlessEngine& h, const std::string& source)
 {
@@ -110,16 +122,22 @@ TEST(FileSessionSaving, ASaveThatCannotWriteFailsAndChangesNothing)
     const QByteArray oldBytes = oldFile.empty() ? QByteArray() : fileBytes(oldFile);
 
     FileSession* session = openEdited(h, source);
+    // Over the opened file itself, cancelled by the user.
+    CancellingProgress cancel;
+    targets.push_back(source);
+    // A type that cannot be written.
+    targets.push_back(h.folder.filePath("saved.aiff").toStdString());
     for (const std::string& target : targets)
     {
         SCOPED_TRACE(target);
-        EXPECT_FALSE(session->saveFile(target, nullptr));
+        EXPECT_FALSE(session->saveFile(target, target == source ? &cancel : nullptr));
         EXPECT_FALSE(session->isSaved());
         EXPECT_EQ(session->getPathText().toStdString(), source);
         EXPECT_EQ(session->getFrameCount(), originalFrames - 1000);
         EXPECT_EQ(playedSamples(*session), afterDelete());
     }
     EXPECT_EQ(fileBytes(source), sourceBytes);
+    EXPECT_FALSE(QFile::exists(h.folder.filePath("saved.aiff")));
     if (!oldFile.empty())
     {
         EXPECT_EQ(fileBytes(oldFile), oldBytes);
