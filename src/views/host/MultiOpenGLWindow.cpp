@@ -64,6 +64,11 @@ void MultiOpenGLWindow::initializeGL()
     textureDirty = true;
 }
 
+MultiOpenGLMdiParentWindow* MultiOpenGLWindow::host() const
+{
+    return hostWindow.data();
+}
+
 double MultiOpenGLWindow::devicePixelRatio() const
 {
     MultiOpenGLMdiParentWindow* window = hostWindow.data();
@@ -251,17 +256,19 @@ void MultiOpenGLWindow::render()
 
     for (OpenGLChildWindow* child : glList)
     {
-        const QRect& r = child->logicalRect();
-        const int x = int(r.left() * dpr);
-        const int y = int((surfaceHeight - r.top() - r.height()) * dpr);
-        const int w = int(r.width() * dpr);
-        const int h = int(r.height() * dpr);
-        viewportOrigin = QPoint(x, y);
-        viewportRect = QRect(QPoint(x, y), QPoint(x + w - 1, y + h - 1));
-        gl->glViewport(x, y, w, h);
+        const QRect viewport = glViewportFor(child->logicalRect(), surfaceHeight, dpr);
+        viewportOrigin = viewport.topLeft();
+        viewportRect = viewport;
+        gl->glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
         child->renderGL();
     }
     renderRulers();
+}
+
+QRect MultiOpenGLWindow::glViewportFor(const QRect& r, int surfaceHeight, double dpr)
+{
+    return QRect(int(r.left() * dpr), int((surfaceHeight - r.top() - r.height()) * dpr), int(r.width() * dpr),
+                 int(r.height() * dpr));
 }
 
 void MultiOpenGLWindow::renderBitmaps()
@@ -358,6 +365,6 @@ void MultiOpenGLWindow::rebuildRulers()
         }
     }
     rulerSink.uploadVertices();
-    rulerSink.uploadIndices();
+    stats.rulerQuads = rulerSink.uploadIndices() / 6;
     rulersDirty = false;
 }

@@ -70,10 +70,15 @@ public:
         int backgroundUploads = 0;
         int bitmapUploads = 0;
         int rulerRebuilds = 0;
+        int rulerQuads = 0;
         int textureResets = 0;
     };
 
     static constexpr int rulerColourIndex = 46;
+
+    // The GL viewport (x, y from the bottom, width, height in device pixels)
+    // of a logical rectangle on a surface of the logical height.
+    static QRect glViewportFor(const QRect& logical, int surfaceHeight, double dpr);
 
     MultiOpenGLWindow(MultiOpenGLMdiParentWindow* host, MultiOpenGLParentView* view, FileSession* session);
     ~MultiOpenGLWindow() override;
@@ -99,7 +104,7 @@ public:
     void addChild(OpenGLChildWindow* child);
     void removeChild(OpenGLChildWindow* child);
 
-    MultiOpenGLMdiParentWindow* host() const { return hostWindow.data(); }
+    MultiOpenGLMdiParentWindow* host() const;
     MultiOpenGLParentView* parentView() const { return view; }
     FileSession* getSession() const { return session; }
     double devicePixelRatio() const;

@@ -62,11 +62,16 @@ void OpenGLChildWindow::setGeometry(const QRect& newLogical)
     const double dpr = devicePixelRatio();
     logical = newLogical;
     local = QRect(QPoint(0, 0), QPoint(newLogical.right() - newLogical.left(), newLogical.bottom() - newLogical.top()));
-    const int left = int(newLogical.left() * dpr);
-    const int top = int(newLogical.top() * dpr);
-    device = QRect(QPoint(left, top), QPoint(left + int(newLogical.width() * dpr) - 1,
-                                             top + int(newLogical.height() * dpr) - 1));
+    device = deviceRectFor(newLogical, dpr);
     resized(newLogical.width(), newLogical.height());
+}
+
+QRect OpenGLChildWindow::deviceRectFor(const QRect& logicalRect, double dpr)
+{
+    const int left = int(logicalRect.left() * dpr);
+    const int top = int(logicalRect.top() * dpr);
+    return QRect(QPoint(left, top),
+                 QPoint(left + int(logicalRect.width() * dpr) - 1, top + int(logicalRect.height() * dpr) - 1));
 }
 
 void OpenGLChildWindow::paintOver(QPainter*)

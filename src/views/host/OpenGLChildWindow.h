@@ -58,6 +58,10 @@ public:
     // Queues a text for this frame's overlay list 0 or 1 at a local point.
     void addOverlayText(int list, const QPoint& local, const QString& text, bool centred);
 
+    // The device rectangle of a logical one: corners scaled and truncated,
+    // width and height int(size × dpr).
+    static QRect deviceRectFor(const QRect& logical, double dpr);
+
     int getId() const { return id; }
     const QRect& logicalRect() const { return logical; }
     const QRect& deviceRect() const { return device; }

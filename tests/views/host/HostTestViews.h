@@ -32,6 +32,7 @@ class SolidGLChild : public OpenGLChildWindow
 {
 public:
     SolidGLChild(MultiOpenGLWindow* parent, int id, int colour) : OpenGLChildWindow(parent, id), colour(colour) {}
+    int frequencyAxisIndex() const override { return axis; }
     void renderGL() override
     {
         ++renders;
@@ -46,6 +47,7 @@ public:
     }
     int colour;
     int renders = 0;
+    int axis = -1;
 };
 
 class SolidBitmapChild : public OpenGLBitmapChildWindow
@@ -107,6 +109,16 @@ public:
         return true;
     }
     void deferInputToChild(OpenGLChildWindow*) override {}
+    // A vertical axis on which a frequency's offset is the frequency itself.
+    bool frequencyAxisOffset(int, double frequency, double& offset, bool& vertical) const override
+    {
+        if (!withAxis)
+            return false;
+        offset = frequency;
+        vertical = true;
+        return true;
+    }
+    bool withAxis = false;
 
     FileSession* session;
     std::unique_ptr<MultiOpenGLWindow> container;

@@ -7,6 +7,7 @@
 
 #include "host/HostEngineLink.h"
 #include "settings/WindowLayout.h"
+#include "sliders/SliderData.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -280,4 +281,32 @@ TEST_F(HostWindow, WithoutSessionsTheSurfaceShowsTheWindowColourOnly)
         EXPECT_EQ(pixel(image, p.x(), p.y()), window);
     EXPECT_TRUE(host->renderedPanes().empty());
     EXPECT_EQ(host->splitterUploads(), 0);
+}
+
+TEST_F(HostWindow, RulerLinesAreBuiltOnlyWhenTheRulersChangeAndOnlyWithinTheChild)
+{
+    openTwoPanes();
+    TestAnalysisView& view = *views[0];
+    view.withAxis = true;
+    view.glChild->axis = 0;
+    RulerData& rulers = registry.sessions[0]->getSliderData()->rulers;
+    // The GL cell of pane 0 is 200 pixels high: 0 and 200 lie on its edges.
+    for (double f : {-5.0, 0.0, 100.0, 200.0, 250.0})
+        rulers.addRuler(f);
+    show();
+    for (int i = 0; i < 2; ++i)
+        nextFrame();
+    const auto& stats = view.container->statistics();
+    EXPECT_EQ(stats.rulerQuads, 3);
+    for (const Line& ruler : rulers.rulers)
+        EXPECT_EQ(ruler.positions[0], int(ruler.frequency)) << "cached also when not drawn";
+    const int rebuilds = stats.rulerRebuilds;
+    nextFrame();
+    EXPECT_EQ(view.container->statistics().rulerRebuilds, rebuilds);
+    view.container->invalidateRulers();
+    nextFrame();
+    EXPECT_EQ(view.container->statistics().rulerRebuilds, rebuilds + 1);
+    // The other pane has no ruler children.
+    EXPECT_EQ(views[1]->container->statistics().rulerQuads, 0);
+    EXPECT_TRUE(views[1]->container->rulerChildren().empty());
 }
