@@ -48,7 +48,8 @@ bool writeOgg(const std::string& path)
     return sf_close(file) == 0;
 }
 
-bool writeMp3(const std::string& path)
+// A 1 s tone encoded by the ffmpeg program in the codec its extension takes.
+bool writeWithFFmpeg(const std::string& path)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (program.isEmpty())
@@ -83,7 +84,7 @@ TEST(EngineCaches, CompressedFilesOpenThroughTheConversionCacheOnceAndExportThro
     {
         const char* extension;
         bool (*make)(const std::string&);
-    } cases[] = {{"ogg", writeOgg}, {"mp3", writeMp3}};
+    } cases[] = {{"ogg", writeOgg}, {"mp3", writeWithFFmpeg}, {"m4a", writeWithFFmpeg}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.extension);
