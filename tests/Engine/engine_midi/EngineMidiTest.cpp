@@ -406,3 +406,38 @@ TEST(EngineMidi, SineGroupsSoundThroughTheirOutputs)
     h.dispatcher().addTone(nullptr, 1, ToneEntry(2, 660.0f), true);
     EXPECT_GE(first->starts.load(), 1);
 }
+
+TEST(EngineMidi, RecorderReplacedWhileTheMidiThreadMovesItsTap)
+{
+    MidiEngine h;
+    h.devices().setRecorderMaker([&h]() -> RecorderBase* { return new ToneGeneratorRecorder(&h.options()); });
+    h.options().midiOutInstrument = -1;
+    h.options().tonePlayerInstrument = -1;
+    h.options().midiInDeviceIndex = 1;
+    h.devices().rebuildRecorder();
+    h.devices().openMidi(false);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> delivered{0};
+    std::thread midi([&] {
+        while (!stop.load())
+        {
+            if (h.input->deliver({0x90, 60, 100}))
+                ++delivered;
+            h.input->deliver({0x80, 60, 0});
+        }
+    });
+    for (int i = 0; i < 100 || delivered.load() < 500; ++i)
+    {
+        if (i % 2)
+            h.devices().rebuildRecorder();
+        else
+            h.devices().openMidi(false);
+    }
+    stop.store(true);
+    midi.join();
+    auto* recorder = dynamic_cast<ToneGeneratorRecorder*>(h.impl()->inputRecorder.get());
+    ASSERT_NE(recorder, nullptr);
+    h.dispatcher().addTone(nullptr, 0, ToneEntry(57, 57), true);
+    EXPECT_EQ(recorder->getRecordedPlayer(), h.devices().getSecondToneOutputPlayer());
+}
