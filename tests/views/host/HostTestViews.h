@@ -17,6 +17,7 @@
 #include <QOpenGLFunctions>
 #include <QPainter>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     void renderGL() override
     {
         ++renders;
+        if (onRender)
+            onRender(this);
         QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
         const QRect viewport = container()->currentViewport();
         gl->glEnable(GL_SCISSOR_TEST);
@@ -48,6 +51,7 @@ public:
     int colour;
     int renders = 0;
     int axis = -1;
+    std::function<void(SolidGLChild*)> onRender;
 };
 
 class SolidBitmapChild : public OpenGLBitmapChildWindow

@@ -310,3 +310,40 @@ TEST_F(HostWindow, RulerLinesAreBuiltOnlyWhenTheRulersChangeAndOnlyWithinTheChil
     EXPECT_EQ(views[1]->container->statistics().rulerQuads, 0);
     EXPECT_TRUE(views[1]->container->rulerChildren().empty());
 }
+
+TEST_F(HostWindow, OverlayTextsOfAnOwnerStayInsideItAndOthersAreDrawnAtTheirPoint)
+{
+    openTwoPanes();
+    TestAnalysisView& view = *views[0];
+    QFont big;
+    big.setPixelSize(40);
+    host->setOverlayFont(1, big);
+    // Queued while the frame renders, as the views do.
+    view.glChild->onRender = [&view](host_test::SolidGLChild*) {
+        view.bitmapChild->addOverlayText(1, QPoint(0, 0), QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW"), true);
+        view.container->addOverlayText(1, QPoint(10, 60), QStringLiteral("WW"), nullptr, false);
+    };
+    show();
+    const QImage image = grab();
+    ASSERT_FALSE(image.isNull());
+    const QRgb red = qRgb(255, 0, 0) & 0xFFFFFF;
+    const QRgb blue = qRgb(0, 0, 255) & 0xFFFFFF;
+    // The centred text is wrapped and clipped to the bitmap cell (x 97..194):
+    // the GL cell left of it keeps its colour except where the free text is.
+    int textInCell = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 98; x < 194; ++x)
+            textInCell += pixel(image, x, y) != blue ? 1 : 0;
+    EXPECT_GT(textInCell, 0);
+    int strayLeft = 0;
+    for (int y = 80; y < height; ++y)
+        for (int x = 0; x < 96; ++x)
+            strayLeft += pixel(image, x, y) != red ? 1 : 0;
+    EXPECT_EQ(strayLeft, 0);
+    int freeText = 0;
+    for (int y = 20; y < 62; ++y)
+        for (int x = 10; x < 90; ++x)
+            freeText += pixel(image, x, y) != red ? 1 : 0;
+    EXPECT_GT(freeText, 0);
+    EXPECT_EQ(host->overlayTexts()[1].size(), 2u);
+}
