@@ -9,9 +9,13 @@
 // no implementation until create; accessors that need one are then not to be
 // called (hasImplementation tells). GUI thread only.
 #include "audio/AudioFormat.h"
+#include "audio/FrameRange.h"
 
 #include <cstdint>
+#include <utility>
 
+class LinLogConverter;
+class OvertoneSlider;
 class AppEngineImplementation;
 class AppEngineListener;
 class AppEngineState;
@@ -29,13 +33,13 @@ class PlayerBase;
 class RecorderBase;
 class RecordingStatusListener;
 class SliderData;
+class FileConverterCache;
+class PeakFileCache;
 class MidiOutDevice;
 class PortMixerVolumeControl;
 class ToneDispatcher;
 class VolumeControlListener;
 class WavePlayerAdapter;
-class FileConverterCache;
-class PeakFileCache;
 
 namespace Options
 {
@@ -131,6 +135,59 @@ public:
     // Updates
     void requestUpdate(int level);
     void holdUpdates(bool hold);
+    // Engine-wide changes (levels: 1 views, 2 options and views, 3 options
+    // and layout, 4 colours, fonts or scale).
+    void commitScaleChange();
+    // Copies the axis (but its pixel size) into the engine's frequency axis.
+    void setFrequencyRange(const LinLogConverter& axis);
+    const LinLogConverter& getFrequencyAxis() const;
+    void setLoopPlayback(bool loopSelection, bool loopEntireFile);
+    void selectNoteNaming(bool first);
+    void reinitializeAnalyzers();
+    void onFileChanged() {}
+    void invalidateActiveView();
+    void commitSliderChange();
+
+    // Cursor and selection of the active view.
+    void setCursorFrame(int frame, bool notify, bool restartAtCursor);
+    // force: the file start or end; else the current state decides.
+    void gotoStart(bool force);
+    void gotoEnd(bool force);
+    // Called by the states and by gotoStart/gotoEnd with force.
+    void goToFileStart(bool restartAtCursor);
+    void goToFileEnd(bool force);
+    void selectTimeRange(const FrameRange& range, int scrollMode, int offset, bool notify);
+    void selectAll();
+    void selectVisibleRange();
+    void selectSliderRange(const OvertoneSlider& slider);
+    void selectNone(bool notify);
+    void selectTimeRangeSeconds(const std::pair<double, double>& seconds);
+    void setCursorSeconds(bool notify, double seconds);
+
+    // Scrolling and zooming of the active view.
+    void scrollRight();
+    void scrollLeft();
+    void pageRight();
+    void pageLeft();
+    // step in tenths of the visible width (9.5 a page, 1.0 a scroll step).
+    void scrollByTenths(double step);
+    void animateTimeRange(int startFrame, int width, int cursorFrame, bool clearSelection);
+    void scrollTimeByWheel(int delta);
+    void zoomTimeByWheel(int delta, int pixel, bool timeRuler, double seconds);
+    void zoomTimeAround(int frame, double factor);
+    void zoomIn(int frame);
+    void zoomOut(int frame);
+    void zoomToFullFile();
+    void zoomToSelection();
+    void scrollToCursor(int mode);
+
+    // Pointer
+    void setMouseFrame(int frame);
+    int getMouseFrame() const;
+    void setMouseFrequency(float frequency);
+    float getMouseFrequency() const;
+    void clearHoverCursor();
+
 
     // MIDI, tone outputs and devices (AppEngineMidi.cpp; the work is done by
     // AppEngineDevices).

@@ -373,29 +373,7 @@ void AppEngineImplementation::notifyInputLevel()
     inputLevelListeners.notify([average, peak](InputLevelListener* listener) { listener->inputLevel(average, peak); });
 }
 
-// --- update requests -------------------------------------------------------------------
-
-void AppEngineImplementation::requestUpdate(int level)
-{
-    pendingUpdate = std::max(pendingUpdate, level);
-    if (updatesHeld || busyCounter > 0)
-        return;
-    const int commit = pendingUpdate;
-    pendingUpdate = 0;
-    if (commit >= 4)
-        customUIListeners.notifyAll();
-    if (mainApp && commit >= 2)
-        mainApp->updateAllViews("committing requested update in engine", __FILE__, __LINE__);
-    else if (currentState)
-        currentState->updateViews();
-}
-
-void AppEngineImplementation::holdUpdates(bool hold)
-{
-    updatesHeld = hold;
-    if (!hold && pendingUpdate > 0)
-        requestUpdate(pendingUpdate);
-}
+// Update requests and their commit: AppEngineUpdateRequests.cpp.
 
 // --- sessions --------------------------------------------------------------------------
 

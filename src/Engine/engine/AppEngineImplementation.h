@@ -9,6 +9,7 @@
 // play clock is read on the audio input thread; the file player renders on
 // the audio output thread under filePlaybackMutex). Failures of devices are
 // logged and leave the engine waiting.
+#include "analysis/LinLogConverter.h"
 #include "audio/AudioFormat.h"
 #include "audio/FileConverterCache.h"
 #include "audio/PeakFileCache.h"
@@ -175,6 +176,19 @@ public:
     void requestUpdate(int level);
     void holdUpdates(bool hold);
     int pendingUpdateLevel() const { return pendingUpdate; }
+    // Carries out the pending level (nothing without an active session).
+    void commitPendingUpdate();
+    // The engine-wide re-application of levels 2..4 (view update only with
+    // withViewUpdate).
+    void reapplyOptions(bool withViewUpdate);
+    bool updatesAreHeld() const { return updatesHeld; }
+
+    // The engine's frequency axis (what CommitScaleChange hands the views)
+    // and the pointer under the mouse.
+    LinLogConverter frequencyAxis = defaultFrequencyAxis();
+    static LinLogConverter defaultFrequencyAxis();
+    int mouseFrame = -1;
+    float mouseFrequency = 0.0f;
 
     // --- members ---
     AppEngine* facade;

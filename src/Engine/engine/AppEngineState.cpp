@@ -1,5 +1,6 @@
 #include "engine/AppEngineState.h"
 
+#include "engine/AppEngine.h"
 #include "engine/AppEngineImplementation.h"
 #include "engine/FileSession.h"
 
@@ -20,7 +21,9 @@ bool AppEngineState::updateAllSessions()
         {
             if (engine->isBusy())
                 return false;
-            changed = session->tick(false) || changed;
+            // The update manager itself: a running animation would keep a
+            // tick answering true for its whole length.
+            changed = session->updateModels(false) || changed;
         }
         if (!changed)
             return true;
@@ -29,8 +32,7 @@ bool AppEngineState::updateAllSessions()
 
 void AppEngineState::gotoEnd()
 {
-    if (FileSession* session = engine->getActiveSession())
-        session->setCursorFrame(session->getFrameCount());
+    engine->facade->goToFileEnd(false);
 }
 
 void AppEngineState::selectionFinished()

@@ -151,8 +151,7 @@ void Waiting::setCursor(int frame, bool)
 
 void Waiting::gotoStart()
 {
-    if (FileSession* session = engine->getActiveSession())
-        session->setCursorFrame(0);
+    engine->facade->goToFileStart(false);
 }
 
 void Waiting::devicesChanged()
@@ -383,7 +382,7 @@ void Recording::loopRestart()
     engine->activateFileSession(recorded, false);
     engine->stopAudio(false, true);
     recorded->setSelection({0, recorded->getFrameCount()});
-    recorded->deleteSelection();
+    recorded->deleteSelectionForLoopRestart();
     engine->startRecording();
 }
 
@@ -729,9 +728,8 @@ void PlaybackFile::restartActivity()
 
 void PlaybackFile::gotoStart()
 {
-    if (FileSession* active = engine->getActiveSession())
-        active->setCursorFrame(0);
-    cursorMoved(0, true);
+    // The cursor move restarts playback at the start.
+    engine->facade->goToFileStart(true);
 }
 
 void PlaybackFile::playRangeChanged()

@@ -224,6 +224,7 @@ double FileSession::initViews(int orientation, int spectrogramWidth, int spectro
     }
     viewData->fileLength = getFrameCount();
     viewData->updatesEnabled = true;
+    setUpAnalysis(spectrogramWidth, spectrogramHeight);
     return file->sliderData.lastTemporalEnd();
 }
 
@@ -277,15 +278,15 @@ void FileSession::initAnalyzers()
 
 bool FileSession::tick(bool live)
 {
-    (void)live;
-    // The animation and the update manager of the view run here once the
-    // view models carry them; the time state above needs no pass.
-    return false;
+    if (viewData->animation.isRunning())
+        return viewData->animation.tick();
+    return updateModels(live);
 }
 
 void FileSession::stopUpdateThreads()
 {
-    // The view's update threads stop here once the update manager owns them.
+    if (viewData->analysis)
+        viewData->analysis->getManager().stopThreads();
 }
 
 FrameRange FileSession::getSelectionOrAll() const
@@ -426,9 +427,12 @@ void FileSession::commitRecording(int startFrame)
         return;
     const int32_t takeStart = startFrame + mark - now;
     ++file->takeCounter;
+    // Run through the history (not only recorded there): the first run
+    // clears the command's in-place flag, so that a redo after an undo puts
+    // the take back.
     file->commandHistory.execute(std::make_unique<FileManagerCommands::AudioFileRecordCommand>(
                                      *file, recordingFile, takeStart, mark, startFrame, file->takeCounter, true),
-                                 true);
+                                 false);
     markChanged();
 }
 
@@ -437,27 +441,4 @@ void FileSession::discardRedo()
     file->commandHistory.dropRedo();
 }
 
-void FileSession::deleteSelection()
-{
-    const FrameRange range = viewData->selection;
-    if (range.start >= range.end)
-        return;
-    if (file->options && file->options->clearRecordingTimeM > 0.0)
-        file->commandHistory.setLimit(5);
-    file->commandHistory.execute(
-        std::make_unique<FileManagerCommands::AudioFileDeleteCommand>(*file, range.start, range.end), false);
-    viewData->selection = {0, 0};
-    setCursorFrame(range.start);
-}
-
-void FileSession::undo()
-{
-    file->engine->stopAudio(false, false);
-    file->commandHistory.undo();
-}
-
-void FileSession::redo()
-{
-    file->engine->stopAudio(false, false);
-    file->commandHistory.redo();
-}
+// deleteSelection, undo, redo and the other edits: FileSessionEditing.cpp.

@@ -25,6 +25,14 @@ class PeakData;
 class RecordingDestination;
 class SliderData;
 class WaveViewLoadListener;
+class Animation;
+class ClipboardManager;
+class FreqViewModelSpectrogram;
+class FreqViewSpectrumData;
+class LinLogConverter;
+class SoundGenerator;
+class TimeRulerEventManager;
+class ViewAnalysis;
 
 namespace Options
 {
@@ -146,6 +154,45 @@ public:
     void deleteSelection();
     void undo();
     void redo();
+
+    // --- analysis, update manager and animation of the view ---
+    // The view's update manager (made on first use, never null).
+    TimeRulerEventManager* getTimeRulerEventManager();
+    FreqViewModelSpectrogram* getSpectrogramModel();
+    FreqViewSpectrumData* getSpectrumModel();
+    ViewAnalysis& getViewAnalysis();
+    Animation& getAnimation() { return viewData->animation; }
+    // Lays the view's analysis out for a spectrogram of `columns` time
+    // pixels and `axisPixels` frequency pixels, with the engine's axis.
+    void setUpAnalysis(int columns, int axisPixels);
+    // One pass of the view's update manager (what updateAllSessions runs).
+    bool updateModels(bool live);
+    // Both frequency axes take the converter's value range; the input is
+    // invalidated to 0.
+    void setFrequencyScale(const LinLogConverter& axis);
+
+    // --- editing (each stops audio first unless noted) ---
+    void cropToSelection();
+    void cut();
+    // Does not stop audio.
+    void copy();
+    void paste();
+    void fadeInOut(bool fadeIn);
+    void replaceWithSilence();
+    void normalize(double targetDb);
+    void insertSilence(double seconds);
+    // Frames from the tone generator's duration option; `generator` (or the
+    // default one when null) renders them.
+    void insertGeneratedSound(SoundGenerator* generator = nullptr);
+    void findLastRecording();
+    bool pasteFromClipboard();
+    // Under the engine's clipboard manager when given, else the process one.
+    bool pasteFromClipboard(ClipboardManager& clipboard);
+    void afterEdit(const FrameRange* range, bool widenView);
+    void beforeEdit() {}
+    // Loop recording's restart: deletes the selection with the history
+    // capped at 5 commands for that one delete, then the limit is restored.
+    void deleteSelectionForLoopRestart();
 
 private:
     std::shared_ptr<FileSessionImplementation> file;

@@ -94,20 +94,10 @@ void FileSessionImplementation::afterEdit(const FrameRange* selection, bool rese
 {
     saved = false;
     syncedForPlayback = false;
-    const int frames = fileModel ? fileModel->getFrameCount() : 0;
-    for (FileSession* view : views)
-    {
-        FileSessionViewData& data = view->getViewData();
-        data.fileLength = frames;
-        data.cursorFrame = std::min(data.cursorFrame, frames);
-        if (selection)
-            data.selection = *selection;
-        if (resetTimeRange)
-            data.visibleRange = {0, frames};
-        view->stopUpdateThreads();
-        if (MainView* window = view->getMainView())
-            window->fileEdited();
-    }
+    // The view the user works in brings every view of the file along.
+    FileSession* view = lastActiveView ? lastActiveView : (views.empty() ? nullptr : views.front());
+    if (view)
+        view->afterEdit(selection, resetTimeRange);
 }
 
 void FileSessionImplementation::setVisibleRange(const FrameRange& frames)

@@ -8,6 +8,9 @@
 
 #include <string>
 
+class LinLogConverter;
+class SliderData;
+
 namespace FileSessionOperations
 {
 // Brings the session's file models up to date and re-reads its format.
@@ -104,6 +107,41 @@ class UpdateToolbarCommand : public FileSessionOperation
 {
 public:
     void apply(FileSession& session) override;
+};
+
+// Disables the view's update manager (until the next initViews), gives both
+// frequency axes the converter's range, then tells the window.
+class CommitScaleChange : public FileSessionOperation
+{
+public:
+    explicit CommitScaleChange(const LinLogConverter* axis) : axis(axis) {}
+    void apply(FileSession& session) override;
+
+private:
+    const LinLogConverter* axis;
+};
+
+// Both frequency axes take the converter's range; the window is told.
+class CommitFrequencyRangeChange : public FileSessionOperation
+{
+public:
+    explicit CommitFrequencyRangeChange(const LinLogConverter* axis) : axis(axis) {}
+    void apply(FileSession& session) override;
+
+private:
+    const LinLogConverter* axis;
+};
+
+// The label settings of the edited slider data go into the file's sliders,
+// which are marked changed; the view is refreshed.
+class CommitSliderChange : public FileSessionOperation
+{
+public:
+    explicit CommitSliderChange(const SliderData* sliders) : sliders(sliders) {}
+    void apply(FileSession& session) override;
+
+private:
+    const SliderData* sliders;
 };
 
 // Asks the window to save the file; true when closing must be aborted. A

@@ -16,11 +16,14 @@
 #include "engine/ViewRange.h"
 #include "engine/WaveViewModel.h"
 #include "engine/WaveViewModelOutput.h"
+#include "engine/Animation.h"
+#include "engine/ViewAnalysis.h"
 
 #include <QRect>
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class FileSession;
 class MainView;
@@ -78,6 +81,11 @@ public:
     FreqViewModelInput frequencyInput;
     TimeRulerModel timeRuler;
     WaveViewModel waveView;
+    // The view's scroll and zoom animation (its target cursor is
+    // animationTarget above) and, made on first use, its analysis models
+    // with the update manager.
+    Animation animation{owner};
+    std::unique_ptr<ViewAnalysis> analysis;
 
     int viewNumber = 0;
     QRect paneRect{QPoint(0, 0), QPoint(-1, -1)};

@@ -1,0 +1,49 @@
+// The analysis, update manager and frequency axes of one view of a file
+// (FileSession members). GUI thread.
+#include "analysis/LinLogConverter.h"
+#include "engine/AppEngine.h"
+#include "engine/FileSession.h"
+#include "engine/ViewAnalysis.h"
+
+ViewAnalysis& FileSession::getViewAnalysis()
+{
+    if (!viewData->analysis)
+        viewData->analysis = std::make_unique<ViewAnalysis>(this);
+    return *viewData->analysis;
+}
+
+TimeRulerEventManager* FileSession::getTimeRulerEventManager()
+{
+    return &getViewAnalysis().getManager();
+}
+
+FreqViewModelSpectrogram* FileSession::getSpectrogramModel()
+{
+    return &getViewAnalysis().getSpectrogram();
+}
+
+FreqViewSpectrumData* FileSession::getSpectrumModel()
+{
+    return &getViewAnalysis().getSpectrum();
+}
+
+void FileSession::setUpAnalysis(int columns, int axisPixels)
+{
+    AppEngine* engine = getAppEngine();
+    if (!engine || !engine->hasImplementation())
+        return;
+    getViewAnalysis().setUp(columns, axisPixels, engine->getFrequencyAxis());
+}
+
+bool FileSession::updateModels(bool live)
+{
+    if (!viewData->updatesEnabled)
+        return false;
+    return getTimeRulerEventManager()->update(live);
+}
+
+void FileSession::setFrequencyScale(const LinLogConverter& axis)
+{
+    getViewAnalysis().setFrequencyAxis(axis);
+    viewData->frequencyInput.invalidate(0);
+}
