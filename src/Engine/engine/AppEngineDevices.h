@@ -125,8 +125,18 @@ public:
     AudioFormat getInputFormat(bool forRecording);
 
     // --- selected tones -------------------------------------------------------------
+    // Every session stops playing its selected frequencies and the dispatcher
+    // is cleared; notify is the dispatcher's stop flag (true also stops the
+    // output streams; the sources are told either way).
     void stopPlayingSelectedFrequencies(bool notify);
+    // The sessions deselect their tones, playing stops without stopping the
+    // streams, then the dispatcher deselects the owner's groups and tells
+    // every source.
     void deselectAllTones();
+    // Stops and restarts the playing of selected frequencies; the
+    // tone-generator recorder follows the slider output when the active file
+    // has slider tones (or no file is active), else the piano output; the
+    // active file's slider tones go to the dispatcher again.
     void replaySelectedFrequencies();
 
     // --- input volume control -------------------------------------------------------
