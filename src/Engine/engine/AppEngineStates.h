@@ -185,5 +185,7 @@ private:
     LinearRegression regression;
     std::unique_ptr<DispatcherToneSink> sliderToneSink;
     std::unique_ptr<SliderPlaybackTracker> sliderTracker;
+    // The file whose sliders the tracker follows (compared only).
+    const SliderData* sliderTonesData = nullptr;
 };
 } // namespace AppEngineStates

@@ -17,6 +17,7 @@ void PlaybackFile::startSliderTones()
 {
     stopSliderTones();
     SliderData* sliders = session ? session->getSliderData() : nullptr;
+    sliderTonesData = sliders;
     if (!sliders || !sliders->playbackPlay)
         return;
     sliderToneSink = std::make_unique<DispatcherToneSink>(*session->getImplementation(), engine->toneDispatcher);
@@ -25,7 +26,12 @@ void PlaybackFile::startSliderTones()
 
 void PlaybackFile::updateSliderTones()
 {
-    if (!sliderTracker || !session)
+    if (!session)
+        return;
+    // A cursor moved into another file makes that file the one playing.
+    if (session->getSliderData() != sliderTonesData)
+        startSliderTones();
+    if (!sliderTracker)
         return;
     // The position the listener hears (the cursor the tick just placed), not
     // the time since playback started: playback rarely starts at frame 0.
@@ -37,5 +43,6 @@ void PlaybackFile::stopSliderTones()
     // The tracker takes its tones away as it goes; the sink must outlive it.
     sliderTracker.reset();
     sliderToneSink.reset();
+    sliderTonesData = nullptr;
 }
 } // namespace AppEngineStates

@@ -4,6 +4,7 @@
 #include "FileSessionTestFiles.h"
 
 #include "engine/AppEngineStates.h"
+#include "engine/FileSessionImplementation.h"
 #include "engine/ToneDispatcher.h"
 #include "sliders/SliderData.h"
 
@@ -122,4 +123,50 @@ TEST(PlaybackSliderTones, WithoutPlaySlidersDuringPlaybackNothingSounds)
     EXPECT_EQ(p.h.impl()->getPlaybackState()->getSliderTracker(), nullptr);
     p.tick(1024);
     EXPECT_TRUE(sliderGroup(p.h).empty());
+}
+
+TEST(PlaybackSliderTones, ACursorMovedIntoAnotherFileSoundsThatFilesSliders)
+{
+    engine_test::HeadlessEngine h;
+    const struct
+    {
+        const char* name;
+        float frequency;
+    } files[] = {{"first.wav", 330.0f}, {"second.wav", 440.0f}};
+    std::vector<FileSession*> sessions;
+    for (const auto& f : files)
+    {
+        const std::string path = writeWav(h.folder.filePath(f.name), engine_test::pattern(0, 2 * rate), rate);
+        FileSession* session = h.engine.createFileSession(true, nullptr);
+        ASSERT_TRUE(session->openFile(path, nullptr));
+        SliderData& sliders = *session->getSliderData();
+        sliders.setTemporal(true);
+        sliders.insertSliderAt(0, 0.5, 1.5, f.frequency);
+        sliders.playbackPlay = true;
+        session->setCursorFrame(rate);
+        sessions.push_back(session);
+    }
+    h.engine.activateFileSession(sessions[0]);
+    h.engine.startPlayback(0);
+    AppEngineStates::PlaybackFile* playback = h.impl()->getPlaybackState();
+    ASSERT_EQ(h.state(), playback);
+    renderPlayback(h, 1024);
+    h.engine.onFrameSwapped();
+    ASSERT_EQ(sliderGroup(h).size(), 1u);
+    EXPECT_NEAR(sliderGroup(h)[0].frequency, 330.0f, 0.5f);
+
+    // The user clicks into the other file while playing.
+    h.engine.activateFileSession(sessions[1]);
+    ASSERT_EQ(h.state(), playback);
+    playback->setCursor(rate, true);
+    ASSERT_EQ(playback->getSession(), sessions[1]);
+    renderPlayback(h, 1024);
+    h.engine.onFrameSwapped();
+    const ToneList tones = sliderGroup(h);
+    ASSERT_EQ(tones.size(), 1u);
+    EXPECT_NEAR(tones[0].frequency, 440.0f, 0.5f);
+    // The first file keeps no tone of the tracker in its own group either.
+    EXPECT_TRUE(sessions[0]->getImplementation()->group(1).empty());
+    h.engine.stopAudio(false, false);
+    EXPECT_TRUE(sliderGroup(h).empty());
 }
