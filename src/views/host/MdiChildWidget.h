@@ -8,8 +8,7 @@
 #include <QBasicTimer>
 #include <QPointer>
 #include <QWidget>
-
-class QWindow;
+#include <QWindow>
 
 class MdiChildWidget : public QWidget
 {
