@@ -8,6 +8,9 @@
 #include "engine/CustomUIListener.h"
 #include "engine/FileSessionOperations.h"
 #include "engine/MainApp.h"
+#include "engine/MidiInputSource.h"
+#include "engine/ToneDispatcher.h"
+#include "engine/ToneEntry.h"
 
 #include <string>
 #include <vector>
@@ -141,4 +144,26 @@ TEST_F(SessionTest, ANewFrequencyRangeReachesEveryViewAndKeepsThePixelSize)
     EXPECT_TRUE(session->getTimeRulerEventManager()->isEnabled());
     // The views were updated at once (level 1, not held).
     EXPECT_EQ(h->impl()->pendingUpdateLevel(), 0);
+}
+
+namespace
+{
+class CountingSource : public MidiInputSource
+{
+public:
+    explicit CountingSource(ToneDispatcher* dispatcher) : MidiInputSource(dispatcher, nullptr) {}
+    void tonesChanged(ToneSelectionOwner*, int) override { ++changes; }
+    int changes = 0;
+};
+} // namespace
+
+TEST_F(SessionTest, ReapplyingTheOptionsEmptiesThePitchGroupQuietly)
+{
+    ToneDispatcher& dispatcher = h->impl()->toneDispatcher;
+    dispatcher.addTone(nullptr, 2, ToneEntry(57, 57), false);
+    ASSERT_EQ(dispatcher.tones(nullptr, 2).size(), 1u);
+    CountingSource source(&dispatcher);
+    h->engine.requestUpdate(2);
+    EXPECT_TRUE(dispatcher.tones(nullptr, 2).empty());
+    EXPECT_EQ(source.changes, 0);
 }
