@@ -134,3 +134,14 @@ TEST_F(SessionTest, AnimateTimeRangeCentresOnAFrameAndFollows)
     EXPECT_NEAR((after.start + after.end) / 2, 100000, input().framesPerColumn);
     EXPECT_EQ(session->getCursorFrame(), 100000);
 }
+
+TEST_F(SessionTest, UpdatingTheViewsDoesNotWaitForARunningAnimation)
+{
+    // The clock stands still: a view update that ran the animation until it
+    // reports no change would never return.
+    h->engine.scrollRight();
+    ASSERT_TRUE(session->getAnimation().isRunning());
+    h->engine.updateViews();
+    EXPECT_TRUE(session->getAnimation().isRunning());
+    EXPECT_FALSE(tickAt(0.65));
+}
