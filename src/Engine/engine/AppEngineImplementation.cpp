@@ -3,6 +3,7 @@
 #include "analysis/FrequencyConverter.h"
 #include "audio/FileManagerCreator.h"
 #include "devices/AudioStreamFactories.h"
+#include "devices/RtMidiClients.h"
 #include "devices/PlayerBase.h"
 #include "devices/RecorderBase.h"
 #include "devices/RecordingDestination.h"
@@ -114,14 +115,16 @@ AppEngineImplementation::Transposition AppEngineImplementation::transpositionFor
 void AppEngineImplementation::applyOptions()
 {
     Logger::Log::getInstance().setThreshold(options.getLogLevel());
-    // The pitch bend itself goes to the MIDI output when one is open.
     transposition =
         transpositionFor(frequencyConverter().getA1Freq(), standardFrequencyConverter().getA1Freq()).semitones;
+    // Sends the remaining bend to the MIDI output when one is open.
+    engineDevices.applyTransposition();
     applyCacheOptions();
     if (deviceOptions.getAudioApi() != audioInterfaceInUse)
     {
         audioInterfaceInUse = deviceOptions.getAudioApi();
-        rebuildAudioDevices();
+        engineDevices.rebuildPlayers();
+        engineDevices.rebuildRecorder();
     }
     FileSessionOperations::InitializeAnalyzer initialise;
     applyToFileSessions(initialise);
@@ -129,6 +132,8 @@ void AppEngineImplementation::applyOptions()
 
 void AppEngineImplementation::init()
 {
+    // The tone outputs, the MIDI output and input as the device options ask.
+    engineDevices.openMidi(true);
     deviceChangeListeners.notify([](DeviceChangeListener* listener) { listener->devicesChanged(true, 0); });
     if (inputRecorder)
         deviceOptions.probeInputFormats(inputRecorder.get());
@@ -178,11 +183,8 @@ void AppEngineImplementation::installAudioDevices(PlayerBase* player, RecorderBa
 
 void AppEngineImplementation::rescanDevices()
 {
-    pendingRescan = false;
-    stopAudio(false, false);
-    noInputDeviceReported.store(false);
-    deviceOptions.rescanDevices(true);
-    deviceChangeListeners.notify([](DeviceChangeListener* listener) { listener->devicesChanged(true, 0); });
+    // Players, recorder, MIDI and the input volume follow the new lists.
+    engineDevices.rescanDevices();
 }
 
 bool AppEngineImplementation::waitForFilePlayer(int timeoutMs)
@@ -254,6 +256,9 @@ void AppEngineImplementation::shutdown(bool log)
         Logger::logMessage("AppEngine: stopped tone generator player");
     if (inputRecorder)
         inputRecorder->setRecording(false);
+    engineDevices.shutdown();
+    RtMidiClients::releaseOutputClient();
+    RtMidiClients::releaseInputClient();
     if (log)
     {
         Logger::logMessage("AppEngine: stopped midi");

@@ -293,6 +293,13 @@ void Recording::leave()
     session = nullptr;
     if (RecorderBase* recorder = engine->inputRecorder.get())
         recorder->setClient(engine->getWaitingState());
+    // A take of the tone generator's output goes back to the input it replaced.
+    if (previousInputIndex >= 0 && inputActive())
+    {
+        const int previous = previousInputIndex;
+        previousInputIndex = -1;
+        engine->engineDevices.changeInputDevice(previous);
+    }
     engine->recordingStatusListeners.notify(
         [](RecordingStatusListener* listener) { listener->recordingStatusChanged(false); });
 }

@@ -7,6 +7,7 @@
 #include "engine/MainView.h"
 #include "edit/AudioFileEditCommands.h"
 #include "foundation/PathTexts.h"
+#include "sliders/SliderData.h"
 
 #include <QMutexLocker>
 
@@ -24,10 +25,8 @@ void CommitChangesAndUpdateViews::apply(FileSession& session)
 
 void SetPlaySelectedFrequencies::apply(FileSession& session)
 {
-    // The tone outputs that play selected frequencies hear of it through the
-    // engine's tone selection; the file keeps no flag of its own yet.
-    (void)session;
-    (void)on;
+    if (SliderData* sliders = session.getSliderData())
+        sliders->setSelectedLinesPlaying(on);
 }
 
 void CloseAllFiles::apply(FileSession& session)
