@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 FileSession::FileSession(AppEngine* engine, FileSession* source)
     : file(source ? source->file : std::make_shared<FileSessionImplementation>(engine)),
@@ -420,6 +421,7 @@ void FileSession::commitRecording(int startFrame)
     RecordingDestination* model = file->fileModel.get();
     if (!model)
         return;
+    appendSilenceAfterTake();
     const int32_t recordingFile = model->getRecordingFileNumber();
     const int32_t mark = model->getFileFrameCount(recordingFile);
     const int32_t now = model->getFrameCount();
@@ -434,6 +436,31 @@ void FileSession::commitRecording(int startFrame)
                                      *file, recordingFile, takeStart, mark, startFrame, file->takeCounter, true),
                                  false);
     markChanged();
+}
+
+void FileSession::appendSilenceAfterTake()
+{
+    RecordingDestination* model = file->fileModel.get();
+    const Options::VarnikGraphOptions* options = getOptions();
+    const int rate = getSampleRate();
+    if (!model || !options || rate <= 0 || !(options->insertSilenceAfterTake > 0.0))
+        return;
+    // The option comes from a settings file: an hour is more than any
+    // pause between takes.
+    const double seconds = std::min(options->insertSilenceAfterTake, 3600.0);
+    const int32_t takeEnd = model->getFrameCount();
+    const int frames = static_cast<int>(std::lrint(seconds * rate + 1e-11));
+    if (frames <= 0)
+        return;
+    model->writeRecordedSilence(frames);
+    static const std::vector<float> zeros(4096, 0.0f);
+    for (int done = 0; done < frames;) {
+        const int chunk = std::min(frames - done, static_cast<int>(zeros.size()));
+        getPeakData()->append(zeros.data(), chunk);
+        done += chunk;
+    }
+    growDuringRecording(model->getFrameCount());
+    setCursorFrame(takeEnd);
 }
 
 void FileSession::discardRedo()

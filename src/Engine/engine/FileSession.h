@@ -148,8 +148,11 @@ public:
 
     // The recording path and the edits the engine states need.
     bool openRecordingTempFile();
-    // Makes the frames recorded since startFrame one undoable record command.
+    // Makes the frames recorded since startFrame one undoable record command,
+    // after appending the "insertSilenceAfterTake" pause (the cursor stays at
+    // the end of the take).
     void commitRecording(int startFrame);
+    void appendSilenceAfterTake();
     void discardRedo();
     void deleteSelection();
     void undo();

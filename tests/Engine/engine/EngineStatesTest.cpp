@@ -5,6 +5,7 @@
 #include "EngineTestSupport.h"
 
 #include "audio/FileManager.h"
+#include "audio/PeakData.h"
 #include "edit/AudioFileRecordCommand.h"
 #include "edit/CommandHistory.h"
 #include "edit/FindLastRecordCommand.h"
@@ -120,6 +121,39 @@ TEST(EngineStates, InitialisationEntersWaitingAndARecordingLeavesOneTake)
         EXPECT_EQ(read[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)] / 32768.0f) << i;
 
     // The take is undoable as one step.
+    history->undo();
+    EXPECT_EQ(session->getFrameCount(), 0);
+}
+
+// The pause after a take: silence appended to the recording, part of the
+// one undoable take, with the cursor left at the end of what was recorded.
+TEST(EngineStates, ATakeEndsWithThePauseTheOptionAsksFor)
+{
+    HeadlessEngine h;
+    h.impl()->options.insertSilenceAfterTake = 0.25;
+    h.engine.record();
+    FileSession* session = h.engine.getActiveFileSession();
+    ASSERT_NE(session, nullptr);
+    deliver(h, 0, 4800);
+    h.engine.onFrameSwapped();
+    h.engine.record();
+    ASSERT_EQ(h.state(), h.stateAt(Index::WaitingState));
+    EXPECT_EQ(session->getFrameCount(), 4800 + 12000);
+    EXPECT_EQ(session->getCursorFrame(), 4800);
+    EXPECT_EQ(session->getPeakData()->getFrames(), 4800 + 12000);
+
+    std::vector<float> read(16800, 1.0f);
+    session->getRecordingDestination()->readFloatFrames(read.data(), 0, 16800, true, false);
+    EXPECT_EQ(read[4799], pattern(0, 4800)[4799] / 32768.0f);
+    for (int i = 4800; i < 16800; i += 1111)
+        EXPECT_EQ(read[static_cast<std::size_t>(i)], 0.0f) << i;
+
+    CommandHistory* history = session->getCommandHistory();
+    ASSERT_EQ(history->count(), 1);
+    FileManagerCommands::FindLastRecordCommand finder;
+    history->visitDoneNewestFirst(finder);
+    ASSERT_NE(finder.found(), nullptr);
+    EXPECT_EQ(finder.found()->getRange(), (FrameRange{0, 16800}));
     history->undo();
     EXPECT_EQ(session->getFrameCount(), 0);
 }

@@ -106,6 +106,9 @@ struct HeadlessEngine
         impl->deviceOptions.setRecordingTempFolder(folder.path().toUtf8().constData());
         // Cache index files stay out of the user's cache folder.
         impl->setCacheFolder(folder.filePath("cache").toStdString());
+        // Takes keep their exact recorded length unless a test asks for the
+        // pause after a take.
+        impl->options.insertSilenceAfterTake = 0.0;
         recorder = new ScriptedRecorder;
         player = new SilentPlayer(&impl->filePlaybackMutex);
         impl->installAudioDevices(player, recorder);
