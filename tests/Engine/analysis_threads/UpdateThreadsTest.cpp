@@ -80,7 +80,14 @@ bool spinUntil(const std::function<bool()>& condition, int milliseconds = 5000)
 class RecordingOwner : public FreqViewSpectrogramUpdateThread::Owner, public FreqViewSpectrumUpdateThread::Owner
 {
 public:
-    void spectrogramUpdated(FrameRange frames) override { notice(frames, spectrogramNotices); }
+    void spectrogramUpdated(FrameRange frames) override
+    {
+        if (passColumns) {
+            std::lock_guard<std::mutex> lock(mutex);
+            columnsPerNotice.push_back(passColumns());
+        }
+        notice(frames, spectrogramNotices);
+    }
     void eggHistoryUpdated(FrameRange frames) override { notice(frames, eggNotices); }
     void spectrumUpdated() override { notice(FrameRange{}, spectrumNotices); }
 
@@ -110,6 +117,10 @@ public:
     int spectrumNotices = 0;
     FrameRange lastFrames;
     std::thread::id lastThread;
+    // Asked on the worker thread at every spectrogram notice: the columns the
+    // pass just computed (a later idle pass may compute none).
+    std::function<int()> passColumns;
+    std::vector<int> columnsPerNotice;
 
 private:
     void notice(FrameRange frames, int& counter)
@@ -211,6 +222,7 @@ TEST_F(SpectrogramThreadTest, ColumnsReachTheGuiThreadByQueuedSignal)
 TEST_F(SpectrogramThreadTest, ARequestWhileBusyIsMergedIntoOneMorePass)
 {
     FreqViewSpectrogramUpdateThread thread(&owner, &model);
+    owner.passColumns = [this] { return model.getLastPassColumns(); };
     owner.hold();
     tick(thread);
     ASSERT_TRUE(owner.waitUntil([&] { return owner.held; }));
@@ -226,7 +238,8 @@ TEST_F(SpectrogramThreadTest, ARequestWhileBusyIsMergedIntoOneMorePass)
     EXPECT_EQ(owner.lastFrames, (FrameRange{3 * F, (3 + width) * F}));
     ASSERT_TRUE(thread.stop());
     // The merged pass computed the three scrolled-in columns, no more.
-    EXPECT_EQ(model.getLastPassColumns(), 3);
+    ASSERT_GE(owner.columnsPerNotice.size(), 2u);
+    EXPECT_EQ(owner.columnsPerNotice[1], 3);
     EXPECT_EQ(owner.spectrogramNotices, thread.completedPasses());
 }
 
