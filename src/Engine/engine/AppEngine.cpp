@@ -315,6 +315,11 @@ FileSessionManagerBase* AppEngine::getFileSessionManager() const
     return implementation;
 }
 
+MdiPaneManager* AppEngine::getMdiPaneManager() const
+{
+    return implementation ? &implementation->paneManager : nullptr;
+}
+
 FileSession* AppEngine::prepareRecordingSession()
 {
     return implementation->prepareRecordingSession();

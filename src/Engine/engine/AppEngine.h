@@ -25,6 +25,7 @@ class DeviceOptionsManager;
 class FileMarkerListener;
 class FileSession;
 class FileSessionManagerBase;
+class MdiPaneManager;
 class FileSessionOperation;
 class FileSessionQueryOperation;
 class InputLevelListener;
@@ -126,6 +127,7 @@ public:
     bool hasActiveFileSession() const;
     int getFileSessionCount() const;
     FileSessionManagerBase* getFileSessionManager() const;
+    MdiPaneManager* getMdiPaneManager() const;
     FileSession* prepareRecordingSession();
     bool confirmCloseFileSessions(bool includeActive);
     bool queryFileSessions(FileSessionQueryOperation* query);

@@ -491,10 +491,15 @@ void AppEngineImplementation::closeFileSession(FileSession* session)
     if (wasActive)
         activeSession = nullptr;
     delete session;
+    paneManager.removeClosedSessions();
     if (!activeSession && !recency.empty())
         activateFileSession(recency.back(), false);
     if (recency.empty())
         appEngineListeners.notify([](AppEngineListener* listener) { listener->activeFileSessionChanged(nullptr); });
+    if (activeSession)
+        paneManager.activateSession(activeSession->getId());
+    // The next frame lays the panes out anew.
+    paneManager.invalidateLayout();
 }
 
 bool AppEngineImplementation::confirmCloseFileSessions(bool includeActive)

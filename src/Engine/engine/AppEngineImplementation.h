@@ -21,6 +21,7 @@
 #include "engine/DeviceChangeListener.h"
 #include "engine/FileSessionManagerBase.h"
 #include "engine/ListenerRegistry.h"
+#include "engine/MdiPaneManager.h"
 #include "engine/RecordingStatusListener.h"
 #include "engine/Timer.h"
 #include "engine/ToneDispatcher.h"
@@ -225,6 +226,9 @@ public:
     AppEngineDevices engineDevices{this};
     // The conversion and peak caches with their index files in the cache
     // folder (AppEngineCaches.cpp).
+    // Which session the host window shows where; its registry is this
+    // engine, for the whole run.
+    MdiPaneManager paneManager{this};
     FileConverterCache converterCache{&options, defaultCacheIndexPath("Cache.xml")};
     PeakFileCache peakFileCache{&options, defaultCacheIndexPath("pfCache.xml")};
     std::string cacheFolder = withCacheFolders(defaultCacheFolder());

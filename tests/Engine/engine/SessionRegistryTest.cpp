@@ -8,6 +8,7 @@
 #include "engine/AppEngineListener.h"
 #include "engine/FileSessionImplementation.h"
 #include "engine/FileSessionOperations.h"
+#include "engine/MdiPaneManager.h"
 #include "sliders/OvertoneSlider.h"
 #include "sliders/SliderData.h"
 
@@ -98,6 +99,26 @@ TEST(SessionRegistry, ClosingTheActiveSessionActivatesTheMostRecentlyActivatedOn
     ASSERT_FALSE(log.active.empty());
     EXPECT_EQ(log.active.back(), nullptr);
     EXPECT_EQ(log.closing.size(), 3u);
+}
+
+// The engine's one pane model forgets a closed session and shows the one
+// that is active after it.
+TEST(SessionRegistry, ClosingASessionTakesItOutOfThePaneModel)
+{
+    HeadlessEngine h;
+    MdiPaneManager* panes = h.engine.getMdiPaneManager();
+    ASSERT_NE(panes, nullptr);
+    EXPECT_EQ(panes->getRegistry(), h.engine.getFileSessionManager());
+    FileSession* a = h.engine.createFileSession(true, nullptr);
+    FileSession* b = h.engine.createFileSession(true, nullptr);
+    panes->addSessionToActivePane(a->getId());
+    panes->addSessionToActivePane(b->getId());
+    h.engine.activateFileSession(a);
+    const int bId = b->getId();
+    h.engine.closeFileSession(a);
+    const MdiPaneManager::Pane& pane = panes->getPanes()[static_cast<std::size_t>(panes->getActivePane())];
+    EXPECT_EQ(pane.ids, (std::vector<int>{bId}));
+    EXPECT_EQ(pane.activeId(), bId);
 }
 
 TEST(SessionRegistry, ActivationByIdAndByLoadSerial)
