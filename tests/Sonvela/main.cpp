@@ -1,22 +1,9 @@
-// Widget test program: a QApplication on the offscreen platform (unless
-// QT_QPA_PLATFORM names another) with a private runtime folder.
+// Dialog tests: a QApplication on the offscreen platform, no display.
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "support/HeadlessGuiMain.h"
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
-        QFile::setPermissions(runtimeDir.path(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
-    }
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runHeadlessGuiTests<QApplication>(argc, argv);
 }

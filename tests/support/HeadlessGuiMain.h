@@ -1,6 +1,7 @@
 #pragma once
 // Test helper: the whole main() of a test program that needs a
-// QGuiApplication but no display. Call it as
+// QGuiApplication (or, for widgets, runHeadlessGuiTests<QApplication>) but no
+// display. Call it as
 //     int main(int argc, char** argv) { return runHeadlessGuiTests(argc, argv); }
 // It picks the offscreen platform unless QT_QPA_PLATFORM already names one,
 // and, unless XDG_RUNTIME_DIR is set, gives Qt a private runtime folder
@@ -12,7 +13,8 @@
 
 #include <gtest/gtest.h>
 
-inline int runHeadlessGuiTests(int argc, char** argv)
+template <class Application = QGuiApplication>
+int runHeadlessGuiTests(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -22,7 +24,7 @@ inline int runHeadlessGuiTests(int argc, char** argv)
                                                      QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     }
-    QGuiApplication application(argc, argv);
+    Application application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "analysis/AnalyzerDisplayMode.h"
 #include "analysis/FreqViewModelInput.h"
 #include "analysis/FreqViewSpectrumData.h"
+#include "engine/ColumnFrames.h"
 #include "engine/FreqViewUpdateLevels.h"
 #include "engine/TimeRulerModel.h"
 #include "engine/ToneDispatcher.h"
@@ -15,20 +16,8 @@
 #include <algorithm>
 #include <limits>
 
-namespace
-{
-int32_t saturate(int64_t value)
-{
-    return int32_t(std::max<int64_t>(std::numeric_limits<int32_t>::min(),
-                                     std::min<int64_t>(std::numeric_limits<int32_t>::max(), value)));
-}
-
-FrameRange columnFrames(const FrameRange& columns, int32_t framesPerColumn)
-{
-    return FrameRange{saturate(int64_t(columns.start) * framesPerColumn),
-                      saturate(int64_t(columns.end) * framesPerColumn)};
-}
-} // namespace
+using ColumnFrames::columnFrames;
+using ColumnFrames::saturate;
 
 TimeRulerEventManager::TimeRulerEventManager(const Models& viewModels)
     : models(viewModels), spectrogramThread(this, viewModels.spectrogram), spectrumThread(this, viewModels.spectrum)

@@ -1,24 +1,13 @@
 #include "engine/TimeRulerModel.h"
 
 #include "analysis/AnalyzerDisplayMode.h"
+#include "engine/ColumnFrames.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace
-{
-int32_t saturate(int64_t value)
-{
-    return int32_t(std::max<int64_t>(std::numeric_limits<int32_t>::min(),
-                                     std::min<int64_t>(std::numeric_limits<int32_t>::max(), value)));
-}
-
-FrameRange columnFrames(const FrameRange& columns, int32_t framesPerColumn)
-{
-    return FrameRange{saturate(int64_t(columns.start) * framesPerColumn),
-                      saturate(int64_t(columns.end) * framesPerColumn)};
-}
-} // namespace
+using ColumnFrames::columnFrames;
+using ColumnFrames::saturate;
 
 TimeRulerModel::TimeRulerModel(FreqViewModelInput* frequencyInput, ViewRange* wideRange)
     : input(frequencyInput), viewRange(wideRange),

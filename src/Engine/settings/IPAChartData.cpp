@@ -14,16 +14,6 @@ std::string translateUserContent(const std::string& text)
     return table && !text.empty() ? table->translate(text) : text;
 }
 
-void readFlag(bool& flag, const AdvXMLParser::Element& element, const char* name)
-{
-    const AdvXMLParser::Attribute* attribute = element.getAttribute(name);
-    if (AdvXMLParser::isNull(attribute))
-        return;
-    const std::string value = attribute->getValue();
-    if (!value.empty())
-        flag = value == "true";
-}
-
 } // namespace
 
 IPAChartData::IPAChartData() = default;
@@ -35,8 +25,8 @@ void IPAChartData::readFromXML(const AdvXMLParser::Element& element)
     SettingsLocaleGuard guard;
     description = translateUserContent(element.getAttribute("description")->getValue());
     category = translateUserContent(element.getAttribute("category")->getValue());
-    readFlag(readOnly, element, "readOnly");
-    readFlag(isDefault, element, "isDefault");
+    readXMLAttribute(readOnly, element, "readOnly");
+    readXMLAttribute(isDefault, element, "isDefault");
 
     vowels.clear();
     for (const AdvXMLParser::XMLNode* node : element.children) {

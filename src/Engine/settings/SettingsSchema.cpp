@@ -60,17 +60,6 @@ void setText(AdvXMLParser::Element& element, const char* name, const std::string
     AdvXMLParser::setNodeText(element.getOrAddAttribute(name), value);
 }
 
-// "readOnly" and "isDefault": only a present, non-empty value changes them.
-void readFlag(bool& flag, const AdvXMLParser::Element& element, const char* name)
-{
-    const AdvXMLParser::Attribute* attribute = element.getAttribute(name);
-    if (AdvXMLParser::isNull(attribute))
-        return;
-    const std::string value = attribute->getValue();
-    if (!value.empty())
-        flag = value == "true";
-}
-
 } // namespace
 
 SettingsSchema::SettingsSchema()
@@ -214,8 +203,8 @@ std::string SettingsSchema::getContentBitText(int bit)
 void SettingsSchema::readFromXML(const AdvXMLParser::Element& element)
 {
     SettingsLocaleGuard guard;
-    readFlag(readOnly, element, "readOnly");
-    readFlag(isDefault, element, "isDefault");
+    readXMLAttribute(readOnly, element, "readOnly");
+    readXMLAttribute(isDefault, element, "isDefault");
     readXMLAttribute(isVisible, element, "isVisible");
 
     const std::string includedText = element.getAttribute("included")->getValue();

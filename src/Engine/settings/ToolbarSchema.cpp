@@ -1,20 +1,8 @@
 #include "settings/ToolbarSchema.h"
 
 #include "commands/CommandIds.h"
+#include "settings/XMLAttributeReaders.h"
 #include "xml/AdvXMLParser.h"
-
-namespace
-{
-void readFlag(bool& flag, const AdvXMLParser::Element& element, const char* name)
-{
-    const AdvXMLParser::Attribute* attribute = element.getAttribute(name);
-    if (AdvXMLParser::isNull(attribute))
-        return;
-    const std::string value = attribute->getValue();
-    if (!value.empty())
-        flag = value == "true";
-}
-} // namespace
 
 ToolbarSchema::ToolbarSchema() = default;
 
@@ -35,8 +23,8 @@ void ToolbarSchema::setDefaults()
 void ToolbarSchema::readFromXML(const AdvXMLParser::Element& element)
 {
     table.readFromXML(*static_cast<const AdvXMLParser::Element*>(element.getElement("Toolbars")));
-    readFlag(readOnly, element, "readOnly");
-    readFlag(isDefault, element, "isDefault");
+    readXMLAttribute(readOnly, element, "readOnly");
+    readXMLAttribute(isDefault, element, "isDefault");
 }
 
 void ToolbarSchema::writeToXML(AdvXMLParser::Element& element) const
