@@ -13,6 +13,9 @@
 #include <QMutexLocker>
 #include <QString>
 
+#include <algorithm>
+#include <vector>
+
 namespace FileManagerCommands
 {
 
@@ -195,6 +198,64 @@ std::unique_ptr<AudioFileCopyCommand> AudioFileCopyCommand::fromClipboard(EditSe
     auto command = std::unique_ptr<AudioFileCopyCommand>(
         new AudioFileCopyCommand(s, file, static_cast<int32_t>(frames), Imported{}));
     command->clipboardId = clip.getClipId();
+    return command;
+}
+
+std::unique_ptr<AudioFileCopyCommand> AudioFileCopyCommand::fromOtherFile(EditSession& s, EditSession& sourceSession,
+                                                                         const AudioFileCopyCommand& copy)
+{
+    FileManager& model = fileManagerOf(s);
+    FileManager& sourceModel = fileManagerOf(sourceSession);
+    if (&model == &sourceModel)
+        return nullptr;
+    const BlockSequence& piece = copy.getSaved();
+    const FrameRange range = copy.getRange();
+    if (range.isEmpty() || piece.blocks.empty())
+        return nullptr;
+    QMutexLocker sourceLock(sourceModel.getMutex());
+    QMutexLocker lock(model.getMutex());
+    const int32_t file = model.addTempFile();
+    if (file < 0)
+        return nullptr;
+    SoundFile& target = model.getSoundFile(file);
+    bool complete = target.isOpen();
+    std::vector<float> samples;
+    for (std::size_t i = 0; complete && i < piece.blocks.size(); ++i) {
+        const Block& block = piece.blocks[i];
+        const int32_t from = std::max(block.start, range.start);
+        const int32_t to = std::min(i + 1 < piece.blocks.size() ? piece.blocks[i + 1].start : piece.endFrame, range.end);
+        if (from >= to)
+            continue;
+        SoundFile& source = sourceModel.getSoundFile(block.filen);
+        if (!source.isOpen() || source.channels() != target.channels()
+            || source.seek(static_cast<sf_count_t>(block.offst) + from, SEEK_SET) < 0) {
+            complete = false;
+            break;
+        }
+        const int channels = source.channels();
+        for (int32_t at = from; at < to;) {
+            const int32_t wanted = std::min<int32_t>(to - at, 16384);
+            samples.resize(static_cast<std::size_t>(wanted) * static_cast<std::size_t>(channels));
+            if (source.readf_float(samples.data(), wanted) != wanted
+                || target.writef_float(samples.data(), wanted) != wanted) {
+                complete = false;
+                break;
+            }
+            at += wanted;
+        }
+    }
+    if (!complete) {
+        // Nothing reads the half-written file: give its space back.
+        model.releaseFile(file);
+        return nullptr;
+    }
+    target.updateHeaderNow();
+    target.info.frames = range.length();
+    auto command =
+        std::unique_ptr<AudioFileCopyCommand>(new AudioFileCopyCommand(s, file, range.length(), Imported{}));
+    command->sliders = copy.sliders;
+    command->settingsXml = copy.settingsXml;
+    command->clipboardId = copy.clipboardId;
     return command;
 }
 

@@ -86,6 +86,13 @@ public:
     // when the file cannot be made, the clip's channel count differs from the
     // file's, or the clip could not be copied completely.
     static std::unique_ptr<AudioFileCopyCommand> fromClipboard(EditSession& session, ClipboardManager& clip);
+    // The audio another file's copy holds, written into a new temporary file
+    // of this session's model (which the command owns), with the copy's
+    // sliders, settings text and clip id. Null (nothing changed) when the
+    // copy holds no audio, the channel counts differ or a read or write
+    // fails. Both models' mutexes are taken; playback must be stopped.
+    static std::unique_ptr<AudioFileCopyCommand> fromOtherFile(EditSession& session, EditSession& sourceSession,
+                                                               const AudioFileCopyCommand& copy);
 
     void apply() override;
     void undo() override;

@@ -128,6 +128,11 @@ public:
     int getFileSessionCount() const;
     FileSessionManagerBase* getFileSessionManager() const;
     MdiPaneManager* getMdiPaneManager() const;
+    // Copy, cut and paste between files (AppEngineClipboard.cpp).
+    void copy();
+    void cut();
+    void paste();
+    bool canPaste();
     FileSession* prepareRecordingSession();
     bool confirmCloseFileSessions(bool includeActive);
     bool queryFileSessions(FileSessionQueryOperation* query);

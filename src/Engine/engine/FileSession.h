@@ -189,6 +189,9 @@ public:
     void insertGeneratedSound(SoundGenerator* generator = nullptr);
     void findLastRecording();
     bool pasteFromClipboard();
+    // Takes over the audio last copied in another file, so that paste can
+    // insert it here.
+    bool adoptCopyFrom(FileSession* source);
     // Under the engine's clipboard manager when given, else the process one.
     bool pasteFromClipboard(ClipboardManager& clipboard);
     void afterEdit(const FrameRange* range, bool widenView);

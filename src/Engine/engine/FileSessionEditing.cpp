@@ -303,6 +303,78 @@ void FileSession::findLastRecording()
 
 // --- clipboard ---------------------------------------------------------------------------
 
+bool FileSession::adoptCopyFrom(FileSession* source)
+{
+    if (!source || source->file == file || !source->file->copyCommand)
+        return false;
+    RecordingDestination* model = file->fileModel.get();
+    RecordingDestination* sourceModel = source->file->fileModel.get();
+    if (!model || !sourceModel)
+        return false;
+    file->engine->stopAudio(true, true);
+    int sourceRate = 0;
+    int sourceChannels = 0;
+    int sourceBits = 0;
+    sourceModel->getFormatType(sourceRate, sourceChannels, sourceBits);
+    bool openedHere = false;
+    if (model->hasOpenedFile() || model->hasRecordingFile())
+    {
+        int rate = 0;
+        int channels = 0;
+        int bitDepth = 0;
+        model->getFormatType(rate, channels, bitDepth);
+        if (rate != sourceRate || channels != sourceChannels)
+        {
+            reportFormatMismatch();
+            return false;
+        }
+    }
+    else
+    {
+        model->setAudioFormat(sourceModel->getAudioFormat());
+        if (!openRecordingTempFile())
+            return false;
+        openedHere = true;
+    }
+    std::unique_ptr<FileManagerCommands::AudioFileCopyCommand> adopted =
+        FileManagerCommands::AudioFileCopyCommand::fromOtherFile(*file, *source->file, *source->file->copyCommand);
+    if (!adopted)
+    {
+        Logger::logError("The copied audio could not be taken over; nothing was pasted.");
+        return false;
+    }
+    // A new document takes the sliders that travel with the audio.
+    if (openedHere && !adopted->settingsXml.empty())
+    {
+        SliderData sliders = file->sliderData;
+        Profile profile;
+        profile.addPart(&sliders);
+        try
+        {
+            if (profile.loadFromString(adopted->settingsXml.c_str(), nullptr,
+                                       static_cast<int>(adopted->settingsXml.size())))
+            {
+                profile.applyToParts(false);
+                file->sliderData = sliders;
+            }
+        }
+        catch (const AdvXMLParser::ParsingException& error)
+        {
+            Logger::logErrorf("Paste failed to parse embedded XML: %s", error.getErrorText());
+        }
+        catch (const AdvXMLParser::Exception&)
+        {
+            Logger::logError("Paste failed to parse embedded XML: the settings do not fit this program");
+        }
+        catch (const std::exception& error)
+        {
+            Logger::logErrorf("Paste failed to parse embedded XML: %s", error.what());
+        }
+    }
+    file->copyCommand = std::move(adopted);
+    return true;
+}
+
 bool FileSession::pasteFromClipboard()
 {
     ClipboardManager clipboard;

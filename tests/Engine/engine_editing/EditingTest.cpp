@@ -17,6 +17,8 @@
 using editing_test::fileFrames;
 using editing_test::fileRate;
 using editing_test::SessionTest;
+using editing_test::viewColumns;
+using editing_test::writeToneFile;
 
 namespace
 {
@@ -233,4 +235,48 @@ TEST_F(SessionTest, ClipboardAudioOfAnotherFormatIsRefusedAndNothingChanges)
     EXPECT_EQ(session->getFrameCount(), fileFrames);
     EXPECT_EQ(session->getCommandHistory()->count(), 0);
     EXPECT_TRUE(session->isSaved());
+}
+
+// Cut in one file, paste in another through the engine: the other file takes
+// over the copied audio (the cut range is gone from the first file by then)
+// and undo takes it out again; a file of another sample rate refuses it.
+TEST_F(SessionTest, ACutInOneFilePastesIntoAnotherAndAnotherRateIsRefused)
+{
+    const std::vector<float> original = readAll(session);
+    auto openOther = [this](const char* name, int frames, int rate) {
+        const std::string otherPath = h->folder.filePath(name).toStdString();
+        EXPECT_TRUE(writeToneFile(otherPath, frames, rate));
+        FileSession* other = h->engine.createFileSession(true, nullptr);
+        EXPECT_TRUE(other->openFile(otherPath, nullptr));
+        other->initViews(1, viewColumns, 64, 1, 1.0, 64, 64);
+        return other;
+    };
+    FileSession* other = openOther("other.wav", 8000, fileRate);
+    FileSession* otherRate = openOther("other-rate.wav", 8000, fileRate / 2);
+
+    h->engine.activateFileSession(session);
+    EXPECT_FALSE(h->engine.canPaste());
+    session->setSelection({10000, 12000});
+    h->engine.cut();
+    EXPECT_EQ(session->getFrameCount(), fileFrames - 2000);
+    EXPECT_TRUE(h->engine.canPaste());
+
+    h->engine.activateFileSession(other);
+    h->engine.selectNone(false);
+    other->setCursorFrame(100);
+    h->engine.paste();
+    ASSERT_EQ(other->getFrameCount(), 8000 + 2000);
+    const std::vector<float> pasted = readAll(other);
+    for (int i = 0; i < 2000; i += 250)
+        EXPECT_EQ(pasted[std::size_t(100 + i)], original[std::size_t(10000 + i)]) << i;
+    other->undo();
+    EXPECT_EQ(other->getFrameCount(), 8000);
+
+    h->engine.activateFileSession(otherRate);
+    h->engine.paste();
+    EXPECT_EQ(otherRate->getFrameCount(), 8000);
+    EXPECT_EQ(otherRate->getCommandHistory()->count(), 0);
+
+    other->stopUpdateThreads();
+    otherRate->stopUpdateThreads();
 }
