@@ -84,6 +84,33 @@ void colourWheel(QPainter& p)
     p.drawEllipse(box);
 }
 
+// The transcription tool's cursor, 32 x 32 with its hot spot at (0, 0): a
+// pencil whose tip is the top-left pixel, dark with a light rim so that it
+// shows on the spectrogram's dark and light colours alike.
+QImage transcribeCursor()
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.rotate(45.0);
+    // Along the pencil's axis from the tip at (0, 0).
+    const QPolygonF tip({QPointF(0.5, 0), QPointF(9, -3.5), QPointF(9, 3.5)});
+    const QRectF body(9, -3.5, 24, 7);
+    p.setPen(QPen(Qt::white, 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(tip);
+    p.drawRect(body);
+    p.setPen(QPen(QColor(30, 30, 30), 1.0));
+    p.setBrush(QColor(235, 200, 140));
+    p.drawPolygon(tip);
+    p.setBrush(QColor(40, 80, 160));
+    p.drawRect(body);
+    p.setBrush(QColor(30, 30, 30));
+    p.drawPolygon(QPolygonF({QPointF(0.5, 0), QPointF(3.5, -1.2), QPointF(3.5, 1.2)}));
+    return image;
+}
+
 QImage drawTile(const std::function<void(QPainter&)>& draw)
 {
     QImage image(tile, tile, QImage::Format_ARGB32_Premultiplied);
@@ -133,5 +160,6 @@ int main(int argc, char** argv)
     bool ok = save(strip, out.filePath("widget-icons.png"));
     ok = save(drawTile(tiles[0]), out.filePath("help-round.png")) && ok;
     ok = save(drawTile(tiles[4]), out.filePath("custom-color.png")) && ok;
+    ok = save(transcribeCursor(), out.filePath("transcribecursor32.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -7,6 +7,14 @@
 #include <QGuiApplication>
 #include <QPixmap>
 
+// The cursor image is compiled into this static library; Q_INIT_RESOURCE
+// must stand outside any namespace, and calling it keeps the linker from
+// dropping the resource.
+static void registerCursorImages()
+{
+    Q_INIT_RESOURCE(input);
+}
+
 namespace
 {
 int lastType = 0;
@@ -38,6 +46,7 @@ const QCursor& transcribeCursor()
 {
     // Kept for the rest of the run once made.
     static const QCursor cursor = [] {
+        registerCursorImages();
         const QPixmap image(QStringLiteral(":/images/transcribecursor32.png"));
         if (image.isNull())
             return QCursor(Qt::CrossCursor);

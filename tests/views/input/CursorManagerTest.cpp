@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -58,8 +59,13 @@ TEST_F(CursorTest, EveryTypeChangesTheOneOverrideLevel)
         EXPECT_EQ(overrideDepth(), 1) << "type " << c.first;
         EXPECT_EQ(CursorManager::currentType(), c.first);
     }
-    CursorManager::setCursor(12); // the transcription tool: an image (or a cross without it)
+    // The transcription tool: the pencil image with its tip as the hot spot.
+    CursorManager::setCursor(12);
     EXPECT_EQ(overrideDepth(), 1);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(0, 0));
     CursorManager::setCursor(0);
     EXPECT_EQ(overrideDepth(), 0);
     CursorManager::setCursor(0); // nothing to remove
