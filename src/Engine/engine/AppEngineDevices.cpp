@@ -35,7 +35,6 @@
 
 namespace
 {
-constexpr double centsPerNaturalLog = 1731.2340490667873;
 
 // Stops a player and takes its source and listener away before it goes.
 void retirePlayer(std::unique_ptr<PlayerBase>& player)
@@ -313,13 +312,10 @@ void AppEngineDevices::onMidiMessage(const unsigned char* bytes, std::size_t len
 
 void AppEngineDevices::splitDetune(double concertPitch, double standardPitch, int& semitones, double& cents)
 {
-    semitones = 0;
-    cents = 0.0;
-    if (concertPitch == standardPitch || !(concertPitch > 0.0) || !(standardPitch > 0.0))
-        return;
-    const double total = std::log(concertPitch / standardPitch) * centsPerNaturalLog;
-    semitones = static_cast<int>(std::trunc(total / 100.0));
-    cents = std::fmod(total, 100.0);
+    const AppEngineImplementation::Transposition split =
+        AppEngineImplementation::transpositionFor(concertPitch, standardPitch);
+    semitones = split.semitones;
+    cents = split.bendCents;
 }
 
 void AppEngineDevices::applyTransposition()

@@ -103,7 +103,7 @@ AppEngineImplementation::Transposition AppEngineImplementation::transpositionFor
                                                                                 double standardPitch)
 {
     Transposition result;
-    if (concertPitch <= 0.0 || standardPitch <= 0.0 || concertPitch == standardPitch)
+    if (!(concertPitch > 0.0) || !(standardPitch > 0.0) || concertPitch == standardPitch)
         return result;
     // 1200 / ln 2: cents per natural-log unit of the frequency ratio.
     result.cents = std::log(concertPitch / standardPitch) * 1731.2340490667873;
@@ -115,9 +115,7 @@ AppEngineImplementation::Transposition AppEngineImplementation::transpositionFor
 void AppEngineImplementation::applyOptions()
 {
     Logger::Log::getInstance().setThreshold(options.getLogLevel());
-    transposition =
-        transpositionFor(frequencyConverter().getA1Freq(), standardFrequencyConverter().getA1Freq()).semitones;
-    // Sends the remaining bend to the MIDI output when one is open.
+    // Transposes the piano and sends the remaining bend to the MIDI output.
     engineDevices.applyTransposition();
     applyCacheOptions();
     if (deviceOptions.getAudioApi() != audioInterfaceInUse)

@@ -205,8 +205,6 @@ public:
     AudioFormat currentInputFormat();
     DeviceOptionsManager deviceOptions{false};
 
-    // Semitones the MIDI output is transposed by (from the concert pitch).
-    int transposition = 0;
     bool pendingRescan = false;
     int audioInterfaceInUse = 4;
     QMutex toneOutputMutex;

@@ -86,8 +86,6 @@ void AppEngineImplementation::reapplyOptions(bool withViewUpdate)
     toneDispatcher.clearGroup(2, false);
     FileSessionOperations::InitializeAnalyzer initialise;
     applyToFileSessions(initialise);
-    transposition =
-        transpositionFor(frequencyConverter().getA1Freq(), standardFrequencyConverter().getA1Freq()).semitones;
     converterCache.applyOptions();
     FileSessionOperations::CommitSliderChange sliders(&defaultSliderData);
     applyToFileSessions(sliders);
