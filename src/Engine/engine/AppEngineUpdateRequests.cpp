@@ -86,7 +86,10 @@ void AppEngineImplementation::reapplyOptions(bool withViewUpdate)
     toneDispatcher.clearGroup(2, false);
     FileSessionOperations::InitializeAnalyzer initialise;
     applyToFileSessions(initialise);
-    converterCache.applyOptions();
+    // A changed concert pitch reaches the MIDI output, a changed recording
+    // folder the caches' working folder, as at start-up.
+    engineDevices.applyTransposition();
+    applyCacheOptions();
     FileSessionOperations::CommitSliderChange sliders(&defaultSliderData);
     applyToFileSessions(sliders);
     if (withViewUpdate)

@@ -231,6 +231,22 @@ TEST(EngineMidi, ConcertPitchDetunesChannelZeroAndTransposesThePiano)
     }
 }
 
+// A concert pitch changed while the program runs reaches the MIDI output
+// when the options are applied again.
+TEST(EngineMidi, ReappliedOptionsRetuneTheMidiOutput)
+{
+    MidiEngine h;
+    h.options().midiOutDeviceIndex = 2;
+    h.options().midiOutInstrument = 0;
+    h.devices().openMidi(false);
+    EXPECT_EQ(h.devices().getTransposition(), 0);
+    h.device()->take();
+    ConcertPitchScope pitch(415.0);
+    h.impl()->reapplyOptions(false);
+    EXPECT_EQ(h.devices().getTransposition(), -1);
+    EXPECT_TRUE(contains(h.device()->take(), "bend 0 " + std::to_string(MidiOutDevice::pitchBendValueOfCents(-1.27))));
+}
+
 TEST(EngineMidi, VolumeSetsSineLevelAndDefaultVelocity)
 {
     struct Case
