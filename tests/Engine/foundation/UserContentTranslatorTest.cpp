@@ -202,8 +202,7 @@ TEST_F(UserContentTranslatorTest, TheStringTableTranslatesThroughItsTranslator)
 
 TEST_F(UserContentTranslatorTest, InstalledTableFilesNameTheBuiltInSchemes)
 {
-    const QString resources = QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-                              + QStringLiteral("/../../../Resources/");
+    const QString resources = QStringLiteral(SONVELA_SOURCE_RESOURCES_DIR "/");
     struct Case
     {
         const char* file;
