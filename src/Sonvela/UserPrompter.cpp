@@ -2,7 +2,9 @@
 
 #include "SaveSchemaDialog.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 
 UserPrompter::~UserPrompter() = default;
@@ -12,6 +14,20 @@ namespace
 class StandardUserPrompter : public UserPrompter
 {
 public:
+    QColor askColor(QWidget* parent, const QString& title, const QColor& initial) override
+    {
+        return QColorDialog::getColor(initial, parent, title);
+    }
+
+    bool askFont(QWidget* parent, const QString& title, QFont& font) override
+    {
+        bool accepted = false;
+        const QFont chosen = QFontDialog::getFont(&accepted, font, parent, title);
+        if (accepted)
+            font = chosen;
+        return accepted;
+    }
+
     bool askYesNo(QWidget* parent, const QString& title, const QString& question) override
     {
         return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No,

@@ -5,6 +5,8 @@
 // standard one (UserPrompter::standard) shows modal Qt message boxes, the Qt
 // file dialogs and the scheme-name dialog. GUI thread only. A prompter is not
 // owned by the dialogs that use it and must outlive them.
+#include <QColor>
+#include <QFont>
 #include <QString>
 
 class QWidget;
@@ -40,6 +42,13 @@ class UserPrompter
 {
 public:
     virtual ~UserPrompter();
+
+    // A colour chosen starting from `initial`; an invalid colour when the
+    // user cancelled.
+    virtual QColor askColor(QWidget* parent, const QString& title, const QColor& initial) = 0;
+    // True with the chosen font (fractional point size kept) in `font`;
+    // false, `font` unchanged, when the user cancelled.
+    virtual bool askFont(QWidget* parent, const QString& title, QFont& font) = 0;
 
     // A yes/no question; true for yes.
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& question) = 0;

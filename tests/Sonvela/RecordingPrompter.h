@@ -14,10 +14,32 @@ class RecordingPrompter : public UserPrompter
 public:
     struct Call
     {
-        QString kind; // "ask", "inform", "warn", "open", "save", "name"
+        QString kind; // "ask", "inform", "warn", "open", "save", "name", "color", "font"
         QString title;
         QString text;
     };
+
+    // Answers from `colorAnswers` (empty: cancelled) and `fontAnswers`.
+    QColor askColor(QWidget*, const QString& title, const QColor& initial) override
+    {
+        calls.push_back({"color", title, initial.name()});
+        if (colorAnswers.empty())
+            return QColor();
+        const QColor answer = colorAnswers.front();
+        colorAnswers.pop_front();
+        return answer;
+    }
+    bool askFont(QWidget*, const QString& title, QFont& font) override
+    {
+        calls.push_back({"font", title, font.toString()});
+        if (fontAnswers.empty())
+            return false;
+        font = fontAnswers.front();
+        fontAnswers.pop_front();
+        return true;
+    }
+    std::deque<QColor> colorAnswers;
+    std::deque<QFont> fontAnswers;
 
     bool askYesNo(QWidget*, const QString& title, const QString& question) override
     {
