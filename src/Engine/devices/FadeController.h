@@ -74,6 +74,10 @@ public:
     // play range and the end anchor, so callers set the range again
     // afterwards.
     void setFadeLength(int frames, bool linear);
+    // Exchanges the fade table with one built beforehand (without a lock);
+    // a following setFadeLength of the prepared length then allocates
+    // nothing. Answers the old table in `prepared`.
+    void swapRamp(FadeRamp& prepared) { ramp.swap(prepared); }
     void setPlayRange(int start, int end);
     void setDataLength(int frames);
     void setLoop(bool on) { loop = on; }

@@ -7,6 +7,7 @@
 // Built on the GUI thread when the fade length changes; read (never changed)
 // on the audio thread by PlaybackDataSource::applyFade. Resizing allocates,
 // so it never happens on the audio thread. No operation fails.
+#include <utility>
 #include <vector>
 
 class FadeRamp
@@ -20,6 +21,14 @@ public:
     // keeps the first shape). Linear: entry k = 1 - k/(n-1) for k < n, else
     // (k-n)/(n-1). Raised cosine: entry k = 0.5·(1 + cos(2πk/(2n-1))).
     void resize(int length, bool linear);
+
+    // Exchanges the tables without copying or allocating.
+    void swap(FadeRamp& other) noexcept
+    {
+        std::swap(rampLength, other.rampLength);
+        mono.swap(other.mono);
+        stereo.swap(other.stereo);
+    }
 
     int length() const { return rampLength; }
     // 2·length factors, one per frame.

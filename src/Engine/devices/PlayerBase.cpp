@@ -33,10 +33,13 @@ bool PlayerBase::waitUntilStopped(int timeoutMs)
     {
         if (clock.elapsed() >= timeoutMs)
         {
-            Logger::logf(Logger::Error, "Player still playing after %i ms; giving up waiting", timeoutMs);
+            // A stream that never reports its end (a stuck device or driver)
+            // is aborted, so that the next start finds the player idle.
+            Logger::logf(Logger::Error, "Player still playing after %i ms; aborting its stream", timeoutMs);
+            stopPlayback(true);
             return false;
         }
-        QThread::msleep(100);
+        QThread::msleep(10);
     }
     return true;
 }

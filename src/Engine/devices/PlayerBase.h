@@ -39,8 +39,9 @@ public:
     void setListener(PlayerListener* newListener);
     PlayerListener* getListener() const { return listener; }
 
-    // Polls isPlaying(true) every 100 ms until it answers false, for at most
-    // timeoutMs; false (and a logged error) when the player still plays then.
+    // Polls isPlaying(true) every 10 ms until it answers false, for at most
+    // timeoutMs; when the player still plays then, its stream is aborted, an
+    // error is logged and the answer is false.
     bool waitUntilStopped(int timeoutMs = 10000);
 
     // False once the source has answered false to a render.

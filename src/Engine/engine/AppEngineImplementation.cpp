@@ -187,16 +187,7 @@ void AppEngineImplementation::rescanDevices()
 
 bool AppEngineImplementation::waitForFilePlayer(int timeoutMs)
 {
-    for (int waited = 0; filePlayer && filePlayer->isPlaying(true); waited += 25)
-    {
-        if (waited >= timeoutMs)
-        {
-            Logger::logErrorf("The file player still plays after %d ms; going on without it.", timeoutMs);
-            return false;
-        }
-        QThread::msleep(25);
-    }
-    return true;
+    return !filePlayer || filePlayer->waitUntilStopped(timeoutMs);
 }
 
 void AppEngineImplementation::stopEngine()
@@ -528,7 +519,9 @@ FileSession* AppEngineImplementation::findRecordingCandidate()
         int channels = 0;
         int bitDepth = 0;
         const bool hasFormat = file->getFormatType(rate, channels, bitDepth);
-        if (!hasFormat || (rate == input.sampleRate && channels == input.getDeviceChannelCount() &&
+        // The take's own channel count decides (one channel for a picked
+        // side of a stereo input), not the device's.
+        if (!hasFormat || (rate == input.sampleRate && channels == input.channels &&
                            bitDepth == input.bitDepthType))
             return (*it)->getViews().empty() ? *it : (*it)->getViews().front();
     }

@@ -143,8 +143,8 @@ public:
     int busyCount() const { return busyCounter; }
     bool isBusy() const { return busyCounter > 0; }
 
-    // Waits (25 ms steps) while the file player plays, at most timeoutMs;
-    // false (and an error line) when it still plays then.
+    // Waits while the file player plays, at most timeoutMs; false (and an
+    // error line) when it still plays then, and its stream is aborted.
     bool waitForFilePlayer(int timeoutMs);
 
     // --- sessions (FileSessionManagerBase) ---

@@ -234,7 +234,7 @@ bool Recording::enter()
     if (notice)
         session->getMainView()->recordingStarted();
     startFrameCount = session->getFrameCount();
-    lastTimestampNs.store(0);
+    lastTimestampNs.store(AppEngineImplementation::PlayClock::now());
     reportedDrops = 0;
 
     // The ring and the work buffers are sized before the stream starts; the
@@ -351,7 +351,8 @@ bool Recording::tick()
     if (!writeArrivedInput())
     {
         // No new input since the last frame: the cursor moves on by the clock.
-        const int64_t sinceLast = engine->playClock.nsecsElapsed() - lastTimestampNs.load(std::memory_order_acquire);
+        const int64_t sinceLast =
+            AppEngineImplementation::PlayClock::now() - lastTimestampNs.load(std::memory_order_acquire);
         const int elapsed = std::max(0, framesFor(sinceLast * 1e-9, session->getSecondsPerFrame()));
         FileSessionViewData& view = session->getViewData();
         const int smooth = recordingPosition + elapsed;
@@ -431,7 +432,8 @@ bool Recording::inputActive()
 
 void Recording::audioData(const void* bytes, int byteCount)
 {
-    const int64_t now = engine->playClock.nsecsElapsed();
+    // A plain time stamp: the play clock belongs to the GUI thread.
+    const int64_t now = AppEngineImplementation::PlayClock::now();
     if (byteCount > 0)
         ring.write(bytes, static_cast<std::size_t>(byteCount));
     lastTimestampNs.store(now, std::memory_order_release);
@@ -492,6 +494,7 @@ bool PlaybackFile::enter()
     jumpPending = false;
     displayedEnd = session->getFrameCount();
     restartClock = false;
+    wrapPending = false;
     resynchronise = false;
     playRange = session->getSelection();
     fadeOutFinished = false;
@@ -531,13 +534,18 @@ bool PlaybackFile::tick()
     if (!session || !running || engine->isBusy())
         return false;
     PlayerBase* player = engine->filePlayer.get();
-    const double t = engine->playClock.nsecsElapsed() * 1e-9;
+    double t = engine->playClock.nsecsElapsed() * 1e-9;
     bool ended = false;
     {
         QMutexLocker lock(&engine->filePlaybackMutex);
         const int p = fadeController.getReadPosition();
         if (fadeOutFinished)
             return false;
+        if (wrapPending.exchange(false))
+        {
+            engine->playClock.restart();
+            t = 0.0;
+        }
         if (!player->shouldContinue())
         {
             ended = true;
@@ -646,26 +654,73 @@ void PlaybackFile::playbackEvent(int reason)
 
 void PlaybackFile::cursorMoved(int frame, bool restartAtCursor)
 {
-    QMutexLocker lock(&engine->filePlaybackMutex);
-    jumpPending = true;
     engine->playClock.restart();
-    resetRegression();
     FileSession* active = engine->getActiveSession();
+    PlayerBase* player = engine->filePlayer.get();
     if (!active)
-        return;
-    if (session != active)
     {
-        session = active;
-        session->prepareForPlayback();
-        configureFadeController(false);
+        QMutexLocker lock(&engine->filePlaybackMutex);
+        jumpPending = true;
+        resetRegression();
+        return;
     }
-    else if (frame == fadeController.getReadPosition())
-        return;
-    fadeController.scheduleFade(frame, session->getId());
-    if (restartAtCursor)
+    // Another file: its playback files are synced and its fade table is
+    // built before the lock is taken, so that the audio thread never waits
+    // for file work or an allocation; under the lock they are only swapped in.
+    const bool otherFile = session != active;
+    FadeRamp preparedRamp;
+    if (otherFile)
     {
-        session->getViewData().followsCursor = true;
-        resynchronise = false;
+        active->prepareForPlayback();
+        RecordingDestination* file = active->getRecordingDestination();
+        // A file without a playback format is not switched to; the current
+        // one plays on.
+        if (!file || !file->selectPlaybackPolicy())
+            return;
+        preparedRamp.resize(framesFor(engine->options.fadeInOutTimeMs2 / 1000.0, active->getSecondsPerFrame()),
+                            false);
+    }
+    bool reopen = false;
+    {
+        QMutexLocker lock(&engine->filePlaybackMutex);
+        jumpPending = true;
+        resetRegression();
+        if (otherFile)
+        {
+            const WaveFormat streamFormat = *fadeController.format();
+            session = active;
+            fadeController.swapRamp(preparedRamp);
+            configureFadeController(false);
+            const WaveFormat& fileFormat = *fadeController.format();
+            // The open stream plays at its own rate and channel count: a file
+            // of another format needs a stream of its own.
+            reopen = player && (fileFormat.samplesPerSec != streamFormat.samplesPerSec ||
+                                fileFormat.channels != streamFormat.channels ||
+                                fileFormat.bitsPerSample != streamFormat.bitsPerSample);
+        }
+        else if (frame == fadeController.getReadPosition())
+            return;
+        if (reopen)
+        {
+            fadeController.setLastPosition(frame);
+            fadeController.startWithFade(false);
+            fadeController.enable();
+        }
+        else
+            fadeController.scheduleFade(frame, session->getId());
+        if (restartAtCursor)
+        {
+            session->getViewData().followsCursor = true;
+            resynchronise = false;
+        }
+    }
+    if (reopen)
+    {
+        player->setStopReason(PlayerBase::silentStopReason);
+        player->stopPlayback(true);
+        player->setStopReason(0);
+        player->startPlayback();
+        running = true;
     }
 }
 
@@ -688,6 +743,9 @@ void PlaybackFile::setCursor(int frame, bool)
 void PlaybackFile::stopWithFade()
 {
     PlayerBase* player = engine->filePlayer.get();
+    // The player takes the playback mutex itself when it stops its stream:
+    // the stop is made after the lock is released, never under it.
+    bool stopNow = false;
     {
         QMutexLocker lock(&engine->filePlaybackMutex);
         fadeOutFinished = true;
@@ -699,9 +757,9 @@ void PlaybackFile::stopWithFade()
             fadeController.render(tail, samples, frames);
             player->setSource(&fadeBuffer);
         }
-        else if (player)
+        else
         {
-            player->stopPlayback(true);
+            stopNow = player != nullptr;
         }
         displayedEnd = fadeController.getReadPosition();
         if (playRange.start < playRange.end && displayedEnd >= playRange.start && displayedEnd < playRange.end)
@@ -709,6 +767,8 @@ void PlaybackFile::stopWithFade()
         if (session)
             session->getViewData().followsCursor = false;
     }
+    if (stopNow)
+        player->stopPlayback(true);
     Logger::logDebug("finished fadeout");
 }
 
@@ -767,8 +827,10 @@ void PlaybackFile::fadeOutReached()
 
 void PlaybackFile::positionWrapped()
 {
+    // Audio output thread: the next tick restarts the play clock (it is read
+    // and restarted on the GUI thread only).
     jumpPending = true;
-    engine->playClock.restart();
+    wrapPending = true;
     restartClock = true;
 }
 

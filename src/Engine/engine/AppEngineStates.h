@@ -174,6 +174,8 @@ private:
 
     std::atomic<bool> jumpPending{false};
     std::atomic<bool> restartClock{false};
+    // Set by the audio thread when the play position wrapped round.
+    std::atomic<bool> wrapPending{false};
     std::atomic<bool> resynchronise{false};
     int displayedEnd = 0;
     FadeController fadeController;

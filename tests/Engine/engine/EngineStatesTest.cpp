@@ -390,3 +390,98 @@ TEST(EngineStates, AnEmptyEngineAnswersAndEarlyListenersStayUnregistered)
     EXPECT_EQ(early.calls, 0);
     EXPECT_EQ(late.calls, 1);
 }
+
+TEST(EngineStates, AStopDuringPlaybackNeverCallsThePlayerUnderThePlaybackLock)
+{
+    // Every way a stop finds no tail left to play: no fade at all, a stop at
+    // once after the start, a stream that has already ended by itself.
+    struct
+    {
+        const char* name;
+        int fadeMs;
+        bool streamEndedFirst;
+    } cases[] = {{"fade 0", 0, false}, {"stop right after start", 50, false}, {"ended stream", 50, true}};
+    for (const auto& c : cases)
+    {
+        HeadlessEngine h;
+        h.engine.getOptions().fadeInOutTimeMs2 = c.fadeMs;
+        h.engine.record();
+        deliver(h, 0, 9600);
+        h.engine.record();
+        h.impl()->startPlayback(0);
+        ASSERT_EQ(h.state(), h.stateAt(Index::PlaybackFileState)) << c.name;
+        if (c.streamEndedFirst)
+            h.player->finish();
+        const int stopsBefore = h.player->stops;
+        h.engine.play(false);
+        EXPECT_EQ(h.player->deadlocks, 0) << c.name;
+        EXPECT_GT(h.player->stops, stopsBefore) << c.name;
+        EXPECT_FALSE(h.player->isPlaying(true)) << c.name;
+        EXPECT_EQ(h.state(), h.stateAt(Index::WaitingState)) << c.name;
+    }
+}
+
+TEST(EngineStates, AFadeTailThatNeverEndsIsAbortedAfterTheWait)
+{
+    HeadlessEngine h;
+    h.engine.getOptions().fadeInOutTimeMs2 = 50;
+    h.engine.record();
+    deliver(h, 0, 9600);
+    h.engine.record();
+    h.impl()->startPlayback(0);
+    ASSERT_EQ(h.state(), h.stateAt(Index::PlaybackFileState));
+    // Some blocks play, as the audio thread would render them; then the stop
+    // hands the player a tail that the fake never drains, so its stream
+    // stays active like a stuck device.
+    {
+        std::vector<float> block(1024);
+        QMutexLocker lock(&h.impl()->filePlaybackMutex);
+        for (int i = 0; i < 8; ++i)
+            h.impl()->getPlaybackState()->getFadeController().render(block.data(), 1024, 1024);
+    }
+    h.engine.play(false);
+    ASSERT_TRUE(h.player->isPlaying(true));
+    const int abortsBefore = h.player->aborts;
+    EXPECT_FALSE(h.impl()->waitForFilePlayer(30));
+    EXPECT_EQ(h.player->aborts, abortsBefore + 1);
+    EXPECT_FALSE(h.player->isPlaying(true));
+    EXPECT_TRUE(h.impl()->waitForFilePlayer(30));
+    EXPECT_EQ(h.player->deadlocks, 0);
+}
+
+TEST(EngineStates, AJumpIntoAFileOfAnotherFormatReopensTheStreamInThatFormat)
+{
+    struct
+    {
+        int secondRate;
+        bool reopened;
+    } cases[] = {{44100, true}, {48000, false}};
+    for (const auto& c : cases)
+    {
+        HeadlessEngine h(48000);
+        h.engine.record();
+        FileSession* first = h.engine.getActiveFileSession();
+        deliver(h, 0, 9600);
+        h.engine.record();
+        FileSession* second = h.engine.createFileSession(true, nullptr);
+        h.impl()->deviceOptions.setInputFormat(c.secondRate, 0, 0);
+        h.engine.record();
+        ASSERT_EQ(h.engine.getActiveFileSession(), second);
+        deliver(h, 0, 9600);
+        h.engine.record();
+
+        h.engine.activateFileSession(first);
+        h.impl()->startPlayback(0);
+        ASSERT_EQ(h.state(), h.stateAt(Index::PlaybackFileState));
+        FadeController& fades = h.impl()->getPlaybackState()->getFadeController();
+        ASSERT_EQ(fades.format()->samplesPerSec, 48000);
+        h.engine.activateFileSession(second);
+        h.engine.setCursorFrame(100, false, true);
+        EXPECT_EQ(h.player->starts, c.reopened ? 2 : 1) << c.secondRate;
+        EXPECT_TRUE(h.player->isPlaying(true));
+        EXPECT_EQ(fades.format()->samplesPerSec, c.secondRate);
+        EXPECT_EQ(h.impl()->getPlaybackState()->getSession(), second);
+        EXPECT_EQ(h.player->deadlocks, 0);
+        h.engine.play(false);
+    }
+}

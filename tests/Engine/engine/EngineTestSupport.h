@@ -50,23 +50,38 @@ public:
     int starts = 0;
 };
 
+// Takes the player mutex where PortAudioPlayer takes it (start, stop, a
+// locked playing test). The tests run on one thread, so a mutex that is
+// already held is held by the caller: the real player would block for ever
+// there. The fake counts that instead of hanging.
 class SilentPlayer : public PlayerBase
 {
 public:
     explicit SilentPlayer(QMutex* mutex) : PlayerBase(nullptr, mutex, 0) {}
     void startPlayback() override
     {
+        takeMutex();
         ++starts;
         playing = true;
         continueFlag.store(true);
     }
-    void stopPlayback(bool) override
+    void stopPlayback(bool abort) override
     {
+        takeMutex();
+        ++stops;
+        if (abort)
+            ++aborts;
         playing = false;
         continueFlag.store(false);
     }
-    bool isPlaying(bool) override { return playing; }
-    // The stream ends by itself.
+    bool isPlaying(bool lock) override
+    {
+        if (lock)
+            takeMutex();
+        return playing;
+    }
+    // The stream ends by itself (nothing else ends it: a tail handed over
+    // by a stop with fade plays until the test calls this).
     void finish()
     {
         playing = false;
@@ -74,6 +89,23 @@ public:
     }
     bool playing = false;
     int starts = 0;
+    int stops = 0;
+    int aborts = 0;
+    // Calls made with the player mutex held by the caller.
+    int deadlocks = 0;
+
+private:
+    void takeMutex()
+    {
+        if (!playerMutex)
+            return;
+        if (!playerMutex->tryLock())
+        {
+            ++deadlocks;
+            return;
+        }
+        playerMutex->unlock();
+    }
 };
 
 // Counts the recording notices of the window.

@@ -152,9 +152,44 @@ TEST(SessionRegistry, TheRecordingGoesIntoAMatchingOrEmptyFileElseANewDocument)
     ASSERT_TRUE(mono->openFile(writeWav(h.folder.filePath("mono44.wav"), 44100, 1), nullptr));
     h.engine.activateFileSession(stereo);
     // An opened file refuses recording (it is not a recording document).
-    const bool monoTakesRecording = !mono->getRecordingDestination()->refusesRecording();
-    FileSession* chosen = h.engine.prepareRecordingSession();
-    EXPECT_EQ(chosen, monoTakesRecording ? mono : target);
+    ASSERT_TRUE(mono->getRecordingDestination()->refusesRecording());
+    EXPECT_EQ(h.engine.prepareRecordingSession(), target);
+}
+
+TEST(SessionRegistry, ARecordingDocumentTakesTheNextTakeWhenTheTakesChannelCountMatches)
+{
+    // One side of a stereo input records one channel: the take of a picked
+    // side fits a mono recording document although the device sends two.
+    HeadlessEngine h(44100, AudioFormat::StereoLeft, 0);
+    h.engine.record();
+    FileSession* recorded = h.engine.getActiveFileSession();
+    ASSERT_NE(recorded, nullptr);
+    const std::vector<short> stereoInput = pattern(0, 2 * 4410);
+    h.recorder->deliver(stereoInput.data(), static_cast<int>(stereoInput.size() * sizeof(short)));
+    h.engine.record();
+    int rate = 0;
+    int channels = 0;
+    int bitDepth = 0;
+    ASSERT_TRUE(recorded->getRecordingDestination()->getFormatType(rate, channels, bitDepth));
+    ASSERT_EQ(channels, 1);
+    ASSERT_FALSE(recorded->getRecordingDestination()->refusesRecording());
+
+    struct
+    {
+        int channelFormat;
+        bool takenByTheDocument;
+    } cases[] = {{AudioFormat::StereoLeft, true},
+                 {AudioFormat::StereoRight, true},
+                 {AudioFormat::Mono, true},
+                 {AudioFormat::Stereo, false},
+                 {AudioFormat::AudioLeftEggRight, false}};
+    for (const auto& c : cases)
+    {
+        h.impl()->deviceOptions.setInputFormat(44100, c.channelFormat, 0);
+        h.engine.activateFileSession(recorded);
+        FileSession* chosen = h.engine.prepareRecordingSession();
+        EXPECT_EQ(chosen == recorded, c.takenByTheDocument) << AudioFormat::channelFormatName(c.channelFormat);
+    }
 }
 
 TEST(SessionRegistry, ConfirmingTheCloseAsksNewestFirstAndStopsAtTheFirstRefusal)
