@@ -23,6 +23,8 @@
 #include <QMutex>
 #include <QThread>
 
+#include "../../support/SoundServer.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -200,13 +202,14 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs)
 
 TEST(LoopbackTest, ToneComesBackThroughBothRecordersAtItsPitchWithoutDropouts)
 {
+    SONVELA_REQUIRE_SOUND_SERVER();
     DeviceOptionsManager portAudioOptions;
     portAudioOptions.audioApi = DeviceOptionsManager::PortAudioApi;
     portAudioOptions.rescanDevices(false);
     const int output = indexOfName(portAudioOptions.getOutputDevices(), QStringLiteral("default"));
     const int input = indexOfName(portAudioOptions.getInputDevices(), QStringLiteral("default"));
-    if (output < 0 || input < 0)
-        GTEST_SKIP() << "no sound server: PortAudio lists no \"default\" device";
+    ASSERT_GE(output, 0) << "the sound server runs but PortAudio lists no \"default\" output";
+    ASSERT_GE(input, 0) << "the sound server runs but PortAudio lists no \"default\" input";
     portAudioOptions.selectOutputDevice(output);
     portAudioOptions.setInputDeviceIndex(input);
 
@@ -231,8 +234,7 @@ TEST(LoopbackTest, ToneComesBackThroughBothRecordersAtItsPitchWithoutDropouts)
     rtAudioRecorder.setClient(&rtAudioCapture);
 
     player.startPlayback();
-    if (!player.isPlaying(true))
-        GTEST_SKIP() << "no sound server: the default output does not open";
+    ASSERT_TRUE(player.isPlaying(true)) << "the default output does not open";
     ASSERT_TRUE(portAudioRecorder.startRecording());
     ASSERT_TRUE(rtAudioRecorder.startRecording());
     EXPECT_EQ(rtAudioRecorder.getBytesPerFrame(), 4);
@@ -273,20 +275,19 @@ TEST(LoopbackTest, ToneComesBackThroughBothRecordersAtItsPitchWithoutDropouts)
 
 TEST(LoopbackTest, SourceThatEndsFinishesTheStreamOnceAndThePlayerStartsAgain)
 {
+    SONVELA_REQUIRE_SOUND_SERVER();
     DeviceOptionsManager options;
     options.audioApi = DeviceOptionsManager::PortAudioApi;
     options.rescanDevices(false);
     const int output = indexOfName(options.getOutputDevices(), QStringLiteral("default"));
-    if (output < 0)
-        GTEST_SKIP() << "no sound server: PortAudio lists no \"default\" output";
+    ASSERT_GE(output, 0) << "the sound server runs but PortAudio lists no \"default\" output";
     options.selectOutputDevice(output);
 
     SineSource shortTone(sampleRate / 5);
     PortAudioPlayer player(&options, nullptr, 0);
     player.setSource(&shortTone);
     player.startPlayback();
-    if (!player.isPlaying(true))
-        GTEST_SKIP() << "no sound server: the default output does not open";
+    ASSERT_TRUE(player.isPlaying(true)) << "the default output does not open";
     ASSERT_TRUE(waitFor([&] { return shortTone.finishedCount.load() > 0; }, 3000));
     EXPECT_TRUE(player.waitUntilStopped(3000));
     EXPECT_FALSE(player.shouldContinue());
@@ -329,12 +330,12 @@ public:
 
 TEST(LoopbackTest, RtAudioInputIsFoundByNameWhenItsIndexMoved)
 {
+    SONVELA_REQUIRE_SOUND_SERVER();
     DeviceOptionsManager options;
     options.audioApi = DeviceOptionsManager::RtAudioApi;
     options.rescanDevices(false);
     const int listed = pulseDefaultInput(options.getInputDevices());
-    if (listed < 0)
-        GTEST_SKIP() << "no sound server: RtAudio's PulseAudio API lists no default input";
+    ASSERT_GE(listed, 0) << "the sound server runs but RtAudio's PulseAudio API lists no default input";
     const auto* pulse = static_cast<const DeviceInfoRtAudio*>(options.getInputDevices()[listed]);
 
     const std::string pulseName = pulse->rtInfo.name;

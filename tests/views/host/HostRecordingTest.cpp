@@ -20,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "../../support/SoundServer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -90,6 +92,7 @@ void runFor(int ms)
 
 TEST(HostRecording, SwappedFramesTickTheEngineSoTheRecordingGrowsAndTheViewsRepaint)
 {
+    SONVELA_REQUIRE_SOUND_SERVER();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     AppEngine engine(false);
@@ -99,8 +102,7 @@ TEST(HostRecording, SwappedFramesTickTheEngineSoTheRecordingGrowsAndTheViewsRepa
     devices.audioApi = DeviceOptionsManager::PortAudioApi;
     devices.rescanDevices(false);
     const int input = indexOfDefault(devices.getInputDevices());
-    if (input < 0)
-        GTEST_SKIP() << "no sound server: PortAudio lists no \"default\" input";
+    ASSERT_GE(input, 0) << "the sound server runs but PortAudio lists no \"default\" input";
     devices.setInputDeviceIndex(input);
     devices.setInputFormat(44100, 0, 0);
     devices.setRecordingTempFolder(folder.path().toUtf8().constData());
@@ -137,7 +139,7 @@ TEST(HostRecording, SwappedFramesTickTheEngineSoTheRecordingGrowsAndTheViewsRepa
     {
         engine.setMainApp(nullptr);
         app.views.clear();
-        GTEST_SKIP() << "no sound server: the recording did not start";
+        FAIL() << "the recording did not start";
     }
     FileSession* recording = engine.getActiveFileSession();
     ASSERT_TRUE(recording == first || recording == second);
