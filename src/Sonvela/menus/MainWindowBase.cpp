@@ -50,11 +50,7 @@ void MainWindowBase::connectActions()
 #define SONVELA_VIEW_COMMAND(id, name) SONVELA_CONNECT(id, name)
 #define SONVELA_VIEW_UPDATE(id, name)
     SONVELA_FOR_EACH_ROUTE()
-#undef SONVELA_WINDOW_HANDLER
-#undef SONVELA_WINDOW_UPDATE
-#undef SONVELA_VIEW_CALLED
-#undef SONVELA_VIEW_COMMAND
-#undef SONVELA_VIEW_UPDATE
+#include "commands/CommandRouteMacrosEnd.h"
 #undef SONVELA_CONNECT
 }
 
@@ -69,11 +65,7 @@ void MainWindowBase::updateActions()
 #define SONVELA_VIEW_COMMAND(id, name)
 #define SONVELA_VIEW_UPDATE(id, name)
     SONVELA_FOR_EACH_ROUTE()
-#undef SONVELA_WINDOW_HANDLER
-#undef SONVELA_WINDOW_UPDATE
-#undef SONVELA_VIEW_CALLED
-#undef SONVELA_VIEW_COMMAND
-#undef SONVELA_VIEW_UPDATE
+#include "commands/CommandRouteMacrosEnd.h"
 
     VGViewBase* view = activeView();
     if (!view) {
@@ -91,11 +83,7 @@ void MainWindowBase::updateActions()
 #define SONVELA_VIEW_COMMAND(id, name)
 #define SONVELA_VIEW_UPDATE(id, name) view->OnUpdate##name(m_actions[id]);
     SONVELA_FOR_EACH_ROUTE()
-#undef SONVELA_WINDOW_HANDLER
-#undef SONVELA_WINDOW_UPDATE
-#undef SONVELA_VIEW_CALLED
-#undef SONVELA_VIEW_COMMAND
-#undef SONVELA_VIEW_UPDATE
+#include "commands/CommandRouteMacrosEnd.h"
 }
 
 void MainWindowBase::disableViewCommands()
@@ -134,8 +122,4 @@ void MainWindowBase::onMenuAboutToShow() { updateActions(); }
     }
 #define SONVELA_VIEW_UPDATE(id, name)
 SONVELA_FOR_EACH_ROUTE()
-#undef SONVELA_WINDOW_HANDLER
-#undef SONVELA_WINDOW_UPDATE
-#undef SONVELA_VIEW_CALLED
-#undef SONVELA_VIEW_COMMAND
-#undef SONVELA_VIEW_UPDATE
+#include "commands/CommandRouteMacrosEnd.h"

@@ -46,11 +46,7 @@ public:
 #define SONVELA_VIEW_COMMAND(id, name)
 #define SONVELA_VIEW_UPDATE(id, name)
     SONVELA_FOR_EACH_ROUTE()
-#undef SONVELA_WINDOW_HANDLER
-#undef SONVELA_WINDOW_UPDATE
-#undef SONVELA_VIEW_CALLED
-#undef SONVELA_VIEW_COMMAND
-#undef SONVELA_VIEW_UPDATE
+#include "commands/CommandRouteMacrosEnd.h"
 
     // The action of the command; null for 10, 123, 124, for every value
     // outside 0 to 302 (negative ones included) and before createActions.
@@ -120,11 +116,7 @@ public:
 #define SONVELA_VIEW_COMMAND(id, name) void On##name();
 #define SONVELA_VIEW_UPDATE(id, name)
     SONVELA_FOR_EACH_ROUTE()
-#undef SONVELA_WINDOW_HANDLER
-#undef SONVELA_WINDOW_UPDATE
-#undef SONVELA_VIEW_CALLED
-#undef SONVELA_VIEW_COMMAND
-#undef SONVELA_VIEW_UPDATE
+#include "commands/CommandRouteMacrosEnd.h"
 
 protected:
     static constexpr int ActionTableSize = CommandRoutes::actionLimit;

@@ -338,7 +338,8 @@
 //   SONVELA_VIEW_COMMAND(id, Name)    every View row;
 //   SONVELA_VIEW_UPDATE(id, Name)     View rows with an update operation,
 //                                     directly after SONVELA_VIEW_COMMAND.
-// The expansions come in identifier order.
+// The expansions come in identifier order. After the use, include
+// "commands/CommandRouteMacrosEnd.h" to drop the five macros again.
 #define SONVELA_FOR_EACH_ROUTE() SONVELA_COMMAND_ROUTES(SONVELA_ROUTE_DISPATCH)
 #define SONVELA_ROUTE_DISPATCH(id, name, destination, update) \
     SONVELA_ROUTE_##destination##_##update(id, name)

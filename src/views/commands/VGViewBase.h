@@ -26,11 +26,7 @@ public:
 #define SONVELA_VIEW_COMMAND(id, name) virtual void On##name() = 0;
 #define SONVELA_VIEW_UPDATE(id, name) virtual void OnUpdate##name(QAction* action) = 0;
     SONVELA_FOR_EACH_ROUTE()
-#undef SONVELA_WINDOW_HANDLER
-#undef SONVELA_WINDOW_UPDATE
-#undef SONVELA_VIEW_CALLED
-#undef SONVELA_VIEW_COMMAND
-#undef SONVELA_VIEW_UPDATE
+#include "commands/CommandRouteMacrosEnd.h"
 
 protected:
     VGViewBase() = default;

@@ -146,11 +146,7 @@ public:
         setState(id, action);                              \
     }
     SONVELA_FOR_EACH_ROUTE()
-#undef SONVELA_WINDOW_HANDLER
-#undef SONVELA_WINDOW_UPDATE
-#undef SONVELA_VIEW_CALLED
-#undef SONVELA_VIEW_COMMAND
-#undef SONVELA_VIEW_UPDATE
+#include "commands/CommandRouteMacrosEnd.h"
 
     // What every update operation sets, except for the inert ones, which
     // leave their action alone as several of the real view's do.
@@ -188,11 +184,7 @@ public:
 #define SONVELA_VIEW_COMMAND(id, name)
 #define SONVELA_VIEW_UPDATE(id, name)
     SONVELA_FOR_EACH_ROUTE()
-#undef SONVELA_WINDOW_HANDLER
-#undef SONVELA_WINDOW_UPDATE
-#undef SONVELA_VIEW_CALLED
-#undef SONVELA_VIEW_COMMAND
-#undef SONVELA_VIEW_UPDATE
+#include "commands/CommandRouteMacrosEnd.h"
 
     void createRecentFileActions() override { makeHidden(recentFileActions); }
     void addRecentFileActions() override {}
