@@ -343,10 +343,11 @@ int FileSession::getFrameCount() const
     return model ? model->getFrameCount() : 0;
 }
 
-void FileSession::notifyUICursorListeners(UICursorListener* sender, int x, int y, double time, double frequency)
+void FileSession::notifyUICursorListeners(UICursorListener* sender, int flags, int pixel, double value,
+                                          double level)
 {
     viewData->cursorListeners.notify(
-        [&](UICursorListener* listener) { listener->uiCursorMoved(x, y, time, frequency); }, sender);
+        [&](UICursorListener* listener) { listener->uiCursorMoved(flags, pixel, value, level); }, sender);
 }
 
 bool FileSession::openFile(const std::string& path, WaveViewLoadListener* progress)

@@ -33,6 +33,7 @@ class LinLogConverter;
 class SoundGenerator;
 class TimeRulerEventManager;
 class ViewAnalysis;
+struct StatusbarInfo;
 
 namespace Options
 {
@@ -136,7 +137,11 @@ public:
 
     void addUICursorListener(UICursorListener* listener) { viewData->cursorListeners.add(listener); }
     void removeUICursorListener(UICursorListener* listener) { viewData->cursorListeners.remove(listener); }
-    void notifyUICursorListeners(UICursorListener* sender, int x, int y, double time, double frequency);
+    // uiCursorMoved on every cursor listener of this view but the sender
+    // (flags as in UICursorListener).
+    void notifyUICursorListeners(UICursorListener* sender, int flags, int pixel, double value, double level);
+    // The status-bar record every child view of this view fills.
+    StatusbarInfo& getStatusInfo() { return viewData->statusInfo; }
 
     // File input and output
     bool openFile(const std::string& path, WaveViewLoadListener* progress);

@@ -18,6 +18,7 @@
 #include "engine/WaveViewModelOutput.h"
 #include "engine/Animation.h"
 #include "engine/ViewAnalysis.h"
+#include "settings/StatusbarInfo.h"
 
 #include <QRect>
 #include <QString>
@@ -73,6 +74,7 @@ public:
     int animationTarget = -1;
 
     UICursorListener::Registry cursorListeners;
+    StatusbarInfo statusInfo;
 
     // The time-range models of the view (declaration order matters: the
     // time ruler binds the input and the view-wide range).

@@ -9,7 +9,7 @@
 // other operations are called on the GUI thread. Not deleted through this
 // interface.
 class QPoint;
-class QWidget;
+class QObject;
 
 class MainApp
 {
@@ -28,11 +28,13 @@ public:
     // swapped frame calls AppEngine::onFrameSwapped.
     virtual void setContinuousRepaint(bool on) = 0;
     // Context menus by id; true when one was shown.
-    virtual bool showContextMenu(int menuId, const QPoint& position, QWidget* widget, bool extraItems)
+    // child: the child view asking (a QObject of the pane, not a widget);
+    // position in its local coordinates.
+    virtual bool showContextMenu(int menuId, const QPoint& position, QObject* child, bool extraItems)
     {
         (void)menuId;
         (void)position;
-        (void)widget;
+        (void)child;
         (void)extraItems;
         return false;
     }

@@ -38,7 +38,7 @@ struct DeviceListener : DeviceChangeListener
 struct CursorListener : UICursorListener
 {
     using UICursorListener::UICursorListener;
-    void uiCursorMoved(int x, int, double, double) override { lastX = x; }
+    void uiCursorMoved(int flags, int, double, double) override { lastX = flags; }
     int lastX = -1;
 };
 }

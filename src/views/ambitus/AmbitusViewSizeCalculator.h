@@ -1,0 +1,72 @@
+#pragma once
+// Font sizes and glyph metrics of the vocal-range staff in the music font
+// "Fughetta", and the size a vocal-range view needs: on a vertical frequency
+// axis (the converter counts pixels upward, its reversed flag) the option
+// "maxStaffWidth"; on a horizontal one "staveDistance" × 50. The analysis
+// window keeps one per frequency axis; every vocal-range view contains one
+// and calls updateStaffMetrics before each repaint.
+//
+// On a vertical axis the staff line distance is the pixel distance of E4 and
+// G4 on the axis; a staff wider than "maxStaffWidth" is squeezed by
+// glyphScale. The font's pixel size is never below 1, even when E4 and G4
+// share a pixel. Neither the axis nor the options record is owned; a null
+// options pointer reads the factory defaults. GUI thread only (fonts).
+#include "ambitus/AmbitusViewBase.h"
+
+#include <QFont>
+#include <QString>
+
+class LinLogConverter;
+
+namespace Options
+{
+class WindowLayout;
+}
+
+class AmbitusViewSizeCalculator : public AmbitusViewBase
+{
+public:
+    static constexpr int pixelsPerStaffSpacing = 50;
+
+    AmbitusViewSizeCalculator(LinLogConverter* frequencyAxis, const Options::WindowLayout* layout);
+    ~AmbitusViewSizeCalculator() override;
+
+    int getRequiredSize() override;
+    // Recomputes fonts and metrics; answers the staff width (vertical axis)
+    // or the view height (horizontal axis).
+    int updateStaffMetrics();
+
+    static int staffSpacingToSize(int spacing) { return spacing * pixelsPerStaffSpacing; }
+    static int sizeToStaffSpacing(int size) { return int(size / double(pixelsPerStaffSpacing) + 0.5); }
+
+    // The music-font texts.
+    static QString noteHeadText();
+    static QString sharpNoteText();
+    static QString flatNoteText();
+    static QString clefSampleText();
+
+    bool isVertical() const;
+    // The pixel distance of two staff lines on a vertical axis.
+    int staffLineDistance() const;
+
+    LinLogConverter* frequencyAxis;
+    double glyphScale = 1.0;
+    int ascent = 0;
+    int noteWidth = 0;
+    int sharpNoteWidth = 0;
+    int flatNoteWidth = 0;
+    int rawNoteWidth = 0;
+    int rawSharpNoteWidth = 0;
+    int rawFlatNoteWidth = 0;
+    int halfNoteWidth = 0;
+    int rawClefWidth = 0;
+    int clefWidth = 0;
+    bool metricsValid = false;
+    QFont musicFont;
+    QFont smallMusicFont;
+
+private:
+    const Options::WindowLayout& layoutOptions() const;
+
+    const Options::WindowLayout* layout;
+};

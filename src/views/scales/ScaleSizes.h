@@ -1,0 +1,19 @@
+#pragma once
+// The size answers shared by the scale windows and their size calculators,
+// from the axis font's height and the painter's width measure.
+class AxisPainter;
+
+namespace ScaleSizes
+{
+// The tick band under the text of a horizontal axis; not scaled for the display.
+constexpr int tickBand = 7;
+
+// horizontal, verticalText or compact: textHeight + the tick band; else the
+// width upright labels need.
+int requiredSize(const AxisPainter& painter, int textHeight, bool horizontal, bool verticalText, bool compact,
+                 bool unitsOnly);
+// compact or verticalText: lrint(textHeight × 1.5 + 1e-11) (20 for 13 px);
+// else the width upright labels need.
+int requiredLabelSize(const AxisPainter& painter, int textHeight, bool verticalText, bool compact,
+                      bool unitsOnly);
+} // namespace ScaleSizes
