@@ -32,6 +32,11 @@ function(sonvela_add_test name)
     set(T_LABELS unit)
   endif()
   set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300)
+  # Real-time streams through the test sound server drop out when the other
+  # test programs load every core, so audio programs run on their own.
+  if("audio" IN_LIST T_LABELS)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
   if("gl" IN_LIST T_LABELS)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=xcb")
   elseif("gui" IN_LIST T_LABELS)
