@@ -65,6 +65,7 @@ ProfileManagerDlg::ProfileManagerDlg(QWidget* parent, ProfileDialogServices& ser
     readOnlyBox = isReadOnlyCheckbox;
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     showHidden = false;
+    rememberCommittedHotkeys();
     OnInitDialog();
     m_descriptionCtrl->installEventFilter(this);
     connect(helpButtonMac, &QToolButton::clicked, this, &ProfileManagerDlg::OnShowHelp);
@@ -384,6 +385,14 @@ void ProfileManagerDlg::commit()
         storeHotkeysInCurrentScheme(table);
     services.applyHotkeys();
     services.notifyOptionsChanged();
+    rememberCommittedHotkeys();
+}
+
+void ProfileManagerDlg::rememberCommittedHotkeys()
+{
+    committedHotkeys = services.liveHotkeys();
+    committedHotkeySchemes = services.hotkeySchemeCollection();
+    hotkeysChanged = false;
 }
 
 void ProfileManagerDlg::OnOK()
@@ -394,6 +403,13 @@ void ProfileManagerDlg::OnOK()
 void ProfileManagerDlg::OnCancel()
 {
     // The private list goes with the dialog; nothing reaches the live one.
+    // Keys took effect at once, so the slots they bound are given back.
+    if (!hotkeysChanged)
+        return;
+    services.liveHotkeys() = committedHotkeys;
+    services.hotkeySchemeCollection() = committedHotkeySchemes;
+    hotkeysChanged = false;
+    services.applyHotkeys();
 }
 
 void ProfileManagerDlg::saveData()
@@ -483,7 +499,8 @@ void ProfileManagerDlg::OnBnClickedWriteSettingsToProfile()
         // A built-in profile is never overwritten: the settings go into a
         // numbered copy, which becomes current.
         std::string name = manager.currentName;
-        const SettingsSchema copy = *manager.current;
+        SettingsSchema copy = *manager.current;
+        copy.renewTag();
         manager.saveAs(name, copy, false);
         listChanged = true;
     }
@@ -530,7 +547,9 @@ void ProfileManagerDlg::OnBnClickedCreateNew()
     if (!answer.accepted)
         return;
     std::string name = toStdString(answer.name.trimmed());
-    if (!manager.saveAs(name, SettingsSchema(), false))
+    SettingsSchema fresh;
+    fresh.renewTag();
+    if (!manager.saveAs(name, fresh, false))
         return;
     manager.current->description = toStdString(answer.description);
     manager.current->category = toStdString(answer.category);
@@ -607,6 +626,7 @@ void ProfileManagerDlg::OnHotkeyChanged()
         if (key.isEmpty())
             return;
         table.assignProfileSlot(manager.currentName);
+        hotkeysChanged = true;
         slot = table.profileSlotOf(manager.currentName);
         if (slot == HotkeyTable::HotkeyTableInstance::noProfileSlot) {
             // Every slot is taken: nothing changes.
@@ -617,6 +637,7 @@ void ProfileManagerDlg::OnHotkeyChanged()
     table.removeKeyEverywhere(key);
     table.setKey(slot, 0, key);
     storeHotkeysInCurrentScheme(table);
+    hotkeysChanged = true;
 }
 
 void ProfileManagerDlg::OnBnClickedClearhotkey()

@@ -15,7 +15,9 @@
 // user settings file) and keyboard shortcuts act at once. Showing a profile
 // binds nothing: a profile gets a shortcut slot when the user gives it a key,
 // and the slots of profiles deleted or renamed in the dialog are freed when
-// the dialog commits. Deleting asks first. A built-in profile is never
+// the dialog commits. A key takes effect at once, but Cancel gives back the
+// live hot-key table and the keyboard-shortcut schemes as they were when the
+// dialog opened or last committed (OK, writing settings). Deleting asks first. A built-in profile is never
 // overwritten: writing into one stores a numbered copy. Failures are
 // reported and never followed by "Success".
 //
@@ -23,6 +25,8 @@
 // the application's side through ProfileDialogServices. GUI thread only.
 #include "SchemaEditorBase.h"
 
+#include "settings/HotkeySchema.h"
+#include "settings/HotkeyTableInstance.h"
 #include "settings/SettingsSchemaSchemes.h"
 
 #include <QDialog>
@@ -124,6 +128,12 @@ private:
     void setProfileFieldsEnabled();
     void commit();
     void storeHotkeysInCurrentScheme(const HotkeyTable::HotkeyTableInstance& table);
+    void rememberCommittedHotkeys();
+
+    // The live shortcuts as last committed, for Cancel.
+    HotkeyTable::HotkeyTableInstance committedHotkeys;
+    HotkeySchemaManager committedHotkeySchemes;
+    bool hotkeysChanged = false;
 
     ProfileDialogServices& services;
     UserPrompter& prompter;

@@ -273,7 +273,8 @@ public:
         if (answer.saveAction == SchemeNameAnswer::Copy) {
             if (!manager.current)
                 return false;
-            const T copy = *manager.current;
+            T copy = *manager.current;
+            M::Traits::takeOwnIdentity(copy);
             ok = manager.saveAs(name, copy, false);
         } else if (answer.saveAction == SchemeNameAnswer::Rename && canRename) {
             ok = !name.empty() && manager.rename(name);

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 namespace
@@ -434,4 +435,81 @@ TEST_F(ProfileDialogsTest, ExportWritesTheProfileOrReportsWhyNot)
     dialog.m_exportToFileButton->click();
     EXPECT_EQ(prompter.callsOf("warn").size(), 1u);
     EXPECT_EQ(informTitles(prompter).size(), 1u);
+}
+
+// A key given in the dialog works at once; Cancel gives back the slot it
+// bound, the key it took from a command, and the keyboard-shortcut schemes
+// (also the numbered copy made of a read-only one). OK keeps them.
+TEST_F(ProfileDialogsTest, CancelGivesBackTheShortcutSlotsBoundInTheDialog)
+{
+    services.table.setKey(3, 0, QKeySequence("Ctrl+7"));
+    services.hotkeys.current->table = services.table;
+    services.hotkeys.current->readOnly = true;
+    {
+        ProfileManagerDlg dialog(nullptr, services, prompter);
+        select(dialog, "Alpha");
+        dialog.m_hotkey->setKeySequence(QKeySequence("Ctrl+7"));
+        dialog.OnHotkeyChanged();
+        ASSERT_NE(services.table.profileSlotOf("Alpha"), Table::noProfileSlot) << "the key works at once";
+        ASSERT_EQ(services.hotkeys.currentName, "Standard1");
+        dialog.reject();
+    }
+    EXPECT_EQ(services.table.profileSlotOf("Alpha"), Table::noProfileSlot);
+    EXPECT_EQ(services.table.keyAt(3, 0), QKeySequence("Ctrl+7")) << "the command has its key again";
+    EXPECT_EQ(services.hotkeys.find("Standard1"), nullptr);
+    EXPECT_EQ(services.hotkeys.currentName, "Standard");
+    EXPECT_EQ(services.hotkeys.current->table.profileSlotOf("Alpha"), Table::noProfileSlot);
+    EXPECT_EQ(services.hotkeyApplies, 1) << "the main window takes the given-back keys";
+
+    {
+        ProfileManagerDlg dialog(nullptr, services, prompter);
+        select(dialog, "Alpha");
+        dialog.m_hotkey->setKeySequence(QKeySequence("Ctrl+7"));
+        dialog.OnHotkeyChanged();
+        dialog.accept();
+    }
+    const int slot = services.table.profileSlotOf("Alpha");
+    ASSERT_NE(slot, Table::noProfileSlot);
+    EXPECT_EQ(services.table.keyAt(slot, 0), QKeySequence("Ctrl+7"));
+    EXPECT_NE(services.hotkeys.find("Standard1"), nullptr);
+}
+
+// New profiles, copies and copies of built-in profiles are profiles of their
+// own: each gets a tag no other entry has, so importing the export of one of
+// them finds that one and no other.
+TEST_F(ProfileDialogsTest, NewProfilesAndCopiesHaveTagsOfTheirOwn)
+{
+    services.live.schemes["Alpha"].tag = "{alpha}";
+    services.live.schemes["Studio"] = profileWith(false, true);
+    services.live.schemes["Studio"].tag = "{studio}";
+    ProfileManagerDlg dialog(nullptr, services, prompter);
+
+    select(dialog, "Alpha");
+    prompter.names.push_back(RecordingPrompter::answer("A copy", SchemeNameAnswer::Copy));
+    dialog.saveSchemeButton->click();
+    ASSERT_NE(dialog.manager.find("A copy"), nullptr);
+    select(dialog, "Studio");
+    prompter.names.push_back(RecordingPrompter::answer("Studio mine", SchemeNameAnswer::Copy));
+    dialog.saveSchemeButton->click();
+    ASSERT_NE(dialog.manager.find("Studio mine"), nullptr);
+    prompter.names.push_back(RecordingPrompter::answer("Fresh", SchemeNameAnswer::Copy));
+    dialog.createSchemeButton->click();
+    ASSERT_NE(dialog.manager.find("Fresh"), nullptr);
+
+    std::set<std::string> tags;
+    for (const auto& entry : dialog.manager.schemes) {
+        EXPECT_FALSE(entry.second.tag.empty() && entry.first != "Beta") << entry.first;
+        if (!entry.second.tag.empty()) {
+            EXPECT_TRUE(tags.insert(entry.second.tag).second) << entry.first << " shares its tag";
+        }
+    }
+    EXPECT_EQ(dialog.manager.find("Alpha")->tag, "{alpha}");
+    EXPECT_EQ(dialog.manager.find("Studio")->tag, "{studio}");
+
+    QTemporaryDir dir;
+    const std::string file = writeProfileFile(dir, "alpha.svpr", "Alpha", "{alpha}", 2);
+    prompter.files = {QString::fromStdString(file)};
+    dialog.m_importFromFileButton->click();
+    ASSERT_EQ(informTitles(prompter).back(), "Profile already present");
+    EXPECT_EQ(dialog.manager.currentName, "Alpha") << "the copy is another profile";
 }

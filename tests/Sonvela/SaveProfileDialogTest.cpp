@@ -482,3 +482,18 @@ TEST_F(SaveProfileDialogTest, HelpOpensTheProfileManagerPage)
     dialog.helpButtonMac->click();
     EXPECT_EQ(services.helpTopics, QStringList({"main_profile-manager.html"}));
 }
+
+// A profile stored under a new name is a new profile, also when it was
+// prepared from another one and stored without the settings (Advanced).
+TEST_F(SaveProfileDialogTest, AProfileStoredUnderANewNameGetsATagOfItsOwn)
+{
+    SaveProfileDialog dialog(nullptr, services, prompter);
+    pick(dialog, "Mine");
+    typeName(dialog, "Mine again");
+    dialog.m_advancedButton->click();
+    const SettingsSchema* stored = services.live.find("Mine again");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(stored->tag.empty());
+    EXPECT_NE(stored->tag, services.live.find("Mine")->tag);
+    EXPECT_EQ(services.live.find("Mine")->tag, "{old}");
+}

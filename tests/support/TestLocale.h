@@ -3,6 +3,8 @@
 // life of the object, so that a test can prove that our number formatting and
 // parsing ignore the process locale. Product code never does this.
 #include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 class ScopedProcessLocale
@@ -28,3 +30,23 @@ private:
 
 // The comma-decimal locale that scripts/setup generates.
 inline const char* commaDecimalLocaleName() { return "de_DE.UTF-8"; }
+
+// Whether the tests run in continuous integration (CI=true, as .ci/run sets
+// it), where scripts/setup has generated the comma-decimal locale.
+inline bool runningInContinuousIntegration()
+{
+    const char* value = std::getenv("CI");
+    return value && std::strcmp(value, "true") == 0;
+}
+
+// For a test whose point is the comma-decimal locale: without it the test
+// proves nothing. On a developer machine that lacks the locale it is skipped;
+// in continuous integration a missing locale fails it. Use in the test body.
+#define REQUIRE_COMMA_DECIMAL_LOCALE(scopedLocale)                                                      \
+    do {                                                                                                \
+        if (!(scopedLocale).active()) {                                                                 \
+            if (runningInContinuousIntegration())                                                       \
+                FAIL() << commaDecimalLocaleName() << " is not installed; scripts/setup generates it";  \
+            GTEST_SKIP() << commaDecimalLocaleName() << " is not installed (run scripts/setup)";        \
+        }                                                                                               \
+    } while (false)

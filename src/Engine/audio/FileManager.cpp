@@ -609,6 +609,8 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
             try
             {
                 embedded.loadFromString(text.constData(), nullptr, text.size());
+                // Nor may it say where the sliders write their data points.
+                StoredProfileSequences::keepLiveFolderPaths(embedded);
                 embedded.applyToParts(false);
             }
             catch (const AdvXMLParser::ParsingException& error)

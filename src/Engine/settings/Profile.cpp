@@ -207,9 +207,14 @@ void Profile::readHeader(const AdvXMLParser::Element& element, bool applyParts)
 
 void Profile::collectParts(bool all, bool recreate)
 {
-    if (!document || recreate)
-        document.reset(new AdvXMLParser::Document(kSettingsRootName));
     SettingsLocaleGuard guard;
+    if (!document || recreate) {
+        document.reset(new AdvXMLParser::Document(kSettingsRootName));
+        // The parts write the current format; without the version a later
+        // applyToParts would take the document for the oldest one and read
+        // old keys (sliders, line widths) out of it.
+        document->getRoot()->getOrAddAttribute("releaseVersion")->setInt(kSettingsReleaseVersion);
+    }
     AdvXMLParser::Element* root = document->getRoot();
     for (const auto& entry : parts) {
         LoadableFromXML* part = entry.second.part;

@@ -104,7 +104,8 @@ public:
     // Writes the registered parts (all, or only the included ones) whose
     // canSave is true into the document, each as a fresh element at the end
     // of the root's children; with recreate, or without a document, into a
-    // new "Sonvela" document.
+    // new "Sonvela" document that carries "releaseVersion" 7 (the format the
+    // parts write).
     void collectParts(bool all, bool recreate);
 
     // Sets currentFileVersion from the document's "releaseVersion" (0 when

@@ -2,6 +2,7 @@
 
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
+#include "settings/StoredProfileSequences.h"
 #include "xml/AdvXMLParser.h"
 
 #include <QFileInfo>
@@ -10,19 +11,11 @@
 
 namespace
 {
-bool endsWith(const std::string& text, const char* suffix)
-{
-    const std::string tail(suffix);
-    return text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 bool isFolderPathAttribute(const AdvXMLParser::Attribute& attribute)
 {
-    const std::string& name = attribute.getName();
-    if (!endsWith(name, "Folder") && !endsWith(name, "Path") && !endsWith(name, "Dir")
-        && !endsWith(name, "Directory"))
+    if (!StoredProfileSequences::namesFileSystemPlace(attribute.getName()))
         return false;
-    // Flags such as "useRecordingFolder" choose nothing by themselves.
+    // Switches such as "useRecordingFolder" choose nothing by themselves.
     const std::string value = attribute.getValue();
     return value != "true" && value != "false";
 }

@@ -13,10 +13,12 @@
 // tag matches nothing: the import gets a fresh tag, so two untagged files
 // are two profiles.
 //
-// Outside files never choose folders or program paths: attributes whose name
-// ends in "Folder", "Path", "Dir" or "Directory" (other than the truth values
-// "true" and "false") are removed from the imported document, so applying the
-// profile leaves the user's folders as they are.
+// Outside files never choose folders, files or program paths: attributes
+// whose name ends in "Folder", "Path", "Dir", "Directory" or "File" (other
+// than the truth values "true" and "false"; StoredProfileSequences has the
+// rule) are removed from the imported document, and applying the profile
+// puts the live values in their place (StoredProfileSequences::
+// keepLiveFolderPaths), so the user's folders stay as they are.
 //
 // Files above maxProfileFileBytes are refused. Errors are logged at level
 // Error ("Error loading file: <path>: <reason>") and answered as Failed;

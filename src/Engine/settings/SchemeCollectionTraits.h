@@ -14,7 +14,9 @@
 // tableElementName is the collection's element (and its key inside a
 // profile); schemeElementName is the element of one scheme. keepAfterLoad is
 // the load filter: it is asked about every scheme after the scheme has read
-// its element, and a scheme it refuses is dropped. Header only, no state.
+// its element, and a scheme it refuses is dropped. takeOwnIdentity is called
+// on a copy the user makes of a scheme before it is stored. Header only, no
+// state.
 #include <string>
 
 // How the scheme editor lists a collection: under category headings or in one
@@ -29,8 +31,18 @@ struct IsNotCategorized
     static constexpr bool categorized = false;
 };
 
+// What a copy the user makes of a scheme needs to become a scheme of its
+// own: nothing, for schemes without an identity beyond their name.
+struct SchemeCollectionPlainCopies
+{
+    template <typename T>
+    static void takeOwnIdentity(T&)
+    {
+    }
+};
+
 // Base for traits whose collection keeps every scheme it reads.
-struct SchemeCollectionKeepAll
+struct SchemeCollectionKeepAll : SchemeCollectionPlainCopies
 {
     template <typename T>
     static bool keepAfterLoad(const T&)
@@ -41,7 +53,7 @@ struct SchemeCollectionKeepAll
 
 // Base for traits whose collection keeps only the schemes whose isVisible is
 // true after reading.
-struct SchemeCollectionKeepVisible
+struct SchemeCollectionKeepVisible : SchemeCollectionPlainCopies
 {
     template <typename T>
     static bool keepAfterLoad(const T& scheme)

@@ -149,6 +149,11 @@ void SettingsSchema::updateTagIfChanged(const std::string* previousText)
     profile.collectParts(true, true);
     if (previousText && comparisonText() == *previousText)
         return;
+    renewTag();
+}
+
+void SettingsSchema::renewTag()
+{
     tag = createUniqueId();
 }
 

@@ -100,6 +100,9 @@ public:
     // that text again (comparisonText), the tag stays; otherwise it becomes a
     // new braced UUID. Without a previous text the tag is always renewed.
     void updateTagIfChanged(const std::string* previousText);
+    // The tag becomes a new braced UUID: the schema is now a profile of its
+    // own (a copy, a new entry).
+    void renewTag();
     // The schema's text as updateTagIfChanged compares it: saveToString
     // without version, root name or name attribute.
     std::string comparisonText() const;

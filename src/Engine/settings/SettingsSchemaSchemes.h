@@ -14,6 +14,8 @@ struct SchemeCollectionTraits<SettingsSchema> : SchemeCollectionKeepVisible
 {
     static constexpr const char* tableElementName = "SettingsSchemaTable";
     static constexpr const char* schemeElementName = "SettingsSchema";
+    // A copy is another profile: import must not take one for the other.
+    static void takeOwnIdentity(SettingsSchema& profile) { profile.renewTag(); }
 };
 
 using SettingsSchemaManager = SchemaManager<SettingsSchema, IsCategorized, TranslateNames>;

@@ -7,7 +7,10 @@
 // overwritten: the profile is stored under the first free numbered variant
 // of the name and the answer says so, so that the dialog can tell the user;
 // an unknown name adds a new writable profile. The stored entry becomes
-// current. A name that is empty after trimming stores nothing. GUI thread
+// current. A name that is empty after trimming stores nothing.
+// Identity: a new entry (new name or numbered copy) gets a fresh tag, and so
+// does an overwritten profile unless the stored profile carries its own tag
+// (the same profile stored again), so no two entries share a tag. GUI thread
 // only.
 #include "settings/SettingsSchemaSchemes.h"
 

@@ -2,10 +2,13 @@
 
 #include "settings/Profile.h"
 #include "settings/SettingsSchema.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/StoredProfileHost.h"
 #include "xml/AdvXMLParser.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace StoredProfileSequences
@@ -22,46 +25,71 @@ const int saveOrder[] = {SettingsSchema::FrequencyScale,   SettingsSchema::TimeZ
                          SettingsSchema::FontsAndColors,    SettingsSchema::Toolbars,
                          SettingsSchema::AnalyzerSettings,  SettingsSchema::AuxWindowLayout};
 
-struct ProtectedPath
+bool endsWith(const std::string& text, const char* suffix)
 {
-    const char* part;      // element name of the part
-    const char* child;     // child element under it, or null for the part's own element
-    const char* attribute; // the path attribute
-};
-
-// Where the program records, exports, writes data points or loads a library
-// from: only the user's own choice on this machine decides these.
-const ProtectedPath protectedPaths[] = {
-    {"Options", nullptr, "defaultRecordingFolder"},
-    {"Options", nullptr, "lameDllPath"},
-    {"DataExport", nullptr, "exportPath"},
-    {"ImageExport", nullptr, "exportPath"},
-    {"ImageExport", nullptr, "reExportSourcePath"},
-    {"ImageExport", nullptr, "reExportOutputPath"},
-    {"ImageExport", "ImageDataTemplate", "loadedAudioFile"},
-    {"ImageExport", "ImageDataTemplate", "imageDataFile"},
-    {"ImageExport", "CurrentImageData", "loadedAudioFile"},
-    {"ImageExport", "CurrentImageData", "imageDataFile"},
-    {"DeviceOptions", nullptr, "recordingTempFolder"},
-    {"SliderSettings", nullptr, "dataPointOutputFile"},
-    {"SliderData", nullptr, "dataPointOutputFile"},
-};
-
-bool hasProtectedPaths(const std::string& partName)
-{
-    for (const ProtectedPath& path : protectedPaths) {
-        if (partName == path.part)
-            return true;
-    }
-    return false;
+    const std::size_t length = std::char_traits<char>::length(suffix);
+    return text.size() > length && text.compare(text.size() - length, length, suffix) == 0;
 }
 
-AdvXMLParser::Element* childElement(AdvXMLParser::Element* parent, const char* name)
+bool isTruthValue(const std::string& value)
 {
-    if (!parent || AdvXMLParser::isNull(parent))
-        return nullptr;
-    auto* child = static_cast<AdvXMLParser::Element*>(parent->getElement(name));
-    return AdvXMLParser::isNull(child) ? nullptr : child;
+    return value == "true" || value == "false";
+}
+
+// The index-th child element of that name, or null.
+const AdvXMLParser::Element* nthChildElement(const AdvXMLParser::Element& parent, const std::string& name,
+                                             int index)
+{
+    for (const AdvXMLParser::XMLNode* child : parent.children) {
+        if (child->isType(AdvXMLParser::ELEMENT_NODE) && child->getName() == name && index-- == 0)
+            return static_cast<const AdvXMLParser::Element*>(child);
+    }
+    return nullptr;
+}
+
+// The place attributes of `incoming` and of its children get the values of
+// `live` (the same element as the live part writes it): an attribute the live
+// side lacks is removed, one only the live side has is added. Children pair
+// up by name and position. A pair of truth values is a switch, not a place,
+// and stays as it came.
+void keepLivePlaces(AdvXMLParser::Element& incoming, const AdvXMLParser::Element* live)
+{
+    auto& attributes = incoming.attributes;
+    for (auto it = attributes.begin(); it != attributes.end();) {
+        AdvXMLParser::Attribute* attribute = *it;
+        const std::string name = attribute->getName();
+        if (!namesFileSystemPlace(name)) {
+            ++it;
+            continue;
+        }
+        const AdvXMLParser::Attribute* liveValue = live ? live->getAttribute(name) : AdvXMLParser::nullAttribute();
+        const bool liveHas = !AdvXMLParser::isNull(liveValue);
+        if (isTruthValue(attribute->getValue()) && (!liveHas || isTruthValue(liveValue->getValue()))) {
+            ++it;
+        } else if (liveHas) {
+            AdvXMLParser::setNodeText(attribute, liveValue->getValue());
+            ++it;
+        } else {
+            delete attribute;
+            it = attributes.erase(it);
+        }
+    }
+    if (live) {
+        for (const AdvXMLParser::Attribute* liveAttribute : live->attributes) {
+            const std::string name = liveAttribute->getName();
+            if (namesFileSystemPlace(name) && !isTruthValue(liveAttribute->getValue())
+                && AdvXMLParser::isNull(incoming.getAttribute(name)))
+                AdvXMLParser::setNodeText(incoming.getOrAddAttribute(name), liveAttribute->getValue());
+        }
+    }
+    std::map<std::string, int> seen;
+    for (AdvXMLParser::XMLNode* child : incoming.children) {
+        if (!child->isType(AdvXMLParser::ELEMENT_NODE))
+            continue;
+        const int index = seen[child->getName()]++;
+        keepLivePlaces(static_cast<AdvXMLParser::Element&>(*child),
+                       live ? nthChildElement(*live, child->getName(), index) : nullptr);
+    }
 }
 
 class UpdateBracket
@@ -130,9 +158,33 @@ void applyStoredProfile(const SettingsSchema& schema, StoredProfileHost& host)
             selector.registerPartIfIncluded(bit, host.partForContentBit(bit), &copy);
     }
     keepLiveFolderPaths(copy);
-    copy.applyToParts(true);
+    // Stored contents were collected without a version for a while; they
+    // hold the current format all the same.
+    if (AdvXMLParser::Document* document = copy.getDocument()) {
+        AdvXMLParser::Element& root = *document->getRoot();
+        if (AdvXMLParser::isNull(root.getAttribute("releaseVersion")))
+            root.getOrAddAttribute("releaseVersion")->setInt(kSettingsReleaseVersion);
+    }
+    if (selector.isIncluded(SettingsSchema::AllUserSettings)) {
+        // As the user's own file is read: collections keep their built-in
+        // schemes and take the profile's user schemes, records keep what the
+        // content does not mention.
+        LoadingUserSettingsScope asUserSettings;
+        copy.applyToParts(true);
+    } else {
+        copy.applyToParts(true);
+    }
     if (selector.isIncluded(SettingsSchema::Toolbars))
         host.rebuildToolbars();
+}
+
+bool namesFileSystemPlace(const std::string& attributeName)
+{
+    for (const char* suffix : {"Folder", "Path", "Dir", "Directory", "File"}) {
+        if (endsWith(attributeName, suffix))
+            return true;
+    }
+    return false;
 }
 
 void keepLiveFolderPaths(Profile& profile)
@@ -140,29 +192,22 @@ void keepLiveFolderPaths(Profile& profile)
     AdvXMLParser::Document* document = profile.getDocument();
     if (!document)
         return;
-    AdvXMLParser::Element* root = document->getRoot();
+    AdvXMLParser::Element& root = *document->getRoot();
     for (const auto& entry : profile.getParts()) {
-        if (!entry.second.part || !hasProtectedPaths(entry.first))
+        if (!entry.second.part)
             continue;
-        AdvXMLParser::Element* incoming = childElement(root, entry.first.c_str());
+        AdvXMLParser::Element* incoming = nullptr;
+        for (AdvXMLParser::XMLNode* child : root.children) {
+            if (child->isType(AdvXMLParser::ELEMENT_NODE) && child->getName() == entry.first) {
+                incoming = static_cast<AdvXMLParser::Element*>(child);
+                break;
+            }
+        }
         if (!incoming)
             continue;
         AdvXMLParser::Element live(entry.first);
         entry.second.part->writeToXML(live);
-        for (const ProtectedPath& path : protectedPaths) {
-            if (entry.first != path.part)
-                continue;
-            AdvXMLParser::Element* target = path.child ? childElement(incoming, path.child) : incoming;
-            if (!target)
-                continue;
-            AdvXMLParser::Element* source = path.child ? childElement(&live, path.child) : &live;
-            const AdvXMLParser::Attribute* liveValue =
-                source ? source->getAttribute(path.attribute) : AdvXMLParser::nullAttribute();
-            const bool targetHas = !AdvXMLParser::isNull(target->getAttribute(path.attribute));
-            if (targetHas || !AdvXMLParser::isNull(liveValue))
-                AdvXMLParser::setNodeText(target->getOrAddAttribute(path.attribute),
-                                          AdvXMLParser::isNull(liveValue) ? std::string() : liveValue->getValue());
-        }
+        keepLivePlaces(*incoming, &live);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "settings/LoadableFromXML.h"
 #include "settings/Profile.h"
 #include "settings/XMLAttributeReaders.h"
+#include "sliders/SliderData.h"
 #include "xml/AdvXMLParser.h"
 
 #include <QDir>
@@ -590,6 +591,31 @@ TEST(FileManager, ASettingsCommentSetsOnlySlidersAndMarkers)
     EXPECT_EQ(options.value, 0);
     EXPECT_EQ(devices.value, 0);
     EXPECT_EQ(profile.getParts().size(), 4u);
+}
+
+// Nor may the comment say where the sliders write their data points: the
+// slider data takes the file's sliders and keeps its own output file.
+TEST(FileManager, ASettingsCommentNamesNoFileOfTheSliders)
+{
+    QTemporaryDir dir;
+    const std::string path = pathIn(dir, "comment.wav");
+    ASSERT_TRUE(writeWav(path, 100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
+    {
+        SoundFile file;
+        ASSERT_TRUE(file.open(path, SFM_RDWR));
+        ASSERT_TRUE(file.setComment(QString::fromUtf8(
+            "<Sonvela releaseVersion=\"7\"><SliderData dataPointOutputFile=\"/outside/points.txt\" "
+            "showFrequency=\"false\" numSliders=\"1\"><Sliders><Note f=\"220.25\" o=\"4\" b=\"0\" e=\"1\"/>"
+            "</Sliders></SliderData></Sonvela>")));
+    }
+    SliderData sliders;
+    sliders.dataPointOutputFile = "/home/me/points.txt";
+    Profile profile;
+    profile.addPart(&sliders);
+    FileManager model(nullptr, nullptr);
+    ASSERT_TRUE(model.open(path, true, nullptr, nullptr, &profile));
+    EXPECT_FALSE(sliders.showFrequency) << "the file's slider settings are taken";
+    EXPECT_EQ(sliders.dataPointOutputFile, "/home/me/points.txt");
 }
 
 TEST(FileManager, UnknownHeaderChunkOpensReadOnly)

@@ -214,8 +214,7 @@ TEST(StringTableQt, FormatStdStringFillsPrintfConversions)
 TEST(StringTableQt, FormattedNumbersIgnoreTheProcessLocale)
 {
     ScopedProcessLocale comma(commaDecimalLocaleName());
-    if (!comma.active())
-        GTEST_SKIP() << commaDecimalLocaleName() << " is not installed";
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     StringTableQt table;
     std::string out;
     table.formatStdString(sid(560), out, 21.5, 46.0, 1024);

@@ -86,12 +86,11 @@ TEST(AmbitusDataXml, BuiltInSchemeWritesAndReadsBackItsExactText)
 
     // Under a comma-decimal process locale the text is the same.
     ScopedProcessLocale comma(commaDecimalLocaleName());
-    if (comma.active()) {
-        AmbitusData underComma;
-        ASSERT_TRUE(underComma.loadFromString(builtInText.c_str()));
-        EXPECT_DOUBLE_EQ(underComma.ranges[0].outerStart, 73.4);
-        EXPECT_EQ(written(underComma), builtInText);
-    }
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
+    AmbitusData underComma;
+    ASSERT_TRUE(underComma.loadFromString(builtInText.c_str()));
+    EXPECT_DOUBLE_EQ(underComma.ranges[0].outerStart, 73.4);
+    EXPECT_EQ(written(underComma), builtInText);
 }
 
 TEST(AmbitusDataXml, AbsentAttributesKeepTheSchemeAndRangesAreReplaced)

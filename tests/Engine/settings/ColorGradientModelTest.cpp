@@ -235,8 +235,7 @@ TEST(ColorGradientModelTest, WritingLeavesOutWhatIsNotUsed)
 TEST(ColorGradientModelTest, NumbersKeepTheDecimalPointUnderACommaLocale)
 {
     ScopedProcessLocale locale(commaDecimalLocaleName());
-    if (!locale.active())
-        GTEST_SKIP() << commaDecimalLocaleName() << " is not installed";
+    REQUIRE_COMMA_DECIMAL_LOCALE(locale);
     EXPECT_EQ(written(ColorGradientModel(true)), builtInText);
     const ColorGradientModel model = readFrom("<ColorGradient gamma=\"1.5\"><Sliders>"
                                               "<Slider pos=\"0.375\" color=\"1\"/></Sliders></ColorGradient>");

@@ -323,8 +323,7 @@ TEST_F(ColorTableTest, HexForms)
 TEST_F(ColorTableTest, WidthsKeepTheDecimalPointUnderACommaLocale)
 {
     ScopedProcessLocale locale(commaDecimalLocaleName());
-    if (!locale.active())
-        GTEST_SKIP() << commaDecimalLocaleName() << " is not installed";
+    REQUIRE_COMMA_DECIMAL_LOCALE(locale);
     Table table(false, false);
     ASSERT_TRUE(table.loadFromString("<ColorTable><Color name=\"SpectrumLine\" value=\"7979FF\" width=\"2.25\"/>"
                                      "</ColorTable>"));

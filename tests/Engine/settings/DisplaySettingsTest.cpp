@@ -300,8 +300,7 @@ TEST(VibratoDisplaySettingsTest, AFileNeverChangesThemAndSavingWritesAnEmptyElem
 TEST(DisplaySettingsTest, NumbersKeepTheirPointUnderACommaLocale)
 {
     ScopedProcessLocale comma(commaDecimalLocaleName());
-    if (!comma.active())
-        GTEST_SKIP() << commaDecimalLocaleName() << " is not installed";
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     EXPECT_EQ(written(EggDisplaySettings()), eggDefaultText);
     const std::string text = written(customisedEgg());
     EggDisplaySettings copy;

@@ -257,8 +257,7 @@ TEST(FontTableTest, ReadingFontsConvertsSizesFromOtherPlatforms)
 TEST(FontTableTest, SizesKeepTheDecimalPointUnderACommaLocale)
 {
     ScopedProcessLocale locale(commaDecimalLocaleName());
-    if (!locale.active())
-        GTEST_SKIP() << commaDecimalLocaleName() << " is not installed";
+    REQUIRE_COMMA_DECIMAL_LOCALE(locale);
     FontTable::FontTableInstance table;
     ASSERT_TRUE(table.loadFromString("<Fonts><Font name=\"Scales\" size=\"9.5\" os=\"osx\"/></Fonts>"));
     EXPECT_EQ(table.fonts[1].size, 9.5);

@@ -55,3 +55,47 @@ TEST(StoredProfileNamingTest, NamesAndProtection)
     EXPECT_EQ(profiles.find(" Mine \t"), nullptr);
     EXPECT_EQ(profiles.schemes.size(), 7u);
 }
+
+// Import tells profiles apart by their tags, so no two entries may share one:
+// only the same profile stored again over itself keeps its tag.
+TEST(StoredProfileNamingTest, EveryStoredEntryHasATagOfItsOwn)
+{
+    const struct
+    {
+        const char* typed;
+        const char* preparedFrom; // the entry the prepared profile was copied from
+        bool keepsTag;
+    } cases[] = {
+        {"Mine", "Mine", true},      // the same profile again
+        {"Other", "Mine", false},    // another writable profile overwritten
+        {"Fresh", "Mine", false},    // a new name
+        {"Locked", "Locked", false}, // a numbered copy of a read-only profile
+        {"Studio", "Studio", false}, // a numbered copy of a built-in one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SettingsSchemaManager profiles;
+        profiles.schemes["Mine"] = withMask(1);
+        profiles.schemes["Other"] = withMask(1);
+        profiles.schemes["Locked"] = withMask(1, true);
+        profiles.schemes["Studio"] = withMask(1, false, true);
+        for (auto& entry : profiles.schemes)
+            entry.second.tag = "{" + entry.first + "}";
+
+        const SettingsSchema prepared = *profiles.find(c.preparedFrom);
+        const StoredProfileNaming stored = storeProfileUnderName(profiles, c.typed, prepared);
+        ASSERT_NE(stored.kind, StoredProfileNaming::Refused);
+        const std::string tag = profiles.find(stored.name)->tag;
+        if (c.keepsTag) {
+            EXPECT_EQ(tag, prepared.tag);
+        } else {
+            EXPECT_FALSE(tag.empty());
+            for (const auto& entry : profiles.schemes) {
+                if (entry.first != stored.name)
+                    EXPECT_NE(entry.second.tag, tag) << "shared with " << entry.first;
+            }
+        }
+        if (stored.name != c.preparedFrom)
+            EXPECT_EQ(profiles.find(c.preparedFrom)->tag, prepared.tag) << "the original keeps its tag";
+    }
+}

@@ -250,21 +250,23 @@ TEST(StoredProfileSequencesTest, AnImportedProfileNeverChangesFolderOrLibraryPat
     EXPECT_EQ(options.library, "") << "a library path never comes from a profile";
 }
 
-TEST(StoredProfileSequencesTest, KeepLiveFolderPathsTouchesOnlyPathAttributesOfKnownParts)
+TEST(StoredProfileSequencesTest, KeepLiveFolderPathsKeepsThePlacesOfEveryPart)
 {
     Profile profile;
     ASSERT_TRUE(profile.loadFromString("<Sonvela><Options value=\"2\" defaultRecordingFolder=\"/x\"/>"
-                                       "<Other defaultRecordingFolder=\"/y\"/></Sonvela>"));
+                                       "<Other defaultRecordingFolder=\"/y\" lameDllPath=\"/z.so\"/></Sonvela>"));
     ValuePart options("Options");
     options.folder = "/live";
     ValuePart other("Other");
+    other.library = "/live.so";
     profile.addPart(&options);
     profile.addPart(&other);
     StoredProfileSequences::keepLiveFolderPaths(profile);
     profile.applyToParts(true);
     EXPECT_EQ(options.folder, "/live");
-    EXPECT_EQ(options.value, 2);
-    EXPECT_EQ(other.folder, "/y") << "a part without path attributes is left alone";
+    EXPECT_EQ(options.value, 2) << "other values are applied";
+    EXPECT_EQ(other.folder, "") << "a place the live part does not name is not taken either";
+    EXPECT_EQ(other.library, "/live.so");
 }
 
 TEST(StoredProfileSequencesTest, AnAudioFileCommentMayCarryOnlySliderAndMarkerParts)

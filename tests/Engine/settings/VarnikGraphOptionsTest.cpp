@@ -742,8 +742,7 @@ TEST(VarnikGraphOptionsTest, NumbersKeepTheirPointUnderACommaLocale)
     const std::string plain = written(original);
 
     ScopedProcessLocale comma(commaDecimalLocaleName());
-    if (!comma.active())
-        GTEST_SKIP() << commaDecimalLocaleName() << " is not installed";
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     const std::string text = written(original);
     EXPECT_EQ(text, plain);
     EXPECT_NE(text.find("soundGeneratorScaleFactor=\"0.5\""), std::string::npos);

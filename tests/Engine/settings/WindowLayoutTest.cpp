@@ -267,8 +267,7 @@ TEST(WindowLayoutTest, WaveViewFlag)
 TEST(WindowLayoutTest, FractionsKeepTheirPointUnderACommaLocale)
 {
     ScopedProcessLocale comma(commaDecimalLocaleName());
-    if (!comma.active())
-        GTEST_SKIP() << commaDecimalLocaleName() << " is not installed";
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     EXPECT_EQ(written(WindowLayout()), defaultText);
     WindowLayout layout;
     load(layout, "waveViewHeight2=\"0.35\" videoViewHeight=\"0.45\"");
