@@ -267,6 +267,31 @@
     </message>
 </context>
 <context>
+    <name>PropertyGrid::ColorEditor</name>
+    <message>
+        <source>Select Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyGrid::FontEditor</name>
+    <message>
+        <source>Select Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyGrid::TreeBrowser</name>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>New profile</source>
@@ -330,6 +355,70 @@ It was selected; nothing was added.</source>
     </message>
     <message>
         <source>Rename / Copy Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (m:s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (h:m:s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity (dB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Resonance Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Resonance Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Quotient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intra-cycle time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibrato Rate (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibrato Extent (ct)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -31,8 +31,8 @@ private:
 // The comma-decimal locale that scripts/setup generates.
 inline const char* commaDecimalLocaleName() { return "de_DE.UTF-8"; }
 
-// Whether the tests run in continuous integration (CI=true, as .ci/run sets
-// it), where scripts/setup has generated the comma-decimal locale.
+// Whether the tests run in continuous integration (CI=true), where
+// scripts/setup has generated the comma-decimal locale.
 inline bool runningInContinuousIntegration()
 {
     const char* value = std::getenv("CI");

@@ -91,11 +91,13 @@ TEST(StoredProfileNamingTest, EveryStoredEntryHasATagOfItsOwn)
         } else {
             EXPECT_FALSE(tag.empty());
             for (const auto& entry : profiles.schemes) {
-                if (entry.first != stored.name)
+                if (entry.first != stored.name) {
                     EXPECT_NE(entry.second.tag, tag) << "shared with " << entry.first;
+                }
             }
         }
-        if (stored.name != c.preparedFrom)
+        if (stored.name != c.preparedFrom) {
             EXPECT_EQ(profiles.find(c.preparedFrom)->tag, prepared.tag) << "the original keeps its tag";
+        }
     }
 }
