@@ -80,6 +80,8 @@ struct FreqViewModelInput : public FreqViewModelBase
     double intensityRange = 100.0;
     float averagingTime = 0.0f;
     int32_t averagingColumns = 1;
+    // Samples of the spectrogram's pitch window (0 without pitch analysis).
+    int32_t pitchWindow = 0;
 
     // Level, copying.
     void invalidate(int level);

@@ -273,6 +273,8 @@ void FileSession::initAnalyzers()
     file->sampleRate = rate;
     file->secondsPerFrame = rate > 0 ? 1.0 / rate : 0.0;
     viewData->timeRuler.setSampleRate(rate);
+    if (viewData->analysis)
+        viewData->analysis->reinitialize();
     if (viewData->mainView)
         viewData->mainView->analyzersReinitialized();
 }

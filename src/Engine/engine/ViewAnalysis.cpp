@@ -5,6 +5,9 @@
 #include "engine/AppEngine.h"
 #include "engine/AppEngineImplementation.h"
 #include "engine/FileSession.h"
+#include "settings/AnalyzerData.h"
+#include "settings/AnalyzerDisplayType.h"
+#include "settings/VarnikGraphOptions.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,9 +27,6 @@ TimeRulerEventManager::Models modelsOf(FileSession* session)
     m.options = session->getOptions();
     return m;
 }
-
-// Hann-like window of the analyzers; the spectrum of a view uses the same.
-constexpr int analysisWindowType = 6;
 } // namespace
 
 void ViewAnalysis::FileSamples::readMonoFrames(float* out, int32_t start, int32_t count)
@@ -67,12 +67,56 @@ ViewAnalysis::~ViewAnalysis()
 
 void ViewAnalysis::initAnalyzers(int rate)
 {
-    if (rate <= 0 || rate == analyzerRate)
+    if (rate <= 0)
         return;
     analyzerRate = rate;
-    spectrogramAnalyzer.init(transformPoints, transformPoints, analysisWindowType, rate, 0.0);
-    spectrumAnalyzer.init(transformPoints, transformPoints, analysisWindowType, rate, 0.0);
-    spectrum.init(&samples, &spectrumAnalyzer, nullptr, false, 0.1, 0.5);
+    const Options::VarnikGraphOptions* options = session->getOptions();
+    static const Options::AnalyzerData defaultSettings;
+    static const Options::AnalyzerDisplayType defaultDisplay;
+    const Options::AnalyzerData& settings = options ? options->getAnalyzerData() : defaultSettings;
+    const Options::AnalyzerDisplayType& display = options ? options->getAnalyzerDisplayType() : defaultDisplay;
+
+    // The pitch is computed whenever a view shows it or it is written out.
+    const bool pitchOn = display.isPitchShown() || display.writePitchInfo;
+    if (pitchOn)
+    {
+        spectrogramDetector.initFromSettings(rate, settings);
+        spectrumDetector.initFromSettings(rate, settings);
+    }
+    spectrogramAnalyzer.setPitchFilter(pitchOn ? &spectrogramDetector : nullptr);
+    spectrumAnalyzer.setPitchFilter(pitchOn ? &spectrumDetector : nullptr);
+    const int frames = settings.getPointsPerTransform(rate);
+    for (FrequencyAndPitchAnalyzer* analyzer : {&spectrogramAnalyzer, &spectrumAnalyzer})
+    {
+        // init hands the detector the analyzer's spectrum record, or drops
+        // it when its window does not fit in the block.
+        analyzer->init(settings.numPointsPerTransform, frames, settings.windowFunction2, rate, 0.0);
+        analyzer->setDisplayRange(settings.colorMapTop, settings.colorMapRange);
+    }
+
+    FreqViewModelInput& input = session->getViewData().frequencyInput;
+    input.setAveragingTime(display.getDisplayAverageSpectrum() ? static_cast<float>(settings.ltasDuration) : 0.0f);
+    input.setWindow(frames, spectrogramAnalyzer.binCount);
+    input.pitchWindow = spectrogramAnalyzer.getPitchFilter() ? spectrogramDetector.windowSize() : 0;
+    input.setIntensityRange(settings.colorMapTop, settings.colorMapRange);
+    spectrum.init(&samples, &spectrumAnalyzer, spectrumAnalyzer.getPitchFilter(), display.getNormalizeSpectrum(),
+                  settings.ltasDuration, settings.avgPitchDuration, 60);
+    spectrogram.setColumnOptions(true, display.isPitchOnSpectrogram() || display.writePitchInfo, false);
+}
+
+void ViewAnalysis::setUpDisplay(const LinLogConverter& axis)
+{
+    displayAxis = axis;
+    LinLogConverter scaled = axis;
+    scaled.setPixelSize(axisPixels);
+    SpectrogramColumnExchange::Geometry geometry;
+    geometry.columnPlaces = columns;
+    geometry.axisPixels = axisPixels;
+    // The columns' bin map must be built for the analyzer's bins.
+    geometry.binCount = spectrogramAnalyzer.binCount;
+    geometry.sampleRate = analyzerRate;
+    spectrogram.setupDisplay(geometry, scaled, 0);
+    spectrum.setupDisplay(axisPixels, scaled, 0);
 }
 
 void ViewAnalysis::setUp(int columnCount, int pixels, const LinLogConverter& axis)
@@ -81,25 +125,14 @@ void ViewAnalysis::setUp(int columnCount, int pixels, const LinLogConverter& axi
         return;
     manager.stopThreads();
     const int rate = session->getSampleRate() > 0 ? session->getSampleRate() : 44100;
-    analyzerRate = 0;
     initAnalyzers(rate);
     columns = columnCount;
     axisPixels = pixels;
-    LinLogConverter scaled = axis;
-    scaled.setPixelSize(pixels);
-    SpectrogramColumnExchange::Geometry geometry;
-    geometry.columnPlaces = columnCount;
-    geometry.axisPixels = pixels;
-    geometry.binCount = spectrogramAnalyzer.binCount;
-    geometry.sampleRate = rate;
-    spectrogram.setupDisplay(geometry, scaled, 0);
-    spectrogram.setColumnOptions(true, false, false);
-    spectrum.setupDisplay(pixels, scaled, 0);
+    setUpDisplay(axis);
 
     FileSessionViewData& data = session->getViewData();
     FreqViewModelInput& input = data.frequencyInput;
     data.timeRuler.setSampleRate(rate);
-    input.setWindow(transformPoints, spectrogramAnalyzer.binCount);
     input.setDisplayMode(2, 0);
     input.setWidth(columnCount);
     input.columnCount = columnCount;
@@ -114,6 +147,17 @@ void ViewAnalysis::setUp(int columnCount, int pixels, const LinLogConverter& axi
     setUpDone = true;
 }
 
+void ViewAnalysis::reinitialize()
+{
+    manager.stopThreads();
+    const int rate = session->getSampleRate() > 0 ? session->getSampleRate() : 44100;
+    initAnalyzers(rate);
+    if (setUpDone)
+        setUpDisplay(displayAxis);
+    session->getViewData().timeRuler.setSampleRate(rate);
+    session->getViewData().frequencyInput.invalidate(0);
+}
+
 void ViewAnalysis::fileChanged()
 {
     manager.stopThreads();
@@ -121,6 +165,8 @@ void ViewAnalysis::fileChanged()
     if (rate > 0 && rate != analyzerRate)
     {
         initAnalyzers(rate);
+        if (setUpDone)
+            setUpDisplay(displayAxis);
         session->getViewData().timeRuler.setSampleRate(rate);
     }
     session->getViewData().frequencyInput.setFileLength(session->getFrameCount());
@@ -132,14 +178,6 @@ void ViewAnalysis::setFrequencyAxis(const LinLogConverter& axis)
     if (axisPixels < 1)
         return;
     manager.stopThreads();
-    LinLogConverter scaled = axis;
-    scaled.setPixelSize(axisPixels);
-    SpectrogramColumnExchange::Geometry geometry;
-    geometry.columnPlaces = columns;
-    geometry.axisPixels = axisPixels;
-    geometry.binCount = spectrogramAnalyzer.binCount;
-    geometry.sampleRate = analyzerRate;
-    spectrogram.setupDisplay(geometry, scaled, 0);
-    spectrum.setFrequencyAxis(scaled);
+    setUpDisplay(axis);
     session->getViewData().frequencyInput.invalidate(0);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The analysis half of one view of a file: the spectrogram and spectrum
-// analyzers, the view's spectrogram model and spectrum data, and its update
-// manager (TimeRulerEventManager) with the two update threads, bound to the
-// view's time-range models and reading the file's audio as mono frames.
+// analyzers with their two pitch detectors, the view's spectrogram model and
+// spectrum data, and its update manager (TimeRulerEventManager) with the two
+// update threads, bound to the view's time-range models and reading the
+// file's audio as mono frames. Transform size, frames per update, window,
+// dB range and the detectors come from the analyzer settings of the engine's
+// options (defaults without options).
 //
 // Owned by the view's data and made on first use (FileSession::
 // getTimeRulerEventManager); set up for a window size by setUp, which stops
@@ -14,6 +17,7 @@
 #include "analysis/FreqViewSpectrumData.h"
 #include "analysis/FrequencyAnalyzer.h"
 #include "analysis/FrequencyAndPitchAnalyzer.h"
+#include "analysis/Tartini3.h"
 #include "engine/TimeRulerEventManager.h"
 
 class FileSession;
@@ -33,6 +37,10 @@ public:
     void setUp(int columns, int axisPixels, const LinLogConverter& axis);
     // The file's length or rate changed: analyzers and input follow.
     void fileChanged();
+    // Rebuilds both analyzers and detectors from the current settings and
+    // the file's rate (threads stopped first; they start again with the
+    // next update request, which is invalidated to 0).
+    void reinitialize();
     // Both axes take the converter's value range (pixel sizes kept).
     void setFrequencyAxis(const LinLogConverter& axis);
 
@@ -40,10 +48,10 @@ public:
     FreqViewModelSpectrogram& getSpectrogram() { return spectrogram; }
     FreqViewSpectrumData& getSpectrum() { return spectrum; }
     FrequencyAndPitchAnalyzer& getAnalyzer() { return spectrogramAnalyzer; }
+    FrequencyAndPitchAnalyzer& getSpectrumAnalyzer() { return spectrumAnalyzer; }
+    tartini::Tartini3& getSpectrogramDetector() { return spectrogramDetector; }
+    tartini::Tartini3& getSpectrumDetector() { return spectrumDetector; }
     bool isSetUp() const { return setUpDone; }
-
-    // Points of the analysis transforms.
-    static constexpr int transformPoints = 1024;
 
 private:
     class FileSamples : public AnalysisSampleSource
@@ -57,15 +65,20 @@ private:
     };
 
     void initAnalyzers(int rate);
+    void setUpDisplay(const LinLogConverter& axis);
 
     FileSession* session;
     FileSamples samples;
+    // The analyzers only point at the detectors, which must outlive them.
+    tartini::Tartini3 spectrogramDetector;
+    tartini::Tartini3 spectrumDetector;
     FrequencyAndPitchAnalyzer spectrogramAnalyzer;
-    FrequencyAnalyzer spectrumAnalyzer;
+    FrequencyAndPitchAnalyzer spectrumAnalyzer;
     FreqViewModelSpectrogram spectrogram;
     FreqViewSpectrumData spectrum;
     TimeRulerEventManager manager;
     int analyzerRate = 0;
+    LinLogConverter displayAxis;
     int axisPixels = 0;
     int columns = 0;
     bool setUpDone = false;

@@ -1,0 +1,220 @@
+// The pitch of a file as the engine computes it with its update threads
+// running: a generated sung tone (harmonics, vowel-like spectrum, vibrato)
+// is opened, the view's threads compute the spectrogram columns and the
+// spectrum at the cursor, and both the pitch history of the columns and the
+// spectrum's pitch hold the tone's pitch. A change of the analyzer settings
+// rebuilds the analyzers with the new sizes and the threads deliver again.
+#include "SessionFixture.h"
+
+#include "analysis/FreqViewModelSpectrogram.h"
+#include "analysis/FreqViewSpectrumData.h"
+#include "engine/FreqViewRangeThreadListener.h"
+#include "engine/SpectrumUpdateListener.h"
+#include "engine/TimeRulerEventManager.h"
+#include "engine/ViewAnalysis.h"
+#include "settings/AnalyzerData.h"
+
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+using editing_test::spinUntil;
+
+namespace
+{
+constexpr int rate = 44100;
+constexpr int seconds = 3;
+constexpr double toneHz = 262.0;
+
+// A sung C4: 15 harmonics under an /a/-like envelope, 5.5 Hz vibrato of
+// +-30 cents, 0.4 peak.
+bool writeSungTone(const std::string& path)
+{
+    SoundFile file;
+    file.info.samplerate = rate;
+    file.info.channels = 1;
+    file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    if (!file.open(path, SFM_WRITE))
+        return false;
+    const int frames = seconds * rate;
+    std::vector<float> samples(static_cast<std::size_t>(frames));
+    double phase = 0.0;
+    for (int i = 0; i < frames; ++i) {
+        const double f0 = toneHz * std::pow(2.0, 30.0 / 1200.0 * std::sin(2.0 * M_PI * 5.5 * i / rate));
+        phase += 2.0 * M_PI * f0 / rate;
+        double v = 0.0;
+        for (int h = 1; h <= 15; ++h) {
+            const double f = h * f0;
+            const double formant = 1.0 / (1.0 + std::pow((f - 730.0) / 150.0, 2))
+                                   + 0.6 / (1.0 + std::pow((f - 1090.0) / 160.0, 2)) + 0.05;
+            v += formant / h * std::sin(h * phase);
+        }
+        samples[static_cast<std::size_t>(i)] = static_cast<float>(0.25 * v);
+    }
+    const bool written = file.writef_float(samples.data(), frames) == frames;
+    file.close();
+    return written;
+}
+
+class ThreadResults : public FreqViewRangeThreadListener, public SpectrumUpdateListener
+{
+public:
+    void columnsComputed(const FrameRange&) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++passes;
+    }
+    void spectrumComputed() override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++spectra;
+    }
+    int passCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return passes;
+    }
+    int spectrumCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return spectra;
+    }
+
+private:
+    std::mutex mutex;
+    int passes = 0;
+    int spectra = 0;
+};
+
+bool nearTone(double hertz)
+{
+    // The vibrato's 30 cents plus some room.
+    return hertz > 0.0 && std::fabs(1200.0 * std::log2(hertz / toneHz)) < 60.0;
+}
+
+class PitchPipelineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        h = std::make_unique<engine_test::HeadlessEngine>(rate);
+        const std::string path = h->folder.filePath("sung.wav").toStdString();
+        ASSERT_TRUE(writeSungTone(path));
+        session = h->engine.createFileSession(true, nullptr);
+        ASSERT_NE(session, nullptr);
+        ASSERT_TRUE(session->openFile(path, nullptr));
+        session->initViews(1, columns, 64, 1, 1.0, 64, 64);
+        TimeRulerEventManager& manager = *session->getTimeRulerEventManager();
+        manager.setSynchronous(false);
+        manager.addFreqViewRangeThreadListener(&results);
+        manager.addSpectrumUpdateListener(&results);
+        manager.setSpectrogramViewRegistered(true);
+        manager.setSpectrumViewRegistered(true);
+        session->getTimeRulerModel()->setCursor(seconds * rate / 2);
+    }
+    void TearDown() override
+    {
+        if (!session)
+            return;
+        TimeRulerEventManager& manager = *session->getTimeRulerEventManager();
+        manager.stopThreads();
+        manager.removeFreqViewRangeThreadListener(&results);
+        manager.removeSpectrumUpdateListener(&results);
+    }
+
+    // Lets the threads compute the visible columns and one spectrum, then
+    // stops them so that the GUI side may read.
+    void runThreads()
+    {
+        const int passes = results.passCount();
+        const int spectra = results.spectrumCount();
+        session->getFreqViewModelInput()->invalidate(0);
+        h->engine.updateViews();
+        ASSERT_TRUE(spinUntil([&] { return results.passCount() > passes && results.spectrumCount() > spectra; }));
+        session->getTimeRulerEventManager()->stopThreads();
+    }
+
+    // The columns' pitch history: how many columns hold the tone's pitch,
+    // and how many hold another one.
+    void readHistory(int& onTone, int& offTone)
+    {
+        SpectrogramColumnExchange& exchange = session->getSpectrogramModel()->getExchange();
+        exchange.acquireRead();
+        const PitchHistory& history = exchange.readHistory();
+        onTone = offTone = 0;
+        for (double pitch : history.pitch) {
+            if (nearTone(pitch))
+                ++onTone;
+            else if (pitch > 0.0)
+                ++offTone;
+        }
+        exchange.releaseRead();
+    }
+
+    static constexpr int columns = 40;
+    std::unique_ptr<engine_test::HeadlessEngine> h;
+    FileSession* session = nullptr;
+    ThreadResults results;
+};
+
+TEST_F(PitchPipelineTest, ColumnsAndSpectrumCarryTheSungPitch)
+{
+    ViewAnalysis& analysis = session->getViewAnalysis();
+    const Options::AnalyzerData& settings = h->engine.getOptions().getAnalyzerData();
+    // Built from the settings, not from fixed sizes.
+    EXPECT_EQ(analysis.getAnalyzer().binCount, settings.numPointsPerTransform / 2);
+    EXPECT_EQ(analysis.getAnalyzer().windowLength(), settings.getPointsPerTransform(rate));
+    EXPECT_EQ(analysis.getSpectrumAnalyzer().binCount, settings.numPointsPerTransform / 2);
+    EXPECT_EQ(session->getFreqViewModelInput()->pitchWindow, analysis.getSpectrogramDetector().windowSize());
+    EXPECT_TRUE(session->getSpectrogramModel()->isHistoryEnabled());
+
+    runThreads();
+    int onTone = 0, offTone = 0;
+    readHistory(onTone, offTone);
+    EXPECT_GE(onTone, columns * 3 / 4) << offTone << " columns off the tone";
+    EXPECT_EQ(offTone, 0);
+
+    const SpectrumResult& spectrum = session->getSpectrumModel()->acquireLatest();
+    EXPECT_TRUE(nearTone(spectrum.pitch)) << spectrum.pitch;
+}
+
+TEST_F(PitchPipelineTest, ChangedSettingsRebuildTheAnalyzersAndTheThreadsDeliverAgain)
+{
+    runThreads();
+    Options::AnalyzerData& settings = h->engine.getOptions().getAnalyzerData();
+    settings.setNumPointsPerTransform(4096);
+    settings.windowFunction2 = Options::AnalyzerData::HannWindow;
+    settings.setPitchUpdatesPerSecond(30.0);
+    h->engine.reinitializeAnalyzers();
+
+    ViewAnalysis& analysis = session->getViewAnalysis();
+    EXPECT_EQ(analysis.getAnalyzer().binCount, 2048);
+    EXPECT_EQ(analysis.getSpectrumAnalyzer().binCount, 2048);
+    // 44100 / 30 rounds up to a window of 2048.
+    EXPECT_EQ(analysis.getSpectrogramDetector().windowSize(), 2048);
+    EXPECT_EQ(session->getFreqViewModelInput()->pitchWindow, 2048);
+    EXPECT_EQ(session->getFreqViewModelInput()->binCount, 2048);
+
+    runThreads();
+    int onTone = 0, offTone = 0;
+    readHistory(onTone, offTone);
+    EXPECT_GE(onTone, columns * 3 / 4) << offTone << " columns off the tone";
+    EXPECT_EQ(offTone, 0);
+    EXPECT_TRUE(nearTone(session->getSpectrumModel()->acquireLatest().pitch));
+}
+
+TEST_F(PitchPipelineTest, WithThePitchDisplayOffNoDetectorRuns)
+{
+    Options::AnalyzerDisplayType& display = h->engine.getOptions().getAnalyzerDisplayType();
+    display.setDisplayPitch(0);
+    display.writePitchInfo = false;
+    h->engine.reinitializeAnalyzers();
+    ViewAnalysis& analysis = session->getViewAnalysis();
+    EXPECT_EQ(analysis.getAnalyzer().getPitchFilter(), nullptr);
+    EXPECT_EQ(analysis.getSpectrumAnalyzer().getPitchFilter(), nullptr);
+    EXPECT_EQ(session->getFreqViewModelInput()->pitchWindow, 0);
+    EXPECT_FALSE(session->getSpectrogramModel()->isHistoryEnabled());
+    runThreads();
+    EXPECT_EQ(session->getSpectrumModel()->acquireLatest().pitch, 0.0);
+}
+} // namespace
