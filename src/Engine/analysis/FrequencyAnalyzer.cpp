@@ -165,8 +165,10 @@ void FrequencyAnalyzer::powerSpectrumDb(const float* samples, float* out)
     if (!isReady())
         return;
     frontEnd(samples);
-    dsp::powerLogScaled(stage.output(), out, binCount, FLT_MIN, 4.3429446f,
-                        static_cast<float>(stage.getDbReference()));
+    // The power stays in the transform output, where the spectrum record
+    // (and so the pitch detector's harmonic choice) reads it.
+    dsp::powerInPlaceLogScaled(stage.output(), out, binCount, FLT_MIN, 4.3429446f,
+                               static_cast<float>(stage.getDbReference()));
 }
 
 void FrequencyAnalyzer::powerSpectrum(const float* samples, float* out)
@@ -174,8 +176,8 @@ void FrequencyAnalyzer::powerSpectrum(const float* samples, float* out)
     if (!isReady())
         return;
     frontEnd(samples);
-    dsp::powerSpectrum(stage.output(), out, binCount);
-    dsp::threshold(out, binCount, FLT_MIN);
+    stage.toPower(FLT_MIN);
+    std::copy(stage.output(), stage.output() + binCount, out);
 }
 
 void FrequencyAnalyzer::powerToDb(double* values) const

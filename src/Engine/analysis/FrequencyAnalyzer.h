@@ -39,7 +39,10 @@ public:
     virtual void analyze(const float* samples, float* out, const DisplayBinMap& map);
     // Display values: 0 at top - range dB, 1 at top dB, not clamped.
     void setDisplayRange(double top, double range) override;
-    // out[k] = 10 log10(max(P_k, FLT_MIN)) + dbReference (float arithmetic).
+    // out[k] = 10 log10(max(P_k, FLT_MIN)) + dbReference (float arithmetic,
+    // within 0.01 dB of log10). Like powerSpectrum, it leaves the power in
+    // the transform output as computePowerSpectrum does, so that the
+    // record reads power after any of the three.
     virtual void powerSpectrumDb(const float* samples, float* out);
     // out[k] = max(P_k, FLT_MIN).
     virtual void powerSpectrum(const float* samples, float* out);

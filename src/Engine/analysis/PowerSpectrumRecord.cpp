@@ -14,9 +14,13 @@ float PowerSpectrumRecord::binDb(long bin) const
     // array; it is as far outside the spectrum as one above the last bin.
     if (power == nullptr || bin < 0 || bin >= binCount)
         return beyondLastBinDb;
-    // A power of 0 (cleared buffers) gives -inf here, which the floor catches.
-    const double db = dbOffset + std::log(static_cast<double>(power[bin])) * decibelsPerNeper;
-    return static_cast<float>(std::max(db, floorDb));
+    // A power of 0 (cleared buffers), a negative value or NaN has no
+    // logarithm to speak of: it reads as the floor.
+    const double value = static_cast<double>(power[bin]);
+    if (!(value > 0.0))
+        return static_cast<float>(floorDb);
+    const double db = dbOffset + std::log(value) * decibelsPerNeper;
+    return static_cast<float>(db > floorDb ? db : floorDb);
 }
 
 float PowerSpectrumRecord::dbAt(double frequency) const
@@ -30,6 +34,18 @@ double PowerSpectrumRecord::harmonicSum(int count, double fundamental) const
     for (int h = 1; h <= count; ++h) {
         const float v = binDb(std::lrint(h * fundamental * binsPerHz + 1e-11));
         sum += (1.0 - (h - 1) / 12.0) * (static_cast<double>(v) + 120.0);
+    }
+    return sum;
+}
+
+double PowerSpectrumRecord::harmonicSumAboveFloor(int count, double fundamental, double floor) const
+{
+    const double lowest = std::max(floor, floorDb);
+    double sum = 0.0;
+    for (int h = 1; h <= count; ++h) {
+        const double v = binDb(std::lrint(h * fundamental * binsPerHz + 1e-11));
+        if (v > lowest)
+            sum += (1.0 - (h - 1) / 12.0) * (v - lowest);
     }
     return sum;
 }

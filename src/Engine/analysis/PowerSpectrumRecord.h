@@ -24,6 +24,13 @@ public:
     // with the dB as dbAt reads them; 0 for count <= 0.
     double harmonicSum(int count, double fundamental) const;
 
+    // The same weights over the level of each harmonic above floorDb (0 at
+    // or below it, and above the last bin): a harmonic that is not there
+    // adds nothing, so a subharmonic candidate gains nothing from the empty
+    // bins between the true harmonics.
+    // `floor` replaces floorDb when it is higher.
+    double harmonicSumAboveFloor(int count, double fundamental, double floor) const;
+
     void setFloor(double decibels) { floorDb = decibels; }
     void setDbOffset(float decibels) { dbOffset = decibels; }
 

@@ -170,6 +170,37 @@ SONVELA_LANES void powerLogScaledKernel(const float* spectrum, float* out, int b
     }
 }
 
+// Group k is read (2w floats from 2k) before power k .. k + w - 1 is stored;
+// the stores never reach a group not yet read.
+template <typename V, typename I>
+SONVELA_LANES void powerInPlaceLogScaledKernel(float* spectrum, float* out, int bins, float lowest,
+                                               float scale, float offset)
+{
+    constexpr int w = laneCount<V>();
+    const V floor = broadcast<V>(lowest);
+    int k = 0;
+    for (; k + w <= bins; k += w) {
+        V power = powerLanes<V>(spectrum + 2 * k);
+        power = power < floor ? floor : power;
+        store(spectrum + k, power);
+        store(out + k, logLanes<V, I>(power) * scale + offset);
+    }
+    const int tail = k;
+    for (; k < bins; ++k) {
+        const float re = spectrum[2 * k];
+        const float im = spectrum[2 * k + 1];
+        spectrum[k] = std::max(re * re + im * im, lowest);
+    }
+    if (tail < bins)
+        logScaledKernel<V, I>(spectrum + tail, out + tail, bins - tail, lowest, scale, offset);
+}
+
+__attribute__((target("avx2"))) void powerInPlaceLogScaledAvx2(float* spectrum, float* out, int bins,
+                                                               float lowest, float scale, float offset)
+{
+    powerInPlaceLogScaledKernel<Floats8, Ints8>(spectrum, out, bins, lowest, scale, offset);
+}
+
 __attribute__((target("avx2"))) void multiplyAvx2(const float* a, const float* b, float* out, int n)
 {
     multiplyKernel<Floats8>(a, b, out, n);
@@ -229,6 +260,14 @@ void powerLogScaled(const float* spectrum, float* out, int bins, float lowest, f
         powerLogScaledAvx2(spectrum, out, bins, lowest, scale, offset);
     else
         powerLogScaledKernel<Floats4, Ints4>(spectrum, out, bins, lowest, scale, offset);
+}
+
+void powerInPlaceLogScaled(float* spectrum, float* out, int bins, float lowest, float scale, float offset)
+{
+    if (processorHasAvx2())
+        powerInPlaceLogScaledAvx2(spectrum, out, bins, lowest, scale, offset);
+    else
+        powerInPlaceLogScaledKernel<Floats4, Ints4>(spectrum, out, bins, lowest, scale, offset);
 }
 
 void magnitudes(const float* spectrum, float* out, int bins)

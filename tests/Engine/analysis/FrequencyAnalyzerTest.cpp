@@ -7,6 +7,7 @@
 #include "analysis/LinLogConverter.h"
 #include "analysis/PitchFilterBase.h"
 #include "analysis/PowerSpectrumRecord.h"
+#include "analysis/Tartini3.h"
 #include "foundation/NumericHelpers.h"
 #include "settings/AnalyzerData.h"
 
@@ -15,6 +16,8 @@
 #include <cfloat>
 #include <cmath>
 #include <complex>
+#include <functional>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -320,6 +323,97 @@ TEST(PowerSpectrumRecord, DecibelsAndHarmonicSum)
     record.release();
     EXPECT_EQ(record.power, nullptr);
     EXPECT_EQ(record.binCount, 0);
+}
+
+TEST(PowerSpectrumRecord, NanNegativeAndZeroPowerReadAsTheFloor)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Bins 1.. hold what a record must never turn into NaN: NaN, negative
+    // transform output, zero, negative zero; bin 5 holds real power.
+    std::vector<float> power = {1.0f, nan, -3.0f, 0.0f, -0.0f, 1.0f, -1e-30f, 1.0f};
+    PowerSpectrumRecord record;
+    const double binsPerHz = 16 / 44100.0;
+    record.attach(binsPerHz, 8, power.data());
+    for (int bin : {1, 2, 3, 4, 6})
+        EXPECT_EQ(record.dbAt(bin / binsPerHz), -60.0f) << bin;
+    EXPECT_EQ(record.dbAt(5 / binsPerHz), 0.0f);
+    // A NaN offset does not leak either.
+    record.setDbOffset(nan);
+    EXPECT_EQ(record.dbAt(5 / binsPerHz), -60.0f);
+    record.setDbOffset(0.0f);
+    const double sum = record.harmonicSum(7, 1 / binsPerHz);
+    EXPECT_TRUE(std::isfinite(sum));
+    EXPECT_TRUE(std::isfinite(record.harmonicSumAboveFloor(7, 1 / binsPerHz, -200.0)));
+    // Above the floor: only bins 5 and 7 (0 dB) count, with weights 8/12
+    // and 6/12, 60 dB each.
+    EXPECT_NEAR(record.harmonicSumAboveFloor(7, 1 / binsPerHz, -200.0), 60.0 * (8.0 + 6.0) / 12.0, 1e-9);
+    // A higher floor of the caller's replaces the record's.
+    EXPECT_NEAR(record.harmonicSumAboveFloor(7, 1 / binsPerHz, -20.0), 20.0 * (8.0 + 6.0) / 12.0, 1e-9);
+}
+
+// After every spectrum operation the record holds power (>= FLT_MIN, as
+// computePowerSpectrum leaves it), so that the pitch detector attached to the
+// analyzer never reads transform output as power.
+TEST(FrequencyAndPitchAnalyzer, EverySpectrumPathLeavesPowerForTheDetector)
+{
+    constexpr int rate = 44100;
+    Options::AnalyzerData settings;
+    tartini::Tartini3 detector;
+    detector.initFromSettings(rate, settings);
+    FrequencyAndPitchAnalyzer analyzer;
+    analyzer.setPitchFilter(&detector);
+    analyzer.init(8192, settings.getPointsPerTransform(rate), 6, rate, 0.0);
+    ASSERT_EQ(analyzer.getPitchFilter(), &detector);
+    const int frames = analyzer.windowLength();
+    // 196 Hz with strong harmonics: several key maxima pass the clarity
+    // threshold, so the harmonic choice reads the spectrum.
+    std::vector<float> block(static_cast<std::size_t>(frames), 0.0f);
+    for (int h = 1; h <= 8; ++h)
+        for (int i = 0; i < frames; ++i)
+            block[static_cast<std::size_t>(i)] += static_cast<float>(0.2 / h * std::sin(2.0 * M_PI * 196.0 * h * i / rate + h));
+    std::vector<float> out(static_cast<std::size_t>(analyzer.binCount));
+    LinLogConverter axis;
+    axis.setPixelSize(300);
+    DisplayBinMap map;
+    map.build(300, analyzer.binCount, rate, axis, 0);
+    std::vector<float> display(static_cast<std::size_t>(map.getOutputCount()));
+
+    analyzer.computePowerSpectrum(block.data());
+    const PowerSpectrumRecord& record = analyzer.spectrumRecord();
+    const std::vector<float> reference(record.power, record.power + record.binCount);
+
+    struct Path
+    {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Path paths[] = {
+        {"powerSpectrumDb", [&] { analyzer.powerSpectrumDb(block.data(), out.data()); }},
+        {"powerSpectrum", [&] { analyzer.powerSpectrum(block.data(), out.data()); }},
+        {"computePowerSpectrum", [&] { analyzer.computePowerSpectrum(block.data()); }},
+        {"displaySpectrum", [&] { analyzer.displaySpectrum(block.data(), display.data(), map); }},
+    };
+    for (const Path& path : paths) {
+        analyzer.clearBuffers();
+        path.run();
+        int bad = 0;
+        for (int k = 0; k < record.binCount; ++k)
+            if (!(record.power[k] >= 0.0f) || std::fabs(record.power[k] - reference[static_cast<std::size_t>(k)]) >
+                                                    1e-4f * reference[static_cast<std::size_t>(k)] + FLT_MIN)
+                ++bad;
+        EXPECT_EQ(bad, 0) << path.name;
+        double pitch = 0.0;
+        EXPECT_TRUE(detector.process(block.data() + analyzer.getPitchOffset(), &pitch, 0.0f)) << path.name;
+        EXPECT_NEAR(1200.0 * std::log2(pitch / 196.0), 0.0, 5.0) << path.name;
+        int clear = 0;
+        for (const auto& maximum : detector.lastKeyMaxima())
+            clear += maximum.second >= settings.minimumClarity ? 1 : 0;
+        EXPECT_GE(clear, 2) << path.name;
+    }
+    // The levels of powerSpectrumDb agree with the record's.
+    analyzer.powerSpectrumDb(block.data(), out.data());
+    const int bin = static_cast<int>(std::lrint(196.0 * record.binsPerHz));
+    EXPECT_NEAR(out[static_cast<std::size_t>(bin)], record.dbAt(196.0), 0.01);
 }
 
 class RecordingFilter : public PitchFilterBase
