@@ -47,6 +47,7 @@ void DisplayBinMap::build(int pixels, int binCount, int sampleRate, const LinLog
     pixelCount = pixels;
     fixedOutputCount = std::max(fixedCount, 0);
     clearLayout();
+    builtBinCount = std::max(binCount, 0);
     if (fixedOutputCount >= 1 || binCount <= 0)
         return;
 

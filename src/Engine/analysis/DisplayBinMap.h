@@ -45,6 +45,8 @@ public:
     int getDenseStart() const { return denseStart; }
 
     int getPixelCount() const { return pixelCount; }
+    // The bins of the spectrum the map was last built for (0 before).
+    int getBinCount() const { return builtBinCount; }
     int getFirstBin() const { return firstBin; }
     int getLastBin() const { return lastBin; }
     bool isTopBeyond() const { return topBeyond != 0; }
@@ -63,6 +65,7 @@ private:
     void clearLayout();
 
     int32_t pixelCount = 0;
+    int32_t builtBinCount = 0;
     // The last bin whose rounded pixel is below 1 (0 when none).
     int32_t firstBin = 0;
     // The last bin whose rounded pixel is below pixelCount, plus one when

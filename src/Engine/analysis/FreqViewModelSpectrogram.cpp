@@ -115,6 +115,10 @@ void FreqViewModelSpectrogram::computeColumns(ColumnSlot& slot, const FrameRange
     const int analyzerWindow = analyzer->windowLength();
     if (analyzerWindow <= 0 || analyzerWindow > windowLength)
         return;
+    // A map built for another transform size would read bins the analyzer
+    // does not have (or leave some unread).
+    if (slot.binMap.getBinCount() != analyzer->binCount)
+        return;
     exchange.allocate(slot, columns, appendAtEnd);
     const int64_t step = int64_t(std::min(framesPerColumn, windowLength)) * valuesPerFrame;
     const int64_t base = bufferFrame * valuesPerFrame;

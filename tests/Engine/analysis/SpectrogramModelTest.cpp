@@ -275,3 +275,23 @@ TEST_F(SpectrogramModelTest, ALongerAnalyzerWindowThanTheRequestComputesNothing)
     pass();
     EXPECT_EQ(model.getLastPassColumns(), 0);
 }
+
+TEST_F(SpectrogramModelTest, ABinMapBuiltForAnotherTransformSizeComputesNothing)
+{
+    // The analyzer moves to 2048 points (1024 bins) while the exchange's
+    // maps still belong to 512 bins: reading through them would leave half
+    // the spectrum unread, or past its end the other way round.
+    for (int points : {2048, 512}) {
+        analyzer.init(points, std::min(points, 1024), 6, rate, 0.0);
+        request.setWindow(1024, analyzer.binCount);
+        pass();
+        EXPECT_EQ(model.getLastPassColumns(), 0) << points;
+    }
+    // Rebuilt for the analyzer's bins, the columns come again.
+    SpectrogramColumnExchange::Geometry g = model.getExchange().getGeometry();
+    g.binCount = analyzer.binCount;
+    model.setupDisplay(g, linearAxis(64), 0);
+    request.invalidate(0);
+    pass();
+    EXPECT_EQ(model.getLastPassColumns(), width);
+}
