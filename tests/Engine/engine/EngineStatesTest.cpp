@@ -93,8 +93,10 @@ TEST(EngineStates, InitialisationEntersWaitingAndARecordingLeavesOneTake)
     h.engine.onFrameSwapped();
     EXPECT_EQ(session->getFrameCount(), 4800);
     EXPECT_EQ(session->getCursorFrame(), 4800);
-    // The time ruler follows by whole columns of the frequency view.
-    EXPECT_GE(session->getTimeRulerModel()->getCursor(), 4800);
+    // The time ruler follows to the last frame the frequency view's columns
+    // reach (the analysis window's half behind the end, plus a column).
+    EXPECT_EQ(session->getTimeRulerModel()->getCursor(), session->getFreqViewModelInput()->lastFrame() + 1);
+    EXPECT_GT(session->getTimeRulerModel()->getCursor(), 0);
     EXPECT_FALSE(session->isSaved());
     // Input that arrives after the last frame still belongs to the take.
     deliver(h, 4800, 1200);
