@@ -21,6 +21,8 @@ class AppEngine;
 class CommandHistory;
 class FileSessionImplementation;
 class FileManager;
+class FrameNumberFormatter;
+class QString;
 class PeakData;
 class RecordingDestination;
 class SliderData;
@@ -150,6 +152,13 @@ public:
     bool saveFile(const std::string& path, WaveViewLoadListener* progress);
     void loadLayoutFile(const std::string& path);
     void saveLayoutFile(const std::string& path);
+    // The overtone sliders as a MIDI file, with the options
+    // "midiExportRoundToPianoNotes" and "midiExport" (1: with overtones);
+    // false (logged, the reason in errorText) when it cannot be written.
+    bool exportMidiFile(const std::string& path, QString* errorText = nullptr) const;
+    // The file's time formatter, its type (seconds, minutes, hours) chosen
+    // for the file's current duration (never null).
+    FrameNumberFormatter* getFrameFormatter() const;
 
     // The recording path and the edits the engine states need.
     bool openRecordingTempFile();

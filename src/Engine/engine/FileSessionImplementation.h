@@ -10,6 +10,7 @@
 // itself with its own mutex against the analysis and audio threads.
 #include "audio/FileMarkerData.h"
 #include "audio/PeakData.h"
+#include "display/FrameNumberFormatter.h"
 #include "edit/CommandHistory.h"
 #include "edit/EditSession.h"
 #include "engine/ToneSelectionOwner.h"
@@ -91,5 +92,8 @@ public:
     int generatedSoundCounter = 0;
     int sampleRate = 0;
     double secondsPerFrame = 0.0;
+    // The file's time labels; FileSession::getFrameFormatter fits its type
+    // to the file's duration.
+    FrameNumberFormatter frameFormatter{true, false, 0.0};
     std::unique_ptr<FileManagerCommands::AudioFileCopyCommand> copyCommand;
 };

@@ -1,0 +1,90 @@
+#include "FileProgressWorker.h"
+
+#include "engine/FileSession.h"
+#include "foundation/StringTable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cmath>
+
+FileProgressWorker::FileProgressWorker(FileSession* session, const QString& fileName, int operation, QObject* parent)
+    : QObject(parent), m_session(session), m_filePath(QDir::toNativeSeparators(fileName)), m_operation(operation)
+{
+    m_ownClock.start();
+}
+
+FileProgressWorker::~FileProgressWorker()
+{
+    if (m_finishOnDestroy && !m_completed) {
+        m_completed = true;
+        emit operationCompleted(false);
+    }
+}
+
+void FileProgressWorker::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    restartStep();
+}
+
+double FileProgressWorker::now() const
+{
+    return m_clock ? m_clock() : static_cast<double>(m_ownClock.nsecsElapsed()) * 1e-6;
+}
+
+void FileProgressWorker::restartStep()
+{
+    m_stepStart = now();
+    m_lastReport = 0.0;
+}
+
+void FileProgressWorker::setAction(StringTable::StringID id)
+{
+    StringTable* table = StringTable::getInstance();
+    setActionText(table ? table->getString(id) : QString(), false);
+}
+
+void FileProgressWorker::setActionText(const QString& text, bool showNow)
+{
+    emit actionTextChanged(text);
+    restartStep();
+    if (showNow)
+        emit progressChanged(0, -1);
+}
+
+bool FileProgressWorker::reportProgress(double percent)
+{
+    const double t = now() - m_stepStart;
+    if (t < 1000.0 || t - m_lastReport < 250.0)
+        return !m_canceled;
+    m_lastReport = t;
+    if (percent > 0.0) {
+        const long remaining = std::lrint((100.0 - percent) * (t / percent) / 1000.0);
+        const int shown = static_cast<int>(std::floor(percent + 0.5));
+        emit progressChanged(shown, static_cast<int>(remaining));
+    }
+    return !m_canceled;
+}
+
+void FileProgressWorker::completed(bool success)
+{
+    if (m_completed)
+        return;
+    m_completed = true;
+    emit operationCompleted(success);
+}
+
+void FileProgressWorker::doWork()
+{
+    // The window is up before the operation blocks the event loop.
+    QCoreApplication::processEvents();
+    restartStep();
+    if (!m_session || (m_operation != Open && m_operation != Save))
+        return;
+    const std::string path = QDir::fromNativeSeparators(m_filePath).toUtf8().toStdString();
+    const bool ok = m_operation == Open ? m_session->openFile(path, this) : m_session->saveFile(path, this);
+    // The operation's result is the answer, whatever its steps reported.
+    m_completed = true;
+    emit operationCompleted(ok);
+}

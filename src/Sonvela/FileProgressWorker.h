@@ -1,0 +1,80 @@
+#pragma once
+// Runs one file operation of a FileProgressDialog (Open, Save) or, for a long
+// edit command, only receives its reports, and turns the reports into
+// signals for the dialog.
+//
+// Reports are throttled per step: nothing during the first second of a step,
+// then at most one every 250 ms; every new step (setAction, setActionText)
+// starts that count again. A cancel stays set until the operation ends: a
+// new step does not clear it. The step clock is injectable so that tests
+// need not wait. GUI thread only; the session is not owned.
+#include "devices/WaveViewLoadListener.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class FileSession;
+
+class FileProgressWorker : public QObject, public WaveViewLoadListener
+{
+    Q_OBJECT
+
+public:
+    // Values as the dialog's operations.
+    enum Operation
+    {
+        Open = 0,
+        Save = 1,
+        Edit = 4
+    };
+    // Milliseconds on a monotonic clock.
+    using Clock = std::function<double()>;
+
+    FileProgressWorker(FileSession* session, const QString& fileName, int operation, QObject* parent);
+    ~FileProgressWorker() override;
+
+    // Set for edit commands: a worker destroyed before a final report ends
+    // its dialog with a failure.
+    void setFinishOnDestroy(bool on) { m_finishOnDestroy = on; }
+    void setClock(Clock clock);
+    bool hasCompleted() const { return m_completed; }
+    QString filePath() const { return m_filePath; }
+
+    // WaveViewLoadListener
+    void setAction(StringTable::StringID id) override;
+    // `showNow` (the busy form) reports at once, without a time estimate.
+    void setActionText(const QString& text, bool showNow) override;
+    bool reportProgress(double percent) override;
+    bool isCancelled() override { return m_canceled; }
+    // The end of an edit command's work; only the first report counts.
+    void completed(bool success) override;
+
+public slots:
+    // Runs Open or Save and reports its result; nothing for Edit.
+    void doWork();
+    void onCancel() { m_canceled = true; }
+
+signals:
+    // Percent done and seconds left (-1: not known).
+    void progressChanged(int percent, int secondsLeft);
+    void actionTextChanged(const QString& text);
+    void operationCompleted(bool success);
+
+private:
+    double now() const;
+    void restartStep();
+
+    FileSession* m_session;
+    QString m_filePath;
+    int m_operation;
+    Clock m_clock;
+    QElapsedTimer m_ownClock;
+    double m_stepStart = 0.0;
+    double m_lastReport = 0.0;
+    bool m_canceled = false;
+    bool m_finishOnDestroy = false;
+    bool m_completed = false;
+};
