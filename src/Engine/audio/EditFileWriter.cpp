@@ -26,10 +26,29 @@ bool fail(std::string* error, const std::string& text, const std::string& partia
     return false;
 }
 
+// The source's sample format as it came: a 32-bit or 64-bit file saved as 16
+// bits would lose what the user recorded. Only encodings that WAV cannot
+// hold as plain PCM (A-law, ADPCM and the like) become 16-bit PCM.
 int wavSubFormat(int format)
 {
     const int sub = format & SF_FORMAT_SUBMASK;
-    return sub == SF_FORMAT_PCM_24 || sub == SF_FORMAT_FLOAT ? sub : SF_FORMAT_PCM_16;
+    switch (sub) {
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT:
+    case SF_FORMAT_DOUBLE:
+        return sub;
+    default:
+        return SF_FORMAT_PCM_16;
+    }
+}
+
+bool isFloatFormat(int format)
+{
+    const int sub = format & SF_FORMAT_SUBMASK;
+    return sub == SF_FORMAT_FLOAT || sub == SF_FORMAT_DOUBLE;
 }
 
 } // namespace
@@ -70,20 +89,21 @@ bool EditFileWriter::write(FileManager& model, const std::string& path, WaveView
         return fail(error, "Could not save " + path + ": the settings text could not be stored.", partial);
 
     int64_t total = 0;
-    bool anyFloat = (out.format() & SF_FORMAT_SUBMASK) == SF_FORMAT_FLOAT;
+    bool anyFloat = isFloatFormat(out.format());
     for (std::size_t i = 0; i < edit.blocks.size(); ++i) {
         const int32_t end = i + 1 < edit.blocks.size() ? edit.blocks[i + 1].start : edit.endFrame;
         total += end - edit.blocks[i].start;
-        anyFloat = anyFloat || (model.getSoundFile(edit.blocks[i].filen).subFormat() == SF_FORMAT_FLOAT);
+        anyFloat = anyFloat || isFloatFormat(model.getSoundFile(edit.blocks[i].filen).format());
     }
     ProgressCounter progress(listener, static_cast<int32_t>(total));
     progress.start();
 
-    // Integer transfers keep PCM samples bit for bit; float data (in a source
-    // or the target) goes through float so that nothing is truncated.
+    // Integer transfers keep PCM samples bit for bit (32-bit ones too); float
+    // data (in a source or the target) goes through double, which holds both
+    // 32-bit integers and 64-bit floats exactly.
     const std::size_t channels = static_cast<std::size_t>(std::max(1, out.channels()));
     std::vector<int> ints;
-    std::vector<float> floats;
+    std::vector<double> floats;
     if (anyFloat)
         floats.resize(static_cast<std::size_t>(chunkFrames) * channels);
     else
@@ -99,10 +119,10 @@ bool EditFileWriter::write(FileManager& model, const std::string& path, WaveView
             return fail(error, "Could not save " + path + ": " + source.getErrorText(), partial);
         for (int32_t at = b.start; at < end;) {
             const int32_t n = std::min(chunkFrames, end - at);
-            const sf_count_t read = anyFloat ? source.readf_float(floats.data(), n) : source.readf_int(ints.data(), n);
+            const sf_count_t read = anyFloat ? source.readf_double(floats.data(), n) : source.readf_int(ints.data(), n);
             if (read != n)
                 return fail(error, "Could not save " + path + ": a source file ended early.", partial);
-            const sf_count_t written = anyFloat ? out.writef_float(floats.data(), n) : out.writef_int(ints.data(), n);
+            const sf_count_t written = anyFloat ? out.writef_double(floats.data(), n) : out.writef_int(ints.data(), n);
             if (written != n)
                 return fail(error, "Could not save " + path + ": " + out.getErrorText(), partial);
             at += n;

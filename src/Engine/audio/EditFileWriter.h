@@ -26,8 +26,9 @@ public:
     // Frames moved per read and write.
     static constexpr int32_t chunkFrames = 65536;
 
-    // The format of the opened file (else of the recording file) as WAV;
-    // sub-formats other than 16-bit, 24-bit and float become 16-bit. With a
+    // The format of the opened file (else of the recording file) as WAV, with
+    // its sample format (8, 16, 24 and 32-bit integer, 32 and 64-bit float);
+    // only encodings such as A-law or ADPCM become 16-bit. With a
     // listener the progress is shown (string-table text 61) and a cancel
     // stops the write. `error` (when given) receives the reason of a failure.
     // `comment` (when given, also empty) becomes the file's comment string

@@ -235,6 +235,67 @@ bool FileConverterCache::getCacheFileForTarget(const std::string& target, std::s
     return lookupEntry(makeCacheId(target, false), file, isNew);
 }
 
+bool FileConverterCache::findEntry(const std::string& id, std::string& file)
+{
+    file.clear();
+    std::string found;
+    const bool ok = withIndex([&] {
+        const auto it =
+            std::find_if(entries.begin(), entries.end(), [&](const CacheEntry& e) { return e.id == id; });
+        if (it == entries.end())
+            return;
+        CacheEntry entry = *it;
+        entries.erase(it);
+        // An entry whose file went away (or lies outside the folder) is no
+        // hit and is dropped.
+        if (!fileHasContent(entry.file) || !insideCacheFolder(entry.file))
+            return;
+        entries.push_back(entry);
+        found = entry.file;
+    });
+    if (ok)
+        file = found;
+    return !file.empty();
+}
+
+void FileConverterCache::recordEntry(const std::string& id, const std::string& file)
+{
+    withIndex([&] {
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const CacheEntry& e) { return e.id == id; }),
+                      entries.end());
+        entries.push_back(CacheEntry{id, file});
+        while (entries.size() > static_cast<std::size_t>(static_cast<unsigned>(limit))) {
+            const auto victim = std::find_if(entries.begin(), entries.end(), [&](const CacheEntry& e) {
+                return !isFileRetained(e.file) && e.file != file;
+            });
+            if (victim == entries.end())
+                break;
+            deleteDerivedFile(victim->file);
+            entries.erase(victim);
+        }
+    });
+}
+
+bool FileConverterCache::checkConvertedFile(const std::string& file, double probedSeconds)
+{
+    SoundFile copy;
+    std::string problem;
+    if (!copy.openForReading(file, &problem)) {
+        Logger::logf(Logger::Error, "Cache: the converted copy %s is unusable: %s", file.c_str(), problem.c_str());
+        return false;
+    }
+    // A converter that stops early (a damaged source) still ends with
+    // success: a copy shorter than the probed duration would open as a
+    // silently shortened file.
+    const double seconds = static_cast<double>(copy.frames()) / copy.sampleRate();
+    if (probedSeconds > 0.0 && seconds < probedSeconds - std::max(shortfallSeconds, shortfallFraction * probedSeconds)) {
+        Logger::logf(Logger::Error, "Cache: the converted copy %s holds %.3f s of the %.3f s the source says",
+                     file.c_str(), seconds, probedSeconds);
+        return false;
+    }
+    return true;
+}
+
 bool FileConverterCache::convertFile(const std::string& source, std::string& wavPath, WaveViewLoadListener* listener,
                                      bool& hasVideo, QString* comment, double& durationSeconds)
 {
@@ -252,9 +313,7 @@ bool FileConverterCache::convertFile(const std::string& source, std::string& wav
         }
     }
 
-    bool isNew = true;
-    lookupEntry(id, wavPath, isNew);
-    if (!wavPath.empty() && !isNew) {
+    if (findEntry(id, wavPath)) {
         if (ext != "ogg" && ext != "oga" && ext != "flac" && ext != "mp3" && ext != "wmv") {
             bool video = false;
             double duration = 0.0;
@@ -264,23 +323,32 @@ bool FileConverterCache::convertFile(const std::string& source, std::string& wav
         return true;
     }
 
+    // The copy is written under a name that no entry holds; only a finished
+    // and checked copy is recorded, so a conversion cut off by a crash or a
+    // cancel never becomes a hit of a later open.
+    wavPath = makeDerivedName();
     bool converted = false;
     if (!wavPath.empty()) {
         createDirectoryForFile(wavPath.c_str());
         if (ext == "ogg" || ext == "oga" || ext == "flac")
             converted = convertWithSoundFile(source, wavPath, listener, comment);
-        if (!converted && !(listener && listener->isCancelled()))
-            converted = convertAudioFileWithFFmpeg(source, wavPath, listener, &hasVideo, &durationSeconds, false);
+        if (!converted && !(listener && listener->isCancelled())) {
+            double probed = 0.0;
+            converted = convertAudioFileWithFFmpeg(source, wavPath, listener, &hasVideo, &probed, false)
+                        && checkConvertedFile(wavPath, probed);
+            durationSeconds = probed;
+        } else if (converted) {
+            converted = checkConvertedFile(wavPath, 0.0);
+        }
     }
-    if (converted)
+    if (converted) {
+        recordEntry(id, wavPath);
         return true;
-    if ((listener && listener->isCancelled()) || !hasVideo || wavPath.empty()) {
-        removeEntry(id);
-        // A file the converter left behind under a name no entry holds.
-        if (!wavPath.empty() && insideCacheFolder(wavPath))
-            removeFile(wavPath.c_str());
-        return false;
     }
+    if (!wavPath.empty() && insideCacheFolder(wavPath))
+        removeFile(wavPath.c_str());
+    if ((listener && listener->isCancelled()) || !hasVideo || wavPath.empty())
+        return false;
     // A video whose sound failed: the caller shows the video without sound.
     return true;
 }

@@ -14,7 +14,10 @@
 // an open model uses (retainFile). The identifier hashes the exact absolute
 // path, so names that differ only in case or blanks never share a copy.
 // Failures: an unreadable index is logged, removed and starts empty; a
-// failed conversion is a false answer and leaves no partial file.
+// failed conversion is a false answer and leaves no partial file. An entry
+// is recorded only after its conversion finished and its copy was checked
+// (intact, as long as the probed duration), so a conversion cut off by a
+// crash never leaves an entry that a later open takes for a hit.
 #include "audio/FileConversionProvider.h"
 #include "settings/LoadableFromXML.h"
 
@@ -64,6 +67,18 @@ public:
     // isNew must be true on entry; on return it says whether a new derived
     // name was made (its file does not exist yet). True when file is set.
     bool lookupEntry(const std::string& id, std::string& file, bool& isNew);
+    // An existing entry of id whose file is there (made the newest); false
+    // for a miss, which records nothing.
+    bool findEntry(const std::string& id, std::string& file);
+    // Records a finished derived file for id (the newest entry) and evicts
+    // beyond the limit.
+    void recordEntry(const std::string& id, const std::string& file);
+    // A converted copy is usable: it opens as intact sound and is not
+    // shorter than the probed duration (0: not known) by more than
+    // max(shortfallSeconds, shortfallFraction of it).
+    static bool checkConvertedFile(const std::string& file, double probedSeconds);
+    static constexpr double shortfallSeconds = 0.5;
+    static constexpr double shortfallFraction = 0.02;
     void removeEntry(const std::string& id);
     bool isConverted(const std::string& source);
     void trimToLimit(bool all);

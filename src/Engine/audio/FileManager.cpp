@@ -410,22 +410,38 @@ void FileManager::syncPlaybackFiles(bool reopen)
 // --- opening and closing ------------------------------------------------------------
 
 bool FileManager::checkSoundFile(const std::string& path, double& durationSeconds, bool* writableOut,
-                                 std::string* problem)
+                                 std::string* problem, bool* damaged)
 {
     Logger::logf(Logger::Message, "Checking soundfile %s", path.c_str());
+    if (damaged)
+        *damaged = false;
     const std::string extension = SoundFile::lowerExtension(path);
+    SoundFile file;
+    std::string refusal;
+    bool broken = false;
     if (extension == "mp3" || extension == "ogg" || extension == "oga" || extension == "flac" || extension == "wma")
     {
+        // These go through a converted copy; but a file the library reads
+        // and finds damaged is refused first, since the converter would
+        // turn it into a shorter file without a word.
+        if (extension != "mp3" && extension != "wma" && !file.openForReading(path, &refusal, &broken) && broken)
+        {
+            if (problem)
+                *problem = refusal;
+            if (damaged)
+                *damaged = true;
+            return false;
+        }
         if (problem)
             *problem = "The file '" + path + "' needs conversion before it can be opened.";
         return false;
     }
-    SoundFile file;
-    std::string refusal;
-    if (!file.openForReading(path, &refusal))
+    if (!file.openForReading(path, &refusal, &broken))
     {
         if (problem)
             *problem = refusal;
+        if (damaged)
+            *damaged = broken;
         return false;
     }
     if ((file.format() & 0x10000) == 0)
@@ -509,9 +525,12 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
     std::string openPath = path;
     bool converted = false;
     QString cacheComment;
-    if (!checkSoundFile(path, duration, &fileWritable, &problem))
+    bool damaged = false;
+    if (!checkSoundFile(path, duration, &fileWritable, &problem, &damaged))
     {
-        if (!cache)
+        // Conversion is for what the library does not read; a file that it
+        // reads and finds damaged is refused with the fault.
+        if (!cache || damaged)
         {
             refuseOpen(problem.empty() ? "The file '" + path + "' cannot be opened." : problem);
             return false;
@@ -618,6 +637,17 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
                 Logger::logf(Logger::Warning, "Could not parse xml content of file %s: '%s'", path.c_str(),
                              error.getErrorText());
             }
+            catch (const std::exception& error)
+            {
+                // Valid XML that is no profile of ours (another root, a newer
+                // version, a layout beyond the bounds): the audio opens
+                // without it.
+                Logger::logf(Logger::Warning, "Ignored the settings in file %s: %s", path.c_str(), error.what());
+            }
+            catch (...)
+            {
+                Logger::logf(Logger::Warning, "Ignored the settings in file %s", path.c_str());
+            }
         }
     }
 
@@ -633,7 +663,7 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
 void FileManager::close()
 {
     QMutexLocker lock(&mutex);
-    retainCacheFile(std::string());
+    releaseCacheFiles();
     // Commands released while closing must not release files one by one.
     blockList.closing = true;
     if (commandHistory)

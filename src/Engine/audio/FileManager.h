@@ -168,9 +168,12 @@ public:
     // 0x10000), not a compressed extension, below 2^31 frames, checked by
     // SoundFile::openForReading. `writable` (when given) is false when the
     // library's log names an unknown header chunk. `problem` (when given)
-    // says why a file was refused.
+    // says why a file was refused; `damaged` (when given) is true when the
+    // library reads the file but finds it damaged (then no conversion may
+    // stand in for it). Ogg and FLAC files, which always need conversion,
+    // are checked so too.
     static bool checkSoundFile(const std::string& path, double& durationSeconds, bool* writable,
-                               std::string* problem = nullptr);
+                               std::string* problem = nullptr, bool* damaged = nullptr);
     // "%.1f %s remaining (%s)" for the volume of `path`; empty when its free
     // space cannot be read or bytesPerSecond is not positive.
     static void getRecordingTimeText(StringTable& table, const std::string& path, int64_t bytesPerSecond,
@@ -192,7 +195,11 @@ private:
     bool preserveReplacedFile(const std::string& target);
     // Makes the written WAV the main file and the edit one block over it.
     bool adoptSavedFile(const std::string& wavPath, bool converted);
+    // Conversion-cache files that the table's entries read are kept from
+    // eviction until close: the opened file's copy stays retained after a
+    // save, while undo steps read it.
     void retainCacheFile(const std::string& path);
+    void releaseCacheFiles();
 
     std::string filePath;
     SoundFileEntry* mainEntry = nullptr;
@@ -224,6 +231,6 @@ private:
     int32_t playbackSampleMode = 2;
     std::string lastError;
     std::string lastSaveError;
-    // The conversion-cache file this model reads (kept from eviction).
-    std::string retainedCacheFile;
+    // The conversion-cache files this model reads (kept from eviction).
+    std::set<std::string> retainedCacheFiles;
 };

@@ -55,11 +55,15 @@ bool reportPercent(WaveViewLoadListener* listener, int64_t done, int64_t total)
 
 void FileManager::retainCacheFile(const std::string& path)
 {
-    if (!retainedCacheFile.empty())
-        FileConverterCache::releaseFile(retainedCacheFile);
-    retainedCacheFile = path;
-    if (!retainedCacheFile.empty())
-        FileConverterCache::retainFile(retainedCacheFile);
+    if (!path.empty() && retainedCacheFiles.insert(path).second)
+        FileConverterCache::retainFile(path);
+}
+
+void FileManager::releaseCacheFiles()
+{
+    for (const std::string& path : retainedCacheFiles)
+        FileConverterCache::releaseFile(path);
+    retainedCacheFiles.clear();
 }
 
 bool FileManager::save(const std::string& path, FileConversionProvider* cache, WaveViewLoadListener* listener,
@@ -148,7 +152,10 @@ bool FileManager::adoptSavedFile(const std::string& wavPath, bool converted)
     const int view = audioFormat.channelView;
     updateAudioFormat();
     setChannelView(view);
-    retainCacheFile(converted ? wavPath : std::string());
+    // The copy the model read before stays retained too: the undo steps
+    // still read it until the model is closed.
+    if (converted)
+        retainCacheFile(wavPath);
     return true;
 }
 
@@ -248,9 +255,13 @@ bool FileManager::encodeMp3(const std::string& target, SoundFile& reader, int64_
             break;
         }
     }
-    // A cancelled export is finished too: the part encoded is a complete MP3.
-    const bool finished = writer->finish();
-    if (cancelled || failed || !finished)
+    // A cancelled or failed export drops its file: the target the user had
+    // stays as it was.
+    if (cancelled || failed) {
+        writer->discard();
+        return false;
+    }
+    if (!writer->finish())
         return false;
     const double seconds = clock.elapsed() / 1000.0;
     Logger::logf(Logger::Message, "Mp3 encoding completed after %.2f seconds (%d:%05.2f).", seconds,
@@ -269,7 +280,6 @@ bool FileManager::writeOggOrFlac(const std::string& target, SoundFile& reader, i
         return false;
     }
     const int channels = std::max(1, reader.channels());
-    int64_t written = 0;
     {
         SoundFile out;
         out.info.samplerate = reader.sampleRate();
@@ -302,7 +312,6 @@ bool FileManager::writeOggOrFlac(const std::string& target, SoundFile& reader, i
                 return false;
             }
             remaining -= got;
-            written += got;
             if (!reportPercent(listener, frames - remaining, frames)) {
                 Logger::logMessage("File encoding cancelled by user.");
                 out.close();
@@ -312,9 +321,10 @@ bool FileManager::writeOggOrFlac(const std::string& target, SoundFile& reader, i
         }
         out.close();
     }
-    // A refused last write or close must never be renamed over the target.
+    // A refused last write or close, or a source that ended before the frames
+    // asked for, must never be renamed over the target.
     SoundFile check;
-    if (!check.open(partial, SFM_READ) || check.frames() != written) {
+    if (!check.open(partial, SFM_READ) || check.frames() != frames) {
         Logger::logFileError("Could not write encoded file:", target.c_str(), "the written file is incomplete");
         check.close();
         removeFile(partial.c_str());

@@ -56,7 +56,7 @@ Mp3Writer::Mp3Writer(const QString& path, int qualityType, int sampleRate, int c
 
 Mp3Writer::~Mp3Writer()
 {
-    finish();
+    discard();
 }
 
 bool Mp3Writer::write(const short* samples, int byteCount)
@@ -71,7 +71,7 @@ bool Mp3Writer::write(const short* samples, int byteCount)
         n = lame.encodeBufferInterleaved(encoder, const_cast<short*>(samples), byteCount / 4, outBuffer.data(), size);
     else
         n = lame.encodeBuffer(encoder, samples, samples, byteCount / 2, outBuffer.data(), size);
-    if (n > 0 && file.write(reinterpret_cast<const char*>(outBuffer.data()), n) != n)
+    if (n < 0 || (n > 0 && file.write(reinterpret_cast<const char*>(outBuffer.data()), n) != n))
         writeFailed = true;
     return !writeFailed;
 }
@@ -84,6 +84,8 @@ bool Mp3Writer::finish()
     const LameLibrary::EntryPoints& lame = LameLibrary::lame();
     for (;;) {
         const int n = lame.encodeFlush(encoder, outBuffer.data(), static_cast<int>(outBuffer.size()));
+        if (n < 0)
+            writeFailed = true;
         if (n <= 0)
             break;
         if (file.write(reinterpret_cast<const char*>(outBuffer.data()), n) != n)
@@ -109,4 +111,18 @@ bool Mp3Writer::finish()
         return false;
     }
     return file.commit();
+}
+
+void Mp3Writer::discard()
+{
+    if (finished)
+        return;
+    finished = true;
+    writeFailed = true;
+    if (encoder)
+        LameLibrary::lame().close(encoder);
+    encoder = nullptr;
+    // Commit after cancelWriting removes the new file and keeps the target.
+    file.cancelWriting();
+    file.commit();
 }

@@ -7,10 +7,12 @@
 // (lame_init_params below 0, e.g. an unsupported sample rate) or when the
 // file cannot be created; no file is left then. The MP3 goes into a file
 // beside the target that replaces it only on finish, so an existing target
-// stays until the new file is complete. finish (also run by the destructor)
-// flushes the encoder, writes the VBR tag frame over the placeholder first
-// frame and puts the file in place; a cancelled export still finishes, so
-// the part encoded is a complete MP3.
+// stays until the new file is complete. finish flushes the encoder, writes
+// the VBR tag frame over the placeholder first frame and puts the file in
+// place. discard (and the destructor of a writer that was not finished)
+// drops the new file: a cancelled or failed export never replaces what the
+// user had. An encoder call that reports an error (a negative count) fails
+// the writer; finish then discards.
 #include <lame/lame.h>
 
 #include <QSaveFile>
@@ -37,11 +39,13 @@ public:
     Mp3Writer(const Mp3Writer&) = delete;
     Mp3Writer& operator=(const Mp3Writer&) = delete;
 
-    // byteCount bytes of interleaved 16-bit samples; false when the file
-    // refused the encoded data.
+    // byteCount bytes of interleaved 16-bit samples; false when the encoder
+    // or the file refused them.
     bool write(const short* samples, int byteCount);
     // True when the whole file was written and put in place.
     bool finish();
+    // Drops the new file; the target stays as it was.
+    void discard();
 
 private:
     lame_global_flags* encoder = nullptr;

@@ -64,11 +64,13 @@ const int* containersForExtension(const std::string& extension)
 }
 
 // libsndfile logs "data : <header size> (should be <real size>)" when a WAV
-// data chunk claims more bytes than the file holds; it then quietly reads
-// only what is there, which would pass a cut-off file as a complete one.
+// data chunk (an AIFF "SSND" chunk) claims more bytes than the file holds;
+// it then quietly reads only what is there, which would pass a cut-off file
+// as a complete one.
 bool dataChunkCutOff(const std::string& log)
 {
-    static const QRegularExpression pattern(QStringLiteral("^data\\s*:\\s*(\\d+)\\s*\\(should be (\\d+)\\)"),
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(?:data|SSND)\\s*:\\s*(\\d+)\\s*\\(should be (\\d+)\\)"),
                                             QRegularExpression::MultilineOption);
     QRegularExpressionMatchIterator it = pattern.globalMatch(QString::fromLatin1(log.c_str()));
     while (it.hasNext()) {
@@ -77,6 +79,35 @@ bool dataChunkCutOff(const std::string& log)
             return true;
     }
     return false;
+}
+// A PCM data chunk whose size is no whole number of frames ends in a cut
+// frame: the file was cut and its header written to match the cut, or was
+// damaged. libsndfile then silently drops the partial frame.
+bool lastFrameIncomplete(const std::string& log, int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT:
+    case SF_FORMAT_DOUBLE:
+        break;
+    default:
+        return false;
+    }
+    static const QRegularExpression dataPattern(QStringLiteral("^data\\s*:\\s*(\\d+)"),
+                                                QRegularExpression::MultilineOption);
+    static const QRegularExpression alignPattern(QStringLiteral("^\\s*Block Align\\s*:\\s*(\\d+)"),
+                                                 QRegularExpression::MultilineOption);
+    const QString text = QString::fromLatin1(log.c_str());
+    const QRegularExpressionMatch data = dataPattern.match(text);
+    const QRegularExpressionMatch align = alignPattern.match(text);
+    if (!data.hasMatch() || !align.hasMatch())
+        return false;
+    const qulonglong bytes = data.captured(1).toULongLong();
+    const qulonglong frameBytes = align.captured(1).toULongLong();
+    return frameBytes > 1 && bytes % frameBytes != 0;
 }
 } // namespace
 
@@ -159,21 +190,29 @@ bool SoundFile::refuse(const std::string& text, std::string* problem)
     return false;
 }
 
-bool SoundFile::openForReading(const std::string& path, std::string* problem)
+bool SoundFile::openForReading(const std::string& path, std::string* problem, bool* damaged)
 {
     if (handle)
         close(true);
     zeroInfo(info);
+    if (damaged)
+        *damaged = false;
     const std::string quoted = "The file '" + path + "'";
     if (!open(path, SFM_READ))
         return refuse(quoted + " cannot be read as sound: " + lastError, problem);
+    // From here on the library reads the file: a refusal is a fault of it.
+    const auto refuseDamaged = [&](const std::string& text) {
+        if (damaged)
+            *damaged = true;
+        return refuse(text, problem);
+    };
 
     if (info.channels < 1 || info.channels > maxChannels)
-        return refuse(quoted + " claims " + std::to_string(info.channels) + " channels.", problem);
+        return refuseDamaged(quoted + " claims " + std::to_string(info.channels) + " channels.");
     if (info.samplerate < 1 || info.samplerate > maxSampleRate)
-        return refuse(quoted + " claims a sample rate of " + std::to_string(info.samplerate) + " Hz.", problem);
+        return refuseDamaged(quoted + " claims a sample rate of " + std::to_string(info.samplerate) + " Hz.");
     if (info.frames < 0)
-        return refuse(quoted + " claims a negative length.", problem);
+        return refuseDamaged(quoted + " claims a negative length.");
 
     const std::string extension = lowerExtension(path);
     if (const int* containers = containersForExtension(extension)) {
@@ -186,8 +225,11 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem)
                           problem);
     }
 
-    if (dataChunkCutOff(getLogText()))
-        return refuse(quoted + " is truncated: it holds less audio data than its header says.", problem);
+    const std::string log = getLogText();
+    if (dataChunkCutOff(log))
+        return refuseDamaged(quoted + " is truncated: it holds less audio data than its header says.");
+    if (lastFrameIncomplete(log, info.format))
+        return refuseDamaged(quoted + " is damaged: its last frame is incomplete.");
 
     // Compressed streams state their length in a header that may be cut off
     // from the data or simply wrong; reading the last frame proves it is
@@ -197,7 +239,7 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem)
         const bool lastFrameRead = sf_seek(handle, info.frames - 1, SEEK_SET) == info.frames - 1
                                    && sf_readf_float(handle, probe.data(), 1) == 1;
         if (!lastFrameRead || sf_seek(handle, 0, SEEK_SET) != 0)
-            return refuse(quoted + " is truncated or damaged: its last frame cannot be read.", problem);
+            return refuseDamaged(quoted + " is truncated or damaged: its last frame cannot be read.");
     }
     return true;
 }
@@ -235,6 +277,16 @@ sf_count_t SoundFile::readf_int(int* buffer, sf_count_t count)
 sf_count_t SoundFile::writef_int(const int* buffer, sf_count_t count)
 {
     return handle ? sf_writef_int(handle, buffer, count) : 0;
+}
+
+sf_count_t SoundFile::readf_double(double* buffer, sf_count_t count)
+{
+    return handle ? sf_readf_double(handle, buffer, count) : 0;
+}
+
+sf_count_t SoundFile::writef_double(const double* buffer, sf_count_t count)
+{
+    return handle ? sf_writef_double(handle, buffer, count) : 0;
 }
 
 sf_count_t SoundFile::readf_float(float* buffer, sf_count_t count)

@@ -13,7 +13,7 @@
 // Failures are answers (false, fewer frames), never exceptions; the text of
 // the last failure is in getErrorText. openForReading is the checked open for
 // files that come from outside: it refuses empty, truncated and garbage
-// files, a content that contradicts a known extension, and implausible
+// files, a PCM file whose last frame is cut, a content that contradicts a known extension, and implausible
 // header values, with a message that names the file and the fault.
 #include "audio/FrameRange.h"
 
@@ -49,8 +49,11 @@ public:
     bool openVirtual(SF_VIRTUAL_IO* io, int mode, void* userData);
     // Opens for reading and checks the file (see the header comment). On
     // refusal the handle is closed, info cleared and `problem` (also
-    // getErrorText) says why.
-    bool openForReading(const std::string& path, std::string* problem = nullptr);
+    // getErrorText) says why; `damaged` (when given) tells a file that the
+    // library reads but finds damaged (truncated data, an incomplete last
+    // frame, impossible header values) from one it does not read at all or
+    // whose content contradicts its extension.
+    bool openForReading(const std::string& path, std::string* problem = nullptr, bool* damaged = nullptr);
 
     void close(bool clearInfo = true);
     void clearInfo();
@@ -72,6 +75,8 @@ public:
     sf_count_t writef_int(const int* buffer, sf_count_t count);
     sf_count_t readf_float(float* buffer, sf_count_t count);
     sf_count_t writef_float(const float* buffer, sf_count_t count);
+    sf_count_t readf_double(double* buffer, sf_count_t count);
+    sf_count_t writef_double(const double* buffer, sf_count_t count);
     // sf_seek; whence may carry SFM_READ or SFM_WRITE. -1 when closed or on
     // failure.
     sf_count_t seek(sf_count_t frame, int whence);

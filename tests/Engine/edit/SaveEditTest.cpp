@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -191,4 +193,82 @@ TEST(EditFileWriter, AWriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
     QFile::setPermissions(lockedPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!refuses)
         GTEST_SKIP() << "this user may write into read-only folders";
+}
+
+TEST(EditFileWriter, ASaveKeepsTheSourcesSampleFormat)
+{
+    struct Case
+    {
+        const char* what;
+        int subFormat;
+        bool integer;
+        int lowZeroBits; // bits a sample of the format cannot hold (integer formats)
+    };
+    const Case cases[] = {
+        {"16-bit", SF_FORMAT_PCM_16, true, 16}, {"24-bit", SF_FORMAT_PCM_24, true, 8},
+        {"32-bit", SF_FORMAT_PCM_32, true, 0},  {"32-bit float", SF_FORMAT_FLOAT, false, 0},
+        {"64-bit float", SF_FORMAT_DOUBLE, false, 0},
+    };
+    constexpr int32_t frames = 10000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Samples that use every bit the format has, so that a narrower save
+        // shows in the comparison.
+        std::vector<int> ints(frames);
+        std::vector<double> reals(frames);
+        for (int32_t i = 0; i < frames; ++i) {
+            const uint32_t bits = static_cast<uint32_t>(i) * 2654435761u;
+            ints[static_cast<std::size_t>(i)] = static_cast<int>((bits >> c.lowZeroBits) << c.lowZeroBits);
+            const double x = 0.9 * std::sin(0.001 * i + 1e-9 * i * i);
+            reals[static_cast<std::size_t>(i)] =
+                c.subFormat == SF_FORMAT_FLOAT ? static_cast<double>(static_cast<float>(x)) : x;
+        }
+        EditModel m(10);
+        SF_INFO info{};
+        info.samplerate = 48000;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | c.subFormat;
+        const std::string source = m.dir.filePath("source.wav").toStdString();
+        {
+            SNDFILE* file = sf_open(source.c_str(), SFM_WRITE, &info);
+            ASSERT_NE(file, nullptr);
+            if (c.integer)
+                sf_writef_int(file, ints.data(), frames);
+            else
+                sf_writef_double(file, reals.data(), frames);
+            sf_close(file);
+        }
+        ASSERT_TRUE(m.model.open(source, true, nullptr, nullptr, nullptr)) << m.model.getLastError();
+        edit(m);
+        const std::string target = m.dir.filePath("saved.wav").toStdString();
+        ASSERT_TRUE(m.model.save(target, nullptr, nullptr, nullptr)) << m.model.getLastSaveError();
+
+        SF_INFO savedInfo{};
+        SNDFILE* saved = sf_open(target.c_str(), SFM_READ, &savedInfo);
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(savedInfo.format, SF_FORMAT_WAV | c.subFormat);
+        ASSERT_EQ(savedInfo.frames, frames - 3000 + 700);
+        // The edit: frames 2000 to 5000 gone, 700 silent frames at 1000.
+        std::vector<std::size_t> order;
+        for (int32_t i = 0; i < frames; ++i)
+            if (i < 2000 || i >= 5000)
+                order.push_back(static_cast<std::size_t>(i));
+        order.insert(order.begin() + 1000, 700, SIZE_MAX);
+        if (c.integer) {
+            std::vector<int> got(static_cast<std::size_t>(savedInfo.frames));
+            sf_readf_int(saved, got.data(), savedInfo.frames);
+            int wrong = 0;
+            for (std::size_t k = 0; k < order.size(); ++k)
+                wrong += got[k] != (order[k] == SIZE_MAX ? 0 : ints[order[k]]);
+            EXPECT_EQ(wrong, 0);
+        } else {
+            std::vector<double> got(static_cast<std::size_t>(savedInfo.frames));
+            sf_readf_double(saved, got.data(), savedInfo.frames);
+            int wrong = 0;
+            for (std::size_t k = 0; k < order.size(); ++k)
+                wrong += got[k] != (order[k] == SIZE_MAX ? 0.0 : reals[order[k]]);
+            EXPECT_EQ(wrong, 0);
+        }
+        sf_close(saved);
+    }
 }

@@ -269,3 +269,60 @@ TEST(FileConverterCache, ACancelledConversionLeavesNothingAndAVideoWithoutSoundS
     EXPECT_TRUE(hasVideo);
     EXPECT_NEAR(duration, 1.0, 0.2);
 }
+
+TEST(FileConverterCache, AConversionCutOffLeavesNoEntryThatALaterOpenTakesForAHit)
+{
+    CacheFixture f;
+    const std::string good = f.file("good.wav");
+    ASSERT_TRUE(filemodel_test::writeWav(good, 30000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
+    const std::string media = f.file("clip.xyz");
+    touch(media, "stands for the media file");
+    const QString index = QString::fromStdString(f.cache.getIndexPath());
+    const QString snapshot = f.dir.filePath("index at the cut");
+    // The converter writes the first part of the copy and stops: what a
+    // crash in the middle of the conversion leaves on disk. The index is
+    // taken as it stands at that moment.
+    const QString cut = writeScript(f.dir, "cut",
+                                    "for last; do :; done\nhead -c 5000 '" + QString::fromStdString(good) +
+                                        "' > \"${last#file:}\"\n"
+                                        "if [ -f '" + index + "' ]; then cp '" + index + "' '" + snapshot +
+                                        "'; else rm -f '" + snapshot + "'; fi\nexit 1\n");
+    std::string partial;
+    {
+        ConverterProgram program(cut);
+        bool video = false;
+        double duration = 0.0;
+        EXPECT_FALSE(f.cache.convertFile(media, partial, nullptr, video, nullptr, duration));
+    }
+    // After the crash: the index as it was mid-conversion and the partial
+    // copy, which no clean-up removed.
+    QFile::remove(index);
+    if (QFile::exists(snapshot)) {
+        ASSERT_TRUE(QFile::copy(snapshot, index));
+    }
+    {
+        QFile source(QString::fromStdString(good));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        touch(partial, source.read(5000));
+    }
+
+    // The next run of the program converts afresh.
+    FileConverterCache next;
+    next.setFolder(f.dir.filePath("cachebase").toStdString());
+    next.setIndexPath(index.toStdString());
+    const QString working = writeScript(f.dir, "working",
+                                        "for last; do :; done\ncp '" + QString::fromStdString(good) +
+                                            "' \"${last#file:}\"\n");
+    ConverterProgram program(working);
+    std::string out;
+    bool video = false;
+    double duration = 0.0;
+    ASSERT_TRUE(next.convertFile(media, out, nullptr, video, nullptr, duration));
+    SF_INFO info{};
+    SNDFILE* copy = sf_open(out.c_str(), SFM_READ, &info);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(info.frames, 30000) << "the whole conversion, not the part a crash left";
+    sf_close(copy);
+    ASSERT_EQ(next.getEntries().size(), 1u);
+    EXPECT_EQ(next.getEntries()[0].file, out);
+}

@@ -234,3 +234,108 @@ TEST(Mp3Writer, ExportsAnMp3ThatProbesAsSound)
     ASSERT_TRUE(probe.open(stereo.toStdString()));
     EXPECT_NEAR(probe.durationSeconds(), 1.0, 0.06);
 }
+
+TEST(Mp3Writer, ACancelledOrFailedExportLeavesTheOldMp3)
+{
+    if (!LameLibrary::loadLameLibrary())
+        GTEST_SKIP() << "libmp3lame.so.0 is not installed";
+    QTemporaryDir dir;
+    const std::string wav = dir.filePath("source.wav").toStdString();
+    // More than two encoder chunks, so a cancel after the first is half-way.
+    ASSERT_TRUE(filemodel_test::writeWav(wav, 400000, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
+    const std::string mp3 = dir.filePath("song.mp3").toStdString();
+    const QByteArray old("the user's old MP3");
+    {
+        QFile file(QString::fromStdString(mp3));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const auto bytesOf = [&] {
+        QFile file(QString::fromStdString(mp3));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    };
+
+    struct Case
+    {
+        const char* what;
+        int cancelAfter;
+        int64_t frames; // asked for; more than the source holds makes a read fail
+    };
+    const Case cases[] = {{"cancel half-way", 0, 400000}, {"a read that fails", -1, 500000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoundFile reader;
+        ASSERT_TRUE(reader.open(wav, SFM_READ));
+        ProgressListener listener;
+        listener.cancelAfter = c.cancelAfter;
+        EXPECT_FALSE(FileManager::encodeMp3(mp3, reader, c.frames, 2, &listener));
+        EXPECT_EQ(bytesOf(), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "and no partial file";
+    }
+
+    SoundFile reader;
+    ASSERT_TRUE(reader.open(wav, SFM_READ));
+    EXPECT_TRUE(FileManager::encodeMp3(mp3, reader, 400000, 2, nullptr));
+    EXPECT_NE(bytesOf(), old) << "a finished export replaces the file";
+    {
+        // A writer dropped without finish replaces nothing either.
+        const QByteArray finished = bytesOf();
+        {
+            Mp3Writer writer(QString::fromStdString(mp3), 1, 44100, 1);
+            std::vector<short> silence(44100, 0);
+            EXPECT_TRUE(writer.write(silence.data(), static_cast<int>(silence.size() * 2)));
+        }
+        EXPECT_EQ(bytesOf(), finished);
+    }
+}
+
+TEST(FileManagerSave, AnEncoderWhoseSourceEndsEarlyFails)
+{
+    QTemporaryDir dir;
+    const std::string wav = dir.filePath("source.wav").toStdString();
+    ASSERT_TRUE(filemodel_test::writeWav(wav, 30000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
+    for (const char* name : {"short.flac", "short.ogg"}) {
+        SCOPED_TRACE(name);
+        const std::string target = dir.filePath(name).toStdString();
+        const bool ogg = SoundFile::lowerExtension(target) == "ogg";
+        SoundFile reader;
+        ASSERT_TRUE(reader.open(wav, SFM_READ));
+        EXPECT_FALSE(FileManager::writeOggOrFlac(target, reader, 40000, ogg, nullptr, QString(), 0.5))
+            << "10000 of the frames asked for are missing";
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
+        ASSERT_TRUE(reader.open(wav, SFM_READ));
+        EXPECT_TRUE(FileManager::writeOggOrFlac(target, reader, 30000, ogg, nullptr, QString(), 0.5));
+    }
+}
+
+TEST(FileManagerSave, TheConvertedCopyStaysWhileUndoReadsIt)
+{
+    ExportFixture f;
+    const std::string flac = f.file("tune.flac");
+    ASSERT_TRUE(filemodel_test::writeWav(flac, 20000, 1, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000,
+                                         [](int64_t i, int) { return edit_test::sampleAt(i); }));
+    ASSERT_TRUE(f.m.model.open(flac, true, &f.cache, nullptr, nullptr)) << f.m.model.getLastError();
+    const std::string copy = f.m.model.findEntry(0)->path;
+    ASSERT_TRUE(f.m.model.findEntry(0)->converted);
+    ASSERT_TRUE(f.m.history.execute(
+        std::make_unique<FileManagerCommands::DataDeleteCommand>(*f.m.model.getBlockList(), 2000, 5000)));
+    ASSERT_TRUE(f.m.model.save(f.file("edited.wav"), &f.cache, nullptr, nullptr)) << f.m.model.getLastSaveError();
+    EXPECT_TRUE(FileConverterCache::isFileRetained(copy)) << "the undo step reads the copy";
+
+    // Another conversion with room for no entry evicts what it may.
+    f.cache.setLimit(0);
+    const std::string other = f.file("other.flac");
+    ASSERT_TRUE(filemodel_test::writeWav(other, 1000, 1, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000));
+    std::string otherCopy;
+    bool video = false;
+    double duration = 0.0;
+    ASSERT_TRUE(f.cache.convertFile(other, otherCopy, nullptr, video, nullptr, duration));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(copy)));
+    f.m.history.undo();
+    f.m.model.syncPlaybackFiles(true);
+    EXPECT_EQ(f.m.readEdit(), originalSamples(20000)) << "undo reads the opened file's audio";
+
+    f.m.model.close();
+    EXPECT_FALSE(FileConverterCache::isFileRetained(copy)) << "closing lets it go";
+}
