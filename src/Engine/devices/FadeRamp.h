@@ -30,6 +30,15 @@ public:
         stereo.swap(other.stereo);
     }
 
+    // Factor k (0 <= k < 2·length) of the raised-cosine table of that
+    // length, computed alone: a fade over a long range streams its factors
+    // instead of holding a table of them (the table holds these values).
+    static float raisedCosineFactor(long long k, int length);
+    // Factors first … first+count−1 of that table into out, by a rotation
+    // seeded exactly at `first` (equal to raisedCosineFactor within float
+    // rounding, at a fraction of its cost).
+    static void fillRaisedCosine(float* out, long long first, int count, int length);
+
     int length() const { return rampLength; }
     // 2·length factors, one per frame.
     const float* monoTable() const { return mono.data(); }

@@ -143,19 +143,18 @@ AudioFileFadeInOutCommand::AudioFileFadeInOutCommand(EditSession& s, int32_t sta
 bool AudioFileFadeInOutCommand::writeTransformed()
 {
     const int32_t length = range.length();
-    FadeRamp ramp(length);
-    // The fade in uses the rising second half of the table.
-    const int32_t first = fadeIn ? length : 0;
-    return streamRange([&ramp, first](float* samples, int32_t offset, int frames, int channels) {
-        if (channels == 1) {
-            const float* factors = ramp.monoTable() + first + offset;
-            for (int i = 0; i < frames; ++i)
-                samples[i] *= factors[i];
-        } else if (channels == 2) {
-            const float* factors = ramp.stereoTable() + 2 * (first + offset);
-            for (int i = 0; i < 2 * frames; ++i)
-                samples[i] *= factors[i];
-        }
+    // The fade in uses the rising second half of the ramp. Its factors are
+    // computed chunk by chunk: a table of the whole range would grow with
+    // the range (gigabytes for an hour).
+    const long long first = fadeIn ? length : 0;
+    std::vector<float> factors(static_cast<std::size_t>(chunkFrames));
+    return streamRange([&factors, length, first](float* samples, int32_t offset, int frames, int channels) {
+        if (channels != 1 && channels != 2)
+            return;
+        FadeRamp::fillRaisedCosine(factors.data(), first + offset, frames, length);
+        for (int i = 0; i < frames; ++i)
+            for (int c = 0; c < channels; ++c)
+                samples[static_cast<std::size_t>(i) * channels + c] *= factors[static_cast<std::size_t>(i)];
     });
 }
 
