@@ -57,8 +57,11 @@ AudioFileInsertGeneratedSoundCommand::AudioFileInsertGeneratedSoundCommand(
 bool AudioFileInsertGeneratedSoundCommand::execute()
 {
     if (!generated) {
-        if (!generateIntoOwnFile())
+        if (!generateIntoOwnFile()) {
+            // The constructor moved the temporal sliders for the insert.
+            restoreSlidersBefore();
             return false;
+        }
         generated = true;
         // The generator belongs to the caller and is gone after the first run.
         generator = nullptr;

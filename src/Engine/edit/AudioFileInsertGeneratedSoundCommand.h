@@ -8,8 +8,8 @@
 // The only edit command whose execute can fail: a cancel in the progress
 // listener (the generator then delivers nothing), an own file that could not
 // be made, or a write that did not take every frame answer false, the own
-// file is emptied and the edit is unchanged (the history then drops the
-// command). The generator is used by the first execute only and need not
+// file is emptied, the edit and the temporal sliders are unchanged (the
+// history then drops the command). The generator is used by the first execute only and need not
 // outlive it; a redo inserts the sound already in the own file. GUI thread;
 // the file model's mutex is held around the block change only. With
 // temporal overtone sliders on, the inserted time splits or moves them.

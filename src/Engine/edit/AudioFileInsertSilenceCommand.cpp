@@ -32,6 +32,25 @@ AudioFileInsertSilenceCommand::AudioFileInsertSilenceCommand(EditSession& editSe
 
 bool AudioFileInsertSilenceCommand::execute()
 {
+    // The constructor moved the temporal sliders for the insert; an insert
+    // that does not happen puts them back.
+    if (!writeSilence()) {
+        restoreSlidersBefore();
+        return false;
+    }
+    {
+        QMutexLocker lock(mutex());
+        DataInsertCommand::apply();
+    }
+    restoreSlidersAfter();
+    if (PeakData* peaks = session->getPeakData())
+        peaks->insertRange(range);
+    session->afterEdit(select ? &range : nullptr, false);
+    return true;
+}
+
+bool AudioFileInsertSilenceCommand::writeSilence()
+{
     if (ownFile < 0)
         return false;
     FileManager& model = *fileModel;
@@ -53,18 +72,7 @@ bool AudioFileInsertSilenceCommand::execute()
             break;
     }
     file.info.frames = written;
-    if (written != length)
-        return false;
-
-    {
-        QMutexLocker lock(mutex());
-        DataInsertCommand::apply();
-    }
-    restoreSlidersAfter();
-    if (PeakData* peaks = session->getPeakData())
-        peaks->insertRange(range);
-    session->afterEdit(select ? &range : nullptr, false);
-    return true;
+    return written == length;
 }
 
 void AudioFileInsertSilenceCommand::undo()

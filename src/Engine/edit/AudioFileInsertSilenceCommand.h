@@ -9,7 +9,8 @@
 // false (and inserts nothing) when the own file could not be made or did not
 // take all L frames, so the edit never reads frames that are missing. The own
 // file is released when the command dies (see DataCommand). With temporal
-// overtone sliders on, the inserted time splits or moves them.
+// overtone sliders on, the inserted time splits or moves them; a failed
+// execute puts them back as they were.
 #include "edit/AudioFileCommandBase.h"
 #include "edit/DataEditCommands.h"
 
@@ -37,6 +38,9 @@ public:
     int chunksWritten() const { return chunks; }
 
 private:
+    // The own file holds exactly L zero frames afterwards, or false.
+    bool writeSilence();
+
     bool select = false;
     int chunks = 0;
 };

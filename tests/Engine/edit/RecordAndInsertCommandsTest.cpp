@@ -11,6 +11,8 @@
 #include "sliders/OvertoneSlider.h"
 #include "sliders/SliderData.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -278,4 +280,56 @@ TEST(InsertSilenceCommand, SplitsTheTemporalSliderItLandsInAndUndoPutsTheSliders
     EXPECT_EQ(bands(), before);
     m.history.redo();
     EXPECT_EQ(bands(), after);
+}
+
+TEST(InsertCommands, AFailedOrCancelledInsertLeavesTheTemporalSlidersAsTheyWere)
+{
+    struct Case
+    {
+        const char* what;
+        bool generated; // else silence
+    };
+    const Case cases[] = {{"silence without a temporary file", false}, {"a cancelled generated sound", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditModel m(48000);
+        ASSERT_TRUE(m.opened);
+        SliderData sliders;
+        m.session.sliders = &sliders;
+        sliders.setTemporal(true);
+        for (const auto& band : {std::make_pair(0.1f, 0.3f), std::make_pair(0.5f, 0.6f)}) {
+            OvertoneSlider slider;
+            slider.begin = band.first;
+            slider.end = band.second;
+            sliders.activeList().push_back(slider);
+        }
+        sliders.resort();
+        const auto bands = [&sliders] {
+            std::vector<std::pair<float, float>> out;
+            for (const OvertoneSlider& s : sliders.activeList())
+                out.emplace_back(s.begin, s.end);
+            return out;
+        };
+        const auto before = bands();
+
+        Options::ToneGeneratorOptions options;
+        options.duration = 2.0;
+        SoundGenerator generator;
+        generator.setupForFile(options, 7, 48000.0);
+        ScriptedProgress progress;
+        progress.cancelAfter = 0;
+        std::unique_ptr<Command> command;
+        if (c.generated) {
+            command = std::make_unique<AudioFileInsertGeneratedSoundCommand>(m.session, generator, 9600, 1, false,
+                                                                             &progress);
+        } else {
+            // No room for the silence: its file cannot be made.
+            ASSERT_TRUE(QDir(QString::fromStdString(m.model.getTempFolder())).removeRecursively());
+            command = std::make_unique<AudioFileInsertSilenceCommand>(m.session, 4800, 9600, false);
+        }
+        EXPECT_FALSE(m.history.execute(std::move(command)));
+        EXPECT_EQ(m.history.count(), 0);
+        EXPECT_EQ(m.model.getFrameCount(), 48000);
+        EXPECT_EQ(bands(), before) << "the slider the insert would have split is whole and in place";
+    }
 }
