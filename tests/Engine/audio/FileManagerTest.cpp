@@ -9,6 +9,7 @@
 #include "foundation/StringTableQt.h"
 #include "settings/LoadableFromXML.h"
 #include "settings/Profile.h"
+#include "sliders/SliderData.h"
 #include "settings/XMLAttributeReaders.h"
 #include "sliders/SliderData.h"
 #include "xml/AdvXMLParser.h"
@@ -534,20 +535,33 @@ TEST(FileManager, OpenFilterOffersSoundButNoImages)
     EXPECT_TRUE(extensions.count("wav"));
 }
 
-TEST(FileManager, AnUnparsableSettingsCommentIsIgnored)
+TEST(FileManager, ASettingsCommentThatIsNoProfileIsIgnored)
 {
     QTemporaryDir dir;
-    const std::string path = pathIn(dir, "comment.wav");
-    ASSERT_TRUE(writeWav(path, 100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
-    {
-        SoundFile file;
-        ASSERT_TRUE(file.open(path, SFM_RDWR));
-        ASSERT_TRUE(file.setComment(QString::fromUtf8("<Profile \xc3\xa4 unclosed")));
+    const char* const comments[] = {
+        "<Profile \xc3\xa4 unclosed",
+        "<Other><SliderData/></Other>",
+        "<Sonvela releaseVersion=\"99\"><SliderData numSliders=\"3\"/></Sonvela>",
+        "just some words a recorder wrote",
+    };
+    for (const char* comment : comments) {
+        SCOPED_TRACE(comment);
+        const std::string path = pathIn(dir, "comment.wav");
+        ASSERT_TRUE(writeWav(path, 100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
+        {
+            SoundFile file;
+            ASSERT_TRUE(file.open(path, SFM_RDWR));
+            ASSERT_TRUE(file.setComment(QString::fromUtf8(comment)));
+        }
+        SliderData sliders;
+        Profile profile;
+        profile.addPart(&sliders);
+        FileManager model(nullptr, nullptr);
+        bool opened = false;
+        EXPECT_NO_THROW(opened = model.open(path, true, nullptr, nullptr, &profile));
+        EXPECT_TRUE(opened) << model.getLastError();
+        EXPECT_EQ(model.getFrameCount(), 100);
     }
-    Profile profile;
-    FileManager model(nullptr, nullptr);
-    EXPECT_TRUE(model.open(path, true, nullptr, nullptr, &profile));
-    EXPECT_EQ(model.getFrameCount(), 100);
 }
 
 // A settings part with one value, as a file's comment may set it.
