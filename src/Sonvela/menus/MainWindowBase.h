@@ -56,22 +56,37 @@ public:
     // does not exist (yet, or any more).
     virtual QMenu* popupMenu(int number) const;
 
-    // Builds the fifteen context menus from the actions; runs again when the
-    // context-menu titles are switched, and must then be followed by
-    // retranslateActions.
+    // Builds the fifteen context menus from the actions, each with the
+    // window as parent and its aboutToShow connected to onMenuAboutToShow;
+    // menus 1, 2, 3, 7 and 10 to 14 first get addContextMenuHeader. Runs
+    // again when the context-menu titles are switched: the old menus go, with
+    // their header labels and the labels' widget actions (the command actions
+    // stay), and the new ones are stored under the same numbers. Ends with
+    // popupMenusCreated. The menus have no texts until retranslateActions.
     virtual void createPopupMenus();
+
+    // Runs at the end of every createPopupMenus, the first and each rebuild:
+    // the place for changes to the context menus that must outlast a
+    // rebuild. Empty here.
+    virtual void popupMenusCreated();
 
     // Makes the actions of 0 to 302 in identifier order, each with the
     // window as parent and nothing else set; createRecentFileActions runs
     // where 10 would be, createWindowListActions after 114. Runs once.
     virtual void createActions();
 
-    // Gives the actions, menus and context menus their texts and status
-    // tips in the current language; runs again on every language change.
+    // Gives the menu-bar menus and the existing context menus their titles,
+    // the existing header labels their title followed by "<hr>", and every
+    // action its text and status tip, all translated in the context
+    // "MainWindowBase"; creates nothing. Runs again on every language change
+    // and after every createPopupMenus.
     virtual void retranslateActions();
 
     // Builds the nine menus of the menu bar (File, Edit, View, Filters,
-    // Markers, Sliders, Tools, Window, Help) and ends with createPopupMenus.
+    // Markers, Sliders, Tools, Window, Help), with empty titles, each
+    // connected to onMenuAboutToShow, the two lists through
+    // addRecentFileActions and addWindowListActions; ends with
+    // createPopupMenus. Runs once, after createActions.
     virtual void createMenuBar();
 
     // Empty: the main window builds its toolbars in its override.
@@ -104,7 +119,9 @@ public:
     virtual void addWindowListActions() = 0;
     // The command interface of the active file session's view, or null.
     virtual VGViewBase* activeView() const = 0;
-    // May put a bold header label (kept in header) at the top of menu.
+    // While context-menu titles are on, appends to menu a widget action
+    // (parent: the window) showing a new bold, centred label without parent,
+    // and stores the label in header; else does nothing, leaving header null.
     virtual void addContextMenuHeader(QMenu* menu, QPointer<QLabel>& header) = 0;
 
     // Forwarding operations of the commands that go to the active view: each
@@ -142,6 +159,8 @@ protected:
     QPointer<QLabel> m_contextMenuHeaders[ContextMenuCount];
 
 private:
+    // Appends a layout: command actions, separators and the two lists.
+    void appendEntries(QMenu* menu, const int* first, int count);
     void disableViewCommands();
     void enableViewCommands();
 

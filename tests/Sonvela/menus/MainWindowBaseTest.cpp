@@ -20,6 +20,8 @@
 #include "menus/MainWindowBase.h"
 #include "support/CountingOperatorNew.h"
 
+#include "RecordingMainWindow.h"
+
 namespace
 {
 // Commands with a handler of the main window (the record command included).
@@ -101,120 +103,6 @@ std::string expectedHandler(int id, const char* prefix = "On")
     }
     return result;
 }
-
-enum class Side { Window, View };
-
-struct Call
-{
-    Side side;
-    const char* name;
-    QAction* action;
-};
-
-// Holds its calls in reserved room, so that recording allocates nothing.
-class CallLog
-{
-public:
-    CallLog() { m_calls.reserve(4096); }
-    void add(Side side, const char* name, QAction* action)
-    {
-        if (m_calls.size() < m_calls.capacity())
-            m_calls.push_back({side, name, action});
-    }
-    void clear() { m_calls.clear(); }
-    const std::vector<Call>& calls() const { return m_calls; }
-
-private:
-    std::vector<Call> m_calls;
-};
-
-class RecordingView : public VGViewBase
-{
-public:
-    explicit RecordingView(CallLog& log) : m_log(log) {}
-
-#define SONVELA_WINDOW_HANDLER(id, name)
-#define SONVELA_WINDOW_UPDATE(id, name)
-#define SONVELA_VIEW_CALLED(id, name) \
-    void On##name() override { m_log.add(Side::View, "On" #name, nullptr); }
-#define SONVELA_VIEW_COMMAND(id, name) \
-    void On##name() override { m_log.add(Side::View, "On" #name, nullptr); }
-#define SONVELA_VIEW_UPDATE(id, name)                      \
-    void OnUpdate##name(QAction* action) override          \
-    {                                                      \
-        m_log.add(Side::View, "OnUpdate" #name, action);   \
-        setState(id, action);                              \
-    }
-    SONVELA_FOR_EACH_ROUTE()
-#include "commands/CommandRouteMacrosEnd.h"
-
-    // What every update operation sets, except for the inert ones, which
-    // leave their action alone as several of the real view's do.
-    std::set<int> inert;
-    bool checked = true;
-    bool enabled = true;
-
-private:
-    void setState(int id, QAction* action)
-    {
-        if (inert.count(id))
-            return;
-        action->setCheckable(true);
-        action->setChecked(checked);
-        action->setEnabled(enabled);
-    }
-
-    CallLog& m_log;
-};
-
-class RecordingWindow : public MainWindowBase
-{
-public:
-    explicit RecordingWindow(CallLog& log) : m_log(log) {}
-
-#define SONVELA_WINDOW_HANDLER(id, name) \
-    void On##name() override { m_log.add(Side::Window, "On" #name, nullptr); }
-#define SONVELA_WINDOW_UPDATE(id, name)                      \
-    void OnUpdate##name(QAction* action) override            \
-    {                                                        \
-        m_log.add(Side::Window, "OnUpdate" #name, action);   \
-        action->setCheckable(true);                          \
-    }
-#define SONVELA_VIEW_CALLED(id, name)
-#define SONVELA_VIEW_COMMAND(id, name)
-#define SONVELA_VIEW_UPDATE(id, name)
-    SONVELA_FOR_EACH_ROUTE()
-#include "commands/CommandRouteMacrosEnd.h"
-
-    void createRecentFileActions() override { makeHidden(recentFileActions); }
-    void addRecentFileActions() override {}
-    void createWindowListActions() override { makeHidden(windowListActions); }
-    void addWindowListActions() override {}
-    VGViewBase* activeView() const override { return view; }
-    void addContextMenuHeader(QMenu*, QPointer<QLabel>&) override {}
-
-    void updateActions() override
-    {
-        ++passes;
-        MainWindowBase::updateActions();
-    }
-
-    VGViewBase* view = nullptr;
-    int passes = 0;
-    std::vector<QAction*> recentFileActions;
-    std::vector<QAction*> windowListActions;
-
-private:
-    void makeHidden(std::vector<QAction*>& into)
-    {
-        for (int i = 0; i < 10; ++i) {
-            into.push_back(new QAction(this));
-            into.back()->setVisible(false);
-        }
-    }
-
-    CallLog& m_log;
-};
 
 class MainWindowBaseTest : public ::testing::Test
 {
