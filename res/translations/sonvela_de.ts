@@ -13,6 +13,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMidiFileDialog</name>
+    <message>
+        <source>Export Midi File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI Export:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only fundamental pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fundamental and overtones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust pitch to nearest piano note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI Files (*.mid);;All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FFmpeg</name>
     <message>
         <source>Converting audio file</source>
@@ -24,6 +59,40 @@
     </message>
 </context>
 <context>
+    <name>FileProgressDialog</name>
+    <message>
+        <source>%1:%2 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InsertSilenceDialog</name>
+    <message>
+        <source>Insert Silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot grow by %1 seconds: it would become longer than a file can be. Choose a shorter duration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LevelMeterSlider</name>
     <message>
         <source>Input Volume for &apos;%1&apos;: %.0f%%</source>
@@ -31,6 +100,2221 @@
     </message>
     <message>
         <source>Enable monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowBase</name>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Local File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Video Link...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a&amp;ll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save all open documents
+Save All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the active document
+Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded File &amp;Info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show information about the current file
+Loaded File Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Sc&amp;reenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a screenshot
+Export Screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export selected analysis output to spreadsheet file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase the selection
+Erase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop to selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop recording to current selection
+Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the entire recording
+Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;visible range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the part of the recording that is visible on the screen
+Select Visible Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set s&amp;election...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the start and end of the selection
+Set Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset select&amp;ion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the highlighting of the current selection, so that nothing is selected.
+Reset Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loc&amp;k selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If checked, a single-click won&apos;t reset the current selection.
+Lock selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade &amp;in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in the current selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade &amp;out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade out the current selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normalize volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise the volume of the selection to the highest level without clipping
+Normalize Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace with silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the current selection with silence
+Replace with Silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert &amp;silence...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert silence of a given length at the cursor
+Insert Silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound &amp;Generator...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate synthetic tone or sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in on the time axis
+Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out on the time axis
+Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom so that the current selection fills the view
+Zoom to Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out &amp;fully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out so that the whole recording is visible
+Zoom Out Fully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time&amp;line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the Timeline View
+Toggle Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Waveform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the Waveform View
+Toggle Waveform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V&amp;ideo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the Video View
+Toggle Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Piano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the Piano Keyboard
+Toggle Piano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;taff View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the Staff View
+Toggle Staff View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status &amp;Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short-term Audio / &amp;EGG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the Short Term Audio and EGG Window
+Toggle Short Term Audio / EGG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EGG &amp;History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the EGG History View
+Toggle EGG History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vi&amp;brato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File / &amp;Marker List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the Marker List
+Marker List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vowel Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the Vowel Chart
+Toggle Vowel Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Frequency scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the frequency scale of the Long-term view
+Toggle Frequency Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Intensity scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the intensity scale of the Short-term view
+Toggle Intensity Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Time scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the time scale of the Long-term view
+Toggle Time Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline time sc&amp;ale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the time scale of the Timeline
+Toggle Timeline Time Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary Time Scales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the time scales for Waveform, EGG History, and Vibrato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show markers on &amp;spectrogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the markers in the Long-term view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show markers on t&amp;imeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the markers on the Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff lines and &amp;clef</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the staff lines and the clef
+Staff Lines and Clef</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add frequency r&amp;uler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new ruler (a visual guide to mark a frequency)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all r&amp;ulers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all frequency rulers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the window on the full screen
+Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset window layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the default arrangement of the views
+Reset Window Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a frequency filter for the selected range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete all filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all frequency filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Filter playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply the frequency filters to the playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;pply filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply the frequency filters to the analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep only filtered frequencies (+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep only the frequencies in the filtered ranges and mute everything else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mute filtered frequencies (-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute the frequencies in the filtered ranges and keep everything else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create filters from Average Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rectangular filter shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the frequency filters as rectangles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ormant filter shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the frequency filters as formant curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show response &amp;curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a marker at the cursor position or for the selection
+Add Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb &amp;up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate the current marker as good
+Thumb Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb &amp;down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate the current marker as bad
+Thumb Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the previous marker
+Previous Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the next marker
+Next Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to current marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom so that the current marker fills the view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show a&amp;uto markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the markers made automatically for each take
+Auto Markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show p&amp;oint markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the markers of single points in time
+Point Markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;range markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the markers of time ranges
+Range Markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show a&amp;ll markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show markers of all types
+Show all markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Merge markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge the selected markers into one
+Merge Markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the current marker
+Delete Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncheck all markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncheck all markers selected for comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import folder structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add all media files in a folder and its subfolders to the search index
+Import folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export markers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the markers to a file
+Export Markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;File / Marker List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play selected tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start playing all tones that have been selected with Ctrl-Click
+Start playing selected tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop playing tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop playing tones
+Stop playing tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deselect all tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect all tones on the piano keyboard and on the overtone sliders.
+Deselect all tones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;overtone sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the overtone sliders
+Show Sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fix overtone sliders on screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix sliders on screen. If this is not checked, sliders are fixed to a specific time of the recording
+Fix Sliders on Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Transcription tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw note sliders with the transcription pencil
+Transcription Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert note slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a note slider at the cursor position
+Insert Note Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De&amp;lete note slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected note slider
+Delete Note Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space sliders &amp;evenly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space the note sliders evenly across the selection
+Space Sliders Evenly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ort sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort the note sliders by ascending pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap &amp;undertone with fundamental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the slider has undertones, change the slider so that the lowest undertone becomes the new fundamental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;oad slider layout...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a layout of overtone sliders from a file
+Load Slider Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve slider layout...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the layout of the overtone sliders to a file
+Save Slider Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export note sliders as &amp;MIDI...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the note sliders as a MIDI file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewind to s&amp;tart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the cursor to the start of the recording
+Rewind to Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the recording from the cursor or the selection
+Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording and playback
+Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording and analyzing
+Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward to &amp;end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the cursor to the end of the recording
+Forward to End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Loop selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the selection again and again
+Loop Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repla&amp;y last take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay the last recorded segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the current settings as a profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manage profiles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename, delete, import and export profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the settings of the program
+Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile &amp;horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrange the windows one above the other
+Tile Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile &amp;vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrange the windows side by side
+Tile Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Maximize current window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off tiling and maximize the current window
+No Tiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move tab to &amp;other pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Store contents in second window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new window for current selection to compare different sections of the same file
+New window of current selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close all files
+Close all files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close all &amp;but active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close all files except the active one
+Close all but active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List Help topics
+Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quick Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the quick start guide
+Quick Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;Window Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch between the Modern and Classic Quennel Window Layouts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open sa&amp;mple files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the folder with the sample recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send support &amp;request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send an email to Talvik Software with the logfiles of the latest program run attached
+Send support request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technical &amp;Support Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit our website for technical support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check if a new version is available
+Check new version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Sonvela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to music notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to the frequencies of the keys on the piano.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to spectral peaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to the nearest peak in the spectrum of the actual recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show spectro&amp;gram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the spectrogram
+Spectrogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show p&amp;itch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the pitch track
+Pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show average spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the average spectrum of the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the pitch marker on the spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear frequency scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the frequency axis on a linear scale
+Linear Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logarithmic frequency scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the frequency axis on a logarithmic scale
+Logarithmic Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the spectrum with frequencies going up
+Vertical Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the spectrum with frequencies going to the right
+Horizontal Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical spectrogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the spectrogram with frequencies going up
+Vertical Spectrogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal spectrogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the spectrogram with frequencies going to the right
+Horizontal Spectrogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show note names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label the sliders with note names
+Show Note Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show frequencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label the sliders with frequencies
+Show Frequencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use sharps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name notes with sharps instead of flats
+Use Sharps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the overtone sliders transparently
+Transparent Sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show tempered lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the lines of the tempered scale
+Tempered Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Short-term view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the Short-term view, which contains the Spectrum.
+Toggle Short-term view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monochrome Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colored Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacked Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Slider Snapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If set, sliders can only be moved to the nearest spectral peak or piano note. Click on the arrow to choose the snap target.
+Toggle Slider Snapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Long-term view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the Long-term view, which contains the Spectrogram.
+Toggle Long-term view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new horizontal tab group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new vertical tab group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add and edit marker...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a marker and edit its description
+Add and Edit Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the markers of the indexed files
+Search Markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in on current view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in on the view under the mouse
+Zoom In Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out on current view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out on the view under the mouse
+Zoom Out Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the Device Options Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzer Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzer View Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colormap Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slider Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinsert silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center on reticule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the interface language
+Toggle Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save data point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the analysis values at the cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert range marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search marker
+Search marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit current marker...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the description of the current marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit file description...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to previous marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the previous marker and zoom to it
+Zoom to Previous Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to next marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the next marker and zoom to it
+Zoom to Next Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Marker 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Marker 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Marker 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Marker 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Marker 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Marker 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Marker 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Marker 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Marker 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Marker 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewind one page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewind
+Rewind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward
+Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward one page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewind to start of file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the cursor to the start of the file
+Rewind to Start of File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward to end of file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the cursor to the end of the file
+Forward to End of File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase input volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease input volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase output volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease output volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Normalize Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle between normalized and unnormalized spectrum display
+Normalize Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Analyzer Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only spectrogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Long-term view only
+Show Only Spectrogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Short-term view only
+Show Only Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Show Spectrogram Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile33</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile34</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile35</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile36</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile37</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile38</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile39</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile41</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectProfile42</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record video from the camera together with the sound
+Use Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start sound generator playback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop sound generator playback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record the sound generator output into a new file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vowel nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vowel nodes
+Add vowel nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete vowel node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete vowel node
+Delete vowel node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalize Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalize spectrum to the loudest intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursor information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the note name of the current pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the frequency of the current pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the intensity in dB at the cursor position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat in all octaves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the fundamental ranges in every octave
+Repeat in All Octaves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit fundamental ranges...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the fundamental ranges of the staff view
+Edit Fundamental Ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide Staff view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical scale text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the labels of the scale vertically
+Vertical Scale Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select time range of this slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the time range that this note slider covers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this note slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this note slider
+Delete this note slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock label format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert new ruler here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a new ruler line at this frequency
+Insert new ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this ruler
+Delete ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show resonance matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the matrix of vowel resonances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show harmonic vowels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the vowels that the harmonics of the voice can form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logarithmic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the vowel chart on logarithmic axes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play vowels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the vowel under the mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control rulers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the frequency rulers with the vowel chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit vowel positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open vowel chart options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit frequency ranges of the vowel chart.
+Edit frequency ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide Vowel Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the folder that contains this file in the file manager.
+Open in file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide File / Marker List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a new ruler line at this amplitude
+Insert new ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symmetric Layout + Linear Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform has a symmetric layout. Amplitude is linear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symmetric Layout + Decibel Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform has a symmetric layout. Amplitude is in decibels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skyline Layout + Linear Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform is drawn as a skyline above the axis. Amplitude is linear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skyline Layout + Decibel Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform is drawn as a skyline above the axis. Amplitude is in decibels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide Waveform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the audio signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display dAudio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the derivative of the audio signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display EGG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the EGG signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display dEGG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the derivative of the EGG signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CQ Method: Criterion Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CQ Method: dEGG Max Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CQ Method: Close: dEGG, Open: Criterion Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide Short-term Audio/EGG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Contact Quotient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display dEGG Max Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display EGG Wavegram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display dEGG Wavegram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide EGG History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibrato Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibrato Extent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibrato Cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide Vibrato view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize with Rovarezi Sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ilters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short-term view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency View Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long-term view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff View Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Scale Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note Slider Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency Scale Ruler Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vowel Chart Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vowel Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplitude Scale Ruler Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EGG Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short-term Audio/EGG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EGG History Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EGG History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibrato Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibrato view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HARMONIC EDITOR Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NormalizeDialog</name>
+    <message>
+        <source>Normalize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalizing time range </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current maximum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalize maximum amplitude to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalizing time range %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -534,6 +2818,41 @@ It was selected; nothing was added.</source>
     <message>
         <source>The current application settings were saved into the profile
 &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetSelectionDialog</name>
+    <message>
+        <source>Set Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2738,6 +5057,31 @@ Do you want to reassign the hotkey to the action &apos;%s&apos;?</source>
     </message>
     <message>
         <source>Please change the channel display to &quot;L:Audio R:EGG&quot; or &quot;L:EGG R:Audio&quot; to view EGG content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedoMenu</name>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VuvidizeZidavEzez</name>
+    <message>
+        <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
