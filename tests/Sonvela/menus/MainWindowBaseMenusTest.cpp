@@ -497,6 +497,14 @@ TEST_F(MainWindowBaseMenusTest, menuBarHasNineTitledMenusInBarOrder)
         EXPECT_EQ(menus[i]->title(), QString::fromUtf8(barTitles[i]));
         EXPECT_EQ(menus[i]->menuAction()->text(), QString::fromUtf8(barTitles[i]));
     }
+
+    // The bar is built once: a second call adds no menus and no context menus.
+    const std::vector<QPointer<QMenu>> context = contextMenus();
+    window.createMenuBar();
+    EXPECT_EQ(barMenus(), menus);
+    EXPECT_EQ(entriesOf(window.barMenu(0)), barLayouts[0].entries);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(window.popupMenu(i + 1), context[i].data()) << i + 1;
 }
 
 TEST_F(MainWindowBaseMenusTest, everyMenuBarMenuListsItsEntriesInOrder)

@@ -176,10 +176,14 @@ TEST(MainWindowBaseSetUp, constructionCreatesNothing)
     for (int number = 0; number <= 16; ++number)
         EXPECT_EQ(window.popupMenu(number), nullptr) << number;
     EXPECT_TRUE(window.findChildren<QAction*>().isEmpty());
-    // A pass or connection before the actions exist touches nothing.
+    // A pass, connection or text pass before the actions exist touches
+    // nothing and creates nothing.
+    const int children = window.findChildren<QObject*>().size();
     window.updateActions();
     window.connectActions();
+    window.retranslateActions();
     EXPECT_TRUE(log.calls().empty());
+    EXPECT_EQ(window.findChildren<QObject*>().size(), children);
 }
 
 TEST_F(MainWindowBaseTest, actionForCommandAtItsBounds)
