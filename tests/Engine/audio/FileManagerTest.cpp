@@ -9,7 +9,6 @@
 #include "foundation/StringTableQt.h"
 #include "settings/LoadableFromXML.h"
 #include "settings/Profile.h"
-#include "sliders/SliderData.h"
 #include "settings/XMLAttributeReaders.h"
 #include "sliders/SliderData.h"
 #include "xml/AdvXMLParser.h"
@@ -535,6 +534,17 @@ TEST(FileManager, OpenFilterOffersSoundButNoImages)
     EXPECT_TRUE(extensions.count("wav"));
 }
 
+// A short WAV file whose comment holds the text.
+std::string wavWithComment(const QTemporaryDir& dir, const QString& comment)
+{
+    const std::string path = pathIn(dir, "comment.wav");
+    EXPECT_TRUE(writeWav(path, 100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
+    SoundFile file;
+    EXPECT_TRUE(file.open(path, SFM_RDWR));
+    EXPECT_TRUE(file.setComment(comment));
+    return path;
+}
+
 TEST(FileManager, ASettingsCommentThatIsNoProfileIsIgnored)
 {
     QTemporaryDir dir;
@@ -546,13 +556,7 @@ TEST(FileManager, ASettingsCommentThatIsNoProfileIsIgnored)
     };
     for (const char* comment : comments) {
         SCOPED_TRACE(comment);
-        const std::string path = pathIn(dir, "comment.wav");
-        ASSERT_TRUE(writeWav(path, 100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
-        {
-            SoundFile file;
-            ASSERT_TRUE(file.open(path, SFM_RDWR));
-            ASSERT_TRUE(file.setComment(QString::fromUtf8(comment)));
-        }
+        const std::string path = wavWithComment(dir, QString::fromUtf8(comment));
         SliderData sliders;
         Profile profile;
         profile.addPart(&sliders);
@@ -586,14 +590,9 @@ public:
 TEST(FileManager, ASettingsCommentSetsOnlySlidersAndMarkers)
 {
     QTemporaryDir dir;
-    const std::string path = pathIn(dir, "comment.wav");
-    ASSERT_TRUE(writeWav(path, 100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
-    {
-        SoundFile file;
-        ASSERT_TRUE(file.open(path, SFM_RDWR));
-        ASSERT_TRUE(file.setComment(QString::fromUtf8("<Sonvela><SliderData value=\"3\"/><FileMarkers value=\"4\"/>"
-                                                      "<Options value=\"5\"/><DeviceOptions value=\"6\"/></Sonvela>")));
-    }
+    const std::string path =
+        wavWithComment(dir, QString::fromUtf8("<Sonvela><SliderData value=\"3\"/><FileMarkers value=\"4\"/>"
+                                              "<Options value=\"5\"/><DeviceOptions value=\"6\"/></Sonvela>"));
     CommentPart sliders("SliderData"), markers("FileMarkers"), options("Options"), devices("DeviceOptions");
     Profile profile;
     for (CommentPart* part : {&sliders, &markers, &options, &devices})
@@ -612,16 +611,10 @@ TEST(FileManager, ASettingsCommentSetsOnlySlidersAndMarkers)
 TEST(FileManager, ASettingsCommentNamesNoFileOfTheSliders)
 {
     QTemporaryDir dir;
-    const std::string path = pathIn(dir, "comment.wav");
-    ASSERT_TRUE(writeWav(path, 100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
-    {
-        SoundFile file;
-        ASSERT_TRUE(file.open(path, SFM_RDWR));
-        ASSERT_TRUE(file.setComment(QString::fromUtf8(
-            "<Sonvela releaseVersion=\"7\"><SliderData dataPointOutputFile=\"/outside/points.txt\" "
-            "showFrequency=\"false\" numSliders=\"1\"><Sliders><Note f=\"220.25\" o=\"4\" b=\"0\" e=\"1\"/>"
-            "</Sliders></SliderData></Sonvela>")));
-    }
+    const std::string path = wavWithComment(
+        dir, QString::fromUtf8("<Sonvela releaseVersion=\"7\"><SliderData dataPointOutputFile=\"/outside/points.txt\" "
+                               "showFrequency=\"false\" numSliders=\"1\"><Sliders><Note f=\"220.25\" o=\"4\" "
+                               "b=\"0\" e=\"1\"/></Sliders></SliderData></Sonvela>"));
     SliderData sliders;
     sliders.dataPointOutputFile = "/home/me/points.txt";
     Profile profile;

@@ -155,6 +155,15 @@ SettingsSchema throughTheProfileList(const SettingsSchema& schema)
     return stored;
 }
 
+// A profile of one content bit saved from the live settings.
+SettingsSchema savedProfile(LiveSettings& live, int contentBit)
+{
+    SettingsSchema schema;
+    schema.included = bit(contentBit);
+    StoredProfileSequences::saveCurrentSettings(schema, live);
+    return schema;
+}
+
 std::string currentColorsAndFonts(const LiveSettings& live)
 {
     if (!live.fontsAndColors.current)
@@ -190,9 +199,7 @@ TEST(StoredProfileContent, EachKindComesBackAsItWasStored)
         const std::string stored = c.state(live);
         ASSERT_NE(stored, defaults) << "the fixture must differ from the defaults";
 
-        SettingsSchema schema;
-        schema.included = bit(c.bit);
-        StoredProfileSequences::saveCurrentSettings(schema, live);
+        const SettingsSchema schema = savedProfile(live, c.bit);
 
         LiveSettings later;
         StoredProfileSequences::applyStoredProfile(throughTheProfileList(schema), later);
@@ -204,9 +211,7 @@ TEST(StoredProfileContent, FontsAndColorsKeepTheirLineWidthsOnTheLiveTable)
 {
     LiveSettings live;
     live.changeFromDefaults();
-    SettingsSchema schema;
-    schema.included = bit(SettingsSchema::FontsAndColors);
-    StoredProfileSequences::saveCurrentSettings(schema, live);
+    const SettingsSchema schema = savedProfile(live, SettingsSchema::FontsAndColors);
 
     ColorTable::instance().setLineWidth(ColorTable::PitchLine, 2.0f);
     LiveSettings later;
@@ -238,9 +243,7 @@ TEST(StoredProfileContent, ContentStoredWithoutAVersionReadsAsTheCurrentFormat)
 {
     LiveSettings live;
     live.changeFromDefaults();
-    SettingsSchema schema;
-    schema.included = bit(SettingsSchema::SliderLayout);
-    StoredProfileSequences::saveCurrentSettings(schema, live);
+    SettingsSchema schema = savedProfile(live, SettingsSchema::SliderLayout);
     // As a profile list written before collected documents carried one.
     Element* root = schema.getProfile().getDocument()->getRoot();
     for (auto it = root->attributes.begin(); it != root->attributes.end(); ++it) {
@@ -289,9 +292,7 @@ TEST(StoredProfileContent, AllUserSettingsKeepBuiltInSchemesAndTheDefaultFormant
     live.options.getDefaultFormantNode().filters = {{true, 700.0, 80.0}, {true, 1220.0, 90.0}};
     live.options.setAnalyzerDisplayMode(3);
 
-    SettingsSchema schema;
-    schema.included = bit(SettingsSchema::AllUserSettings);
-    StoredProfileSequences::saveCurrentSettings(schema, live);
+    const SettingsSchema schema = savedProfile(live, SettingsSchema::AllUserSettings);
     live.options.setAnalyzerDisplayMode(1);
     StoredProfileSequences::applyStoredProfile(throughTheProfileList(schema), live);
 
@@ -423,9 +424,7 @@ TEST(StoredProfileContent, SwitchesNamedLikePlacesAreApplied)
     LiveSettings live;
     live.userSettingsParts = {&live.options};
     live.options.loopEntireFile = false;
-    SettingsSchema schema;
-    schema.included = bit(SettingsSchema::AllUserSettings);
-    StoredProfileSequences::saveCurrentSettings(schema, live);
+    const SettingsSchema schema = savedProfile(live, SettingsSchema::AllUserSettings);
     live.options.loopEntireFile = true;
     StoredProfileSequences::applyStoredProfile(schema, live);
     EXPECT_FALSE(live.options.loopEntireFile);
