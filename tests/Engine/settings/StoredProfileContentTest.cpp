@@ -62,13 +62,19 @@ public:
           sliderSettings(this),
           sliderLayout(this),
           rulerLayout(this),
-          fontsAndColorsProxy(&fontsAndColors, &options)
+          fontsAndColorsProxy(&fontsAndColors, &options),
+          toolbarsProxy(&toolbars)
     {
         FontAndColorSchema standard;
         standard.isDefault = true;
         standard.readOnly = true;
         fontsAndColors.schemes["Standard"] = standard;
         fontsAndColors.setCurrent("Standard");
+        ToolbarSchema standardToolbars;
+        standardToolbars.setDefaults();
+        standardToolbars.isDefault = true;
+        toolbars.schemes["Standard"] = standardToolbars;
+        toolbars.setCurrent("Standard");
     }
 
     LoadableFromXML* partForContentBit(int contentBit) override
@@ -80,6 +86,8 @@ public:
             return &innerWindowLayout;
         case SettingsSchema::FontsAndColors:
             return &fontsAndColorsProxy;
+        case SettingsSchema::Toolbars:
+            return &toolbarsProxy;
         case SettingsSchema::SliderSettings:
             return &sliderSettings;
         case SettingsSchema::SliderLayout:
@@ -128,7 +136,14 @@ public:
         std::string name = "Mine";
         fontsAndColors.addScheme(name, mine, true);
 
+        ToolbarSchema fewerTools;
+        fewerTools.setDefaults();
+        fewerTools.table.rows.pop_back();
+        name = "Mine";
+        toolbars.addScheme(name, fewerTools, true);
+
         options.getAnalyzerData().pitchThreshold = 0.6;
+        options.getAnalyzerDisplayType().stereoDisplay = 2;
         options.setAnalyzerDisplayMode(3);
         options.getWindowLayout().tilingMode = 1;
     }
@@ -141,6 +156,8 @@ public:
     ProfileProxies::SliderLayout sliderLayout;
     ProfileProxies::RulerLayout rulerLayout;
     ProfileProxies::FontAndColorSchemeProxy fontsAndColorsProxy;
+    ToolbarSchemaManager toolbars;
+    ProfileProxies::ToolbarSchemeProxy toolbarsProxy;
     std::vector<LoadableFromXML*> userSettingsParts;
 };
 
@@ -188,6 +205,12 @@ TEST(StoredProfileContent, EachKindComesBackAsItWasStored)
         {SettingsSchema::FontsAndColors, "fonts and colours", currentColorsAndFonts},
         {SettingsSchema::AnalyzerSettings, "analyzer settings",
          [](const LiveSettings& l) { return xmlOf(l.options.getAnalyzerData()); }},
+        {SettingsSchema::AnalyzerView, "analyzer view",
+         [](const LiveSettings& l) { return xmlOf(l.options.getAnalyzerDisplayType()); }},
+        {SettingsSchema::Toolbars, "toolbars",
+         [](const LiveSettings& l) {
+             return l.toolbars.current ? xmlOf(l.toolbars.current->table) : std::string("no current scheme");
+         }},
         {SettingsSchema::InnerWindowLayout, "inner window layout",
          [](const LiveSettings& l) { return xmlOf(l.innerWindowLayout); }},
     };
