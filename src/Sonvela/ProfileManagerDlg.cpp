@@ -486,6 +486,11 @@ void ProfileManagerDlg::OnBnClickedActivateProfile()
                           .arg(name, QString::fromUtf8(error.what())));
         return;
     }
+    // Applying acts at once and may bring shortcuts of its own (all user
+    // settings): a later Cancel goes back to them, unless keys given before
+    // are still to be given back.
+    if (!hotkeysChanged)
+        rememberCommittedHotkeys();
     prompter.inform(this, tr("Success"), tr("The settings from the profile \"%1\" were applied.").arg(name));
 }
 

@@ -17,7 +17,8 @@
 // and the slots of profiles deleted or renamed in the dialog are freed when
 // the dialog commits. A key takes effect at once, but Cancel gives back the
 // live hot-key table and the keyboard-shortcut schemes as they were when the
-// dialog opened or last committed (OK, writing settings). Deleting asks first. A built-in profile is never
+// dialog opened, last committed (OK, writing settings) or applied a profile
+// while no key of the dialog was pending. Deleting asks first. A built-in profile is never
 // overwritten: writing into one stores a numbered copy. Failures are
 // reported and never followed by "Success".
 //
@@ -130,7 +131,7 @@ private:
     void storeHotkeysInCurrentScheme(const HotkeyTable::HotkeyTableInstance& table);
     void rememberCommittedHotkeys();
 
-    // The live shortcuts as last committed, for Cancel.
+    // The live shortcuts as last committed or applied, for Cancel.
     HotkeyTable::HotkeyTableInstance committedHotkeys;
     HotkeySchemaManager committedHotkeySchemes;
     bool hotkeysChanged = false;

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -48,6 +49,8 @@ public:
         if (failApply)
             throw std::runtime_error("apply failed");
         applied.push_back(profile.tag);
+        if (onApply)
+            onApply();
     }
     void saveSettingsToProfile(SettingsSchema& profile) override
     {
@@ -74,6 +77,7 @@ public:
     Table table;
     HotkeySchemaManager hotkeys;
     std::vector<std::string> applied;
+    std::function<void()> onApply; // what applying changes besides
     QStringList helpTopics;
     bool failApply = false;
     bool failStore = false;
@@ -512,4 +516,22 @@ TEST_F(ProfileDialogsTest, NewProfilesAndCopiesHaveTagsOfTheirOwn)
     dialog.m_importFromFileButton->click();
     ASSERT_EQ(informTitles(prompter).back(), "Profile already present");
     EXPECT_EQ(dialog.manager.currentName, "Alpha") << "the copy is another profile";
+}
+
+// Applying a profile acts at once, its shortcuts too: a Cancel after a key
+// given later goes back to the applied shortcuts, not to those before.
+TEST_F(ProfileDialogsTest, CancelAfterApplyingKeepsTheAppliedShortcuts)
+{
+    services.onApply = [this] { services.table.setKey(4, 0, QKeySequence("Ctrl+8")); };
+    {
+        ProfileManagerDlg dialog(nullptr, services, prompter);
+        select(dialog, "Alpha");
+        dialog.m_activateProfileButton->click();
+        ASSERT_EQ(services.applied.size(), 1u);
+        dialog.m_hotkey->setKeySequence(QKeySequence("Ctrl+9"));
+        dialog.OnHotkeyChanged();
+        dialog.reject();
+    }
+    EXPECT_EQ(services.table.profileSlotOf("Alpha"), Table::noProfileSlot);
+    EXPECT_EQ(services.table.keyAt(4, 0), QKeySequence("Ctrl+8"));
 }
