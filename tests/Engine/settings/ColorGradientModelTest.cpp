@@ -694,4 +694,41 @@ TEST(ColorMapSchemesTest, DefaultCollectionHoldsTheBuiltInMapAndWritesItExactly)
 
     EXPECT_EQ(colorMapSchemes.getRootElementName(), "ColorGradientTable");
 }
+
+// The colour-map table as the editor pages use it: numbered copies of taken
+// names, and a user file that can never replace a built-in map.
+TEST(ColorMapSchemesTest, NumberedNamesAndBuiltInsInTheUserFile)
+{
+    ColorGradientModelSchemaManager maps;
+    maps.defaultName = "Standard";
+    ASSERT_TRUE(maps.loadFromString("<ColorGradientTable/>"));
+    for (const char* taken : {"Mine", "Mine1", "Take 2", "A1", "7"})
+        maps.schemes[taken] = ColorGradientModel();
+    struct Case
+    {
+        const char* name;
+        const char* unique;
+    };
+    for (const Case& c : {Case{"Free", "Free"}, Case{"Standard", "Standard1"}, Case{"Mine", "Mine2"},
+                          Case{"Take 2", "Take 3"}, Case{"A1", "A2"}, Case{"7", "8"}})
+        EXPECT_EQ(c.unique, maps.makeUniqueName(c.name)) << c.name;
+
+    ColorGradientModelSchemaManager user;
+    user.defaultName = "Standard";
+    ASSERT_TRUE(user.loadFromString("<ColorGradientTable/>"));
+    {
+        LoadingUserSettingsScope userFile;
+        ASSERT_TRUE(user.loadFromString("<Sonvela releaseVersion=\"7\"><ColorGradientTable current=\"Standard\">"
+                                        "<ColorGradient name=\"Standard\" isDefault=\"true\" readOnly=\"false\">"
+                                        "<Sliders><Slider pos=\"0.0\" color=\"255\"/></Sliders></ColorGradient>"
+                                        "<ColorGradient name=\"Mine\"><Sliders><Slider pos=\"0.0\" color=\"1\"/>"
+                                        "</Sliders></ColorGradient>"
+                                        "</ColorGradientTable></Sonvela>",
+                                        "ColorGradientTable"));
+    }
+    ASSERT_EQ(2u, user.schemes.size());
+    EXPECT_TRUE(user.schemes["Standard"].readOnly) << "the built-in map is not replaced";
+    EXPECT_EQ(7u, user.schemes["Standard"].getSliders().size());
+    EXPECT_FALSE(user.schemes["Mine"].isDefault);
+}
 } // namespace
