@@ -1,5 +1,7 @@
 #include "FileProgressWorker.h"
 
+#include "FileProgressDialog.h"
+
 #include "engine/FileSession.h"
 #include "foundation/StringTable.h"
 
@@ -80,10 +82,10 @@ void FileProgressWorker::doWork()
     // The window is up before the operation blocks the event loop.
     QCoreApplication::processEvents();
     restartStep();
-    if (!m_session || (m_operation != Open && m_operation != Save))
+    if (!m_session || (m_operation != FileProgressDialog::Open && m_operation != FileProgressDialog::Save))
         return;
     const std::string path = QDir::fromNativeSeparators(m_filePath).toUtf8().toStdString();
-    const bool ok = m_operation == Open ? m_session->openFile(path, this) : m_session->saveFile(path, this);
+    const bool ok = m_operation == FileProgressDialog::Open ? m_session->openFile(path, this) : m_session->saveFile(path, this);
     // The operation's result is the answer, whatever its steps reported.
     m_completed = true;
     emit operationCompleted(ok);

@@ -23,16 +23,10 @@ class FileProgressWorker : public QObject, public WaveViewLoadListener
     Q_OBJECT
 
 public:
-    // Values as the dialog's operations.
-    enum Operation
-    {
-        Open = 0,
-        Save = 1,
-        Edit = 4
-    };
     // Milliseconds on a monotonic clock.
     using Clock = std::function<double()>;
 
+    // operation: a FileProgressDialog::Operation.
     FileProgressWorker(FileSession* session, const QString& fileName, int operation, QObject* parent);
     ~FileProgressWorker() override;
 

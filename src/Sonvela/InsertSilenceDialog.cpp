@@ -1,7 +1,6 @@
 #include "InsertSilenceDialog.h"
 
 #include "UserPrompter.h"
-#include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "settings/VarnikGraphOptions.h"
 
@@ -83,9 +82,7 @@ void InsertSilenceDialog::OnOK()
                 return;
             }
         }
-        if (AppEngine* engine = m_session->getAppEngine())
-            engine->getOptions().insertSilenceLength = seconds;
-        else if (Options::VarnikGraphOptions* options = m_session->getOptions())
+        if (Options::VarnikGraphOptions* options = m_session->getOptions())
             options->insertSilenceLength = seconds;
         m_session->insertSilence(seconds);
     }

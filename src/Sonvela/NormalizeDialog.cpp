@@ -2,7 +2,6 @@
 
 #include "audio/PeakData.h"
 #include "display/FrameNumberFormatter.h"
-#include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "settings/VarnikGraphOptions.h"
 
@@ -109,9 +108,7 @@ void NormalizeDialog::OnOK()
     const double value = QLocale::c().toDouble(text.section(QLatin1Char(' '), 0, 0));
     m_target = static_cast<float>(value);
     if (m_session) {
-        if (AppEngine* engine = m_session->getAppEngine())
-            engine->getOptions().normalizeToDB = m_target;
-        else if (Options::VarnikGraphOptions* options = m_session->getOptions())
+        if (Options::VarnikGraphOptions* options = m_session->getOptions())
             options->normalizeToDB = m_target;
     }
 }

@@ -42,7 +42,7 @@ int runToResult(QDialog& dialog)
 
 TEST(FileProgressWorker, ReportsASecondIntoEachStepThenEveryQuarterSecond)
 {
-    FileProgressWorker worker(nullptr, "x.wav", FileProgressWorker::Open, nullptr);
+    FileProgressWorker worker(nullptr, "x.wav", FileProgressDialog::Open, nullptr);
     double now = 0.0;
     worker.setClock([&now] { return now; });
     Reports reports(worker);
@@ -92,7 +92,7 @@ TEST(FileProgressWorker, ReportsASecondIntoEachStepThenEveryQuarterSecond)
 
 TEST(FileProgressWorker, ACancelHoldsForTheWholeOperation)
 {
-    FileProgressWorker worker(nullptr, "x.wav", FileProgressWorker::Open, nullptr);
+    FileProgressWorker worker(nullptr, "x.wav", FileProgressDialog::Open, nullptr);
     double now = 0.0;
     worker.setClock([&now] { return now; });
     worker.setActionText("Loading", false);
