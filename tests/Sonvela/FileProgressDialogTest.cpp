@@ -9,6 +9,7 @@
 #include "FileProgressWorker.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -191,6 +192,26 @@ TEST_F(FileProgressOpen, CancelEndsRejectedAndCanceled)
     EXPECT_EQ(QDialog::Rejected, runToResult(dialog));
     EXPECT_TRUE(pressed) << "the window showed during the open";
     EXPECT_TRUE(dialog.wasCanceled());
+}
+
+TEST_F(FileProgressOpen, SavingWritesTheFileAndAFailureIsNoCancel)
+{
+    openFile(dialog_test::fileRate);
+    session->insertSilence(0.5);
+    const QString copy = h->folder.filePath("copy.wav");
+    FileProgressDialog dialog(session, copy, FileProgressDialog::Save, nullptr, false);
+    dialog.show();
+    EXPECT_EQ(QDialog::Accepted, runToResult(dialog));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_TRUE(session->isSaved());
+
+    session->insertSilence(0.5);
+    const QString nowhere = h->folder.filePath("no/such/folder/copy.wav");
+    FileProgressDialog failing(session, nowhere, FileProgressDialog::Save, nullptr, true);
+    failing.show();
+    EXPECT_EQ(QDialog::Rejected, runToResult(failing));
+    EXPECT_FALSE(failing.wasCanceled());
+    EXPECT_FALSE(session->isSaved()) << "the changes are still unsaved";
 }
 
 TEST(FileProgressEditScope, TheWindowGoesWithOrWithoutAFinalReport)
