@@ -20,6 +20,17 @@ std::atomic<double> processLevelFloor{-120.0};
 constexpr double centsPerNeper = 1731.2340490667873;
 constexpr int harmonicsPerScore = 12;
 constexpr int maximumHarmonicCandidates = 12;
+// Every how many bins the noise estimate samples the spectrum, and how far
+// above the median bin a harmonic must rise to count.
+constexpr int noiseSampleStep = 4;
+constexpr double noiseMarginDb = 6.0;
+// A key maximum below this share of the clearest one's clarity is no
+// octave candidate. (An absolute limit, the minimum clarity, shut out the
+// true period whenever noise or jitter left it a little below the limit
+// while a multiple of it stayed above: the choice then fell on that
+// multiple, an octave or more too low. The final clarity gate still
+// applies to the chosen one.)
+constexpr double candidateClarityShare = 0.5;
 
 } // namespace
 
@@ -94,6 +105,14 @@ void Tartini3::initForLowestFrequency(double rate, double lowestFrequency, doubl
         window = 1 << largestOrder;
     initCore(window, 0.0, rate, keyThreshold);
     setMinimumFrequency(lowestFrequency);
+}
+
+void Tartini3::setSpectrum(const PowerSpectrumRecord* record)
+{
+    spectrum = record;
+    // Sized here, on the set-up thread, so that process never allocates.
+    noiseScratch.clear();
+    noiseScratch.reserve(record ? static_cast<std::size_t>(record->binCount / noiseSampleStep + 1) : 0);
 }
 
 void Tartini3::setMinimumFrequency(double hertz)
@@ -193,25 +212,68 @@ int Tartini3::choose(float previousPitch)
     return best;
 }
 
+// Harmonics are counted above this level rather than above -120 dB: a bin
+// at the floor or in the noise then adds nothing, where before every empty
+// bin between the true harmonics gave a subharmonic candidate 60 points or
+// more, enough to outscore the true pitch of a voice with few strong
+// harmonics.
+double Tartini3::estimateNoiseFloor()
+{
+    const int bins = spectrum->binCount;
+    if (spectrum->power == nullptr || bins < noiseSampleStep * 8)
+        return -1000.0;
+    noiseScratch.clear();
+    for (int k = 1; k < bins && noiseScratch.size() < noiseScratch.capacity(); k += noiseSampleStep)
+        noiseScratch.push_back(spectrum->power[k]);
+    auto middle = noiseScratch.begin() + static_cast<std::ptrdiff_t>(noiseScratch.size() / 2);
+    std::nth_element(noiseScratch.begin(), middle, noiseScratch.end());
+    const double median = *middle;
+    if (!(median > 0.0))
+        return -1000.0;
+    return spectrum->dbOffset + 10.0 * std::log10(median) + noiseMarginDb;
+}
+
+double Tartini3::refinedLag(int c) const
+{
+    double lag = c + 1;
+    if (c > 0 && c < points - 1) {
+        const double a = nsdf[static_cast<std::size_t>(c - 1)];
+        const double v = nsdf[static_cast<std::size_t>(c)];
+        const double b = nsdf[static_cast<std::size_t>(c + 1)];
+        const double t = a + b - 2.0 * v;
+        if (t != 0.0)
+            lag += (a - b) / (2.0 * t);
+    }
+    return lag;
+}
+
 double Tartini3::harmonicScoreAt(int position) const
 {
-    return spectrum->harmonicSum(harmonicsPerScore, sampleRate / (position + 1));
+    return spectrum->harmonicSumAboveFloor(harmonicsPerScore, sampleRate / (position + 1), noiseFloorDb);
 }
 
 int Tartini3::harmonicChoice(int count, float previousPitch)
 {
     candidates.clear();
+    // keyMaxima is sorted by clarity, highest first.
+    const double cutoff = keyMaxima.front().second * candidateClarityShare;
+    noiseFloorDb = estimateNoiseFloor();
     float largest = 0.0f;
     float smallest = 0.0f;
     for (int i = 0; i < count; ++i) {
         const int c = keyMaxima[static_cast<std::size_t>(i)].first;
         const double clarity = nsdf[static_cast<std::size_t>(c)];
-        if (clarity < minimumClarity)
+        if (clarity < cutoff)
             continue;
         const double frequency = sampleRate / (c + 1);
         // The lag of a key maximum is only known to the nearest integer, and
-        // the harmonics of a neighbouring lag may hit the bins better.
-        double g = harmonicScoreAt(c);
+        // the harmonics of a neighbouring lag may hit the bins better. For a
+        // high voice an integer lag is off by up to 1 %, which puts its upper
+        // harmonics beside their peaks while those of the lag twice as long
+        // (an octave lower) land closer: the refined lag scores the
+        // candidate where it really is.
+        double g = std::max(harmonicScoreAt(c), spectrum->harmonicSumAboveFloor(
+                                                    harmonicsPerScore, sampleRate / refinedLag(c), noiseFloorDb));
         if (c >= 2)
             g = std::max(g, harmonicScoreAt(c - 1));
         if (c > 2)

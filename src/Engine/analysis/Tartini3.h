@@ -5,6 +5,13 @@
 // the analyzer's spectrum and by closeness to the previous estimate, and
 // parabolic refinement of the chosen lag.
 //
+// The harmonic choice weighs each candidate's first 12 harmonics by their
+// level above the spectrum's noise (its median bin plus 6 dB, at least the
+// record's floor), at the candidate's refined lag as well as at the integer
+// lags around it; candidates are the clearest key maxima down to half the
+// best clarity. The chosen pitch must still pass the level and clarity
+// gates.
+//
 // Every open file owns two (one per analyzer). Set-up on the GUI thread;
 // process on the analyzer's update thread under its mutex. All buffers are
 // sized at set-up (the key-maximum and candidate lists reserve their largest
@@ -57,7 +64,7 @@ public:
     void initForLowestFrequency(double sampleRate, double lowestFrequency, double threshold);
     void setMinimumFrequency(double hertz) override;
     void setMinimumClarity(double clarity) override { minimumClarity = clarity; }
-    void setSpectrum(const PowerSpectrumRecord* record) override { spectrum = record; }
+    void setSpectrum(const PowerSpectrumRecord* record) override;
     int windowSize() const override { return points; }
     bool process(const float* samples, double* pitchOut, float previousPitch) override;
     bool processDouble(const double* samples, double* pitchOut, float previousPitch);
@@ -83,6 +90,11 @@ private:
     int choose(float previousPitch);
     int harmonicChoice(int count, float previousPitch);
     double harmonicScoreAt(int position) const;
+    // The lag of position c refined by a parabola through its neighbours.
+    double refinedLag(int c) const;
+    // The level (dB) a harmonic must exceed to count: the median bin of
+    // the spectrum plus a margin.
+    double estimateNoiseFloor();
 
     int points = 0;       // N
     int doublePoints = 0; // 2N
@@ -101,6 +113,8 @@ private:
     const PowerSpectrumRecord* spectrum = nullptr;
     double* lastOutput = nullptr;
     double level = 0.0;
+    std::vector<float> noiseScratch;
+    double noiseFloorDb = -1000.0;
 };
 
 } // namespace tartini

@@ -1,29 +1,63 @@
 // Once an analyzer and its pitch detector are initialised, the spectrum and
 // pitch calls must neither allocate nor plan: they run on the update
-// threads for every column. This program's operator new counts the
-// allocations made on the calling thread while a test watches.
+// threads for every column. This program replaces malloc and its relatives
+// and fftw_malloc, so that operator new, containers, FFTW's planner and our
+// aligned buffers are all counted on the calling thread while a test
+// watches.
 #include "analysis/DisplayBinMap.h"
 #include "analysis/FrequencyAndPitchAnalyzer.h"
 #include "analysis/LinLogConverter.h"
 #include "analysis/Tartini3.h"
 #include "foundation/NumericHelpers.h"
 #include "settings/AnalyzerData.h"
-#include "support/CountingOperatorNew.h"
+#include "support/CountingHeap.h"
+
+#include <fftw3.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <vector>
 
 
 namespace
 {
+// Keeps an allocation from being optimised away.
+void benchmarkSink(void* p)
+{
+    asm volatile("" : : "r"(p) : "memory");
+}
 
 struct AllocationWatch : HeapCounting::HeapWatch
 {
     long count() const { return allocationCount(); }
 };
+
+// The watch sees every way an allocation can come back into the hot path.
+TEST(NoAllocation, TheWatchSeesMallocFftwAndPlanning)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> allocate;
+    };
+    const Case cases[] = {
+        {"malloc", [] { void* volatile p = std::malloc(24); std::free(p); }},
+        {"calloc", [] { void* volatile p = std::calloc(3, 8); std::free(p); }},
+        {"posix_memalign", [] { void* p = nullptr; if (posix_memalign(&p, 64, 256) == 0) std::free(p); }},
+        {"fftw_malloc", [] { void* volatile p = fftw_malloc(256); fftw_free(p); }},
+        {"fftwf_malloc", [] { void* volatile p = fftwf_malloc(256); fftwf_free(p); }},
+        {"operator new", [] { std::vector<double> v(100); benchmarkSink(v.data()); }},
+        {"analyzer set-up", [] { FrequencyAnalyzer a; a.init(4096, 4096, 6, 44100.0, 0.0); }},
+    };
+    for (const Case& c : cases) {
+        AllocationWatch watch;
+        c.allocate();
+        EXPECT_GT(watch.count(), 0) << c.name;
+    }
+}
 
 TEST(NoAllocation, SpectrumAndPitchCallsAllocateNothing)
 {

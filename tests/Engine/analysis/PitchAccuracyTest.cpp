@@ -5,11 +5,18 @@
 // fundamental) and white noise at 10 dB SNR. Gross errors (> 50 cents or no
 // pitch) must stay under 2 % of the voiced frames, and noise alone must give
 // no pitch. Signals come from a fixed seed.
+//
+// The second test runs the shared generated set (support/PitchTestSet.h,
+// the one the comparison program under bench/ measures too) against the
+// goals: gross errors at most 2 % of the voiced frames reported, at least
+// 95 % of the voiced frames found at 10 dB SNR and above, at most 5 % of the
+// noise-only frames voiced, and no silent frame voiced.
 #include "analysis/DisplayBinMap.h"
 #include "analysis/FrequencyAndPitchAnalyzer.h"
 #include "analysis/LinLogConverter.h"
 #include "analysis/Tartini3.h"
 #include "settings/AnalyzerData.h"
+#include "support/PitchTestSet.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +175,39 @@ TEST(PitchAccuracy, GeneratedVoicesWithVibratoAndNoise)
         EXPECT_LT(gross, voiced * 2 / 100) << "rate " << rate << ": " << gross << " of " << voiced;
         EXPECT_EQ(noisePitches, 0) << "rate " << rate << " of " << noiseFrames;
     }
+}
+
+// The generated set of voices (vibrato, glides, leaps, jitter, weak and
+// missing fundamentals, creak, noise from 0 to 20 dB SNR, silent and
+// noise-only stretches), tracked frame by frame as the spectrogram does.
+TEST(PitchAccuracy, GeneratedSetMeetsTheGoals)
+{
+    using namespace pitch_test_set;
+    const std::vector<Item> set = makeSet(20261217);
+    Track track(sampleRate);
+    const int frames = track.analyzer.windowLength();
+    const int blockToCentre = track.analyzer.getPitchOffset() + track.detector.windowSize() / 2;
+    const int half = track.detector.windowSize() / 2;
+    Score total;
+    for (const Item& item : set) {
+        const Score score = scoreItem(item, sampleRate / 100, half, blockToCentre, frames - blockToCentre,
+                                      [&](int centre, double previous) {
+                                          return track.pitchAt(item.samples, centre - blockToCentre, previous);
+                                      });
+        if (score.gross > 0 || score.reported < score.voiced * 9 / 10 || score.noiseVoiced > 0)
+            std::printf("%-44s voiced %3ld reported %3ld gross %3ld (lower %3ld) noise voiced %ld/%ld\n",
+                        item.name.c_str(), score.voiced, score.reported, score.gross, score.lowerOctave,
+                        score.noiseVoiced, score.noiseFrames);
+        total.add(score);
+    }
+    std::printf("gross %.2f %% of %ld reported, recall %.2f %% at >= 10 dB, noise voiced %.2f %% of %ld, "
+                "silence voiced %ld\n",
+                total.grossPercent(), total.reported, total.recallHighSnrPercent(), total.noiseVoicedPercent(),
+                total.noiseFrames, total.silentVoiced);
+    EXPECT_LE(total.grossPercent(), 2.0);
+    EXPECT_GE(total.recallHighSnrPercent(), 95.0);
+    EXPECT_LE(total.noiseVoicedPercent(), 5.0);
+    EXPECT_EQ(total.silentVoiced, 0);
 }
 
 } // namespace
