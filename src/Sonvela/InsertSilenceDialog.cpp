@@ -15,8 +15,7 @@
 #include <limits>
 
 InsertSilenceDialog::InsertSilenceDialog(FileSession* session, QWidget* parent, UserPrompter* prompter)
-    : QDialog(parent), m_session(session), m_prompter(prompter ? *prompter : UserPrompter::standard()),
-      m_zeroReference(QDate::currentDate(), QTime(0, 0), Qt::UTC)
+    : QDialog(parent), m_session(session), m_prompter(prompter ? *prompter : UserPrompter::standard())
 {
     setObjectName(QStringLiteral("InsertSilenceDialog"));
     setWindowTitle(tr("Insert Silence"));
@@ -29,8 +28,7 @@ InsertSilenceDialog::InsertSilenceDialog(FileSession* session, QWidget* parent, 
     label->setObjectName(QStringLiteral("label"));
     m_durationCtrl = new QDateTimeEdit(this);
     m_durationCtrl->setObjectName(QStringLiteral("m_durationCtrl"));
-    m_durationCtrl->setTimeSpec(Qt::UTC);
-    m_durationCtrl->setDisplayFormat(QStringLiteral("hh'h'mm'm'ss's'.zzz"));
+    DurationClock::prepare(m_durationCtrl);
     horizontalLayout->addWidget(label);
     horizontalLayout->addWidget(m_durationCtrl);
     verticalLayout->addLayout(horizontalLayout);
@@ -58,13 +56,13 @@ void InsertSilenceDialog::OnInitDialog()
     const double seconds = options ? options->insertSilenceLength : 10.0;
     // A settings file may hold anything; the edit shows at most one day.
     const double bounded = std::isfinite(seconds) ? std::min(std::max(seconds, 0.0), 86399.999) : 0.0;
-    m_durationCtrl->setDateTime(m_zeroReference.addMSecs(static_cast<qint64>(bounded * 1000.0)));
+    m_durationCtrl->setDateTime(m_zeroReference.truncated(bounded));
     m_durationCtrl->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
 
 double InsertSilenceDialog::durationSeconds() const
 {
-    return static_cast<double>(m_zeroReference.msecsTo(m_durationCtrl->dateTime())) / 1000.0;
+    return m_zeroReference.secondsOf(m_durationCtrl->dateTime());
 }
 
 void InsertSilenceDialog::OnOK()

@@ -10,7 +10,8 @@
 // with a warning (the dialog stays open) rather than cut short. Cancel
 // changes nothing. The session and the prompter are not owned. GUI thread
 // only.
-#include <QDateTime>
+#include "DurationClock.h"
+
 #include <QDialog>
 
 class FileSession;
@@ -42,7 +43,7 @@ protected:
 private:
     FileSession* m_session;
     UserPrompter& m_prompter;
-    QDateTime m_zeroReference;
+    DurationClock m_zeroReference;
     QDateTimeEdit* m_durationCtrl;
     QDialogButtonBox* m_buttonBox;
 };

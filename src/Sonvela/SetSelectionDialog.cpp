@@ -29,8 +29,7 @@ QDateTimeEdit2* makeTimeEdit(QWidget* parent, const char* name)
 {
     auto* edit = new QDateTimeEdit2(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setTimeSpec(Qt::UTC);
-    edit->setDisplayFormat(QStringLiteral("hh'h'mm'm'ss's'.zzz"));
+    DurationClock::prepare(edit);
     return edit;
 }
 
@@ -59,7 +58,7 @@ private:
 } // namespace
 
 SetSelectionDialog::SetSelectionDialog(QWidget* parent)
-    : QDialog(parent), m_zeroReference(QDate::currentDate(), QTime(0, 0), Qt::UTC)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("SetSelectionDialog"));
     setWindowTitle(tr("Set Selection"));
@@ -149,14 +148,13 @@ void SetSelectionDialog::OnInitDialog()
 
 void SetSelectionDialog::showTime(QDateTimeEdit* edit, double seconds)
 {
-    const qint64 ms = static_cast<qint64>(std::lrint(seconds * 1000.0 + 1e-11));
     BlockedSignals blocked(edit);
-    edit->setDateTime(m_zeroReference.addMSecs(ms));
+    edit->setDateTime(m_zeroReference.rounded(seconds));
 }
 
 double SetSelectionDialog::read(const QDateTimeEdit* edit) const
 {
-    return static_cast<double>(m_zeroReference.msecsTo(edit->dateTime())) / 1000.0;
+    return m_zeroReference.secondsOf(edit->dateTime());
 }
 
 void SetSelectionDialog::activeFileSessionChanged(FileSession*)

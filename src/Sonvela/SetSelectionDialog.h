@@ -13,9 +13,9 @@
 // keeps its position in the settings store (group "SetSelectionDialog", key
 // "geometry"). It finds the engine through AppEngine::instance(). GUI thread
 // only.
+#include "DurationClock.h"
 #include "engine/AppEngineListener.h"
 
-#include <QDateTime>
 #include <QDialog>
 #include <QPointer>
 
@@ -66,7 +66,7 @@ private:
     void showTime(QDateTimeEdit* edit, double seconds);
     double read(const QDateTimeEdit* edit) const;
 
-    QDateTime m_zeroReference;
+    DurationClock m_zeroReference;
     bool m_updating = false;
     int m_savedStart = 0;
     int m_savedEnd = 0;
