@@ -1,18 +1,97 @@
-// Entry point of Sonvela. Until the application object lands it only reports
-// its version, so that the build and the packaging can be checked.
-#include "SonvelaVersion.h"
+// Entry point of Sonvela: the order in which the application comes up and
+// goes down.
+#include "CVarnikGraphApp.h"
+#include "CommandLine.h"
+#include "CrashReporter.h"
+#include "ProxyStyle.h"
 
-#include <cstdio>
-#include <cstring>
+#include "audio/FileMarker.h"
+#include "audio/FrameRange.h"
+#include "devices/TonePlayer.h"
+#include "engine/AppEngine.h"
+#include "engine/ToneSelectionOwner.h"
+#include "gl/GLFunctions.h"
+#include "settings/VarnikGraphOptions.h"
+
+#include <QSurfaceFormat>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+void registerQueuedSignalTypes()
+{
+    qRegisterMetaType<TonePlayer::ToneGroup>("TonePlayer::ToneGroup");
+    qRegisterMetaType<ToneSelectionOwner*>("ToneSelectionOwner*");
+    qRegisterMetaType<FrameRange>("FrameRange");
+    qRegisterMetaType<FileMarker>("FileMarker");
+    qRegisterMetaType<int64_t>("int64");
+}
+
+// Without a display (a remote shell, a package script) Qt's window system
+// would end the process before the help text or the installation work;
+// those need no window.
+void chooseWindowSystem(int argc, char** argv)
+{
+    const bool haveDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!haveDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && CommandLine::needsNoDisplay(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// What the shell sees of InitInstance's answer: the install mode's value
+// does not fit an exit status, so it becomes success or failure of writing
+// the sample files.
+int exitStatusOf(int initResult, const CVarnikGraphApp& application)
+{
+    if (initResult == CVarnikGraphApp::installExitCode)
+        return application.sampleFilesWritten() ? 0 : 1;
+    return initResult;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("Usage: sonvela [--version]\n");
-            return 0;
-        }
+    chooseWindowSystem(argc, argv);
+
+    // The engine facade outlives the application object: the implementation
+    // InitInstance creates is shut down below and deleted with it.
+    AppEngine engine(false);
+    CVarnikGraphApp application(argc, argv);
+
+    if (argc > 1) {
+        int exitCode = 0;
+        if (!CommandLine::interpretCommandLine(application, exitCode))
+            return exitCode;
     }
-    std::printf("Sonvela %s\n", SONVELA_VERSION_STRING);
-    return 0;
+
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    setUpCrashReporter(false);
+    registerQueuedSignalTypes();
+
+    const int initResult = application.InitInstance();
+    if (initResult != 1) {
+        application.releaseEngineLinks();
+        engine.shutdown();
+        return exitStatusOf(initResult, application);
+    }
+
+    QApplication::setStyle(new ProxyStyle());
+    QSurfaceFormat format;
+    if (useOpenGLCoreProfile() && !application.arguments().contains("/legacyProfile")) {
+        format.setVersion(3, 3);
+        format.setProfile(QSurfaceFormat::CoreProfile);
+        format.setSamples(16);
+    }
+    QSurfaceFormat::setDefaultFormat(format);
+    engine.getOptions().initialNumSliders = 0;
+
+    // The main window and the event loop come here; the shut-down order
+    // after them stands already.
+    const int result = 0;
+
+    application.ExitInstance();
+    application.releaseEngineLinks();
+    engine.shutdown();
+    return result;
 }

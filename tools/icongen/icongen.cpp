@@ -111,6 +111,29 @@ QImage transcribeCursor()
     return image;
 }
 
+// The dock widgets' "dock again" title-bar button, 32 x 32 (shown at 16 on
+// high-density screens): a window frame with a filled panel docked at its
+// left edge and an arrow pointing into it.
+QImage dockButton()
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor ink(70, 70, 70);
+    p.setPen(QPen(ink, 2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(3, 5, 26, 22), 2.5, 2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawRect(QRectF(4, 6, 8, 20));
+    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(25, 16), QPointF(16, 16));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(19.5, 12.5), QPointF(16, 16), QPointF(19.5, 19.5)}));
+    return image;
+}
+
 QImage drawTile(const std::function<void(QPainter&)>& draw)
 {
     QImage image(tile, tile, QImage::Format_ARGB32_Premultiplied);
@@ -161,5 +184,6 @@ int main(int argc, char** argv)
     ok = save(drawTile(tiles[0]), out.filePath("help-round.png")) && ok;
     ok = save(drawTile(tiles[4]), out.filePath("custom-color.png")) && ok;
     ok = save(transcribeCursor(), out.filePath("transcribecursor32.png")) && ok;
+    ok = save(dockButton(), out.filePath("dockdock-32.png")) && ok;
     return ok ? 0 : 1;
 }

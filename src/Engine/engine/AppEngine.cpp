@@ -45,7 +45,8 @@ void AppEngine::create(bool initialise)
 
 void AppEngine::setMainApp(MainApp* app)
 {
-    implementation->mainApp = app;
+    if (implementation)
+        implementation->mainApp = app;
 }
 
 MainApp* AppEngine::getMainApp() const
@@ -55,21 +56,37 @@ MainApp* AppEngine::getMainApp() const
 
 void AppEngine::setCacheFolder(const char* folder)
 {
-    implementation->setCacheFolder(folder ? folder : "");
+    if (implementation)
+        implementation->setCacheFolder(folder ? folder : "");
+}
+
+void AppEngine::setDataFolder(const char* folderUtf8)
+{
+    if (implementation)
+        implementation->dataFolder = folderUtf8 ? folderUtf8 : "";
+}
+
+std::string AppEngine::getDataFolder() const
+{
+    return implementation ? implementation->dataFolder : std::string();
 }
 
 void AppEngine::applyOptions()
 {
-    implementation->applyOptions();
+    if (implementation)
+        implementation->applyOptions();
 }
 
 void AppEngine::init()
 {
-    implementation->init();
+    if (implementation)
+        implementation->init();
 }
 
 void AppEngine::storeRuntimeSettings()
 {
+    if (!implementation)
+        return;
     if (FileSession* session = implementation->getActiveSession())
         session->prepareForPlayback();
     implementation->options.logLevel = Logger::Log::getInstance().getThreshold();
@@ -77,17 +94,20 @@ void AppEngine::storeRuntimeSettings()
 
 void AppEngine::stopEngine()
 {
-    implementation->stopEngine();
+    if (implementation)
+        implementation->stopEngine();
 }
 
 void AppEngine::resumeEngine()
 {
-    implementation->resumeEngine();
+    if (implementation)
+        implementation->resumeEngine();
 }
 
 void AppEngine::shutdown()
 {
-    implementation->shutdown(true);
+    if (implementation)
+        implementation->shutdown(true);
 }
 
 void AppEngine::play(bool stop)
@@ -147,6 +167,8 @@ void AppEngine::startLevelMeter()
 
 void AppEngine::resumeInputMonitoring()
 {
+    if (!implementation)
+        return;
     if (AppEngineState* state = implementation->getCurrentState())
         state->resumeInputMonitoring();
 }
@@ -348,12 +370,14 @@ bool AppEngine::isActiveSessionEmptyDocument() const
 
 void AppEngine::requestUpdate(int level)
 {
-    implementation->requestUpdate(level);
+    if (implementation)
+        implementation->requestUpdate(level);
 }
 
 void AppEngine::holdUpdates(bool hold)
 {
-    implementation->holdUpdates(hold);
+    if (implementation)
+        implementation->holdUpdates(hold);
 }
 
 Options::VarnikGraphOptions& AppEngine::getOptions() const
@@ -375,6 +399,36 @@ SliderData& AppEngine::getCurrentSliderData() const
 {
     FileSession* session = implementation->getActiveSession();
     return session ? *session->getSliderData() : implementation->defaultSliderData;
+}
+
+Options::ToneGeneratorOptions& AppEngine::getToneGeneratorOptions() const
+{
+    return implementation->toneGeneratorOptions;
+}
+
+Options::ToneGeneratorOptions& AppEngine::getDefaultToneGeneratorOptions() const
+{
+    return implementation->defaultToneGeneratorOptions;
+}
+
+Options::ImageExportOptions& AppEngine::getImageExportOptions() const
+{
+    return implementation->imageExportOptions;
+}
+
+Options::ExportDataOptions& AppEngine::getDataExportOptions() const
+{
+    return implementation->dataExportOptions;
+}
+
+SliderDataCache& AppEngine::getSliderDataCache() const
+{
+    return implementation->sliderDataCache;
+}
+
+LinLogConverter& AppEngine::getFrequencyAxisSettings() const
+{
+    return implementation->frequencyAxis;
 }
 
 PlayerBase* AppEngine::getFilePlayer() const

@@ -7,11 +7,16 @@
 // (AppEngine::instance), destruction clears it; the self-registering
 // listener bases depend on that. An engine built with initialise false has
 // no implementation until create; accessors that need one are then not to be
-// called (hasImplementation tells). GUI thread only.
+// called (hasImplementation tells); the lifecycle calls (setMainApp,
+// setDataFolder, setCacheFolder, applyOptions, init, storeRuntimeSettings,
+// stopEngine, resumeEngine, shutdown, resumeInputMonitoring, stopAudio,
+// requestUpdate, holdUpdates) do nothing then, so a start that never built
+// the engine can still shut down in order. GUI thread only.
 #include "audio/AudioFormat.h"
 #include "audio/FrameRange.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 class LinLogConverter;
@@ -42,10 +47,15 @@ class ToneDispatcher;
 class VolumeControlListener;
 class WavePlayerAdapter;
 
+class SliderDataCache;
+
 namespace Options
 {
+class ExportDataOptions;
+class ImageExportOptions;
+class ToneGeneratorOptions;
 class VarnikGraphOptions;
-}
+} // namespace Options
 
 class AppEngine
 {
@@ -71,6 +81,9 @@ public:
     // The cache index files become folder + "Cache.xml" and folder +
     // "pfCache.xml" (null or empty: the per-user cache location).
     void setCacheFolder(const char* folder);
+    // The per-user data folder (UTF-8); empty until the application sets it.
+    void setDataFolder(const char* folderUtf8);
+    std::string getDataFolder() const;
     void applyOptions();
     void init();
     void storeRuntimeSettings();
@@ -222,6 +235,16 @@ public:
     SliderData& getSliderData() const;
     // The active session's slider data, else the engine's default.
     SliderData& getCurrentSliderData() const;
+    // The tone-generator set the dialog edits and Generate renders, and the
+    // global set ("DefaultToneGeneratorOptions") the presets fall back to.
+    Options::ToneGeneratorOptions& getToneGeneratorOptions() const;
+    Options::ToneGeneratorOptions& getDefaultToneGeneratorOptions() const;
+    Options::ImageExportOptions& getImageExportOptions() const;
+    Options::ExportDataOptions& getDataExportOptions() const;
+    SliderDataCache& getSliderDataCache() const;
+    // The engine's frequency axis, writable: the settings files and profiles
+    // read into it (commitScaleChange hands it to the views).
+    LinLogConverter& getFrequencyAxisSettings() const;
     PlayerBase* getFilePlayer() const;
     RecorderBase* getRecorder() const;
     // The conversion cache (file opening and saving) and the peak cache.

@@ -25,8 +25,12 @@
 #include "engine/RecordingStatusListener.h"
 #include "engine/Timer.h"
 #include "engine/ToneDispatcher.h"
+#include "generator/ToneGeneratorOptions.h"
+#include "settings/ExportDataOptions.h"
+#include "settings/ImageExportOptions.h"
 #include "settings/VarnikGraphOptions.h"
 #include "sliders/SliderData.h"
+#include "sliders/SliderDataCache.h"
 
 #include <QMutex>
 
@@ -200,6 +204,17 @@ public:
 
     Options::VarnikGraphOptions options{true};
     SliderData defaultSliderData;
+    // The global tone-generator set ("DefaultToneGeneratorOptions") must be
+    // constructed first so that it becomes the global instance; the second is
+    // the one the dialog edits and Generate renders.
+    Options::ToneGeneratorOptions defaultToneGeneratorOptions{true};
+    Options::ToneGeneratorOptions toneGeneratorOptions{false};
+    Options::ImageExportOptions imageExportOptions;
+    Options::ExportDataOptions dataExportOptions;
+    SliderDataCache sliderDataCache;
+    // The per-user data folder (UTF-8, with a trailing separator) as the
+    // application set it; empty until then.
+    std::string dataFolder;
     AudioFormat inputFormat;
     // The input format the device options select (rate, bit depth, channels).
     AudioFormat currentInputFormat();

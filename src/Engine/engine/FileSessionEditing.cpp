@@ -260,7 +260,11 @@ void FileSession::insertGeneratedSound(SoundGenerator* generator)
     SoundGenerator own;
     if (!generator)
     {
-        const Options::ToneGeneratorOptions* options = Options::ToneGeneratorOptions::globalInstance();
+        // The set the tone-generator dialog edits; a session outside an
+        // engine renders the global set.
+        const Options::ToneGeneratorOptions* options =
+            file->engine && file->engine->hasImplementation() ? &file->engine->getToneGeneratorOptions()
+                                                               : Options::ToneGeneratorOptions::globalInstance();
         Options::ToneGeneratorOptions fallback;
         own.setupForFile(options ? *options : fallback, 0, file->sampleRate);
         generator = &own;

@@ -27,6 +27,7 @@
 //
 // Threads: GUI thread only; every operation that reads or writes a document
 // runs under the settings numeric-locale guard.
+#include "SonvelaVersion.h"
 #include "settings/LoadableFromXML.h"
 
 #include <cstdint>
@@ -48,7 +49,7 @@ public:
     // "ContentDescription".
     static constexpr int kContentBitCount = 16;
     // The build text a profile embedded in another file carries as "build".
-    static constexpr const char* kBuildText = "5.4.2.5435";
+    static constexpr const char* kBuildText = SONVELA_VERSION_STRING;
     // The root element name of settings files.
     static constexpr const char* kSettingsRootName = "Sonvela";
     // The root element name a profile has inside a stored profile.

@@ -1,0 +1,3 @@
+#include "ApplicationWindow.h"
+
+ApplicationWindow::~ApplicationWindow() = default;

@@ -1,0 +1,317 @@
+// Settings files, translations and profiles of the application object.
+#include "CVarnikGraphApp.h"
+
+#include "ApplicationProfileServices.h"
+#include "ApplicationWindow.h"
+#include "CurrentSettings.h"
+#include "LanguageManager.h"
+#include "UserPrompter.h"
+
+#include "analysis/FrequencyConverter.h"
+#include "analysis/LinLogConverter.h"
+#include "devices/DeviceOptionsManager.h"
+#include "engine/AppEngine.h"
+#include "foundation/FileUtils.h"
+#include "foundation/Log.h"
+#include "foundation/StandardLocations.h"
+#include "generator/ToneGeneratorOptions.h"
+#include "generator/ToneGeneratorSchemes.h"
+#include "settings/AmbitusDataSchemaManager.h"
+#include "settings/ColorGradientModelSchemes.h"
+#include "settings/ColorTable.h"
+#include "settings/ExpansionState.h"
+#include "settings/ExportDataOptions.h"
+#include "settings/FontAndColorSchemaSchemes.h"
+#include "settings/FontTable.h"
+#include "settings/HotkeySchema.h"
+#include "settings/HotkeyTable.h"
+#include "settings/ImageExportOptions.h"
+#include "settings/ProfileProxies.h"
+#include "settings/SearchHistoryData.h"
+#include "settings/SettingsGlobals.h"
+#include "settings/SettingsLocaleGuard.h"
+#include "settings/SettingsSchemaSchemes.h"
+#include "settings/StoredProfileSequences.h"
+#include "settings/ToolbarSchemaSchemes.h"
+#include "settings/ToolbarTable.h"
+#include "settings/VarnikGraphOptions.h"
+#include "sliders/SliderData.h"
+#include "sliders/SliderDataCache.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+#include <iterator>
+
+bool CVarnikGraphApp::loadXmlSettingsFile(const char* name, QString* pathOut, LoadableFromXML& target,
+                                          bool searchResources, bool searchDataFolder)
+{
+    QString path;
+    bool found = false;
+    if (searchDataFolder) {
+        path = dataFolderPath + QString::fromUtf8(name);
+        if (pathOut)
+            *pathOut = path;
+        found = QFileInfo(path).isFile();
+    }
+    if (!found && searchResources) {
+        path = QString::fromStdString(getResourcePath(name));
+        found = QFileInfo(path).isFile();
+    }
+    if (!found)
+        return false;
+    try {
+        return target.loadFromFile(path.toUtf8().constData());
+    } catch (const std::exception& error) {
+        const QString message = "Error opening " + path + ":\r\n" + QString::fromUtf8(error.what());
+        Logger::logError(message.toUtf8().constData());
+        prompter().warn(nullptr, tr("ERROR"), message);
+        return false;
+    }
+}
+
+void CVarnikGraphApp::loadTranslations()
+{
+    const QLocale::Language language =
+        languageManager ? languageManager->locale().language() : QLocale().language();
+    const char* name = language == QLocale::German   ? "TranslationsDE.sv"
+                       : language == QLocale::Polish ? "TranslationsPL.sv"
+                                                     : "TranslationsEN.sv";
+    QString path;
+    if (loadXmlSettingsFile(name, &path, stringTable.userContentTranslator(), true, true))
+        translationQueryFilePath = path + ".queried.csv";
+}
+
+void CVarnikGraphApp::copyCurrentSchemesToLiveTables()
+{
+    AppEngine* running = engine();
+    if (running && colorMapSchemes.current)
+        running->getOptions().getSpectrogramColorMap() = *colorMapSchemes.current;
+    if (fontAndColorSchemes.current) {
+        const FontAndColorSchema& scheme = *fontAndColorSchemes.current;
+        if (running)
+            ColorTable::applyLinkedColors(scheme.colorTable, running->getOptions().getSpectrogramColorMap().linkedColors);
+        FontTable::FontTableInstance& live = FontTable::instance();
+        for (int index = 0; index < FontTable::entryCount; ++index)
+            live.fonts[index] = scheme.fontTable.fonts[index];
+    }
+    if (ambitusSchemes.current)
+        currentAmbitusData = *ambitusSchemes.current;
+    if (hotkeySchemes.current)
+        HotkeyTable::instance() = hotkeySchemes.current->table;
+    if (toolbarSchemes.current)
+        ToolbarTable::copyToLiveTable(toolbarSchemes.current->table);
+}
+
+std::vector<LoadableFromXML*> CVarnikGraphApp::settingsParts(int group) const
+{
+    std::vector<LoadableFromXML*> parts;
+    AppEngine* running = engine();
+    if (!running || (group != 0 && group != 5))
+        return parts;
+    Options::VarnikGraphOptions& options = running->getOptions();
+    parts = {
+        &options,
+        &options.getWindowLayout(),
+        &options.getEggDisplaySettings(),
+        &options.getVibratoDisplaySettings(),
+        &options.getAnalyzerData(),
+        &options.getSpectrogramColorMap(),
+        &options.getAnalyzerDisplayType(),
+        &colorMapSchemes,
+        &ambitusSchemes,
+        &fontAndColorSchemes,
+        &hotkeySchemes,
+        &toolbarSchemes,
+        &frequencyConverter(),
+        &running->getFrequencyAxisSettings(),
+        &running->getDeviceOptions(),
+        &running->getImageExportOptions(),
+        &running->getDataExportOptions(),
+        &running->getDefaultToneGeneratorOptions(),
+        &running->getToneGeneratorOptions(),
+        &toneGeneratorSchemes,
+    };
+    if (group == 0) {
+        LoadableFromXML* const sessionParts[] = {
+            &running->getSliderData(),
+            &running->getSliderDataCache(),
+            &options.getSearchHistory(),
+            &options.getExpansionState(),
+            &settingsProfiles,
+        };
+        parts.insert(parts.end(), std::begin(sessionParts), std::end(sessionParts));
+    }
+    return parts;
+}
+
+void CVarnikGraphApp::registerSettingsParts(Profile& profile, int group)
+{
+    for (LoadableFromXML* part : settingsParts(group))
+        profile.addPart(part);
+}
+
+void CVarnikGraphApp::loadSettingsFiles()
+{
+    SettingsLocaleGuard numericLocale;
+    colorMapSchemes.defaultName = "Standard";
+    fontAndColorSchemes.defaultName = "Standard";
+    ambitusSchemes.defaultName = "Standard";
+    toneGeneratorSchemes.defaultName = "Standard";
+    hotkeySchemes.defaultName = "Standard";
+    toolbarSchemes.defaultName = "Standard";
+    settingsProfiles.defaultName = "Standard";
+
+    loadTranslations();
+
+    if (loadXmlSettingsFile("DefaultSettings.sv", nullptr, currentSettings, true, false))
+        currentSettings.applyToParts(true);
+
+    loadUserSettingsFile();
+
+    copyCurrentSchemesToLiveTables();
+
+    if (AppEngine* running = engine()) {
+        Profile sliderLayout;
+        sliderLayout.addPart(&running->getSliderData());
+        if (loadXmlSettingsFile("DefaultSliderLayout.sv", nullptr, sliderLayout, true, true))
+            sliderLayout.applyToParts(false);
+        running->applyOptions();
+        running->selectNoteNaming(languageManager && languageManager->isGerman());
+    }
+}
+
+void CVarnikGraphApp::loadUserSettingsFile()
+{
+    // The defaults as they stand, to fall back on when the user's file turns
+    // out to be unreadable half-way.
+    Profile defaults(currentSettings, true);
+    QString path = dataFolderPath + "UserSettings.sv";
+    bool failed = false;
+    QString reason;
+    {
+        LoadingUserSettingsScope userFile;
+        if (QFileInfo(path).isFile()) {
+            try {
+                userSettingsLoaded = currentSettings.loadFromFile(path.toUtf8().constData());
+                if (userSettingsLoaded) {
+                    userSettingsTag = currentSettings.tag;
+                    currentSettings.applyToParts(false);
+                } else {
+                    failed = true;
+                    reason = tr("The file is empty.");
+                }
+            } catch (const std::exception& error) {
+                failed = true;
+                reason = QString::fromUtf8(error.what());
+            }
+        }
+    }
+    loadedUserSettingsPath = path;
+    if (failed) {
+        userSettingsLoaded = false;
+        currentSettings = defaults;
+        currentSettings.applyToParts(true);
+        keepUnreadableUserSettings(reason);
+    }
+}
+
+void CVarnikGraphApp::keepUnreadableUserSettings(const QString& reason)
+{
+    const QString path = dataFolderPath + "UserSettings.sv";
+    const QString kept = path + ".bad";
+    QFile::remove(kept);
+    const bool moved = QFile::rename(path, kept);
+    Logger::logf(Logger::Error, "could not read %s: %s", path.toUtf8().constData(), reason.toUtf8().constData());
+    QString message = tr("Your settings file could not be read:\n%1\n\n%2\n\nSonvela starts with the standard settings.")
+                          .arg(path, reason);
+    if (moved)
+        message += "\n" + tr("The unreadable file was kept as %1.").arg(kept);
+    else
+        // Nothing may write over the file then: it is all the user has.
+        loadedUserSettingsPath.clear();
+    prompter().warn(nullptr, tr("ERROR"), message);
+}
+
+bool CVarnikGraphApp::saveUserSettings(QString* error, bool quiet)
+{
+    if (loadedUserSettingsPath.isEmpty())
+        return true;
+    AppEngine* running = engine();
+    if (!running)
+        return true;
+    SettingsLocaleGuard numericLocale;
+    try {
+        running->storeRuntimeSettings();
+        Profile settings(currentSettings, false);
+        if (userSettingsTag.empty())
+            userSettingsTag = createUniqueId();
+        settings.tag = userSettingsTag;
+        settings.collectParts(true, true);
+        settings.saveToFile(loadedUserSettingsPath.toUtf8().constData());
+        return true;
+    } catch (const std::exception& failure) {
+        const QString text = QString::fromUtf8(failure.what());
+        Logger::logf(Logger::Error, "could not write %s: %s", loadedUserSettingsPath.toUtf8().constData(),
+                     text.toUtf8().constData());
+        if (error)
+            *error = text;
+        if (!quiet)
+            prompter().warn(nullptr, "Unhandled Exception", text);
+        return false;
+    }
+}
+
+void CVarnikGraphApp::renewProxies()
+{
+    for (int bit : {3, 4, 5, 7})
+        renewProxy(bit);
+}
+
+LoadableFromXML* CVarnikGraphApp::renewProxy(int contentBit)
+{
+    AppEngine* running = engine();
+    if (!running)
+        return nullptr;
+    Options::VarnikGraphOptions& options = running->getOptions();
+    using ColorMapProxy = ProfileProxies::SchemaManagerProxy<ColorGradientModelSchemaManager, ColorGradientModel>;
+    switch (contentBit) {
+    case 3:
+        innerWindowLayout = std::make_unique<ProfileProxies::InnerWindowLayout>(&options);
+        return innerWindowLayout.get();
+    case 4:
+        colorMapScheme = std::make_unique<ColorMapProxy>(&colorMapSchemes, &options.getSpectrogramColorMap());
+        return colorMapScheme.get();
+    case 5:
+        toolbarScheme = std::make_unique<ProfileProxies::ToolbarSchemeProxy>(&toolbarSchemes);
+        return toolbarScheme.get();
+    case 7:
+        fontAndColorScheme = std::make_unique<ProfileProxies::FontAndColorSchemeProxy>(&fontAndColorSchemes, &options);
+        return fontAndColorScheme.get();
+    default:
+        return nullptr;
+    }
+}
+
+void CVarnikGraphApp::saveSettingsToProfile(SettingsSchema& schema)
+{
+    StoredProfileSequences::saveCurrentSettings(schema, *services);
+}
+
+void CVarnikGraphApp::applyProfile(const SettingsSchema& schema)
+{
+    StoredProfileSequences::applyStoredProfile(schema, *services);
+}
+
+void CVarnikGraphApp::applyLanguage(bool force)
+{
+    if (!languageManager || !languageManager->installTranslators(force))
+        return;
+    selectHelpFile();
+    stringTable.retranslate();
+    loadTranslations();
+    currentAmbitusData.retranslate();
+    if (AppEngine* running = engine())
+        running->selectNoteNaming(languageManager->isGerman());
+}

@@ -1,0 +1,7 @@
+#include "CrashReporter.h"
+
+bool setUpCrashReporter(bool pendingReportOnly)
+{
+    (void)pendingReportOnly;
+    return false;
+}
