@@ -1,0 +1,231 @@
+// The sonvela program as the shell and package scripts see it: exit
+// statuses, what it prints, what it leaves in its data folder and log.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct ProgramRun
+{
+    int exitCode = -1;
+    bool crashed = false;
+    QString out;
+    QString err;
+};
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(scratch.isValid());
+        QDir(scratch.path()).mkpath("home");
+        QDir(scratch.path()).mkpath("runtime");
+        QFile::setPermissions(scratch.path() + "/runtime",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QProcessEnvironment environment(bool withDisplay = true) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", scratch.path() + "/home");
+        env.insert("XDG_DATA_HOME", scratch.path() + "/data");
+        env.insert("XDG_CONFIG_HOME", scratch.path() + "/config");
+        env.insert("XDG_CACHE_HOME", scratch.path() + "/cache");
+        env.insert("XDG_RUNTIME_DIR", scratch.path() + "/runtime");
+        if (withDisplay) {
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        } else {
+            env.remove("QT_QPA_PLATFORM");
+            env.remove("DISPLAY");
+            env.remove("WAYLAND_DISPLAY");
+        }
+        return env;
+    }
+
+    ProgramRun run(const QStringList& arguments, bool withDisplay = true) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment(withDisplay));
+        process.start(QStringLiteral(SONVELA_PROGRAM), arguments);
+        ProgramRun result;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            result.crashed = true;
+            return result;
+        }
+        result.crashed = process.exitStatus() != QProcess::NormalExit;
+        result.exitCode = process.exitCode();
+        result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        result.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    QString dataFolder() const { return scratch.path() + "/data/Talvik Software/Sonvela/"; }
+    QString log() const
+    {
+        QFile file(dataFolder() + "Sonvela.log");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir scratch;
+};
+
+TEST_F(ProgramTest, HelpListsTheVisibleOptionsOnly)
+{
+    const ProgramRun help = run({"--help"});
+    ASSERT_FALSE(help.crashed);
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* shown : {"Sonvela 5.4.2.5435", "Displays this help.", "--safemode", "Start in safe mode.",
+                              "--record", "--loop <seconds>", "file(s)"})
+        EXPECT_TRUE(help.out.contains(shown)) << shown << "\n" << help.out.toStdString();
+    for (const char* hidden : {"--crash", "--init", "forceUpdate", "Generate sample files."})
+        EXPECT_FALSE(help.out.contains(hidden)) << hidden;
+    // The help ends the process before the settings are touched.
+    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "UserSettings.sv"));
+}
+
+TEST_F(ProgramTest, BadOptionsEndWithTheParsersMessage)
+{
+    const struct
+    {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{"--nonsense"}, "Unknown option 'nonsense'"},
+        {{"--loop"}, "Missing value after '--loop'"},
+        {{"-x", "--help"}, "Unknown option 'x'"},
+    };
+    for (const auto& entry : cases) {
+        const ProgramRun bad = run(entry.arguments);
+        ASSERT_FALSE(bad.crashed) << entry.message;
+        EXPECT_NE(bad.exitCode, 0) << entry.message;
+        EXPECT_TRUE(bad.err.contains(entry.message)) << bad.err.toStdString();
+    }
+}
+
+TEST_F(ProgramTest, NeedsNoDisplayForHelpAndInstallation)
+{
+    const ProgramRun help = run({"--help"}, false);
+    ASSERT_FALSE(help.crashed) << help.err.toStdString();
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.contains("Displays this help."));
+
+    const ProgramRun install = run({"/install"}, false);
+    ASSERT_FALSE(install.crashed) << install.err.toStdString();
+    EXPECT_EQ(install.exitCode, 0) << install.err.toStdString();
+}
+
+TEST_F(ProgramTest, InstallWritesTheSampleFilesAndSucceeds)
+{
+    const ProgramRun install = run({"/install", "/safemode"});
+    ASSERT_FALSE(install.crashed);
+    EXPECT_EQ(install.exitCode, 0) << install.err.toStdString();
+    const QStringList samples = QDir(dataFolder() + "Sample_Files").entryList(QDir::Files);
+    EXPECT_EQ(samples.size(), 3) << samples.join(", ").toStdString();
+    EXPECT_TRUE(log().contains("exit 5 231158"));
+    // Safe mode is not looked at, and no engine is made.
+    EXPECT_FALSE(log().contains("Starting in Safe Mode."));
+    EXPECT_FALSE(log().contains("AppEngine created"));
+
+    // A sample folder that cannot be made: the installation fails.
+    QDir(dataFolder() + "Sample_Files").removeRecursively();
+    QFile blocker(dataFolder() + "Sample_Files");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const ProgramRun blocked = run({"/install"});
+    ASSERT_FALSE(blocked.crashed);
+    EXPECT_NE(blocked.exitCode, 0);
+}
+
+TEST_F(ProgramTest, VerifyEndsWithoutAnEngine)
+{
+    const ProgramRun verify = run({"/verify"});
+    ASSERT_FALSE(verify.crashed) << verify.err.toStdString();
+    EXPECT_EQ(verify.exitCode, 0);
+    EXPECT_FALSE(log().contains("AppEngine created"));
+    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "UserSettings.sv"));
+}
+
+TEST_F(ProgramTest, LogHeaderNamesTheVersionAndEveryArgument)
+{
+    const ProgramRun verify = run({"/verify", "some file.wav"});
+    ASSERT_FALSE(verify.crashed);
+    const QString text = log();
+    for (const QString& line : {QString("(Message) Program started"), QString("(Message) running Sonvela 5.4.2.5435"),
+                                QString("(Message) ### Command Line Arguments: ###"), QString("(Message) argc: 3"),
+                                QString("(Message) 0: ") + QStringLiteral(SONVELA_PROGRAM),
+                                QString("(Message) 1: /verify"), QString("(Message) 2: some file.wav")})
+        EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.left(600).toStdString();
+}
+
+TEST_F(ProgramTest, CrashContinuesTheLogAndEndsAfterTheOffer)
+{
+    ASSERT_FALSE(run({"/verify"}).crashed);
+    const int firstStarts = log().count("Program started");
+    ASSERT_EQ(firstStarts, 1);
+
+    const ProgramRun crash = run({"--crash"});
+    ASSERT_FALSE(crash.crashed);
+    EXPECT_EQ(crash.exitCode, 0);
+    EXPECT_EQ(log().count("Program started"), 2);
+    EXPECT_FALSE(log().contains("AppEngine created"));
+
+    // Without it the log starts anew.
+    ASSERT_FALSE(run({"/verify"}).crashed);
+    EXPECT_EQ(log().count("Program started"), 1);
+}
+
+TEST_F(ProgramTest, NormalStartInitialisesAndShutsDownInOrder)
+{
+    const ProgramRun start = run({});
+    ASSERT_FALSE(start.crashed) << start.err.toStdString();
+    EXPECT_EQ(start.exitCode, 0) << start.err.toStdString();
+    const QString text = log();
+    int position = 0;
+    for (const char* step : {"argc: 1", "AppEngine created", "System Info:", "libsndfile version: ",
+                             "Using local soundfont path", "initialized AppEngine", "completed initialization",
+                             "AppEngine: begin shutdown", "AppEngine: finished shutdown"}) {
+        const int found = text.indexOf(step, position);
+        EXPECT_GE(found, 0) << step << "\n" << text.toStdString();
+        if (found >= 0)
+            position = found;
+    }
+    // The first exit creates the user settings file.
+    EXPECT_TRUE(QFileInfo(dataFolder() + "UserSettings.sv").isFile());
+}
+
+TEST_F(ProgramTest, SafeModeSkipsTheSystemReport)
+{
+    for (const char* word : {"--safemode", "/safemode"}) {
+        const ProgramRun safe = run({word});
+        ASSERT_FALSE(safe.crashed) << word;
+        EXPECT_EQ(safe.exitCode, 0) << word << safe.err.toStdString();
+        EXPECT_TRUE(safe.out.contains("Starting in Safe Mode.")) << word;
+        EXPECT_TRUE(log().contains("skipping log sysinfo")) << word;
+        EXPECT_FALSE(log().contains("System Info:")) << word;
+    }
+    // The short form passes the parser and changes nothing.
+    const ProgramRun shortForm = run({"-s"});
+    ASSERT_FALSE(shortForm.crashed);
+    EXPECT_EQ(shortForm.exitCode, 0);
+    EXPECT_FALSE(shortForm.out.contains("Starting in Safe Mode."));
+    EXPECT_TRUE(log().contains("System Info:"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,97 @@
+// The application object's paths and user services: the help pages, the
+// application style's icons and the log's callbacks.
+#include "StartupTestEnvironment.h"
+
+#include "CVarnikGraphApp.h"
+#include "ProxyStyle.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+CVarnikGraphApp& app()
+{
+    return *CVarnikGraphApp::instance();
+}
+
+// Stands in for the desktop's file opener.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST(ApplicationServicesTest, DataFolderAndLogFollowTheApplicationDataLocation)
+{
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    EXPECT_TRUE(location.endsWith("/Talvik Software/Sonvela"));
+    EXPECT_EQ(app().getDataFolder(), location + "/");
+    EXPECT_EQ(app().getLogFilePath(), location + "/Sonvela.log");
+    EXPECT_EQ(app().getUserSettingsPath(), location + "/UserSettings.sv");
+    EXPECT_TRUE(QFileInfo(app().getLogFilePath()).isFile());
+    EXPECT_EQ(app().loadString(7), "CVarnikGraphApp::loadString not yet ported");
+}
+
+TEST(ApplicationServicesTest, OnlyPlainHelpPageNamesOpen)
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+
+    for (const char* page : {"index.html", "main_quickstart.html"}) {
+        const QString path = CVarnikGraphApp::helpPagePath(page);
+        EXPECT_TRUE(path.endsWith(QString("webhelp/en/") + page)) << page;
+        EXPECT_TRUE(QFileInfo(path).isFile()) << page;
+        recorder.opened.clear();
+        EXPECT_TRUE(app().openHelpTopic(page)) << page;
+        ASSERT_EQ(recorder.opened.size(), 1);
+        EXPECT_EQ(recorder.opened[0], QUrl::fromLocalFile(path));
+    }
+    for (const char* page : {"", ".", "..", "../../UserSettings.sv", "/etc/passwd", "en/index.html",
+                             "..\\..\\Sonvela.log", "../DefaultSettings.sv"}) {
+        recorder.opened.clear();
+        EXPECT_TRUE(CVarnikGraphApp::helpPagePath(page).isEmpty()) << page;
+        EXPECT_FALSE(app().openHelpTopic(page)) << page;
+        EXPECT_TRUE(recorder.opened.isEmpty()) << page;
+    }
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+TEST(ApplicationServicesTest, StyleReplacesTheDockTitleBarIcons)
+{
+    ProxyStyle style;
+    const struct
+    {
+        QStyle::StandardPixmap kind;
+        const char* image;
+    } replaced[] = {
+        {QStyle::SP_TitleBarNormalButton, ProxyStyle::dockImagePath},
+        {QStyle::SP_TitleBarCloseButton, ProxyStyle::closeImagePath},
+    };
+    for (const auto& entry : replaced) {
+        // Through a pixmap, as the icon holds it (premultiplied).
+        const QImage expected = QPixmap(QString::fromLatin1(entry.image)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(expected.isNull()) << entry.image;
+        const QIcon icon = style.standardIcon(entry.kind);
+        const QImage shown = icon.pixmap(expected.size()).toImage().convertToFormat(expected.format());
+        EXPECT_EQ(shown, expected) << entry.image;
+    }
+    const QImage dock = QImage(QString::fromLatin1(ProxyStyle::dockImagePath)).convertToFormat(QImage::Format_ARGB32);
+    const QImage other = style.standardIcon(QStyle::SP_TitleBarMinButton).pixmap(dock.size()).toImage();
+    EXPECT_NE(other.convertToFormat(dock.format()), dock);
+}
+
+} // namespace
+
+#include "ApplicationServicesTest.moc"

@@ -1,0 +1,205 @@
+// The three settings files of the application object: where they are looked
+// for, what an unreadable user file leaves behind, what the save writes.
+#include "StartupTestEnvironment.h"
+
+#include "CVarnikGraphApp.h"
+#include "CurrentSettings.h"
+
+#include "analysis/LinLogConverter.h"
+#include "engine/AppEngine.h"
+#include "generator/ToneGeneratorSchemes.h"
+#include "settings/AmbitusDataSchemaManager.h"
+#include "settings/ColorGradientModelSchemes.h"
+#include "settings/FontAndColorSchemaSchemes.h"
+#include "settings/HotkeySchema.h"
+#include "settings/HotkeyTable.h"
+#include "settings/SettingsSchemaSchemes.h"
+#include "settings/ToolbarSchemaSchemes.h"
+#include "sliders/SliderData.h"
+#include "support/TestLocale.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+CVarnikGraphApp& app()
+{
+    return *CVarnikGraphApp::instance();
+}
+
+AppEngine& engine()
+{
+    return *AppEngine::instance();
+}
+
+class SettingsFilesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir folder(app().getDataFolder());
+        folder.mkpath(".");
+        for (const char* name : {"UserSettings.sv", "UserSettings.sv.bad", "DefaultSliderLayout.sv", "TranslationsEN.sv"}) {
+            QFileInfo entry(folder.filePath(name));
+            if (entry.isDir())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                QFile::remove(entry.filePath());
+        }
+        StartupTestEnvironment::prompter().calls.clear();
+        engine().getFrequencyAxisSettings().setRange(false, 10.0, 4000.0);
+    }
+
+    QString dataPath(const char* name) const { return app().getDataFolder() + name; }
+    std::vector<RecordingPrompter::Call> warnings() const { return StartupTestEnvironment::prompter().callsOf("warn"); }
+};
+
+TEST_F(SettingsFilesTest, FirstStartRunsOnTheDefaultsAndTheSaveCreatesTheUserFile)
+{
+    app().loadSettingsFiles();
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_FALSE(app().userSettingsWereLoaded());
+    EXPECT_EQ(app().getLoadedUserSettingsPath(), dataPath("UserSettings.sv"));
+
+    // The defaults file brings a current "Standard" scheme into every
+    // collection and the two layouts of the welcome dialog.
+    const struct
+    {
+        const char* collection;
+        std::string current;
+    } currents[] = {
+        {"colour maps", colorMapSchemes.currentName},     {"fonts and colours", fontAndColorSchemes.currentName},
+        {"hot keys", hotkeySchemes.currentName},          {"toolbars", toolbarSchemes.currentName},
+        {"vocal ranges", ambitusSchemes.currentName},     {"tone presets", toneGeneratorSchemes.currentName},
+    };
+    for (const auto& entry : currents)
+        EXPECT_EQ(entry.current, "Standard") << entry.collection;
+    EXPECT_NE(settingsProfiles.find("Quennel Log Layout"), nullptr);
+    EXPECT_NE(settingsProfiles.find("Quennel Lin Layout"), nullptr);
+    // The standard keys reach the live table.
+    EXPECT_FALSE(HotkeyTable::instance().keyAt(HotkeyTable::HotkeyTableInstance::rowOfName("Open"), 0).isEmpty());
+
+    QString error;
+    ASSERT_TRUE(app().saveUserSettings(&error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(dataPath("UserSettings.sv")).isFile());
+}
+
+TEST_F(SettingsFilesTest, AnUnreadableUserFileIsKeptAsBadAndNeverOverwritten)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut off in the middle", "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\"><LinLog requiredMax=\"12"},
+        {"from a newer version", "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"99\"><LinLog requiredMax=\"1234.0\"/></Sonvela>"},
+        {"another document", "<?xml version=\"1.0\"?>\n<Playlist/>"},
+        {"empty", ""},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        SetUp();
+        ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv"), entry.bytes));
+        app().loadSettingsFiles();
+
+        ASSERT_EQ(warnings().size(), 1u);
+        EXPECT_TRUE(warnings()[0].text.contains("UserSettings.sv.bad"));
+        EXPECT_FALSE(app().userSettingsWereLoaded());
+        EXPECT_EQ(readBytes(dataPath("UserSettings.sv.bad")), entry.bytes);
+        EXPECT_DOUBLE_EQ(engine().getFrequencyAxisSettings().getRequiredMax(), 4000.0);
+
+        // The exit writes a fresh file; the unreadable one stays beside it.
+        ASSERT_TRUE(app().saveUserSettings());
+        EXPECT_TRUE(QFileInfo(dataPath("UserSettings.sv")).isFile());
+        EXPECT_EQ(readBytes(dataPath("UserSettings.sv.bad")), entry.bytes);
+    }
+}
+
+TEST_F(SettingsFilesTest, TheUserFilesTagIsKeptOrMadeOnce)
+{
+    const QByteArray tagged = "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\" "
+                              "tag=\"{0d9c3f1e-4a6b-4c1d-9e2f-7a8b9c0d1e2f}\">"
+                              "<LinLog scaleMode=\"0\" requiredMin=\"5.0\" requiredMax=\"3000.0\"/></Sonvela>";
+    ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv"), tagged));
+    app().loadSettingsFiles();
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_TRUE(app().userSettingsWereLoaded());
+    EXPECT_EQ(app().getUserSettingsTag(), "{0d9c3f1e-4a6b-4c1d-9e2f-7a8b9c0d1e2f}");
+    EXPECT_DOUBLE_EQ(engine().getFrequencyAxisSettings().getRequiredMax(), 3000.0);
+    ASSERT_TRUE(app().saveUserSettings());
+    EXPECT_TRUE(readSettingsText(dataPath("UserSettings.sv")).contains("tag=\"{0d9c3f1e-4a6b-4c1d-9e2f-7a8b9c0d1e2f}\""));
+
+    // A file without a tag gets one at the first save, the same at the next.
+    ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv"), "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\"/>"));
+    app().loadSettingsFiles();
+    ASSERT_TRUE(app().getUserSettingsTag().empty());
+    ASSERT_TRUE(app().saveUserSettings());
+    const std::string madeTag = app().getUserSettingsTag();
+    ASSERT_EQ(madeTag.size(), 38u);
+    EXPECT_EQ(madeTag.front(), '{');
+    ASSERT_TRUE(app().saveUserSettings());
+    EXPECT_EQ(app().getUserSettingsTag(), madeTag);
+    EXPECT_TRUE(readSettingsText(dataPath("UserSettings.sv")).contains(QString::fromStdString("tag=\"" + madeTag + "\"")));
+}
+
+TEST_F(SettingsFilesTest, NumbersAreWrittenWithAPointUnderACommaLocale)
+{
+    app().loadSettingsFiles();
+    engine().getFrequencyAxisSettings().setRange(false, 1.5, 4321.25);
+    {
+        ScopedProcessLocale german(commaDecimalLocaleName());
+        ASSERT_TRUE(german.active());
+        ASSERT_TRUE(app().saveUserSettings());
+    }
+    const QString text = readSettingsText(dataPath("UserSettings.sv"));
+    EXPECT_TRUE(text.contains("requiredMax=\"4321.25\"")) << text.left(400).toStdString();
+
+    engine().getFrequencyAxisSettings().setRange(false, 10.0, 4000.0);
+    {
+        ScopedProcessLocale german(commaDecimalLocaleName());
+        app().loadSettingsFiles();
+    }
+    EXPECT_DOUBLE_EQ(engine().getFrequencyAxisSettings().getRequiredMax(), 4321.25);
+}
+
+TEST_F(SettingsFilesTest, AFailedWriteIsReportedAndLeavesWhatWasThere)
+{
+    // What stands at the file's place cannot be replaced by a file.
+    ASSERT_TRUE(QDir().mkpath(dataPath("UserSettings.sv")));
+    ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv") + "/keep.txt", "mine"));
+    app().loadSettingsFiles();
+
+    QString error;
+    EXPECT_FALSE(app().saveUserSettings(&error, true));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_FALSE(app().saveUserSettings());
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_EQ(warnings()[0].title, "Unhandled Exception");
+    EXPECT_EQ(readBytes(dataPath("UserSettings.sv") + "/keep.txt"), "mine");
+}
+
+TEST_F(SettingsFilesTest, TheDataFolderComesBeforeTheResources)
+{
+    ASSERT_TRUE(writeBytes(dataPath("DefaultSliderLayout.sv"),
+                           "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\">"
+                           "<SliderData numSliders=\"5\" hitTolerancePx=\"9\"/></Sonvela>"));
+    app().loadSettingsFiles();
+    EXPECT_EQ(engine().getSliderData().hitTolerancePx, 9);
+
+    // A file found only in the resources still answers the data-folder path.
+    Profile target;
+    QString path;
+    EXPECT_TRUE(app().loadXmlSettingsFile("DefaultSettings.sv", &path, target, true, true));
+    EXPECT_EQ(path, dataPath("DefaultSettings.sv"));
+    EXPECT_FALSE(app().loadXmlSettingsFile("DefaultSettings.sv", &path, target, false, true));
+    EXPECT_FALSE(app().loadXmlSettingsFile("NoSuchSettings.sv", nullptr, target, true, false));
+    // The translation table was read from the resources; its query file
+    // lies in the data folder all the same.
+    EXPECT_EQ(app().getTranslationQueryFilePath(), dataPath("TranslationsEN.sv.queried.csv"));
+}
+
+} // namespace
