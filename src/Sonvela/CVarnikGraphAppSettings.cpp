@@ -16,6 +16,7 @@
 #include "foundation/StandardLocations.h"
 #include "generator/ToneGeneratorOptions.h"
 #include "generator/ToneGeneratorSchemes.h"
+#include "scales/AxisPainter.h"
 #include "settings/AmbitusDataSchemaManager.h"
 #include "settings/ColorGradientModelSchemes.h"
 #include "settings/ColorTable.h"
@@ -310,6 +311,7 @@ void CVarnikGraphApp::applyLanguage(bool force)
         return;
     selectHelpFile();
     stringTable.retranslate();
+    AxisPainter::initAxisTitles(true);
     loadTranslations();
     currentAmbitusData.retranslate();
     if (AppEngine* running = engine())
