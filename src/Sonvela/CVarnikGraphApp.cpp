@@ -10,6 +10,7 @@
 #include "commands/CommandIds.h"
 #include "engine/AppEngine.h"
 #include "foundation/Log.h"
+#include "host/OpenGLChildWindow.h"
 #include "settings/ProfileProxies.h"
 #include "settings/SettingsProfilesLookup.h"
 
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -168,7 +170,7 @@ void CVarnikGraphApp::setContinuousRepaint(bool on)
         mainWindow->setContinuousRepaint(on);
 }
 
-bool CVarnikGraphApp::showContextMenu(int menuId, const QPoint& position, QWidget* widget, bool extraItems)
+bool CVarnikGraphApp::showContextMenu(int menuId, const QPoint& position, QObject* child, bool extraItems)
 {
     if (!mainWindow)
         return false;
@@ -178,7 +180,14 @@ bool CVarnikGraphApp::showContextMenu(int menuId, const QPoint& position, QWidge
     for (int command : {ID_AMPLITUDESCALE_DELETERULER, ID_FREQSCALE_DELETERULER})
         if (QAction* action = mainWindow->actionForCommand(command))
             action->setVisible(extraItems);
-    menu->popup(widget ? widget->mapToGlobal(position) : position);
+    QPoint global = position;
+    if (auto* widget = qobject_cast<QWidget*>(child))
+        global = widget->mapToGlobal(position);
+    else if (auto* window = qobject_cast<QWindow*>(child))
+        global = window->mapToGlobal(position);
+    else if (auto* view = dynamic_cast<OpenGLChildWindow*>(child))
+        global = view->mapToGlobal(position);
+    menu->popup(global);
     return true;
 }
 

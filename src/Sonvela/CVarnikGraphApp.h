@@ -181,7 +181,9 @@ public:
     void playerThreadEnded(int reason) override;
     void recordingLengthReached() override;
     void setContinuousRepaint(bool on) override;
-    bool showContextMenu(int menuId, const QPoint& position, QWidget* widget, bool extraItems) override;
+    // Pops up main-window menu menuId at position, given in the child's own
+    // coordinates (a widget, a window or a child view of the OpenGL window).
+    bool showContextMenu(int menuId, const QPoint& position, QObject* child, bool extraItems) override;
     void applyHotkeys() override;
     const std::string& getApplicationFolder() const { return applicationFolder; }
 
