@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CVarnikGraphApp</name>
+    <message>
+        <source>Application message</source>
+        <translation>Programmmeldung</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Your settings file could not be read:
+%1
+
+%2
+
+Sonvela starts with the standard settings.</source>
+        <translation>Ihre Einstellungsdatei konnte nicht gelesen werden:
+%1
+
+%2
+
+Sonvela startet mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The unreadable file was kept as %1.</source>
+        <translation>Die unlesbare Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>ColorPanelButton2</name>
     <message>
         <source>Set color for %1</source>
@@ -90,6 +123,29 @@
     <message>
         <source>The file cannot grow by %1 seconds: it would become longer than a file can be. Choose a shorter duration.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageManager</name>
+    <message>
+        <source>Use system language</source>
+        <translation>Systemsprache verwenden</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
     </message>
 </context>
 <context>

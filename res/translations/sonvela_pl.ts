@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CVarnikGraphApp</name>
+    <message>
+        <source>Application message</source>
+        <translation>Komunikat programu</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>BŁĄD</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>Your settings file could not be read:
+%1
+
+%2
+
+Sonvela starts with the standard settings.</source>
+        <translation>Nie można odczytać pliku ustawień:
+%1
+
+%2
+
+Sonvela uruchamia się z ustawieniami standardowymi.</translation>
+    </message>
+    <message>
+        <source>The unreadable file was kept as %1.</source>
+        <translation>Nieczytelny plik zachowano jako %1.</translation>
+    </message>
+</context>
+<context>
     <name>ColorPanelButton2</name>
     <message>
         <source>Set color for %1</source>
@@ -90,6 +123,29 @@
     <message>
         <source>The file cannot grow by %1 seconds: it would become longer than a file can be. Choose a shorter duration.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageManager</name>
+    <message>
+        <source>Use system language</source>
+        <translation>Użyj języka systemu</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Niemiecki</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chiński</translation>
     </message>
 </context>
 <context>
