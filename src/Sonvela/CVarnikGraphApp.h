@@ -174,6 +174,9 @@ public:
     // The help file chosen by selectHelpFile (empty when it does not exist).
     const QString& getHelpFile() const { return helpFile; }
     LanguageManager* getLanguageManager() const { return languageManager; }
+    // The language manager, made (as a child of this object) on first call;
+    // InitInstance makes it before it reads the stored choice.
+    LanguageManager& createLanguageManager();
 
     // --- MainApp ---
     void updateAllViews(const char* reason, const char* sourceFile, int line) override;

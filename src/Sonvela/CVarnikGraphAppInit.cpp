@@ -91,7 +91,7 @@ int CVarnikGraphApp::InitInstance()
         WidgetEngineLink::set(&sharedWidgetLink());
         widgetLinkInstalled = true;
 
-        languageManager = new LanguageManager(this);
+        createLanguageManager();
         const bool safeMode = hasArgument("/safemode") || hasArgument("--safemode");
         if (safeMode) {
             Logger::logMessage("Starting in Safe Mode.");
@@ -146,6 +146,13 @@ int CVarnikGraphApp::InitInstance()
     startedEngine = true;
     Logger::logMessage("completed initialization");
     return 1;
+}
+
+LanguageManager& CVarnikGraphApp::createLanguageManager()
+{
+    if (!languageManager)
+        languageManager = new LanguageManager(this);
+    return *languageManager;
 }
 
 void CVarnikGraphApp::releaseEngineLinks()

@@ -3,7 +3,10 @@
 #include "StartupTestEnvironment.h"
 
 #include "CVarnikGraphApp.h"
+#include "LanguageManager.h"
 #include "ProxyStyle.h"
+
+#include "foundation/StringTableQt.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -66,6 +69,43 @@ TEST(ApplicationServicesTest, OnlyPlainHelpPageNamesOpen)
         EXPECT_TRUE(recorder.opened.isEmpty()) << page;
     }
     QDesktopServices::unsetUrlHandler("file");
+}
+
+// How many of the string table's texts differ from their English source.
+int translatedTexts()
+{
+    StringTable* table = StringTable::getInstance();
+    int translated = 0;
+    for (int id = 0; id < 565; ++id) {
+        const auto stringId = static_cast<StringTable::StringID>(id);
+        const char* source = StringTableQt::sourceText(stringId);
+        if (source && *source && table->getString(stringId) != QString::fromUtf8(source))
+            ++translated;
+    }
+    return translated;
+}
+
+TEST(ApplicationServicesTest, LanguageToggleGoesToGermanOnlyFromEnglish)
+{
+    LanguageManager& manager = app().createLanguageManager();
+    EXPECT_EQ(&app().createLanguageManager(), &manager);
+    const struct
+    {
+        int from;
+        int to;
+    } toggles[] = {{1, 2}, {2, 1}, {0, 1}, {3, 1}, {4, 1}};
+    for (const auto& entry : toggles) {
+        manager.setLanguage(entry.from);
+        app().applyLanguage(true);
+        app().OnToggleLanguage();
+        EXPECT_EQ(manager.currentLanguage(), entry.to) << "from " << entry.from;
+        // The string table follows the language now installed.
+        if (entry.to == 2)
+            EXPECT_GT(translatedTexts(), 0);
+        else
+            EXPECT_EQ(translatedTexts(), 0) << "from " << entry.from;
+    }
+    EXPECT_EQ(manager.currentLanguage(), 1);
 }
 
 TEST(ApplicationServicesTest, StyleReplacesTheDockTitleBarIcons)
