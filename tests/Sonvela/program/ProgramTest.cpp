@@ -205,6 +205,17 @@ TEST_F(ProgramTest, NormalStartInitialisesAndShutsDownInOrder)
 
 TEST_F(ProgramTest, SafeModeSkipsTheSystemReport)
 {
+    // A stored German choice: a normal start installs its catalogue, safe
+    // mode starts in the system's language.
+    QDir(scratch.path()).mkpath("config/Talvik Software");
+    QFile store(scratch.path() + "/config/Talvik Software/Sonvela.conf");
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+    store.write("[application]\nlanguage=2\n");
+    store.close();
+    const ProgramRun german = run({});
+    ASSERT_FALSE(german.crashed);
+    EXPECT_TRUE(log().contains("Installing translation")) << log().toStdString();
+
     for (const char* word : {"--safemode", "/safemode"}) {
         const ProgramRun safe = run({word});
         ASSERT_FALSE(safe.crashed) << word;
@@ -212,6 +223,7 @@ TEST_F(ProgramTest, SafeModeSkipsTheSystemReport)
         EXPECT_TRUE(safe.out.contains("Starting in Safe Mode.")) << word;
         EXPECT_TRUE(log().contains("skipping log sysinfo")) << word;
         EXPECT_FALSE(log().contains("System Info:")) << word;
+        EXPECT_FALSE(log().contains("Installing translation")) << word;
     }
     // The short form passes the parser and changes nothing.
     const ProgramRun shortForm = run({"-s"});
