@@ -91,6 +91,12 @@ TEST_F(ProgramTest, HelpListsTheVisibleOptionsOnly)
         EXPECT_FALSE(help.out.contains(hidden)) << hidden;
     // The help ends the process before the settings are touched.
     EXPECT_FALSE(QFileInfo::exists(dataFolder() + "UserSettings.sv"));
+
+    // Asked together with the crash report, the help wins.
+    const ProgramRun both = run({"--crash", "--help"});
+    ASSERT_FALSE(both.crashed);
+    EXPECT_EQ(both.exitCode, 0);
+    EXPECT_TRUE(both.out.contains("Displays this help."));
 }
 
 TEST_F(ProgramTest, BadOptionsEndWithTheParsersMessage)
