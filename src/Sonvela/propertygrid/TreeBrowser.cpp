@@ -45,8 +45,8 @@ TreeBrowser::TreeBrowser(QWidget* parent)
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
                             | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    m_tree->header()->setSectionResizeMode(QHeaderView::Interactive);
-    m_tree->header()->setStretchLastSection(true);
+    // Name and value share the width.
+    m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
     m_tree->setItemDelegate(new ValueDelegate(this, m_tree));
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { emit currentItemChanged(m_byTreeItem.value(current)); });
@@ -252,8 +252,9 @@ void TreeBrowser::refresh(BrowserItem* item)
     row->setText(valueColumn, property->valueText());
     row->setIcon(valueColumn, property->type() == PropertyType::Color ? swatchIcon(property->value().value<QColor>())
                                                                       : QIcon());
-    const QBrush groupShade = m_markGroups && property->isGroup() ? m_tree->palette().brush(QPalette::Dark)
-                                                                  : QBrush();
+    const QBrush groupShade = m_markGroups && property->isGroup()
+                                  ? QBrush(m_tree->palette().color(QPalette::Dark).lighter(150))
+                                  : QBrush();
     row->setBackground(nameColumn, groupShade);
     row->setBackground(valueColumn, groupShade);
     m_refreshing = wasRefreshing;
