@@ -9,6 +9,30 @@
 
 UserPrompter::~UserPrompter() = default;
 
+int UserPrompter::askYesNoCancel(QWidget* parent, const QString& title, const QString& question)
+{
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                              QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        return Yes;
+    return answer == QMessageBox::No ? No : Cancel;
+}
+
+QString UserPrompter::saveFileNameAs(QWidget* parent, const QString& caption, const QString& startPath,
+                                   const QStringList& filters, const QString& selectedFilter)
+{
+    QString chosenFilter = selectedFilter;
+    return QFileDialog::getSaveFileName(parent, caption, startPath, filters.join(QStringLiteral(";;")),
+                                        &chosenFilter);
+}
+
+bool UserPrompter::askOkCancel(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::information(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+           == QMessageBox::Ok;
+}
+
 namespace
 {
 class StandardUserPrompter : public UserPrompter

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -62,6 +63,22 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
     virtual SchemeNameAnswer askSchemeName(QWidget* parent, const SchemeNameRequest& request) = 0;
+
+    // Answers of askYesNoCancel.
+    enum Answer
+    {
+        Yes = 0,
+        No = 1,
+        Cancel = 2
+    };
+    // A question with Yes (the default), No and Cancel.
+    virtual int askYesNoCancel(QWidget* parent, const QString& title, const QString& question);
+    // A path to save to, starting at startPath, with the filters offered
+    // (one per entry) and one of them preselected; empty when cancelled.
+    virtual QString saveFileNameAs(QWidget* parent, const QString& caption, const QString& startPath,
+                                 const QStringList& filters, const QString& selectedFilter);
+    // A notice with Ok and Cancel; true for Ok.
+    virtual bool askOkCancel(QWidget* parent, const QString& title, const QString& text);
 
     // The prompter that asks the user with modal dialogs.
     static UserPrompter& standard();

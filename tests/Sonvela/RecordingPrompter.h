@@ -86,6 +86,42 @@ public:
         return answer;
     }
 
+    // Yes/No/Cancel from `yesNoCancel` (empty: Cancel), save paths from
+    // `files`, Ok/Cancel from `okCancel` (empty: Cancel).
+    int askYesNoCancel(QWidget*, const QString& title, const QString& question) override
+    {
+        calls.push_back({"askYesNoCancel", title, question});
+        if (yesNoCancel.empty())
+            return Cancel;
+        const int answer = yesNoCancel.front();
+        yesNoCancel.pop_front();
+        return answer;
+    }
+    QString saveFileNameAs(QWidget*, const QString& caption, const QString& startPath, const QStringList& filters,
+                         const QString& selectedFilter) override
+    {
+        calls.push_back({"saveAs", caption, startPath});
+        saveRequests.push_back({filters, selectedFilter});
+        return takeFile();
+    }
+    bool askOkCancel(QWidget*, const QString& title, const QString& text) override
+    {
+        calls.push_back({"okCancel", title, text});
+        if (okCancel.empty())
+            return false;
+        const bool answer = okCancel.front();
+        okCancel.pop_front();
+        return answer;
+    }
+    struct SaveRequest
+    {
+        QStringList filters;
+        QString selectedFilter;
+    };
+    std::deque<int> yesNoCancel;
+    std::deque<bool> okCancel;
+    std::vector<SaveRequest> saveRequests;
+
     // The calls of one kind.
     std::vector<Call> callsOf(const QString& kind) const
     {

@@ -5,6 +5,8 @@
 //                     3 thumb down, 4 custom colour
 //   help-round.png    the round help button's icon, 32 x 32
 //   custom-color.png  the custom-colour menu icon, 32 x 32
+//   frameH.bmp        the analysis window's grip for horizontal strips, 26 x 7
+//   frameV.bmp        the same turned for vertical strips, 7 x 26
 // Every drawing is plain QPainter geometry, so the output is the same on
 // every machine with the same Qt. Exit code 1 when a file cannot be written.
 #include <QFont>
@@ -144,9 +146,30 @@ QImage drawTile(const std::function<void(QPainter&)>& draw)
     return image;
 }
 
+// Three raised dots on the grip strip's face colour, the marks a splitter
+// shows where it can be grabbed.
+QImage grip(bool horizontal)
+{
+    const int w = horizontal ? 26 : 7;
+    const int h = horizontal ? 7 : 26;
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(212, 208, 200));
+    QPainter p(&image);
+    for (int i = 0; i < 3; ++i) {
+        const int along = 6 + i * 6;
+        const int x = horizontal ? along : 2;
+        const int y = horizontal ? 2 : along;
+        p.fillRect(x, y, 2, 2, QColor(255, 255, 255));
+        p.fillRect(x + 1, y + 1, 2, 2, QColor(128, 128, 128));
+        p.fillRect(x + 1, y + 1, 1, 1, QColor(212, 208, 200));
+    }
+    return image;
+}
+
 bool save(const QImage& image, const QString& path)
 {
-    if (!image.save(path, "PNG")) {
+    const char* format = path.endsWith(".bmp") ? "BMP" : "PNG";
+    if (!image.save(path, format)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -185,5 +208,7 @@ int main(int argc, char** argv)
     ok = save(drawTile(tiles[4]), out.filePath("custom-color.png")) && ok;
     ok = save(transcribeCursor(), out.filePath("transcribecursor32.png")) && ok;
     ok = save(dockButton(), out.filePath("dockdock-32.png")) && ok;
+    ok = save(grip(true), out.filePath("frameH.bmp")) && ok;
+    ok = save(grip(false), out.filePath("frameV.bmp")) && ok;
     return ok ? 0 : 1;
 }

@@ -211,12 +211,16 @@ void FileSession::renumberViews()
 double FileSession::initViews(int orientation, int spectrogramWidth, int spectrogramHeight, int spectrumOrientation,
                               double fallback, int spectrumWidth, int spectrumHeight)
 {
-    (void)orientation;
-    (void)spectrumOrientation;
-    (void)spectrumWidth;
-    (void)spectrumHeight;
     if (spectrogramWidth < 1 || spectrogramHeight < 1)
         return fallback;
+    LinLogConverter* scales = viewData->frequencyScales;
+    if (AppEngine* engine = getAppEngine(); engine && engine->hasImplementation())
+        for (int i = 0; i < 2; ++i)
+            scales[i].assignKeepingPixels(engine->getFrequencyAxis());
+    setFrequencyAxisFlags(orientation != 0, spectrumOrientation != 0);
+    scales[0].setPixelSize(spectrogramHeight);
+    scales[1].setPixelSize(spectrumHeight >= 1 ? spectrumHeight : spectrogramHeight);
+    (void)spectrumWidth;
     stopUpdateThreads();
     if (!file->viewsInitialised)
     {
@@ -227,6 +231,12 @@ double FileSession::initViews(int orientation, int spectrogramWidth, int spectro
     viewData->updatesEnabled = true;
     setUpAnalysis(spectrogramWidth, spectrogramHeight);
     return file->sliderData.lastTemporalEnd();
+}
+
+void FileSession::setFrequencyAxisFlags(bool primaryVertical, bool spectrumVertical)
+{
+    viewData->frequencyScales[0].setReversed(primaryVertical);
+    viewData->frequencyScales[1].setReversed(spectrumVertical);
 }
 
 void FileSession::resetViews()

@@ -104,8 +104,10 @@ public:
     void notifyActivated();
     void deactivate() { viewData->deactivated = true; }
     void renumberViews();
-    // Lays the view out for a window size; answers the time of the last
-    // overtone slider (fallback when the size is not usable).
+    // Lays the view out for its frequency views' sizes (time and frequency
+    // pixels of each; the analysis runs at view 0's) and orientations;
+    // answers the time of the last overtone slider (fallback when view 0's
+    // size is not usable).
     double initViews(int orientation, int spectrogramWidth, int spectrogramHeight, int spectrumOrientation,
                      double fallback, int spectrumWidth, int spectrumHeight);
     void resetViews();
@@ -144,6 +146,12 @@ public:
     void notifyUICursorListeners(UICursorListener* sender, int flags, int pixel, double value, double level);
     // The status-bar record every child view of this view fills.
     StatusbarInfo& getStatusInfo() { return viewData->statusInfo; }
+    // The frequency axis of view 0 (spectrogram or primary) or 1 (secondary
+    // spectrum); other indices give view 0's.
+    LinLogConverter& getFrequencyScale(int index) { return viewData->frequencyScales[index == 1 ? 1 : 0]; }
+    FileSessionViewData::ViewSlot& getViewSlot(int index) { return viewData->viewSlots[index == 1 ? 1 : 0]; }
+    // A vertical axis counts its pixels from the far end (frequency upward).
+    void setFrequencyAxisFlags(bool primaryVertical, bool spectrumVertical);
 
     // File input and output
     bool openFile(const std::string& path, WaveViewLoadListener* progress);

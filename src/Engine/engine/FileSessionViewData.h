@@ -19,6 +19,8 @@
 #include "engine/Animation.h"
 #include "engine/ViewAnalysis.h"
 #include "settings/StatusbarInfo.h"
+#include "analysis/LinLogConverter.h"
+#include "sliders/FilterStrengthSliderGeometry.h"
 
 #include <QRect>
 #include <QString>
@@ -75,6 +77,14 @@ public:
 
     UICursorListener::Registry cursorListeners;
     StatusbarInfo statusInfo;
+    // Per frequency view (0 the spectrogram or primary view, 1 the secondary
+    // spectrum): its frequency axis and its filter-strength slider.
+    struct ViewSlot
+    {
+        FilterStrengthSliderGeometry filterStrength;
+    };
+    LinLogConverter frequencyScales[2];
+    ViewSlot viewSlots[2];
 
     // The time-range models of the view (declaration order matters: the
     // time ruler binds the input and the view-wide range).

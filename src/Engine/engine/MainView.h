@@ -1,9 +1,10 @@
 #pragma once
-// The analysis window of one file-session view, as the engine and the pane
-// model call it. Declared here, implemented by the analysis views; a
+// The analysis window of one file-session view, as the engine, the pane
+// model and the main window call it. Declared here, implemented by the analysis views; a
 // session's view data refers to it once the window exists (setMainView).
 // GUI thread. The defaults do nothing, so a window overrides what it draws.
 class FileSession;
+class QRect;
 
 class MainView
 {
@@ -32,4 +33,26 @@ public:
     virtual void recordingStopped() {}
     // The save question (Yes, No, Cancel); true when closing must be aborted.
     virtual bool askSaveChanges() { return false; }
+
+    // The width the keyboard and vocal-range column beside the frequency
+    // view takes; with onlyWhenVertical 0 while that axis runs across.
+    virtual int getKeyboardColumnWidth(bool onlyWhenVertical)
+    {
+        (void)onlyWhenVertical;
+        return 0;
+    }
+    // The union of the chosen children's rectangles (right and bottom
+    // exclusive) in screen coordinates, and optionally in the pane's own.
+    virtual void getViewsBoundingRect(int viewSetMask, QRect& rect, QRect* localRect)
+    {
+        (void)viewSetMask;
+        (void)rect;
+        (void)localRect;
+    }
+    // Shows a frame around rect (right and bottom exclusive); hides it.
+    virtual void drawBoundingRect(const QRect& rect) { (void)rect; }
+    virtual void hideBoundingRect() {}
+    virtual void slidersChanged() {}
+    // Closes the view after the save question; false when it stays open.
+    virtual bool closeView() { return false; }
 };

@@ -76,6 +76,10 @@ public:
     void setOverlayFont(int index, const QFont& font);
     void customUIChanged() override;
     FileSession* sessionAtPoint(const QPoint& point) const;
+    // While set, every mouse event goes to this pane container (a drag that
+    // began in one of its children); null routes by position again.
+    void setMouseGrabber(QObject* grabber) { mouseGrab = grabber; }
+    QObject* mouseGrabber() const { return mouseGrab; }
     // Without a handler, drops open nothing.
     void setFileDropHandler(FileDropHandler handler) { dropHandler = std::move(handler); }
 

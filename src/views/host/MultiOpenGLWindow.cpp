@@ -88,6 +88,14 @@ void MultiOpenGLWindow::setGeometry(const QRect& newPane)
     layoutDirty = true;
 }
 
+void MultiOpenGLWindow::invalidate()
+{
+    layoutDirty = true;
+    rulersDirty = true;
+    if (MultiOpenGLMdiParentWindow* window = host())
+        window->requestRepaint();
+}
+
 void MultiOpenGLWindow::sortChildrenById()
 {
     std::stable_sort(childList.begin(), childList.end(),

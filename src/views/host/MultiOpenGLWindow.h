@@ -92,6 +92,8 @@ public:
     OpenGLChildWindow* childById(int id) const;
     virtual void invalidateRulers();
     void invalidateLayout() { layoutDirty = true; }
+    // Marks the layout dirty and asks the host for a repaint.
+    void invalidate();
 
     bool event(QEvent* event) override;
     void toneGeneratorChanged(bool restart) override;

@@ -1,0 +1,185 @@
+#pragma once
+// The analysis window of one file session: it owns the child views shown for
+// the session inside the main window's OpenGL surface, lays them out in the
+// numbered cells of a PaneLayout with draggable grips, routes the pane's input
+// to its splitter states or to the child under the pointer, answers the
+// engine and the session through MainView, and saves the session's file.
+//
+// One window per FileSession; the constructor makes the session through the
+// engine (a second view of shareWith's file when given) and attaches itself
+// to it. The pane container and every child are made by the first layout
+// pass; a child is created when its cell is non-empty and its presence rule
+// holds, kept while both hold and deleted otherwise. Cells 0 and 1 hold the
+// frequency views (owned); the other children are guarded and die with the
+// pane container. Views of later kinds plug into updateChildView; until then
+// their cells are laid out and stay empty.
+//
+// Questions and file choices go through the prompter (the standard one
+// unless a test sets another); the save itself through SaveRunner. GUI
+// thread only.
+#include "VuvidizeZidavEzez/AnalysisWindowLayout.h"
+#include "engine/CustomUIListener.h"
+#include "engine/MainView.h"
+#include "host/MultiOpenGLWindow.h"
+#include "host/PaneContainerOwner.h"
+#include "input/GuiControllerQt.h"
+#include "layout/PaneLayout.h"
+#include "scales/AmplitudeScaleWindowSizeCalculator.h"
+#include "scales/ScaleWindowSizeCalculator.h"
+#include "settings/OutputZoomListener.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+
+#include <memory>
+
+class AmbitusViewSizeCalculator;
+class BoundingRectWidget;
+class FillerPanel;
+class FrequencyViewBase;
+class MultiOpenGLMdiParentWindow;
+class OpenGLChildWindow;
+class QRubberBand;
+class QWidget;
+class UserPrompter;
+
+namespace VarnikGraphViewStates
+{
+class VGVWaitState;
+class ResizeGeneric;
+class DeferToChildView;
+} // namespace VarnikGraphViewStates
+
+class VuvidizeZidavEzez : public QObject,
+                          public Options::OutputZoomListener,
+                          public MainView,
+                          public CustomUIListener,
+                          public PaneContainerOwner,
+                          public MultiOpenGLWindow::MultiOpenGLParentView
+{
+    Q_OBJECT
+
+public:
+    static constexpr int waitStateIndex = 0;
+    static constexpr int resizeStateIndex = 1;
+    static constexpr int deferStateIndex = 2;
+    // Smallest primary-view cell a grip drag may leave, in plain pixels.
+    static constexpr int minimumPrimaryExtent = 36;
+
+    VuvidizeZidavEzez(QWidget* parent, FileSession* shareWith);
+    ~VuvidizeZidavEzez() override;
+
+    // The main window's OpenGL surface that hosts every pane (null: panes
+    // are laid out without one).
+    static void setGLSurface(MultiOpenGLMdiParentWindow* surface);
+    static MultiOpenGLMdiParentWindow* getGLSurface();
+
+    // MainView
+    void invalidateLayout() override;
+    void layout(bool force) override { layoutViews(force); }
+    bool layoutViews(bool force);
+    void activated() override;
+    void refresh() override;
+    void updatePlaybackStatus(int value, FileSession* session) override;
+    void analyzersReinitialized() override;
+    void transparencyChanged(FileSession* session) override;
+    void fileEdited() override;
+    void scaleChanged() override;
+    void updateToolbar(FileSession* session) override;
+    bool queryClose() override { return queryCloseSession(); }
+    bool askSaveChanges() override { return !saveFile(false, true); }
+    int getKeyboardColumnWidth(bool onlyWhenVertical) override;
+    void getViewsBoundingRect(int viewSetMask, QRect& rect, QRect* localRect) override;
+    void drawBoundingRect(const QRect& rect) override;
+    void hideBoundingRect() override;
+    void slidersChanged() override;
+    bool closeView() override;
+
+    // Options::OutputZoomListener
+    void outputZoomChanged() override;
+    void frequencyScaleChanged() override {}
+    void intensityScaleChanged() override {}
+    // CustomUIListener: the children follow customisation themselves.
+    void customUIChanged() override {}
+    // PaneContainerOwner
+    MultiOpenGLWindow* getPaneContainer() const override { return glWindow.get(); }
+    // MultiOpenGLWindow::MultiOpenGLParentView
+    bool handleEvent(QEvent* event) override;
+    void deferInputToChild(OpenGLChildWindow* child) override;
+
+    // Fills a layout for the session's pane with the given values and
+    // returns the effective visibility mask.
+    int fillPaneLayout(Options::WindowLayout& values, PaneLayout& layout);
+    // Save (saveAs false) or Save As, optionally after the save question;
+    // true when the caller may go on (saved, answered No, nothing to save).
+    bool saveFile(bool saveAs, bool askFirst);
+    bool queryCloseSession();
+    bool isModified() const;
+    // Hidden unless width and height are above 0; pane coordinates.
+    void showRubberBand(double x, double y, double width, double height);
+    // Places a child in its cell (right and bottom exclusive); an empty cell
+    // leaves it where it was.
+    void placeChild(OpenGLChildWindow* child, int cell, const QRect& rect, bool update, bool applyCell,
+                    bool enforceMinimum);
+    static QRect enforceMinimumSize(const QRect& rect);
+
+    void setPrompter(UserPrompter* prompter);
+    UserPrompter& getPrompter() const;
+
+    FileSession* getSession() const { return session; }
+    QWidget* getParentWidget() const { return parentWidget; }
+    const PaneLayout& getPaneLayout() const { return paneLayout; }
+    GuiControllerQt& getController() { return controller; }
+    FrequencyViewBase* getPrimaryView() const { return primaryView.get(); }
+    FrequencyViewBase* getSecondaryView() const { return secondaryView.get(); }
+    OpenGLChildWindow* childInCell(int cell) const;
+    QRubberBand* getRubberBand() const { return rubberBand.get(); }
+    BoundingRectWidget* getBoundingRectMarker() const { return boundingRectMarker; }
+    const QImage& getGripH() const { return gripH; }
+    int getLayoutPasses() const { return layoutPasses; }
+    Options::WindowLayout& windowLayoutOptions() const;
+    AnalysisWindowLayout::Calculators calculators();
+
+    VarnikGraphViewStates::VGVWaitState* waitState() const { return waitStatePtr; }
+    VarnikGraphViewStates::ResizeGeneric* resizeState() const { return resizeStatePtr; }
+    VarnikGraphViewStates::DeferToChildView* deferState() const { return deferStatePtr; }
+
+public slots:
+    void changedToView();
+
+private:
+    int displayMode() const;
+    void chooseFrequencyViews(int mode);
+    void updateFillerPanels(std::uint32_t mask, bool hasSecondary);
+    void updateFillerPanel(QPointer<FillerPanel>& panel, bool present, int cell, const QImage* picture);
+
+    PaneLayout paneLayout{AnalysisWindowLayout::cellCount};
+    QWidget* parentWidget;
+    FileSession* session = nullptr;
+    std::unique_ptr<MultiOpenGLWindow> glWindow;
+    std::unique_ptr<FrequencyViewBase> primaryView;
+    std::unique_ptr<FrequencyViewBase> secondaryView;
+    QPointer<FillerPanel> fillerPanels[6];
+    ScaleWindowSizeCalculator timeCalculator;
+    ScaleWindowSizeCalculator intensityCalculator;
+    ScaleWindowSizeCalculator frequencyCalculator0;
+    ScaleWindowSizeCalculator frequencyCalculator1;
+    ScaleWindowSizeCalculator vibratoCalculator;
+    AmplitudeScaleWindowSizeCalculator amplitudeCalculator;
+    std::unique_ptr<AmbitusViewSizeCalculator> ambitusCalculator0;
+    std::unique_ptr<AmbitusViewSizeCalculator> ambitusCalculator1;
+    GuiControllerQt controller{false};
+    VarnikGraphViewStates::VGVWaitState* waitStatePtr = nullptr;
+    VarnikGraphViewStates::ResizeGeneric* resizeStatePtr = nullptr;
+    VarnikGraphViewStates::DeferToChildView* deferStatePtr = nullptr;
+    std::unique_ptr<QRubberBand> rubberBand;
+    QSize lastPaneSize{-1, -1};
+    QImage gripH;
+    QImage gripV;
+    BoundingRectWidget* boundingRectMarker = nullptr;
+    std::unique_ptr<BoundingRectWidget> ownMarker;
+    UserPrompter* prompter = nullptr;
+    int layoutPasses = 0;
+};
