@@ -246,7 +246,7 @@ bool VGVWaitState::filterEvent(QEvent* event)
     OpenGLChildWindow* child = cell >= 0 && window->getPaneContainer() ? window->childInCell(cell) : nullptr;
     if (!child)
         return false;
-    return child->event(menuEvent);
+    return QCoreApplication::sendEvent(child, menuEvent);
 }
 
 // Resize state.

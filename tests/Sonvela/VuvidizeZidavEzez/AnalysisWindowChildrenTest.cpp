@@ -1,0 +1,120 @@
+#include "WindowFixture.h"
+
+#include "BoundingRectWidget.h"
+#include "display/CDPI.h"
+#include "frequency/FrequencyViewPlaceholder.h"
+#include "host/FillerPanel.h"
+#include "host/MultiOpenGLWindow.h"
+
+namespace window_test
+{
+namespace
+{
+TEST_F(WindowTest, FirstPassPutsTheChildrenIntoTheRealPane)
+{
+    EXPECT_EQ(window->getPaneContainer(), nullptr);
+    setMask(Piano | TimeRuler | Waveform | FrequencyScale);
+    place(QRect(0, 0, 800, 600));
+    MultiOpenGLWindow* pane = window->getPaneContainer();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->paneRect(), QRect(0, 0, 800, 600));
+    ASSERT_NE(window->getPrimaryView(), nullptr);
+    EXPECT_TRUE(window->getPrimaryView()->isSpectrogramView());
+    EXPECT_EQ(pane->childById(0), window->getPrimaryView()->asChild());
+    // Children get inclusive corners of their cells.
+    const QRect c0 = window->getPaneLayout().cell(0).rect;
+    EXPECT_EQ(window->getPrimaryView()->asChild()->logicalRect(),
+              QRect(c0.topLeft(), QPoint(c0.right() - 1, c0.bottom() - 1)));
+    for (int cell : {9, 23, 29})
+        EXPECT_NE(dynamic_cast<FillerPanel*>(pane->childById(cell)), nullptr) << cell;
+    EXPECT_EQ(pane->childById(15), nullptr);
+    EXPECT_EQ(pane->childById(33), nullptr);
+    EXPECT_FALSE(window->getGripH().isNull());
+    EXPECT_EQ(window->getGripH().size(), QSize(26, 7));
+    // The analysis runs at the view's size (vertical axis: frequency = height).
+    EXPECT_EQ(session->getFrequencyScale(0).getPixelSize(), c0.bottom() - c0.top());
+    EXPECT_TRUE(session->getFrequencyScale(0).isReversed());
+}
+
+TEST_F(WindowTest, ChildrenFollowTheMaskAndTheMode)
+{
+    setMask(TimeRuler | Waveform);
+    place(QRect(0, 0, 800, 600));
+    MultiOpenGLWindow* pane = window->getPaneContainer();
+    ASSERT_NE(pane->childById(23), nullptr);
+    QPointer<OpenGLChildWindow> grip29 = pane->childById(29);
+
+    setMask(Waveform);
+    relayout();
+    EXPECT_EQ(pane->childById(23), nullptr) << "hiding the ruler removes its grip";
+    EXPECT_EQ(pane->childById(29), grip29.data()) << "a child whose cell stays is kept";
+
+    setMode(3);
+    relayout();
+    ASSERT_NE(window->getSecondaryView(), nullptr);
+    FrequencyViewBase* spectrogram = window->getPrimaryView();
+    EXPECT_TRUE(window->getSecondaryView()->isSpectrumView());
+    EXPECT_NE(pane->childById(33), nullptr);
+    EXPECT_EQ(static_cast<FrequencyViewPlaceholder*>(spectrogram)->getSecondarySpectrum(), window->getSecondaryView());
+
+    setMode(2);
+    relayout();
+    EXPECT_EQ(window->getSecondaryView(), nullptr);
+    EXPECT_EQ(window->getPrimaryView(), spectrogram) << "the spectrogram survives the mode change";
+    EXPECT_EQ(pane->childById(33), nullptr);
+
+    setMode(1);
+    relayout();
+    ASSERT_NE(window->getPrimaryView(), nullptr);
+    EXPECT_TRUE(window->getPrimaryView()->isSpectrumView());
+}
+
+TEST_F(WindowTest, SameSizeWithoutForceRunsOnePass)
+{
+    place(QRect(0, 0, 640, 480));
+    const int passes = window->getLayoutPasses();
+    EXPECT_FALSE(window->layoutViews(false));
+    EXPECT_EQ(window->getLayoutPasses(), passes);
+    window->invalidateLayout();
+    EXPECT_TRUE(window->layoutViews(false));
+    session->setPanePlacement(QRect(0, 0, -5, 10), false, false, 2);
+    EXPECT_FALSE(window->layoutViews(true)) << "an inverted pane changes nothing";
+}
+
+TEST_F(WindowTest, PlacementEnforcesTheMinimumAndSkipsEmptyCells)
+{
+    place(QRect(0, 0, 400, 300));
+    OpenGLChildWindow* child = window->getPrimaryView()->asChild();
+    const QRect before = child->logicalRect();
+    window->placeChild(child, 0, QRect(QPoint(5, 5), QPoint(5, 40)), false, false, true);
+    EXPECT_EQ(child->logicalRect(), before) << "an empty cell leaves the child where it was";
+    window->placeChild(child, 0, QRect(QPoint(5, 5), QPoint(8, 45)), false, false, true);
+    const int m = CDPI::getInstance().scaleY(10);
+    EXPECT_EQ(child->logicalRect(), QRect(QPoint(5, 5), QPoint(5 + m, 44)));
+}
+
+TEST_F(WindowTest, KeyboardColumnAndBoundingRect)
+{
+    setMask(Piano | Ambitus);
+    EXPECT_EQ(window->getKeyboardColumnWidth(true),
+              layoutOptions().maxStaffWidth + AnalysisWindowLayout::keyboardColumnWidth());
+    layoutOptions().setSpectrogramFrequencyVertical(false);
+    EXPECT_EQ(window->getKeyboardColumnWidth(true), 0);
+    layoutOptions().setSpectrogramFrequencyVertical(true);
+
+    place(QRect(10, 10, 400, 300));
+    QRect screen, local;
+    window->getViewsBoundingRect(1 << 5, screen, &local);
+    EXPECT_EQ(local, QRect(QPoint(0, 0), QPoint(1, 1)));
+    window->getViewsBoundingRect(1 << 24, screen, &local);
+    const QRect c0 = window->getPaneLayout().cell(0).rect;
+    EXPECT_EQ(local, c0);
+
+    window->drawBoundingRect(QRect(QPoint(10, 20), QPoint(110, 70)));
+    EXPECT_TRUE(window->getBoundingRectMarker()->isVisible());
+    EXPECT_EQ(window->getBoundingRectMarker()->geometry(), QRect(QPoint(10, 20), QPoint(109, 69)));
+    window->hideBoundingRect();
+    EXPECT_FALSE(window->getBoundingRectMarker()->isVisible());
+}
+} // namespace
+} // namespace window_test

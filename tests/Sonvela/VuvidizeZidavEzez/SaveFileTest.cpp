@@ -1,0 +1,153 @@
+#include "WindowFixture.h"
+
+#include "../RecordingPrompter.h"
+#include "MainWindowHooks.h"
+#include "SaveRunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace window_test
+{
+namespace
+{
+class FakeRunner : public SaveRunner
+{
+public:
+    int save(FileSession*, const QString& path, QWidget*, bool cancellable) override
+    {
+        paths.push_back(path);
+        cancellableFlags.push_back(cancellable);
+        return outcome;
+    }
+    int outcome = Saved;
+    QStringList paths;
+    std::vector<bool> cancellableFlags;
+};
+
+class RecordingHooks : public MainWindowHooks
+{
+public:
+    void addRecentFile(const QString& path) override { recent << path; }
+    void updateTitleAndActions() override { ++titleUpdates; }
+    QStringList recent;
+    int titleUpdates = 0;
+};
+
+class SaveFileTest : public WindowTest
+{
+protected:
+    SaveFileTest()
+    {
+        SaveRunner::install(&runner);
+        MainWindowHooks::setInstance(&hooks);
+        window->setPrompter(&prompter);
+        engine.getOptions().defaultRecordingFolder = folder.path().toStdString();
+        session->setDisplayName("Take 1");
+        session->markChanged();
+    }
+    ~SaveFileTest() override
+    {
+        SaveRunner::install(nullptr);
+        MainWindowHooks::setInstance(nullptr);
+    }
+
+    QTemporaryDir folder;
+    FakeRunner runner;
+    RecordingHooks hooks;
+    RecordingPrompter prompter;
+};
+
+TEST_F(SaveFileTest, NeverSavedRecordingGoesThroughSaveAsFromTheRecordingFolder)
+{
+    const QString chosen = folder.filePath("take.flac");
+    prompter.files.push_back(chosen);
+    EXPECT_TRUE(window->saveFile(false, false));
+    ASSERT_EQ(prompter.callsOf("saveAs").size(), 1u);
+    EXPECT_EQ(prompter.callsOf("saveAs")[0].text, folder.path() + "/Take 1");
+    ASSERT_EQ(prompter.saveRequests.size(), 1u);
+    EXPECT_EQ(prompter.saveRequests[0].filters,
+              (QStringList{"Wav - uncompressed (*.wav)", "MP3 - lossy compression (*.mp3)",
+                           "Flac - lossless compression (*.flac)", "Ogg - lossy compression (*.ogg *.oga)"}));
+    EXPECT_EQ(prompter.saveRequests[0].selectedFilter, "Wav - uncompressed (*.wav)");
+    EXPECT_EQ(runner.paths, QStringList{QDir::toNativeSeparators(chosen)});
+    EXPECT_EQ(runner.cancellableFlags, std::vector<bool>{true});
+    EXPECT_TRUE(session->isSaved());
+    EXPECT_EQ(hooks.recent, QStringList{chosen});
+}
+
+TEST_F(SaveFileTest, FilterFollowsTheSuffixInAnyCase)
+{
+    const struct
+    {
+        const char* name;
+        int filter;
+    } cases[] = {{"a.OGA", 3}, {"a.mp3", 1}, {"a.Flac", 2}, {"a.ogg", 3}, {"a.aiff", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        prompter.saveRequests.clear();
+        session->setDisplayName(c.name);
+        EXPECT_FALSE(window->saveFile(true, false)) << "cancelled dialog";
+        ASSERT_EQ(prompter.saveRequests.size(), 1u);
+        EXPECT_EQ(prompter.saveRequests[0].selectedFilter, prompter.saveRequests[0].filters[c.filter]);
+    }
+    EXPECT_TRUE(runner.paths.isEmpty());
+}
+
+TEST_F(SaveFileTest, GoneRecordingFolderFallsBackToDocuments)
+{
+    engine.getOptions().defaultRecordingFolder = folder.filePath("gone").toStdString();
+    window->saveFile(false, false);
+    ASSERT_EQ(prompter.callsOf("saveAs").size(), 1u);
+    EXPECT_FALSE(prompter.callsOf("saveAs")[0].text.startsWith(folder.filePath("gone")));
+    EXPECT_TRUE(prompter.callsOf("saveAs")[0].text.endsWith("/Take 1"));
+}
+
+TEST_F(SaveFileTest, QuestionAnswers)
+{
+    prompter.yesNoCancel = {UserPrompter::No};
+    EXPECT_TRUE(window->saveFile(false, true));
+    EXPECT_TRUE(runner.paths.isEmpty());
+    EXPECT_FALSE(session->isSaved());
+    ASSERT_EQ(prompter.callsOf("askYesNoCancel").size(), 1u);
+    EXPECT_EQ(prompter.callsOf("askYesNoCancel")[0].title, "Save Changes?");
+    EXPECT_EQ(prompter.callsOf("askYesNoCancel")[0].text, "Do you want to save the changes made to Take 1?");
+
+    prompter.yesNoCancel = {UserPrompter::Cancel};
+    EXPECT_FALSE(window->saveFile(false, true));
+    EXPECT_FALSE(window->queryCloseSession()) << "an unanswered question keeps the view";
+
+    prompter.yesNoCancel = {UserPrompter::Yes};
+    prompter.files.push_back(folder.filePath("take.wav"));
+    EXPECT_TRUE(window->saveFile(false, true));
+    EXPECT_EQ(runner.paths.size(), 1);
+}
+
+TEST_F(SaveFileTest, SaveErrorKeepsTheViewAndTheRecording)
+{
+    runner.outcome = SaveRunner::Failed;
+    prompter.yesNoCancel = {UserPrompter::Yes};
+    prompter.files.push_back(folder.filePath("take.wav"));
+    EXPECT_FALSE(window->queryCloseSession());
+    ASSERT_EQ(prompter.callsOf("warn").size(), 1u);
+    EXPECT_EQ(prompter.callsOf("warn")[0].title, "Save Error");
+    EXPECT_EQ(prompter.callsOf("warn")[0].text, "There was an error saving the file: " + folder.filePath("take.wav"));
+    EXPECT_FALSE(session->isSaved());
+    EXPECT_TRUE(window->isModified());
+    EXPECT_FALSE(window->closeView());
+    EXPECT_EQ(window->getSession(), session);
+}
+
+TEST_F(SaveFileTest, CancelledSaveReportsNoError)
+{
+    runner.outcome = SaveRunner::Cancelled;
+    prompter.files.push_back(folder.filePath("take.wav"));
+    EXPECT_FALSE(window->saveFile(true, false));
+    EXPECT_TRUE(prompter.callsOf("warn").empty());
+    EXPECT_FALSE(session->isSaved());
+}
+
+} // namespace
+} // namespace window_test
