@@ -6,6 +6,7 @@
 #include "widgets/MusicFont.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -119,4 +120,204 @@ int AmbitusViewSizeCalculator::updateStaffMetrics()
     halfNoteWidth = noteWidth / 2;
     metricsValid = true;
     return vertical ? staffWidth : staffSpacingToSize(spacing);
+}
+
+int AmbitusViewSizeCalculator::staffPosition(int semitone)
+{
+    if (semitone < 0 || semitone >= FrequencyConverter::semitoneCount)
+        return -1;
+    return frequencyConverter().getNaturalIndex()[std::size_t(semitone)];
+}
+
+int AmbitusViewSizeCalculator::keyCentrePixel(int semitone) const
+{
+    if (!frequencyAxis)
+        return 0;
+    const int grid = keyCentreGrid(std::clamp(semitone, 0, FrequencyConverter::highestSemitone));
+    return isVertical() ? frequencyConverter().gridToPixelReversed(grid, *frequencyAxis)
+                        : frequencyConverter().gridToPixel(grid, *frequencyAxis);
+}
+
+int AmbitusViewSizeCalculator::horizontalStaffY(int position, int viewHeight) const
+{
+    return viewHeight - (position - 2) * layoutOptions().staveDistance;
+}
+
+void AmbitusViewSizeCalculator::drawScaledText(QPainter* painter, int x, int top, const QString& text) const
+{
+    if (glyphScale < 1.0)
+    {
+        painter->save();
+        painter->scale(glyphScale, 1.0);
+        painter->drawText(QPointF(x / glyphScale, top + ascent), text);
+        painter->restore();
+    }
+    else
+        painter->drawText(x, top + ascent, text);
+}
+
+void AmbitusViewSizeCalculator::paintVerticalStaff(QPainter* painter, int viewWidth, const QColor& textColour) const
+{
+    // G2 B2 D3 F3 A3 and E4 G4 B4 D5 F5.
+    static const int staffLines[10] = {31, 35, 38, 41, 45, 52, 55, 59, 62, 65};
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(textColour, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setFont(musicFont);
+    for (int semitone : staffLines)
+    {
+        const int row = keyCentrePixel(semitone);
+        painter->drawLine(0, row, viewWidth, row);
+    }
+    drawScaledText(painter, 0, keyCentrePixel(semitoneG4) - ascent, QString(QChar(MusicFont::trebleClef)));
+    drawScaledText(painter, 0, keyCentrePixel(41) - ascent, QString(QChar(MusicFont::bassClef)));
+}
+
+void AmbitusViewSizeCalculator::paintHorizontalStaff(QPainter* painter, int viewWidth, int viewHeight,
+                                                     const QColor& textColour) const
+{
+    (void)viewWidth;
+    if (!frequencyAxis)
+        return;
+    const auto x = [this](int semitone) { return keyCentrePixel(semitone); };
+    const auto y = [this, viewHeight](int position) { return horizontalStaffY(position, viewHeight); };
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(QColor(128, 128, 128), 1));
+    for (int octave = 0; octave <= 10; ++octave)
+        painter->drawLine(x(12 * octave), 0, x(12 * octave), viewHeight);
+    painter->setPen(QPen(textColour, 1));
+    for (int position : {18, 20, 22, 24, 26})
+        painter->drawLine(x(0), y(position), x(48), y(position));
+    for (int position : {30, 32, 34, 36, 38})
+        painter->drawLine(x(42), y(position), x(100), y(position));
+
+    painter->setFont(musicFont);
+    const double lowest = frequencyAxis->getMinValue();
+    const int lowestSemitone = std::max(0, frequencyConverter().noteIndex(lowest, true));
+    painter->drawText(x(std::min(lowestSemitone, 35)), y(24), QString(QChar(MusicFont::bassClef)));
+    painter->drawText(x(std::max(lowestSemitone, 42)), y(32), QString(QChar(MusicFont::trebleClef)));
+    for (int semitone = 0; semitone <= 97; ++semitone)
+        if (staffPosition(semitone) >= 0)
+            paintNote(painter, semitone, Qt::black, false, false, viewHeight);
+
+    // Ottava signs with their dotted lines over the shifted zones.
+    painter->setFont(smallMusicFont);
+    const QFontMetrics small(smallMusicFont);
+    const int a = small.ascent();
+    const QString dot = QString(QChar(MusicFont::ottavaDot)) + QChar(' ');
+    const int dotStep = std::max(1, int(std::lrint(small.horizontalAdvance(dot) * 3.2 + 1e-11)));
+    const QString alta(QChar(MusicFont::ottavaAlta));
+    const QString bassa(QChar(MusicFont::ottavaBassa));
+    const int altaWidth = small.horizontalAdvance(alta);
+    const int glyphHeight = small.height();
+    const FrequencyConverter& notes = frequencyConverter();
+
+    const int altaX = x(81) - halfNoteWidth; // A6
+    painter->drawText(altaX, y(43) - a, alta);
+    const int altaEnd = notes.gridToPixel(notes.getSemitoneGrid()[96] + 4, *frequencyAxis) - halfNoteWidth + 1;
+    for (int dx = altaEnd; dx >= altaX + altaWidth; dx -= dotStep)
+        painter->drawText(dx, y(44) - a, dot);
+    if (altaEnd >= altaX + altaWidth)
+        painter->drawText(altaEnd, y(44) - a + dotStep, dot);
+
+    const int bassaX = x(std::min(lowestSemitone, 16)) - halfNoteWidth; // E1
+    const int bassaBase = int(glyphHeight / 3.4) + y(0) - a;
+    painter->drawText(bassaX, bassaBase, bassa);
+    const int bassaEnd = notes.gridToPixel(notes.getSemitoneGrid()[16] + 4, *frequencyAxis) - halfNoteWidth;
+    const int dotBase = bassaBase - int(glyphHeight / 10);
+    for (int dx = bassaEnd; dx >= bassaX + altaWidth; dx -= dotStep)
+        painter->drawText(dx, dotBase, dot);
+    if (bassaEnd >= bassaX + altaWidth)
+        painter->drawText(bassaEnd, dotBase - dotStep, dot);
+}
+
+void AmbitusViewSizeCalculator::paintNote(QPainter* painter, int semitone, const QColor& colour, bool fixedColumn,
+                                          bool withAccidentals, int viewHeight) const
+{
+    if (!frequencyAxis || semitone < 0 || semitone >= FrequencyConverter::semitoneCount)
+        return;
+    int natural = semitone;
+    int accidental = 0; // 1 sharp, -1 flat
+    int position = staffPosition(semitone);
+    if (position < 0)
+    {
+        if (!withAccidentals)
+            return;
+        const bool sharps = frequencyConverter().getUseSharpAccidental();
+        natural = sharps ? semitone - 1 : semitone + 1;
+        accidental = sharps ? 1 : -1;
+        position = staffPosition(natural);
+        if (position < 0)
+            return;
+    }
+    const FrequencyConverter& notes = frequencyConverter();
+    const bool alongAxis = !fixedColumn;
+    int drawnPosition = position;
+    if (alongAxis && position <= 9)
+        drawnPosition = position + 7;
+    else if (alongAxis && position >= 47)
+        drawnPosition = position - 7;
+    const auto rowOf = [&](int p) {
+        if (alongAxis || !isVertical())
+            return horizontalStaffY(p, viewHeight);
+        const int grid = notes.getNaturalGrid()[std::size_t(std::clamp(p, 0, FrequencyConverter::semitoneCount - 1))];
+        return notes.gridToPixelReversed(grid, *frequencyAxis);
+    };
+    const int y = rowOf(drawnPosition);
+
+    int headX = 0;
+    int ledgerFrom = 0;
+    int ledgerTo = 0;
+    if (fixedColumn)
+    {
+        headX = clefWidth;
+        ledgerFrom = clefWidth - 4;
+        ledgerTo = clefWidth + noteWidth + 4;
+    }
+    else
+    {
+        headX = keyCentrePixel(natural) - halfNoteWidth;
+        const int grid = notes.getSemitoneGrid()[std::size_t(natural)];
+        const int keyLeft = notes.gridToPixel(grid, *frequencyAxis);
+        const int keyRight = notes.gridToPixel(grid + 4, *frequencyAxis);
+        ledgerFrom = std::max(headX - 3, keyLeft + 1);
+        ledgerTo = std::min(keyRight - 1, headX + noteWidth + 3);
+    }
+    if (drawnPosition == 28)
+        painter->drawLine(ledgerFrom, y, ledgerTo, y);
+    for (int p = drawnPosition; p <= 16; ++p)
+        if (p % 2 == 0)
+            painter->drawLine(ledgerFrom, rowOf(p), ledgerTo, rowOf(p));
+    for (int p = drawnPosition; p >= 40; --p)
+        if (p % 2 == 0)
+            painter->drawLine(ledgerFrom, rowOf(p), ledgerTo, rowOf(p));
+
+    const QPen previous = painter->pen();
+    painter->setPen(colour);
+    QString text = noteHeadText();
+    int x = headX;
+    if (accidental != 0)
+    {
+        text = accidental > 0 ? sharpNoteText() : flatNoteText();
+        const int width = fixedColumn ? (accidental > 0 ? rawSharpNoteWidth : rawFlatNoteWidth)
+                                      : (accidental > 0 ? sharpNoteWidth : flatNoteWidth);
+        x = headX + (fixedColumn ? rawNoteWidth : noteWidth) - width;
+    }
+    if (fixedColumn)
+        drawScaledText(painter, x, y - ascent, text);
+    else
+        painter->drawText(x, y, text);
+    painter->setPen(previous);
+}
+
+void AmbitusViewSizeCalculator::paintSelectedNotes(QPainter* painter, const std::vector<int>& semitones,
+                                                   const QColor& textColour, const QColor& playingColour,
+                                                   int viewHeight) const
+{
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    painter->setFont(musicFont);
+    painter->setPen(QPen(textColour, isVertical() ? 2 : 1));
+    for (int semitone : semitones)
+        paintNote(painter, semitone, playingColour, isVertical(), true, viewHeight);
+    painter->restore();
 }

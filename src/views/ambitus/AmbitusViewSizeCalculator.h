@@ -13,10 +13,14 @@
 // options pointer reads the factory defaults. GUI thread only (fonts).
 #include "ambitus/AmbitusViewBase.h"
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
+#include <vector>
+
 class LinLogConverter;
+class QPainter;
 
 namespace Options
 {
@@ -45,6 +49,27 @@ public:
     static QString flatNoteText();
     static QString clefSampleText();
 
+    // Staff and notes, for the vocal-range view (text colour its own). The
+    // vertical staff spans the view's width; the horizontal one lies along
+    // the axis in a view `viewHeight` high.
+    void paintVerticalStaff(QPainter* painter, int viewWidth, const QColor& textColour) const;
+    void paintHorizontalStaff(QPainter* painter, int viewWidth, int viewHeight, const QColor& textColour) const;
+    // One note head at semitone n (0 = C0): in the fixed column beside the
+    // clefs, or along the axis; a semitone without a staff position of its
+    // own is drawn on its natural neighbour with an accidental, or not at all.
+    void paintNote(QPainter* painter, int semitone, const QColor& colour, bool fixedColumn, bool withAccidentals,
+                   int viewHeight) const;
+    // The selected tones as coloured heads with accidentals.
+    void paintSelectedNotes(QPainter* painter, const std::vector<int>& semitones, const QColor& textColour,
+                            const QColor& playingColour, int viewHeight) const;
+
+    // Diatonic steps from C0 of a natural semitone, -1 for a sharp or flat.
+    static int staffPosition(int semitone);
+    // Row (vertical axis, from the top) or x (horizontal axis) of a key centre.
+    int keyCentrePixel(int semitone) const;
+    // y of staff position p on a horizontal staff in a view `viewHeight` high.
+    int horizontalStaffY(int position, int viewHeight) const;
+
     bool isVertical() const;
     // The pixel distance of two staff lines on a vertical axis.
     int staffLineDistance() const;
@@ -67,6 +92,8 @@ public:
 
 private:
     const Options::WindowLayout& layoutOptions() const;
+    // Text with its top at (x, top), squeezed by glyphScale when below 1.
+    void drawScaledText(QPainter* painter, int x, int top, const QString& text) const;
 
     const Options::WindowLayout* layout;
 };
