@@ -5140,5 +5140,46 @@ Do you want to reassign the hotkey to the action &apos;%s&apos;?</source>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes made to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wav - uncompressed (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 - lossy compression (*.mp3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flac - lossless compression (*.flac)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ogg - lossy compression (*.ogg *.oga)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file is read-only and cannot be modified.
+Please pick a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error saving the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
