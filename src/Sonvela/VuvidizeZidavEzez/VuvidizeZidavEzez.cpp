@@ -42,6 +42,12 @@ namespace
 {
 MultiOpenGLMdiParentWindow* glSurface = nullptr;
 
+std::map<int, VuvidizeZidavEzez::ChildFactory>& childFactories()
+{
+    static std::map<int, VuvidizeZidavEzez::ChildFactory> factories;
+    return factories;
+}
+
 QImage gripPicture(const char* name)
 {
     initAnalysisWindowResources();
@@ -142,6 +148,38 @@ MultiOpenGLMdiParentWindow* VuvidizeZidavEzez::getGLSurface()
     return glSurface;
 }
 
+void VuvidizeZidavEzez::registerChildFactory(int cell, ChildFactory factory)
+{
+    childFactories()[cell] = std::move(factory);
+}
+
+void VuvidizeZidavEzez::unregisterChildFactory(int cell)
+{
+    childFactories().erase(cell);
+}
+
+bool VuvidizeZidavEzez::hasChild(int cell) const
+{
+    const auto it = children.find(cell);
+    return it != children.end() && it->second;
+}
+
+void VuvidizeZidavEzez::updateChildView(int cell, bool present, bool applyCell)
+{
+    QPointer<OpenGLChildWindow>& child = children[cell];
+    const QRect rect = paneLayout.cell(cell).rect;
+    const auto factory = childFactories().find(cell);
+    if (!present || !PaneLayout::isNonEmpty(rect) || factory == childFactories().end())
+    {
+        delete child.data();
+        child.clear();
+        return;
+    }
+    if (!child)
+        child = factory->second(*this, glWindow.get(), cell);
+    placeChild(child, cell, rect, false, applyCell, true);
+}
+
 void VuvidizeZidavEzez::setPrompter(UserPrompter* value)
 {
     prompter = value;
@@ -222,6 +260,9 @@ bool VuvidizeZidavEzez::layoutViews(bool force)
     const bool spectrumVertical = values.spectrumFrequencyVertical;
     session->initViews(primaryVertical ? 1 : 0, primaryVertical ? w0 : h0, primaryVertical ? h0 : w0,
                        spectrumVertical ? 1 : 0, 0.0, spectrumVertical ? w1 : h1, spectrumVertical ? h1 : w1);
+    const auto bit = [mask](int n) { return ((mask >> n) & 1u) != 0; };
+    updateChildView(4, bit(3), false);
+    updateChildView(30, bit(20) && bit(3) && hasChild(4), true);
     chooseFrequencyViews(mode);
     primaryView->labelsInvalidated(true);
     primaryView->placeView(inclusiveOf(c0));
@@ -239,7 +280,22 @@ bool VuvidizeZidavEzez::layoutViews(bool force)
     if (secondaryView)
         secondaryView->setDrawRulerLabels(differentOrientations);
 
+    updateChildView(45, bit(7), false);
+    updateChildView(3, bit(1), false);
+    updateChildView(2, bit(0), false);
+    updateChildView(38, bit(22), false);
+    updateChildView(37, bit(21), false);
     updateFillerPanels(mask, hasSecondary);
+    updateChildView(7, bit(6), true);
+    if (auto* scale = dynamic_cast<ScaleWindow*>(childInCell(7)))
+        scale->syncWithFrequencyAxis(AnalysisWindowLayout::heightOf(paneLayout, 7));
+    updateChildView(8, bit(6), true);
+    if (auto* scale = dynamic_cast<ScaleWindow*>(childInCell(8)))
+        scale->syncWithFrequencyAxis(0);
+    updateChildView(46, hasChild(45), true);
+    updateChildView(44, true, true);
+    updateChildView(5, bit(2) && primaryView, true);
+    updateChildView(6, bit(5), true);
 
     glWindow->sortChildrenById();
     glWindow->invalidateLayout();

@@ -33,6 +33,8 @@
 #include <QPointer>
 #include <QSize>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 class AmbitusViewSizeCalculator;
@@ -74,6 +76,15 @@ public:
     // The main window's OpenGL surface that hosts every pane (null: panes
     // are laid out without one).
     static void setGLSurface(MultiOpenGLMdiParentWindow* surface);
+
+    // Makes the child view of a cell (time ruler, waveform, scales,
+    // keyboards, vocal-range views): each view kind registers its factory
+    // once; a cell without one stays empty. The factory gets the window, the
+    // pane container (the child's parent) and the cell (the child's id).
+    using ChildFactory = std::function<OpenGLChildWindow*(VuvidizeZidavEzez& window, MultiOpenGLWindow* pane,
+                                                          int cell)>;
+    static void registerChildFactory(int cell, ChildFactory factory);
+    static void unregisterChildFactory(int cell);
     static MultiOpenGLMdiParentWindow* getGLSurface();
 
     // MainView
@@ -154,6 +165,11 @@ private:
     void chooseFrequencyViews(int mode);
     void updateFillerPanels(std::uint32_t mask, bool hasSecondary);
     void updateFillerPanel(QPointer<FillerPanel>& panel, bool present, int cell, const QImage* picture);
+    // The life cycle of one child: made when present and its cell is
+    // non-empty, placed (with the cell's scale data when asked), deleted
+    // otherwise.
+    void updateChildView(int cell, bool present, bool applyCell);
+    bool hasChild(int cell) const;
 
     PaneLayout paneLayout{AnalysisWindowLayout::cellCount};
     QWidget* parentWidget;
@@ -162,6 +178,7 @@ private:
     std::unique_ptr<FrequencyViewBase> primaryView;
     std::unique_ptr<FrequencyViewBase> secondaryView;
     QPointer<FillerPanel> fillerPanels[6];
+    std::map<int, QPointer<OpenGLChildWindow>> children;
     ScaleWindowSizeCalculator timeCalculator;
     ScaleWindowSizeCalculator intensityCalculator;
     ScaleWindowSizeCalculator frequencyCalculator0;

@@ -118,3 +118,52 @@ TEST_F(WindowTest, KeyboardColumnAndBoundingRect)
 }
 } // namespace
 } // namespace window_test
+
+#include "scales/ScaleWindow.h"
+
+namespace window_test
+{
+namespace
+{
+// Scales stand in for the view kinds that register their factories.
+class ScaleFactoryTest : public WindowTest
+{
+protected:
+    ScaleFactoryTest()
+    {
+        for (int cell : {5, 7})
+            VuvidizeZidavEzez::registerChildFactory(cell, [](VuvidizeZidavEzez& w, MultiOpenGLWindow* pane, int id) {
+                return new ScaleWindow(w.getSession(), nullptr, nullptr, 0, pane, id);
+            });
+    }
+    ~ScaleFactoryTest() override
+    {
+        window.reset();
+        for (int cell : {5, 7})
+            VuvidizeZidavEzez::unregisterChildFactory(cell);
+    }
+    ScaleWindow* scaleIn(int cell) { return dynamic_cast<ScaleWindow*>(window->childInCell(cell)); }
+};
+
+TEST_F(ScaleFactoryTest, RegisteredKindsLiveInTheirCellsWithTheCellsAxisPlacement)
+{
+    setMask(FrequencyScale | FreqViewTimeScale);
+    place(QRect(0, 0, 800, 600));
+    ScaleWindow* frequency = scaleIn(7);
+    ScaleWindow* time = scaleIn(5);
+    ASSERT_NE(frequency, nullptr);
+    ASSERT_NE(time, nullptr);
+    EXPECT_FALSE(frequency->isHorizontal()) << "flag word 1: vertical";
+    EXPECT_TRUE(time->isHorizontal()) << "flag word 3: horizontal";
+    const PaneLayout::Cell& cell5 = window->getPaneLayout().cell(5);
+    EXPECT_EQ(time->axisStart, cell5.userData[0]);
+    EXPECT_EQ(time->axisBottom, cell5.userData[2]);
+    EXPECT_EQ(cell5.userData[0], window->getPaneLayout().cell(0).rect.left());
+
+    setMask(FreqViewTimeScale);
+    relayout();
+    EXPECT_EQ(scaleIn(7), nullptr) << "hidden: deleted";
+    EXPECT_EQ(scaleIn(5), time) << "still shown: kept";
+}
+} // namespace
+} // namespace window_test

@@ -140,6 +140,15 @@ TEST_F(SaveFileTest, SaveErrorKeepsTheViewAndTheRecording)
     EXPECT_EQ(window->getSession(), session);
 }
 
+TEST_F(SaveFileTest, ClosingOneOfTwoViewsAsksNothing)
+{
+    VuvidizeZidavEzez second(nullptr, session);
+    second.setPrompter(&prompter);
+    EXPECT_EQ(session->getViewCount(), 2);
+    EXPECT_TRUE(second.queryCloseSession());
+    EXPECT_TRUE(prompter.calls.empty());
+}
+
 TEST_F(SaveFileTest, CancelledSaveReportsNoError)
 {
     runner.outcome = SaveRunner::Cancelled;

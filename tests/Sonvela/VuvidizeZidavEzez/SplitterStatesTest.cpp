@@ -194,3 +194,26 @@ TEST_F(SplitterStatesTest, LeftDragInAChildStaysWithItUntilRelease)
 }
 } // namespace
 } // namespace window_test
+
+#include <QWheelEvent>
+
+namespace window_test
+{
+namespace
+{
+TEST_F(SplitterStatesTest, WheelGoesToTheChildUnderThePointer)
+{
+    place(QRect(0, 0, 800, 500));
+    EventRecorder onPrimary;
+    OpenGLChildWindow* view = window->getPrimaryView()->asChild();
+    view->installEventFilter(&onPrimary);
+    const QPoint at = centreOf(0);
+    move(at.x(), at.y());
+    const QPointF position(at);
+    QWheelEvent wheel(position, position, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    EXPECT_TRUE(window->handleEvent(&wheel));
+    EXPECT_TRUE(onPrimary.has(QEvent::Wheel));
+}
+} // namespace
+} // namespace window_test
