@@ -22,6 +22,13 @@
 struct AxisPaintContext
 {
     AxisPaintContext(AxisPainter& owner, QPainter* target) : axis(owner), painter(target), metrics(owner.font) {}
+    void place(int left, int right, int top, int bottom)
+    {
+        x0 = left;
+        x1 = right;
+        y0 = top;
+        y1 = bottom;
+    }
 
     AxisPainter& axis;
     QPainter* painter;
@@ -373,10 +380,7 @@ void AxisPainter::paintHorizontal(QPainter* painter, int left, int right, int bo
 {
     ensureMetrics();
     AxisPaintContext context(*this, painter);
-    context.x0 = left;
-    context.x1 = right;
-    context.y0 = bottom - textHeight - axisMetrics.labelBandGap;
-    context.y1 = bottom - axisMetrics.bottomInset;
+    context.place(left, right, bottom - textHeight - axisMetrics.labelBandGap, bottom - axisMetrics.bottomInset);
     paintLinear(context, ticksDown ? LinearLayout::HorizontalDown : LinearLayout::HorizontalUp, false, false, min,
                 max);
 }
@@ -385,10 +389,7 @@ void AxisPainter::paintVertical(QPainter* painter, int left, int right, int top,
                                 double max, bool downward, bool turnedLabels)
 {
     AxisPaintContext context(*this, painter);
-    context.x0 = left;
-    context.x1 = right;
-    context.y0 = top;
-    context.y1 = bottom;
+    context.place(left, right, top, bottom);
     const LinearLayout layout = turnedLabels ? LinearLayout::VerticalTurned
                                 : downward   ? LinearLayout::VerticalTwoLines
                                              : LinearLayout::VerticalThreeLines;
@@ -399,10 +400,7 @@ void AxisPainter::paintVerticalNumeric(QPainter* painter, int left, int right, i
                                        double max, bool turnedLabels)
 {
     AxisPaintContext context(*this, painter);
-    context.x0 = left;
-    context.x1 = right;
-    context.y0 = top;
-    context.y1 = bottom;
+    context.place(left, right, top, bottom);
     paintLinear(context, turnedLabels ? LinearLayout::VerticalTurned : LinearLayout::VerticalThreeLines, true,
                 false, min, max);
 }
@@ -452,24 +450,8 @@ void AxisPainter::paintLinear(AxisPaintContext& context, LinearLayout layout, bo
     if (asTime)
         kind = timeFormatter->getTypeIndex();
 
-    switch (layout)
-    {
-    case LinearLayout::HorizontalDown:
-        drawTitle(context, TitleStyle::HorizontalBelow);
-        break;
-    case LinearLayout::HorizontalUp:
-        drawTitle(context, TitleStyle::HorizontalAbove);
-        break;
-    case LinearLayout::VerticalTurned:
-        drawTitle(context, TitleStyle::Turned);
-        break;
-    case LinearLayout::VerticalTwoLines:
-        drawTitle(context, TitleStyle::TwoLines);
-        break;
-    case LinearLayout::VerticalThreeLines:
-        drawTitle(context, TitleStyle::ThreeLines);
-        break;
-    }
+    // Each linear layout has the title of the same name.
+    drawTitle(context, static_cast<TitleStyle>(static_cast<int>(layout)));
     context.decimals = spacing.decimals;
     context.baseLine = horizontal ? context.y1 - 1 : context.x1 - 1;
 
@@ -569,10 +551,7 @@ int AxisPainter::paintHorizontalLog(QPainter* painter, int left, int right, int 
 {
     ensureMetrics();
     AxisPaintContext context(*this, painter);
-    context.x0 = left;
-    context.x1 = right;
-    context.y0 = bottom - textHeight - axisMetrics.labelBandGap;
-    context.y1 = bottom - axisMetrics.bottomInset;
+    context.place(left, right, bottom - textHeight - axisMetrics.labelBandGap, bottom - axisMetrics.bottomInset);
     paintLog(context, min, max, true, false);
     return context.y0;
 }
@@ -581,10 +560,7 @@ void AxisPainter::paintVerticalLog(QPainter* painter, int left, int right, int t
                                    double max, bool turnedLabels)
 {
     AxisPaintContext context(*this, painter);
-    context.x0 = left;
-    context.x1 = right;
-    context.y0 = top;
-    context.y1 = bottom;
+    context.place(left, right, top, bottom);
     paintLog(context, min, max, false, turnedLabels);
 }
 

@@ -132,6 +132,7 @@ public:
     int kind = Frequency;
 
 private:
+    // In the order of TitleStyle: a layout draws the title of its position.
     enum class LinearLayout
     {
         HorizontalDown,

@@ -1,6 +1,7 @@
 #include "scales/ScaleSizes.h"
 
 #include "scales/AxisPainter.h"
+#include "settings/WindowLayout.h"
 
 #include <cmath>
 
@@ -18,4 +19,12 @@ int ScaleSizes::requiredLabelSize(const AxisPainter& painter, int textHeight, bo
     if (compact || verticalText)
         return int(std::lrint(textHeight * 1.5 + 1e-11));
     return painter.requiredWidth(unitsOnly);
+}
+
+int ScaleSizes::applyOptions(AxisPainter& painter, const Options::WindowLayout& options, bool& verticalText)
+{
+    verticalText = options.useVerticalScaleText;
+    painter.unitsOnly = options.hideScaleLabels;
+    painter.updateFontAndColor();
+    return painter.textHeight;
 }

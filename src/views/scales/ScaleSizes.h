@@ -3,6 +3,11 @@
 // from the axis font's height and the painter's width measure.
 class AxisPainter;
 
+namespace Options
+{
+class WindowLayout;
+}
+
 namespace ScaleSizes
 {
 // The tick band under the text of a horizontal axis; not scaled for the display.
@@ -16,4 +21,7 @@ int requiredSize(const AxisPainter& painter, int textHeight, bool horizontal, bo
 // else the width upright labels need.
 int requiredLabelSize(const AxisPainter& painter, int textHeight, bool verticalText, bool compact,
                       bool unitsOnly);
+// Takes "useVerticalScaleText" and "hideScaleLabels" from the options and the
+// axis font and colours again; answers the new text height.
+int applyOptions(AxisPainter& painter, const Options::WindowLayout& options, bool& verticalText);
 } // namespace ScaleSizes

@@ -77,11 +77,7 @@ int ScaleWindow::getRequiredLabelSize(bool compact)
 
 void ScaleWindow::customUIChanged()
 {
-    const Options::WindowLayout& options = layoutOptions();
-    verticalText = options.useVerticalScaleText;
-    painter.unitsOnly = options.hideScaleLabels;
-    painter.updateFontAndColor();
-    textHeight = painter.textHeight;
+    textHeight = ScaleSizes::applyOptions(painter, layoutOptions(), verticalText);
     cursorPen = QPen(ColorTable::getQColor(ColorTable::TimeCursorLine));
     cursorPen.setWidth(int(ColorTable::getLineWidth(ColorTable::TimeCursorLine)));
     selectionPen = QPen(QBrush(ColorTable::getQColor(ColorTable::SelectionLine)),

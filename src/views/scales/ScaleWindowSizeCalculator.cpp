@@ -21,11 +21,7 @@ const Options::WindowLayout& ScaleWindowSizeCalculator::layoutOptions() const
 
 void ScaleWindowSizeCalculator::update()
 {
-    const Options::WindowLayout& options = layoutOptions();
-    verticalText = options.useVerticalScaleText;
-    painter.unitsOnly = options.hideScaleLabels;
-    painter.updateFontAndColor();
-    textHeight = painter.textHeight;
+    textHeight = ScaleSizes::applyOptions(painter, layoutOptions(), verticalText);
 }
 
 int ScaleWindowSizeCalculator::getRequiredSize(bool compact)
