@@ -164,6 +164,14 @@ TEST_F(AnalysisWindowLayoutTest, VerticalColumnsLineUp)
     EXPECT_EQ(layout.cell(5).flags, AnalysisWindowLayout::orientationGiven | AnalysisWindowLayout::orientationHorizontal);
 }
 
+TEST_F(AnalysisWindowLayoutTest, NoFrequencyScaleMeansNoScaleColumnEvenForTheAmplitude)
+{
+    fill(2, Waveform);
+    EXPECT_FALSE(nonEmpty(7));
+    EXPECT_FALSE(nonEmpty(44)) << "the amplitude scale widens only an existing frequency column";
+    EXPECT_EQ(r(45).left(), r(0).left());
+}
+
 TEST_F(AnalysisWindowLayoutTest, SecondarySpectrumTakesItsShareAndAGripColumn)
 {
     values.secondarySpectrumWidth = 0.6;
