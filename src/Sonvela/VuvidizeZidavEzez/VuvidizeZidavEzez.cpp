@@ -21,6 +21,7 @@
 #include "settings/VarnikGraphOptions.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -456,6 +457,20 @@ bool VuvidizeZidavEzez::handleEvent(QEvent* event)
 void VuvidizeZidavEzez::deferInputToChild(OpenGLChildWindow* child)
 {
     deferStatePtr->setChild(child, child ? child->logicalRect().topLeft() : QPoint());
+}
+
+bool VuvidizeZidavEzez::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget())
+        return false;
+    if (MainWindowHooks* hooks = MainWindowHooks::instance())
+    {
+        const QPoint at = QCursor::pos();
+        qDebug() << "mouse click at " << at;
+        hooks->onMouseClick(at);
+    }
+    return false;
 }
 
 void VuvidizeZidavEzez::changedToView()

@@ -119,6 +119,10 @@ public:
     // MultiOpenGLWindow::MultiOpenGLParentView
     bool handleEvent(QEvent* event) override;
     void deferInputToChild(OpenGLChildWindow* child) override;
+    // Installed by the main window on the application: reports a mouse
+    // press (debug message and the main window's click hook) while no modal
+    // or popup widget is up; never consumes the event.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Fills a layout for the session's pane with the given values and
     // returns the effective visibility mask.

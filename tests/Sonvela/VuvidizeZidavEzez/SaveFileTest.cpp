@@ -160,3 +160,39 @@ TEST_F(SaveFileTest, CancelledSaveReportsNoError)
 
 } // namespace
 } // namespace window_test
+
+
+namespace window_test
+{
+namespace
+{
+class NotifiedHooks : public MainWindowHooks
+{
+public:
+    void updateTitleAndActions() override { ++titles; }
+    void updateActions() override { ++actions; }
+    void onViewActivated(int id) override { activatedIds.push_back(id); }
+    int titles = 0;
+    int actions = 0;
+    std::vector<int> activatedIds;
+};
+
+TEST_F(WindowTest, NotificationsReachTheSessionAndTheMainWindow)
+{
+    NotifiedHooks hooks;
+    MainWindowHooks::setInstance(&hooks);
+    session->markSaved();
+    window->fileEdited();
+    EXPECT_FALSE(session->isSaved());
+    EXPECT_EQ(hooks.titles, 1);
+    window->updateToolbar(session);
+    EXPECT_EQ(hooks.actions, 1);
+    window->activated();
+    EXPECT_EQ(hooks.activatedIds, std::vector<int>{session->getId()});
+    MainWindowHooks::setInstance(nullptr);
+    window->fileEdited(); // no main window: skipped, nothing breaks
+    EXPECT_EQ(hooks.titles, 1);
+}
+
+} // namespace
+} // namespace window_test

@@ -217,3 +217,35 @@ TEST_F(SplitterStatesTest, WheelGoesToTheChildUnderThePointer)
 }
 } // namespace
 } // namespace window_test
+
+namespace window_test
+{
+namespace
+{
+TEST_F(SplitterStatesTest, ChildCanHandTheRunningDragToAnother)
+{
+    setMask(Waveform | Piano);
+    place(QRect(0, 0, 800, 500));
+    OpenGLChildWindow* filler = window->getPaneContainer()->childById(9);
+    ASSERT_NE(filler, nullptr);
+    EventRecorder onPrimary, onFiller;
+    primary()->installEventFilter(&onPrimary);
+    filler->installEventFilter(&onFiller);
+    const QPoint at = centreOf(0);
+    mouse(QEvent::MouseButtonPress, at.x(), at.y());
+    window->deferInputToChild(filler);
+    EXPECT_EQ(state(), VuvidizeZidavEzez::deferStateIndex);
+    mouse(QEvent::MouseMove, 300, 300, Qt::NoButton);
+    ASSERT_EQ(onFiller.seen.size(), 1u);
+    EXPECT_EQ(onFiller.seen[0].position, QPoint(300, 300) - filler->logicalRect().topLeft());
+    EXPECT_EQ(onPrimary.seen.size(), 1u) << "only the press went to the first child";
+    mouse(QEvent::MouseButtonRelease, 300, 300);
+    EXPECT_EQ(state(), VuvidizeZidavEzez::waitStateIndex);
+    ASSERT_EQ(onFiller.seen.size(), 2u);
+    EXPECT_EQ(onFiller.seen[1].type, QEvent::MouseButtonRelease);
+    // The release inside the pane hovers the child under it at once.
+    ASSERT_EQ(onPrimary.seen.size(), 2u);
+    EXPECT_EQ(onPrimary.seen[1].type, QEvent::MouseMove);
+}
+} // namespace
+} // namespace window_test

@@ -8,6 +8,10 @@
 
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
+#include "engine/MainApp.h"
+#include "settings/StatusbarHost.h"
+#include "settings/StatusbarSource.h"
+#include <QContextMenuEvent>
 #include "host/MultiOpenGLWindow.h"
 #include "input/GuiControllerQt.h"
 #include "settings/WindowLayout.h"
@@ -135,6 +139,67 @@ TEST_F(ScaleWindowTest, DragAutoScrollsNearAnEndAndReanchorsAtThatEdge)
     const std::size_t scrolled = scale->scrolls.size();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(scale->scrolls.size(), scrolled) << "the timer stops with the drag";
+}
+
+class RecordingStatusHost : public StatusbarHost
+{
+public:
+    void updateStatusbar(StatusbarSource& source) override { sources.push_back(&source); }
+    void clearStatus(bool all) override { clears.push_back(all); }
+    std::vector<StatusbarSource*> sources;
+    std::vector<bool> clears;
+};
+
+class RecordingMainApp : public MainApp
+{
+public:
+    void updateAllViews(const char*, const char*, int) override {}
+    void createNewFile() override {}
+    void playerThreadEnded(int) override {}
+    void setContinuousRepaint(bool) override {}
+    bool showContextMenu(int menuId, const QPoint& position, QObject* child, bool extraItems) override
+    {
+        menus.push_back({menuId, position, child, extraItems});
+        return true;
+    }
+    struct Request
+    {
+        int menu;
+        QPoint position;
+        QObject* child;
+        bool extra;
+    };
+    std::vector<Request> menus;
+};
+
+TEST_F(ScaleWindowTest, HoverFeedsTheStatusBarAndLeavingClearsIt)
+{
+    RecordingStatusHost host;
+    StatusbarHost::setInstance(&host);
+    mouse(QEvent::MouseMove, 100, 10, Qt::NoButton);
+    mouse(QEvent::MouseMove, 10, 10, Qt::NoButton); // before the axis start: not handled
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(scale, &leave);
+    StatusbarHost::setInstance(nullptr);
+    ASSERT_EQ(host.sources.size(), 1u);
+    EXPECT_EQ(host.sources[0], static_cast<StatusbarSource*>(scale));
+    EXPECT_EQ(&scale->getStatusbarInfo(), &session->getStatusInfo());
+    EXPECT_EQ(host.clears, std::vector<bool>{false});
+    EXPECT_EQ(scale->getCursorPixel(), 0);
+}
+
+TEST_F(ScaleWindowTest, ContextMenuAsksTheApplicationWithTheScaleItself)
+{
+    RecordingMainApp app;
+    engine.setMainApp(&app);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(30, 5));
+    QCoreApplication::sendEvent(scale, &request);
+    engine.setMainApp(nullptr);
+    ASSERT_EQ(app.menus.size(), 1u);
+    EXPECT_EQ(app.menus[0].menu, 4);
+    EXPECT_EQ(app.menus[0].position, QPoint(30, 5));
+    EXPECT_EQ(app.menus[0].child, scale);
+    EXPECT_FALSE(app.menus[0].extra);
 }
 
 TEST_F(ScaleWindowTest, WheelZoomsOnlyInsideTheAxis)
