@@ -43,9 +43,15 @@ namespace
 {
 MultiOpenGLMdiParentWindow* glSurface = nullptr;
 
-std::map<int, VuvidizeZidavEzez::ChildFactory>& childFactories()
+struct RegisteredChild
 {
-    static std::map<int, VuvidizeZidavEzez::ChildFactory> factories;
+    VuvidizeZidavEzez::ChildFactory make;
+    VuvidizeZidavEzez::ChildCheck keeps;
+};
+
+std::map<int, RegisteredChild>& childFactories()
+{
+    static std::map<int, RegisteredChild> factories;
     return factories;
 }
 
@@ -149,9 +155,9 @@ MultiOpenGLMdiParentWindow* VuvidizeZidavEzez::getGLSurface()
     return glSurface;
 }
 
-void VuvidizeZidavEzez::registerChildFactory(int cell, ChildFactory factory)
+void VuvidizeZidavEzez::registerChildFactory(int cell, ChildFactory factory, ChildCheck keeps)
 {
-    childFactories()[cell] = std::move(factory);
+    childFactories()[cell] = RegisteredChild{std::move(factory), std::move(keeps)};
 }
 
 void VuvidizeZidavEzez::unregisterChildFactory(int cell)
@@ -176,8 +182,13 @@ void VuvidizeZidavEzez::updateChildView(int cell, bool present, bool applyCell)
         child.clear();
         return;
     }
+    if (child && factory->second.keeps && !factory->second.keeps(child))
+    {
+        delete child.data();
+        child.clear();
+    }
     if (!child)
-        child = factory->second(*this, glWindow.get(), cell);
+        child = factory->second.make(*this, glWindow.get(), cell);
     placeChild(child, cell, rect, false, applyCell, true);
 }
 

@@ -83,7 +83,11 @@ public:
     // pane container (the child's parent) and the cell (the child's id).
     using ChildFactory = std::function<OpenGLChildWindow*(VuvidizeZidavEzez& window, MultiOpenGLWindow* pane,
                                                           int cell)>;
-    static void registerChildFactory(int cell, ChildFactory factory);
+    // keeps (optional): whether an existing child may stay in its cell; a
+    // child it refuses (a keyboard of the other class after the frequency
+    // axis switched between linear and logarithmic) is replaced.
+    using ChildCheck = std::function<bool(OpenGLChildWindow* existing)>;
+    static void registerChildFactory(int cell, ChildFactory factory, ChildCheck keeps = ChildCheck());
     static void unregisterChildFactory(int cell);
     static MultiOpenGLMdiParentWindow* getGLSurface();
 

@@ -165,5 +165,26 @@ TEST_F(ScaleFactoryTest, RegisteredKindsLiveInTheirCellsWithTheCellsAxisPlacemen
     EXPECT_EQ(scaleIn(7), nullptr) << "hidden: deleted";
     EXPECT_EQ(scaleIn(5), time) << "still shown: kept";
 }
+
+TEST_F(ScaleFactoryTest, ChildOfTheWrongKindIsReplaced)
+{
+    bool keepExisting = true;
+    VuvidizeZidavEzez::registerChildFactory(
+        5,
+        [](VuvidizeZidavEzez& w, MultiOpenGLWindow* pane, int id) {
+            return new ScaleWindow(w.getSession(), nullptr, nullptr, 0, pane, id);
+        },
+        [&keepExisting](OpenGLChildWindow*) { return keepExisting; });
+    setMask(FreqViewTimeScale);
+    place(QRect(0, 0, 800, 600));
+    QPointer<ScaleWindow> first = scaleIn(5);
+    ASSERT_FALSE(first.isNull());
+    relayout();
+    EXPECT_EQ(scaleIn(5), first.data());
+    keepExisting = false;
+    relayout();
+    EXPECT_TRUE(first.isNull()) << "the refused child is deleted";
+    EXPECT_NE(scaleIn(5), nullptr) << "and a new one takes the cell";
+}
 } // namespace
 } // namespace window_test
