@@ -109,6 +109,12 @@ double clampFraction(double f)
     return std::max(std::min(f, 0.9), 0.1);
 }
 
+// A dragged size kept between 10 % and 90 % of the extent it divides.
+int limitedShare(int size, double extent)
+{
+    return extent > 0 ? int(clampFraction(size / extent) * extent) : size;
+}
+
 int widthOf(const PaneLayout& layout, int cell)
 {
     return AnalysisWindowLayout::widthOf(layout, cell);
@@ -408,8 +414,7 @@ void StateInfo::apply(const PaneLayout&, Options::WindowLayout&, int) {}
 
 int ResizeTimeRulerHeightInfo::limit(VuvidizeZidavEzez* window, int size)
 {
-    const double hb = boundsHeight(window->getPaneLayout());
-    return hb > 0 ? int(clampFraction(size / hb) * hb) : size;
+    return limitedShare(size, boundsHeight(window->getPaneLayout()));
 }
 
 void ResizeTimeRulerHeightInfo::apply(const PaneLayout& layout, Options::WindowLayout& values, int size)
@@ -421,8 +426,7 @@ void ResizeTimeRulerHeightInfo::apply(const PaneLayout& layout, Options::WindowL
 
 int ResizeWaveViewHeightXTimeYFreqInfo::limit(VuvidizeZidavEzez* window, int size)
 {
-    const double h = heightOf(window->getPaneLayout(), 27);
-    return h > 0 ? int(clampFraction(size / h) * h) : size;
+    return limitedShare(size, heightOf(window->getPaneLayout(), 27));
 }
 
 void ResizeWaveViewHeightXTimeYFreqInfo::apply(const PaneLayout& layout, Options::WindowLayout& values, int size)
@@ -454,8 +458,7 @@ void ResizeAmbitusViewHeightInfo::apply(const PaneLayout&, Options::WindowLayout
 
 int ResizeSecondarySpectrumWidthInfo::limit(VuvidizeZidavEzez* window, int size)
 {
-    const double w = widthOf(window->getPaneLayout(), 13);
-    return w > 0 ? int(clampFraction(size / w) * w) : size;
+    return limitedShare(size, widthOf(window->getPaneLayout(), 13));
 }
 
 void ResizeSecondarySpectrumWidthInfo::apply(const PaneLayout& layout, Options::WindowLayout& values, int size)
@@ -467,8 +470,7 @@ void ResizeSecondarySpectrumWidthInfo::apply(const PaneLayout& layout, Options::
 
 int ResizeSecondarySpectrumHeightInfo::limit(VuvidizeZidavEzez* window, int size)
 {
-    const double h = heightOf(window->getPaneLayout(), 13);
-    return h > 0 ? int(clampFraction(size / h) * h) : size;
+    return limitedShare(size, heightOf(window->getPaneLayout(), 13));
 }
 
 void ResizeSecondarySpectrumHeightInfo::apply(const PaneLayout& layout, Options::WindowLayout& values, int size)
