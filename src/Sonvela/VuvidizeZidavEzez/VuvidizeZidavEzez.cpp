@@ -529,6 +529,28 @@ void VuvidizeZidavEzez::getViewsBoundingRect(int viewSetMask, QRect& rect, QRect
         united = any ? united.united(r) : r;
         any = true;
     };
+    // The frequency view's time scale counts from where its axis starts: its
+    // left edge (vertical frequency axis) or its bottom moves to that point.
+    const auto addTimeScale = [&]() {
+        OpenGLChildWindow* child = childInCell(5);
+        auto* scale = dynamic_cast<ScaleWindow*>(child);
+        if (!scale || (scale->axisStart == -1 && scale->axisBottom == -1))
+        {
+            add(child);
+            return;
+        }
+        QRect r = scale->logicalRect();
+        if (r.width() <= 0 || r.height() <= 0)
+            return;
+        const int bottom = scale->axisBottom != 0 ? scale->axisBottom : scale->verticalAxisEnd();
+        const QPoint anchor = r.topLeft() + QPoint(scale->axisStart, bottom);
+        if (session->getFrequencyScale(0).isReversed())
+            r.setLeft(anchor.x());
+        else
+            r.setBottom(anchor.y());
+        united = any ? united.united(r) : r;
+        any = true;
+    };
     const bool withScales = has(26);
     if (has(24) && primaryView && primaryView->isSpectrogramView())
     {
@@ -536,7 +558,7 @@ void VuvidizeZidavEzez::getViewsBoundingRect(int viewSetMask, QRect& rect, QRect
         if (withScales)
         {
             add(childInCell(7));
-            add(childInCell(5));
+            addTimeScale();
         }
     }
     if (has(25))
@@ -560,7 +582,7 @@ void VuvidizeZidavEzez::getViewsBoundingRect(int viewSetMask, QRect& rect, QRect
         add(childInCell(38));
     }
     if (has(2))
-        add(childInCell(5));
+        addTimeScale();
     if (has(3))
     {
         add(childInCell(4));

@@ -166,6 +166,20 @@ TEST_F(ScaleFactoryTest, RegisteredKindsLiveInTheirCellsWithTheCellsAxisPlacemen
     EXPECT_EQ(scaleIn(5), time) << "still shown: kept";
 }
 
+TEST_F(ScaleFactoryTest, BoundingRectOfTheTimeScaleStartsAtItsAxis)
+{
+    setMask(FrequencyScale | FreqViewTimeScale);
+    place(QRect(0, 0, 800, 600));
+    ScaleWindow* time = scaleIn(5);
+    ASSERT_NE(time, nullptr);
+    QRect screen, local;
+    window->getViewsBoundingRect(1 << 2, screen, &local);
+    const QRect placed = time->logicalRect();
+    EXPECT_EQ(local.left(), placed.left() + time->axisStart);
+    EXPECT_EQ(local.left(), window->getPaneLayout().cell(0).rect.left()) << "lines up with the spectrogram";
+    EXPECT_EQ(local.right(), placed.right() + 1);
+}
+
 TEST_F(ScaleFactoryTest, ChildOfTheWrongKindIsReplaced)
 {
     bool keepExisting = true;
