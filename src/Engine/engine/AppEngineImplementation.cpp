@@ -367,6 +367,27 @@ void AppEngineImplementation::notifyInputLevel()
     inputLevelListeners.notify([average, peak](InputLevelListener* listener) { listener->inputLevel(average, peak); });
 }
 
+void AppEngineImplementation::publishInputLevel()
+{
+    // The pair may tear against a concurrent delivery by one block: the
+    // next tick shows the newer pair.
+    publishedLevelAverage.store(levelMeter.average(), std::memory_order_relaxed);
+    publishedLevelPeak.store(levelMeter.peakHold(), std::memory_order_relaxed);
+    publishedLevelSerial.fetch_add(1, std::memory_order_release);
+}
+
+bool AppEngineImplementation::deliverInputLevel()
+{
+    const uint32_t serial = publishedLevelSerial.load(std::memory_order_acquire);
+    if (serial == deliveredLevelSerial)
+        return false;
+    deliveredLevelSerial = serial;
+    const float average = publishedLevelAverage.load(std::memory_order_relaxed);
+    const float peak = publishedLevelPeak.load(std::memory_order_relaxed);
+    inputLevelListeners.notify([average, peak](InputLevelListener* listener) { listener->inputLevel(average, peak); });
+    return true;
+}
+
 // Update requests and their commit: AppEngineUpdateRequests.cpp.
 
 // --- sessions --------------------------------------------------------------------------

@@ -268,10 +268,24 @@ public:
     ListenerRegistry<FileMarkerListener> fileMarkerListeners;
 
     InputLevelMeter levelMeter;
-    // Tells every input level listener the meter's pair (taken once).
+    // GUI thread: tells every input level listener the meter's pair (taken
+    // once). Only for a meter the GUI thread feeds (recording, playback).
     void notifyInputLevel();
+    // Audio input thread (the meter while waiting): stores the meter's pair
+    // for the GUI thread; no listener is called and nothing locks.
+    void publishInputLevel();
+    // GUI thread, on the waiting state's tick: hands a pair published since
+    // the last delivery to the listeners; false when there was none.
+    bool deliverInputLevel();
 
 private:
+    // The level the audio input thread published last; the serial counts
+    // publications, so the GUI thread delivers each one once.
+    std::atomic<float> publishedLevelAverage{0.0f};
+    std::atomic<float> publishedLevelPeak{0.0f};
+    std::atomic<uint32_t> publishedLevelSerial{0};
+    uint32_t deliveredLevelSerial = 0;
+
     void changeState(AppEngineState* next);
     void applyToAll(FileSessionOperation& operation);
 

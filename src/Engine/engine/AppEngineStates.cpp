@@ -69,6 +69,7 @@ bool Waiting::enter()
 
 void Waiting::leave()
 {
+    levelMeterRunning = false;
     engine->timer.stop();
     if (engine->getActiveSession())
     {
@@ -86,9 +87,12 @@ void Waiting::ensureTicking()
 
 bool Waiting::tick()
 {
+    engine->deliverInputLevel();
+    // While the meter listens the timer keeps running for its deliveries.
+    const bool metering = levelMeterRunning && engine->options.enableLevelMeter;
     if (engine->getCount() == 0 || !engine->getActiveSession())
-        return false;
-    bool any = false;
+        return metering;
+    bool any = metering;
     const std::vector<FileSession*> sessions = engine->sessionsByRecency();
     for (FileSession* session : sessions)
     {
@@ -120,6 +124,7 @@ void Waiting::stopTones()
 void Waiting::resumeInputMonitoring()
 {
     RecorderBase* recorder = engine->inputRecorder.get();
+    levelMeterRunning = false;
     if (engine->options.enableLevelMeter && engine->monitoringWanted)
     {
         converter->updateRecordPolicy();
@@ -140,7 +145,9 @@ void Waiting::startLevelMeter()
         return;
     converter->updateRecordPolicy();
     Logger::logMessage("starting level meter");
-    engine->inputRecorder->startRecording();
+    levelMeterRunning = engine->inputRecorder->startRecording();
+    if (levelMeterRunning)
+        ensureTicking();
 }
 
 void Waiting::setCursor(int frame, bool)
@@ -183,7 +190,9 @@ void Waiting::audioData(const void* bytes, int byteCount)
         }
     }
     mutex->unlock();
-    engine->notifyInputLevel();
+    // The listeners live on the GUI thread: the level is only published
+    // here, and the waiting state's tick hands it on.
+    engine->publishInputLevel();
 }
 
 AudioFormat Waiting::recordingFormat()

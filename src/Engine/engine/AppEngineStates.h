@@ -68,6 +68,8 @@ public:
 private:
     std::unique_ptr<FileManager> converter;
     std::vector<float> floatBuffer;
+    // The input runs for the level meter: the tick delivers its levels.
+    bool levelMeterRunning = false;
 };
 
 class Recording : public AppEngineState, public Tickable, public RecorderClient

@@ -1,12 +1,11 @@
 #pragma once
-// Receives the input level meter's (average, peak hold) pair after every
-// block of input while waiting, every written block while recording and every
-// playback tick.
+// Receives the input level meter's (average, peak hold) pair: while waiting
+// on the engine's tick after input arrived, while recording for every written
+// block and while playing on every playback tick.
 //
-// Registered explicitly with the engine. While waiting the call comes on the
-// audio input thread: an implementation only stores the values and hands them
-// to the GUI thread (no lock held long, no allocation, no widget calls). Not
-// deleted through this interface.
+// Registered explicitly with the engine. Every call comes on the GUI thread
+// (the audio input thread only publishes the level), so listeners may be
+// added and removed there at any time. Not deleted through this interface.
 
 class InputLevelListener
 {

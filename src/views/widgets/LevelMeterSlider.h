@@ -4,12 +4,11 @@
 // marker; its context menu lists the input devices and the monitoring
 // switch.
 //
-// Threads: inputLevel comes from the engine on the audio input thread while
-// waiting (and on the GUI thread when the meter is cleared). It only stores
-// the values in a lock-free LevelMeterExchange and, at most
-// levelMeterUpdateFreq times a second, marks a repaint as due; a GUI-thread
-// timer takes the mark and repaints. Nothing on the reporting thread touches
-// the widget. Everything else runs on the GUI thread.
+// Threads: inputLevel comes from the engine on the GUI thread (the audio
+// input thread only publishes the level to the engine). It stores the values
+// in a lock-free LevelMeterExchange and, at most levelMeterUpdateFreq times a
+// second, marks a repaint as due; a GUI-thread timer takes the mark and
+// repaints. Everything runs on the GUI thread.
 //
 // Registered with the engine (WidgetEngineLink) from construction to
 // destruction.

@@ -280,6 +280,9 @@ TEST(EngineStates, InputWhileWaitingFeedsTheLevelMeterOnlyWhenItIsOn)
         h.engine.getOptions().enableLevelMeter = c.meterOn;
         const std::vector<short> loud(512, 16384);
         h.recorder->deliver(loud.data(), 1024);
+        // The audio thread only publishes; the GUI thread's tick delivers.
+        EXPECT_TRUE(levels.averages.empty());
+        h.impl()->getWaitingState()->tick();
         EXPECT_EQ(!levels.averages.empty(), c.heard);
         if (c.heard)
         {
