@@ -54,6 +54,7 @@ public:
     FluidSynthPortAudioDriver& getDriver() { return driver; }
     // The synthesizer's output stream (the tone-generator recorder taps it).
     PlayerBase* getPlayer() { return player.get(); }
+    PlayerBase* getOutputStream() override { return player.get(); }
 
     // Class-wide: the sound-font file the next open loads.
     static void setSoundFontPath(const QString& path);

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <vector>
 
+class PlayerBase;
 class PlayerListener;
 
 class MidiOutDevice
@@ -34,6 +35,9 @@ public:
     virtual void close();
     // A listener that wants to see the rendered output, or null. Base: nothing.
     virtual void setPlayerListener(PlayerListener* listener);
+    // The audio output stream the device renders through (the soundfont
+    // synthesizer's), or null for a device without one.
+    virtual PlayerBase* getOutputStream() { return nullptr; }
     virtual void programChange(int channel, int program);
     // A negative velocity means the default velocity.
     virtual void noteOn(int channel, int note, int velocity);

@@ -5,6 +5,7 @@
 #include "devices/DeviceOptionsManagerBase.h"
 #include "devices/PlayerListener.h"
 #include "devices/PlayerSource.h"
+#include "devices/PortAudioSession.h"
 #include "foundation/Log.h"
 
 #include <portaudio.h>
@@ -69,20 +70,38 @@ void PortAudioPlayer::finishedCallback()
         source->playbackFinished(reason);
 }
 
-void PortAudioPlayer::closeFinishedStream()
+PaStream* PortAudioPlayer::takeStream()
 {
-    PaStream* finished = nullptr;
+    PaStream* taken = nullptr;
     if (playerMutex)
     {
         QMutexLocker locker(playerMutex);
-        finished = stream;
+        taken = stream;
         stream = nullptr;
     }
     else
     {
-        finished = stream;
+        taken = stream;
         stream = nullptr;
     }
+    if (taken && streamSession != PortAudioSession::currentSerial())
+    {
+        Logger::logError("The output stream outlived its PortAudio session; its handle is dropped");
+        return nullptr;
+    }
+    if (taken)
+        PortAudioSession::streamClosed(streamSession);
+    return taken;
+}
+
+bool PortAudioPlayer::hasLiveStream() const
+{
+    return stream && streamSession == PortAudioSession::currentSerial();
+}
+
+void PortAudioPlayer::closeFinishedStream()
+{
+    PaStream* finished = takeStream();
     if (!finished)
         return;
     const PaError result = Pa_CloseStream(finished);
@@ -128,12 +147,13 @@ bool PortAudioPlayer::openStream()
     }
     Pa_SetStreamFinishedCallback(opened, &PlayerCallbacks::finished);
     stream = opened;
+    streamSession = PortAudioSession::streamOpened();
     return true;
 }
 
 void PortAudioPlayer::startPlayback()
 {
-    if (stream && Pa_IsStreamActive(stream) == 1)
+    if (hasLiveStream() && Pa_IsStreamActive(stream) == 1)
         return;
     if (deviceOptions->outputDeviceCount() == 0)
     {
@@ -164,18 +184,7 @@ void PortAudioPlayer::startPlayback()
 
 void PortAudioPlayer::stopPlayback(bool abort)
 {
-    PaStream* running = nullptr;
-    if (playerMutex)
-    {
-        QMutexLocker locker(playerMutex);
-        running = stream;
-        stream = nullptr;
-    }
-    else
-    {
-        running = stream;
-        stream = nullptr;
-    }
+    PaStream* running = takeStream();
     if (!running)
         return;
     // Outside the mutex: a render callback waiting for it must be able to
@@ -194,7 +203,7 @@ bool PortAudioPlayer::isPlaying(bool lock)
     if (lock && playerMutex)
     {
         QMutexLocker locker(playerMutex);
-        return stream && Pa_IsStreamActive(stream) == 1;
+        return hasLiveStream() && Pa_IsStreamActive(stream) == 1;
     }
-    return stream && Pa_IsStreamActive(stream) == 1;
+    return hasLiveStream() && Pa_IsStreamActive(stream) == 1;
 }

@@ -31,6 +31,13 @@ private:
     bool openStream();
     // Closes a stream that has finished by itself.
     void closeFinishedStream();
+    // Takes the stream out under the player mutex (null when none). A stream
+    // of an ended PortAudio session comes back null too: it is dead, and is
+    // dropped with a logged error.
+    PaStream* takeStream();
+    // The stream exists and belongs to the current PortAudio session.
+    bool hasLiveStream() const;
 
     PaStream* stream = nullptr;
+    int streamSession = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "audio/AudioFormat.h"
 #include "devices/DeviceOptionsManager.h"
+#include "devices/PortAudioSession.h"
 #include "devices/RecorderClient.h"
 #include "foundation/Log.h"
 
@@ -53,6 +54,7 @@ bool PortAudioRecorder::startRecording()
         return false;
     }
     QMutexLocker locker(&mutex);
+    dropDeadStream();
     if (!stream)
     {
         const int device = deviceOptions->selectedInputPortAudioIndex();
@@ -82,6 +84,7 @@ bool PortAudioRecorder::startRecording()
             return false;
         }
         stream = opened;
+        streamSession = PortAudioSession::streamOpened();
     }
     if (Pa_IsStreamActive(stream) == 1)
         return true;
@@ -102,11 +105,21 @@ void PortAudioRecorder::setRecording(bool on)
         return;
     }
     QMutexLocker locker(&mutex);
+    dropDeadStream();
     if (!stream)
         return;
     const PaError result = Pa_CloseStream(stream);
     if (result != paNoError)
         Logger::logf(Logger::Error, "Pa_CloseStream (rec) returned %s", Pa_GetErrorText(result));
+    PortAudioSession::streamClosed(streamSession);
+    stream = nullptr;
+}
+
+void PortAudioRecorder::dropDeadStream()
+{
+    if (!stream || streamSession == PortAudioSession::currentSerial())
+        return;
+    Logger::logError("The input stream outlived its PortAudio session; its handle is dropped");
     stream = nullptr;
 }
 

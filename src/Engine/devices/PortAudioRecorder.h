@@ -6,7 +6,8 @@
 // runs on PortAudio's thread, takes no lock and only calls the client's
 // audioData. Failures are logged at level Error with PortAudio's text and
 // answered false; a missing device is shown once (message 59). Destroying
-// the recorder closes its stream.
+// the recorder closes its stream. A stream is never handed to PortAudio
+// again after the PortAudio session it was opened in has ended.
 #include "devices/AudioRecorderBase.h"
 
 typedef void PaStream;
@@ -26,5 +27,10 @@ public:
     void inputCallback(const void* input, unsigned long frameCount);
 
 private:
+    // Drops a stream of an ended PortAudio session (its handle is dead) with
+    // a logged error; the caller holds the mutex.
+    void dropDeadStream();
+
     PaStream* stream = nullptr;
+    int streamSession = 0;
 };

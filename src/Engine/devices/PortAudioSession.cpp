@@ -12,6 +12,8 @@ std::unique_ptr<PortAudioSession>& currentSession()
 }
 
 int startedCount = 0;
+int openStreamCount = 0;
+int leftOpenCount = 0;
 }
 
 PortAudioSession::PortAudioSession(AudioDeviceHost& libraryHost) : host(libraryHost)
@@ -25,6 +27,13 @@ PortAudioSession::PortAudioSession(AudioDeviceHost& libraryHost) : host(libraryH
 
 PortAudioSession::~PortAudioSession()
 {
+    if (openStreamCount > 0)
+    {
+        Logger::logf(Logger::Error, "PortAudio ends with %d stream(s) still open; their handles are dropped",
+                     openStreamCount);
+        leftOpenCount += openStreamCount;
+        openStreamCount = 0;
+    }
     if (!initialized)
         return;
     const int result = host.terminatePortAudio();
@@ -59,4 +68,26 @@ bool PortAudioSession::isInitialized()
 int PortAudioSession::sessionsStarted()
 {
     return startedCount;
+}
+
+int PortAudioSession::streamOpened()
+{
+    ++openStreamCount;
+    return startedCount;
+}
+
+void PortAudioSession::streamClosed(int serial)
+{
+    if (serial == startedCount && openStreamCount > 0)
+        --openStreamCount;
+}
+
+int PortAudioSession::openStreams()
+{
+    return openStreamCount;
+}
+
+int PortAudioSession::streamsLeftOpenAtEnd()
+{
+    return leftOpenCount;
 }

@@ -7,6 +7,12 @@
 // termination are logged at level Error with PortAudio's text and otherwise
 // ignored: a session whose initialisation failed still counts as existing,
 // so only a forced ensure tries again.
+//
+// Streams: every player and recorder notes the streams it opens and closes
+// here, with the serial of the session it opened them in. PortAudio frees
+// every stream when it terminates, so a stream handle of an earlier session
+// is dead: its owner drops it without handing it to PortAudio again. A
+// session that ends while streams are open logs them and counts them.
 #include <memory>
 
 class AudioDeviceHost;
@@ -23,6 +29,15 @@ public:
     static bool isInitialized();
     // Counts the sessions made so far (for tests of forced rescans).
     static int sessionsStarted();
+    // The serial of the current session (the count of sessions made; 0
+    // before the first).
+    static int currentSerial() { return sessionsStarted(); }
+    // A stream opened (answers the serial to keep with it) and closed.
+    static int streamOpened();
+    static void streamClosed(int serial);
+    static int openStreams();
+    // Streams that were still open when their session ended, so far.
+    static int streamsLeftOpenAtEnd();
 
     ~PortAudioSession();
     PortAudioSession(const PortAudioSession&) = delete;

@@ -442,6 +442,23 @@ void AppEngineDevices::rescanDevices()
     engine->toneDispatcher.clear(true);
     if (inputVolumeControl)
         inputVolumeControl->closeMixer();
+    // PortAudio ends and starts again below, and it frees every stream as it
+    // ends: each one is closed first. MIDI input pauses, so that no note
+    // from its thread opens a tone output meanwhile; the synthesizer's
+    // output closes and comes back afterwards.
+    const bool midiInputWasOpen = isMidiInputOpen();
+    closeMidiInput();
+    PlayerBase* synthesizerOutput = midiDevice ? midiDevice->getOutputStream() : nullptr;
+    const bool synthesizerWasPlaying = synthesizerOutput && synthesizerOutput->isPlaying(true);
+    for (PlayerBase* output : {toneOutput1.get(), toneOutput2.get(), synthesizerOutput, engine->filePlayer.get()})
+    {
+        if (!output)
+            continue;
+        output->setStopReason(PlayerBase::silentStopReason);
+        output->stopPlayback(true);
+    }
+    if (engine->inputRecorder)
+        engine->inputRecorder->setRecording(false);
     DeviceOptionsManager& devices = engine->deviceOptions;
     if (devices.getAudioApi() != engine->audioInterfaceInUse)
     {
@@ -455,6 +472,16 @@ void AppEngineDevices::rescanDevices()
         devices.probeInputFormats(engine->inputRecorder.get());
     if (inputVolumeControl)
         inputVolumeControl->MixerInit();
+    // Only the synthesizer's output is reopened here: the tone outputs, the
+    // file player and the recorder open their streams again when they next
+    // start.
+    if (synthesizerWasPlaying && midiDevice && midiDevice->getOutputStream() == synthesizerOutput)
+    {
+        synthesizerOutput->setStopReason(0);
+        synthesizerOutput->startPlayback();
+    }
+    if (midiInputWasOpen)
+        openMidiInput();
     engine->deviceChangeListeners.notify([](DeviceChangeListener* listener) { listener->devicesChanged(true, 0); });
 }
 
