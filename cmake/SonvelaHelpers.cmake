@@ -32,6 +32,13 @@ function(sonvela_add_test name)
     set(T_LABELS unit)
   endif()
   set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300)
+  if(SONVELA_TSAN)
+    # Qt's mutexes announced to ThreadSanitizer (see the file's comment).
+    target_sources(${name} PRIVATE ${SONVELA_TESTS_DIR}/support/QtMutexTsanAnnotations.cpp)
+    target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS} Qt5::Core)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+                 "TSAN_OPTIONS=halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=${SONVELA_TSAN_SUPPRESSIONS}")
+  endif()
   # Real-time streams through the test sound server drop out when the other
   # test programs load every core, so audio programs run on their own.
   if("audio" IN_LIST T_LABELS)
