@@ -160,6 +160,13 @@ Sonvela startet mit den Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindowBase</name>
     <message>
         <source>&amp;New</source>

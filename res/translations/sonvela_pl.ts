@@ -160,6 +160,13 @@ Sonvela uruchamia się z ustawieniami standardowymi.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindowBase</name>
     <message>
         <source>&amp;New</source>

@@ -1,0 +1,7 @@
+#include "options/OptionsSheet.h"
+
+OptionsPageTable OptionsSheet::standardPages()
+{
+    OptionsPageTable table;
+    return table;
+}
