@@ -2885,6 +2885,118 @@ It was selected; nothing was added.</source>
     </message>
 </context>
 <context>
+    <name>SendSupportRequestDialog</name>
+    <message>
+        <source>Send Support Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Send a message to &lt;span style=&quot; font-weight:600;&quot;&gt;Talvik Software&lt;/span&gt; along with your current &lt;a href=&quot;#settings&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;settings&lt;br/&gt;&lt;/span&gt;&lt;/a&gt;and &lt;a href=&quot;#logfile&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;log file&lt;/span&gt;&lt;/a&gt; of %1 to provide diagnostic information.&lt;/p&gt;&lt;p&gt;Please enter your name and contact email address, and a description&lt;br/&gt;of your problem, suggestion, or question.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your message (Optional):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send crash report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;%1 quit unexpectedly&lt;/h3&gt;&lt;p&gt;Please send a report to &lt;span style=&quot; font-weight:600;&quot;&gt;Talvik Software&lt;/span&gt; to help us fix this problem.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 log file could not be found. Please run %2 again and try to reproduce the problem that you want to report to support. Then run this tool again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 field is empty. Please enter your %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The email address you entered is invalid. Please enter a valid email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These fields and files will be sent to the support service of Talvik Software:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file %2 (%3 bytes)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your home folder and user name are replaced in what is sent. Send now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No support server is configured in this build; nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the support server address is no valid HTTPS host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your support request was successfully sent, thank you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;There was an error sending the support request. Please check that you are connected to the internet and try again. If this error persists please email </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.&lt;br/&gt;&lt;br/&gt;&lt;i&gt;Error msg (%1).&lt;/i&gt;&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetSelectionDialog</name>
     <message>
         <source>Set Selection</source>
@@ -5120,6 +5232,13 @@ Do you want to reassign the hotkey to the action &apos;%s&apos;?</source>
     </message>
     <message>
         <source>Please change the channel display to &quot;L:Audio R:EGG&quot; or &quot;L:EGG R:Audio&quot; to view EGG content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextViewer</name>
+    <message>
+        <source>Text Viewer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QWidget>
@@ -125,6 +127,15 @@ void CVarnikGraphApp::startLog(bool continueLog)
     QString baseName = applicationName();
     baseName.remove(' ').remove('\t').remove('\r').remove('\n');
     const QString path = dataFolderPath + baseName + ".log";
+    previousLogFilePath = path;
+    if (!continueLog && QFileInfo::exists(path)) {
+        // The previous run's log may hold the lines of a crash whose report
+        // this start offers: kept as "<name>.1.log", not truncated.
+        const QString rotated = dataFolderPath + baseName + ".1.log";
+        QFile::remove(rotated);
+        if (QFile::rename(path, rotated))
+            previousLogFilePath = rotated;
+    }
     Logger::Log::getInstance().open(path.toUtf8().constData(), Logger::Message, !continueLog);
     Logger::setAppBase(this);
 

@@ -96,6 +96,9 @@ public:
     // --- paths ---
     const QString& getDataFolder() const { return dataFolderPath; }
     const QString& getLogFilePath() const { return logFilePath; }
+    // The log of the run before this one: a normal start keeps it under
+    // "<name>.1.log"; after "--crash" the log is continued, so it is the log.
+    const QString& getPreviousLogFilePath() const { return previousLogFilePath; }
     const QString& getUserSettingsPath() const { return userSettingsPath; }
     const QString& getLoadedUserSettingsPath() const { return loadedUserSettingsPath; }
     const QString& getStartFolder() const { return startFolder; }
@@ -218,6 +221,7 @@ private:
     QString dataFolderPath;
     QString loadedUserSettingsPath;
     QString logFilePath;
+    QString previousLogFilePath;
     QString userSettingsPath;
     std::string userName;
     std::string userSettingsTag;

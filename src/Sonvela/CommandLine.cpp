@@ -1,7 +1,8 @@
 #include "CommandLine.h"
 
 #include "CVarnikGraphApp.h"
-#include "CrashReporter.h"
+#include "crash/CrashCatcher.h"
+#include "crash/CrashReporter.h"
 #include "UpdateOverride.h"
 
 #include "SonvelaVersion.h"
@@ -33,9 +34,13 @@ bool interpretCommandLine(CVarnikGraphApp& application, int& exitCode)
     QCommandLineOption forceUpdateUrl(QStringLiteral("forceUpdateURL"),
                                       QStringLiteral("Show release with the url <forceUpdateURL> as ready to install."),
                                       QStringLiteral("forceUpdateURL"));
-    for (QCommandLineOption* hidden : {&crash, &init, &forceUpdate, &forceUpdateUrl})
+    // Set by the restart after a crash: the signal that ended the crashed run.
+    QCommandLineOption crashSignal(QStringLiteral("crash-signal"), QStringLiteral("Signal of the crashed run."),
+                                   QStringLiteral("number"));
+    for (QCommandLineOption* hidden : {&crash, &crashSignal, &init, &forceUpdate, &forceUpdateUrl})
         hidden->setFlags(QCommandLineOption::HiddenFromHelp);
-    for (const QCommandLineOption& option : {help, crash, init, safeMode, record, loop, forceUpdate, forceUpdateUrl})
+    for (const QCommandLineOption& option :
+         {help, crash, crashSignal, init, safeMode, record, loop, forceUpdate, forceUpdateUrl})
         parser.addOption(option);
 
     if (!parser.parse(application.arguments())) {
@@ -59,8 +64,13 @@ bool interpretCommandLine(CVarnikGraphApp& application, int& exitCode)
         UpdateOverride::forcedInstallerUrl = parser.value(forceUpdateUrl);
     }
     if (parser.isSet(crash)) {
-        setUpCrashReporter(true);
-        exitCode = 0;
+        // The restarted run ends as the crashed run would have, with
+        // 128 + signal; a "--crash" that finds no report ends with 0.
+        bool reportFound = false;
+        setUpCrashReporter(true, &reportFound);
+        const QByteArray signalWord = "--crash-signal=" + parser.value(crashSignal).toLatin1();
+        const int signalNumber = parser.isSet(crashSignal) ? CrashCatcher::signalOfArgument(signalWord.constData()) : 0;
+        exitCode = reportFound && signalNumber > 0 ? 128 + signalNumber : 0;
         return false;
     }
     return true;

@@ -2,7 +2,7 @@
 // goes down.
 #include "CVarnikGraphApp.h"
 #include "CommandLine.h"
-#include "CrashReporter.h"
+#include "crash/CrashReporter.h"
 #include "ProxyStyle.h"
 
 #include "audio/FileMarker.h"

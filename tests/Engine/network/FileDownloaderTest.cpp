@@ -1,7 +1,7 @@
 #include "network/FileDownloader.h"
 
-#include "LoopbackHttpsServer.h"
-#include "TestCertificates.h"
+#include "support/LoopbackHttpsServer.h"
+#include "support/TestCertificates.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

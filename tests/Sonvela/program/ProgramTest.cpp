@@ -185,9 +185,18 @@ TEST_F(ProgramTest, CrashContinuesTheLogAndEndsAfterTheOffer)
     EXPECT_EQ(log().count("Program started"), 2);
     EXPECT_FALSE(log().contains("AppEngine created"));
 
-    // Without it the log starts anew.
+    // A restart after a crash that finds no report ends with 0 as well.
+    const ProgramRun restarted = run({"--crash", "--crash-signal=011"});
+    ASSERT_FALSE(restarted.crashed);
+    EXPECT_EQ(restarted.exitCode, 0);
+    EXPECT_EQ(log().count("Program started"), 3);
+
+    // Without it the log starts anew; the previous one is kept beside it.
     ASSERT_FALSE(run({"/verify"}).crashed);
     EXPECT_EQ(log().count("Program started"), 1);
+    QFile previous(dataFolder() + "Sonvela.1.log");
+    ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(previous.readAll()).count("Program started"), 3);
 }
 
 TEST_F(ProgramTest, NormalStartInitialisesAndShutsDownInOrder)
@@ -207,6 +216,12 @@ TEST_F(ProgramTest, NormalStartInitialisesAndShutsDownInOrder)
     }
     // The first exit creates the user settings file.
     EXPECT_TRUE(QFileInfo(dataFolder() + "UserSettings.sv").isFile());
+    // Crash catching is on: its private report folder stands.
+    const QFileInfo reports(dataFolder() + "CrashReports");
+    EXPECT_TRUE(reports.isDir());
+    EXPECT_EQ(reports.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
 }
 
 TEST_F(ProgramTest, SafeModeSkipsTheSystemReport)

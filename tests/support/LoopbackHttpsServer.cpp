@@ -1,4 +1,4 @@
-#include "LoopbackHttpsServer.h"
+#include "support/LoopbackHttpsServer.h"
 
 #include <QHostAddress>
 #include <QTimer>
@@ -43,11 +43,20 @@ void LoopbackHttpsServer::onReadyRead(QSslSocket* socket)
 {
     QByteArray& request = pending[socket];
     request += socket->readAll();
-    if (!request.contains("\r\n\r\n"))
+    const int headEnd = request.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return;
+    const QByteArray head = request.left(headEnd);
+    qsizetype bodyLength = 0;
+    for (const QByteArray& line : head.split('\n'))
+        if (line.toLower().startsWith("content-length:"))
+            bodyLength = line.mid(15).trimmed().toLongLong();
+    if (request.size() < headEnd + 4 + bodyLength)
         return;
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
-    pending.remove(socket);
     const QString path = requestLine.size() >= 2 ? QString::fromLatin1(requestLine[1]) : QString();
+    receivedRequests.append({requestLine.value(0), path, head, request.mid(headEnd + 4, bodyLength)});
+    pending.remove(socket);
     ++requests[path];
 
     const auto found = routes.constFind(path);
@@ -59,22 +68,22 @@ void LoopbackHttpsServer::onReadyRead(QSslSocket* socket)
     if (route.mode == Mode::Hang)
         return;
 
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) +
+    QByteArray answer = "HTTP/1.1 " + QByteArray::number(route.status) +
                       (route.status == 200 ? " OK" : " Status") + "\r\nContent-Length: " +
                       QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n";
     if (!route.location.isEmpty())
-        head += "Location: " + route.location + "\r\n";
-    head += "\r\n";
+        answer += "Location: " + route.location + "\r\n";
+    answer += "\r\n";
     if (route.mode == Mode::HalfBodyThenHang)
     {
         // The client reports progress at most every 100 ms: the second
         // quarter comes later so that a test sees bytes before it cancels.
         const int quarter = route.body.size() / 4;
-        socket->write(head + route.body.left(quarter));
+        socket->write(answer + route.body.left(quarter));
         const QByteArray second = route.body.mid(quarter, quarter);
         QTimer::singleShot(200, socket, [socket, second] { socket->write(second); });
         return;
     }
-    socket->write(head + route.body);
+    socket->write(answer + route.body);
     socket->disconnectFromHost();
 }

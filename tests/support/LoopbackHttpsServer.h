@@ -1,6 +1,7 @@
 #pragma once
-// Test helper: an HTTPS server on 127.0.0.1 (a free port) that answers GET
-// requests from a table of paths, for the downloader tests. Runs in the
+// Test helper: an HTTPS server on 127.0.0.1 (a free port) that answers
+// requests from a table of paths, for the network tests; a request's body
+// (Content-Length) is read whole and kept with its head. Runs in the
 // test's own thread and event loop; every connection is closed after one
 // answer. A path may also hang (read the request, answer nothing) or send
 // its headers and half of the body (in two parts 200 ms apart) and then
@@ -32,6 +33,14 @@ public:
         Mode mode = Mode::Answer;
     };
 
+    struct Request
+    {
+        QByteArray method;
+        QString path;
+        QByteArray head; // request line and headers
+        QByteArray body;
+    };
+
     LoopbackHttpsServer(const char* certificatePem, const char* privateKeyPem);
     ~LoopbackHttpsServer() override;
 
@@ -39,6 +48,8 @@ public:
     QString url(const QString& path) const;
     void addRoute(const QString& path, const Route& route) { routes.insert(path, route); }
     int requestCount(const QString& path) const { return requests.value(path); }
+    // Every request seen, whole, in arrival order.
+    const QList<Request>& received() const { return receivedRequests; }
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
@@ -50,6 +61,7 @@ private:
     QSslKey privateKey;
     QHash<QString, Route> routes;
     QHash<QString, int> requests;
+    QList<Request> receivedRequests;
     QHash<QSslSocket*, QByteArray> pending;
     QList<QPointer<QSslSocket>> sockets;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Fixed TLS material for the loopback HTTPS server of the downloader tests:
+// Fixed TLS material for the loopback HTTPS server of the network tests:
 // a test certificate authority, a server certificate it signed for
 // 127.0.0.1 and localhost, and a self-signed "rogue" certificate for the same
 // names that no test trusts. Valid until 2126; test use only, never trusted

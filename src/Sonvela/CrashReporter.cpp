@@ -1,7 +1,0 @@
-#include "CrashReporter.h"
-
-bool setUpCrashReporter(bool pendingReportOnly)
-{
-    (void)pendingReportOnly;
-    return false;
-}

@@ -1,0 +1,145 @@
+#include "CrashReporter.h"
+
+#include "CrashCatcher.h"
+#include "CVarnikGraphApp.h"
+#include "support/SendSupportRequestDialog.h"
+
+#include "foundation/Log.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr qint64 maximumReportBytes = 4 * 1024 * 1024;
+}
+
+CrashReporter::CrashReporter(const QString& folder) : reportFolder(QDir::cleanPath(folder)) {}
+
+QString CrashReporter::pendingReportPath() const
+{
+    return reportFolder + QStringLiteral("/pending") + reportExtension();
+}
+
+bool CrashReporter::hasPendingReport() const
+{
+    const QFileInfo info(pendingReportPath());
+    return info.isFile() && !info.isSymLink();
+}
+
+QByteArray CrashReporter::loadPendingReportData() const
+{
+    if (!hasPendingReport())
+        return QByteArray();
+    QFile file(pendingReportPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.read(maximumReportBytes);
+}
+
+bool CrashReporter::isValidReport(const QByteArray& bytes)
+{
+    return bytes.startsWith(CrashCatcher::reportHeader);
+}
+
+bool CrashReporter::purgePendingReport()
+{
+    return !QFileInfo::exists(pendingReportPath()) || QFile::remove(pendingReportPath());
+}
+
+QString CrashReporter::saveReport(const QByteArray& bytes, const QDateTime& when) const
+{
+    const QString path = reportFolder + QStringLiteral("/sv") + when.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) +
+                         reportExtension();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return QString();
+    }
+    return file.commit() ? path : QString();
+}
+
+bool CrashReporter::enable(const QStringList& restart, QString& error)
+{
+    std::string why;
+    if (!CrashCatcher::preparePrivateFolder(QFile::encodeName(reportFolder).toStdString(), why)) {
+        error = QString::fromStdString(why);
+        return false;
+    }
+    std::vector<std::string> words;
+    for (const QString& word : restart)
+        words.push_back(QFile::encodeName(word).toStdString());
+    if (!CrashCatcher::install(QFile::encodeName(pendingReportPath()).toStdString(), words, why)) {
+        error = QString::fromStdString(why);
+        return false;
+    }
+    return true;
+}
+
+QString crashReportFolderIn(const QString& dataFolder)
+{
+    return QDir(dataFolder).filePath(QStringLiteral("CrashReports"));
+}
+
+bool handOffPendingCrashReport(CrashReporter& reporter, const std::function<void(const QString&)>& show,
+                               const QDateTime& when)
+{
+    if (!reporter.hasPendingReport())
+        return false;
+    const QByteArray bytes = reporter.loadPendingReportData();
+    if (!CrashReporter::isValidReport(bytes)) {
+        // Not ours or cut short: nothing to offer, and nothing to keep.
+        reporter.purgePendingReport();
+        return false;
+    }
+    const QString saved = reporter.saveReport(bytes, when.isValid() ? when : QDateTime::currentDateTime());
+    if (saved.isEmpty()) {
+        // The pending report stays for the next start.
+        Logger::logError(QStringLiteral("Could not save the crash report in %1").arg(reporter.folder()));
+        return false;
+    }
+    qDebug() << "Saved crash report to" << saved;
+    reporter.purgePendingReport();
+    show(saved);
+    QFile::remove(saved);
+    return true;
+}
+
+bool setUpCrashReporter(bool pendingReportOnly, bool* reportFound)
+{
+    CrashCatcher::unblockCrashSignals();
+    if (reportFound)
+        *reportFound = false;
+    CVarnikGraphApp* application = CVarnikGraphApp::instance();
+    if (!application || application->getDataFolder().isEmpty())
+        return false;
+
+    CrashReporter reporter(crashReportFolderIn(application->getDataFolder()));
+    // At a normal start the crashed run's log is the rotated one.
+    const QString logPath = pendingReportOnly ? application->getLogFilePath() : application->getPreviousLogFilePath();
+    const bool offered = handOffPendingCrashReport(reporter, [&](const QString& savedPath) {
+        SendSupportRequestDialog dialog(nullptr, true, savedPath, logPath);
+        dialog.exec();
+    });
+    if (reportFound)
+        *reportFound = offered;
+    if (pendingReportOnly)
+        return false;
+
+    QString error;
+    if (!reporter.enable({QCoreApplication::applicationFilePath()}, error)) {
+        Logger::logError(QStringLiteral("Warning: Could not enable crash reporter: %1").arg(error));
+        return false;
+    }
+    return true;
+}
