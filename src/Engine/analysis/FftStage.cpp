@@ -75,14 +75,14 @@ void FftStage::rawInto(float* out) const
 
 void FftStage::decibelsInto(float* out) const
 {
-    dsp::logScaled(fftOutput.data(), out, size / 2, FLT_MIN, decibelsPerNeperFloat,
+    dsp::fastLogScaled(fftOutput.data(), out, size / 2, FLT_MIN, decibelsPerNeperFloat,
                    static_cast<float>(dbReference));
 }
 
 void FftStage::displayInto(const DisplayBinMap& map, float* out) const
 {
     map.mapValues(fftOutput.data(), out);
-    dsp::logScaled(out, out, map.getOutputCount(), FLT_MIN, static_cast<float>(displayScale),
+    dsp::fastLogScaled(out, out, map.getOutputCount(), FLT_MIN, static_cast<float>(displayScale),
                    static_cast<float>(displayOffset));
     map.clipEnds(out);
 }

@@ -25,9 +25,11 @@ typedef int Ints4 __attribute__((vector_size(16)));
 
 #define SONVELA_LANES inline __attribute__((always_inline))
 
+// The 8-lane kernels use FMA too (every AVX2 processor but a few early
+// VIA ones has it); without both, the 4-lane kernels run.
 bool processorHasAvx2()
 {
-    static const bool available = __builtin_cpu_supports("avx2");
+    static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     return available;
 }
 
@@ -61,10 +63,11 @@ SONVELA_LANES V broadcast(float value)
 }
 
 // Natural logarithm of positive normal floats: x = m * 2^e with m in
-// [sqrt(1/2), sqrt(2)), ln x = e ln 2 + ln m, and ln m = 2 atanh(s) with
-// s = (m - 1)/(m + 1), |s| < 0.172, from its series up to s^9 (truncation
-// below 1e-9). ln 2 is split in two parts (as in Cephes) so that e ln 2 adds
-// no rounding of its own.
+// [sqrt(1/2), sqrt(2)), ln x = e ln 2 + ln m, and ln(1 + t) for t = m - 1
+// from the minimax polynomial of Cephes' logf (relative error about 1e-7,
+// far within 0.01 dB). No division: the whole kernel is multiplies and adds.
+// ln 2 is split in two parts (as in Cephes) so that e ln 2 adds no rounding
+// of its own.
 template <typename V, typename I>
 SONVELA_LANES V logLanes(const V& x)
 {
@@ -76,13 +79,36 @@ SONVELA_LANES V logLanes(const V& x)
     exponent += below; // "below" is -1 where true
     const I doubledBits = (I)mantissa & below;
     // m - 1 is exact here; below sqrt(1/2) m is doubled (2m - 1).
-    const V numerator = mantissa - 1.0f + (V)doubledBits;
-    const V s = numerator / (numerator + 2.0f);
-    const V z = s * s;
-    const V series = z * (0.33333333333f + z * (0.2f + z * (0.14285714286f + z * 0.11111111111f)));
-    const V twiceS = s + s;
+    const V t = mantissa - 1.0f + (V)doubledBits;
+    const V z = t * t;
+    V p = 7.0376836292e-2f * t + -1.1514610310e-1f;
+    p = p * t + 1.1676998740e-1f;
+    p = p * t + -1.2420140846e-1f;
+    p = p * t + 1.4249322787e-1f;
+    p = p * t + -1.6668057665e-1f;
+    p = p * t + 2.0000714765e-1f;
+    p = p * t + -2.4999993993e-1f;
+    p = p * t + 3.3333331174e-1f;
     const V e = __builtin_convertvector(exponent, V);
-    return (twiceS + (twiceS * series + e * -2.12194440e-4f)) + e * 0.693359375f;
+    const V y = t * z * p + e * -2.12194440e-4f - 0.5f * z;
+    return (t + y) + e * 0.693359375f;
+}
+
+// log2 of positive normal floats for levels in decibels: the exponent plus
+// a degree-4 minimax polynomial of the mantissa's fraction f in [0, 1)
+// (absolute error below 9e-5, that is below 0.0003 dB), about half the work
+// of logLanes.
+template <typename V, typename I>
+SONVELA_LANES V fastLog2Lanes(const V& x)
+{
+    const I bits = (I)x;
+    const I exponent = ((bits >> 23) & 0xff) - 127;
+    const V f = (V)((bits & 0x007fffff) | 0x3f800000) - 1.0f;
+    V p = -8.161315544e-02f * f + 3.186739273e-01f;
+    p = p * f + -6.749397313e-01f;
+    p = p * f + 1.437703782e+00f;
+    p = p * f + 8.760934186e-05f;
+    return __builtin_convertvector(exponent, V) + p;
 }
 
 template <typename V>
@@ -173,17 +199,46 @@ SONVELA_LANES void powerLogScaledKernel(const float* spectrum, float* out, int b
 // Group k is read (2w floats from 2k) before power k .. k + w - 1 is stored;
 // the stores never reach a group not yet read.
 template <typename V, typename I>
+SONVELA_LANES void fastLogScaledKernel(const float* in, float* out, int n, float lowest, float scale,
+                                       float offset)
+{
+    constexpr int w = laneCount<V>();
+    const V floor = broadcast<V>(lowest);
+    const float perLog2 = scale * 0.693147180559945f;
+    int i = 0;
+    for (; i + w <= n; i += w) {
+        V v = load<V>(in + i);
+        v = v < floor ? floor : v;
+        store(out + i, fastLog2Lanes<V, I>(v) * perLog2 + offset);
+    }
+    if (i < n) {
+        const int rest = n - i;
+        float lanes[w];
+        for (float& lane : lanes)
+            lane = 1.0f;
+        std::memcpy(lanes, in + i, sizeof(float) * static_cast<unsigned>(rest));
+        V v = load<V>(lanes);
+        v = v < floor ? floor : v;
+        store(lanes, fastLog2Lanes<V, I>(v) * perLog2 + offset);
+        std::memcpy(out + i, lanes, sizeof(float) * static_cast<unsigned>(rest));
+    }
+}
+
+// Group k is read (2w floats from 2k) before power k .. k + w - 1 is stored;
+// the stores never reach a group not yet read.
+template <typename V, typename I>
 SONVELA_LANES void powerInPlaceLogScaledKernel(float* spectrum, float* out, int bins, float lowest,
                                                float scale, float offset)
 {
     constexpr int w = laneCount<V>();
     const V floor = broadcast<V>(lowest);
+    const float perLog2 = scale * 0.693147180559945f;
     int k = 0;
     for (; k + w <= bins; k += w) {
         V power = powerLanes<V>(spectrum + 2 * k);
         power = power < floor ? floor : power;
         store(spectrum + k, power);
-        store(out + k, logLanes<V, I>(power) * scale + offset);
+        store(out + k, fastLog2Lanes<V, I>(power) * perLog2 + offset);
     }
     const int tail = k;
     for (; k < bins; ++k) {
@@ -192,32 +247,38 @@ SONVELA_LANES void powerInPlaceLogScaledKernel(float* spectrum, float* out, int 
         spectrum[k] = std::max(re * re + im * im, lowest);
     }
     if (tail < bins)
-        logScaledKernel<V, I>(spectrum + tail, out + tail, bins - tail, lowest, scale, offset);
+        fastLogScaledKernel<V, I>(spectrum + tail, out + tail, bins - tail, lowest, scale, offset);
 }
 
-__attribute__((target("avx2"))) void powerInPlaceLogScaledAvx2(float* spectrum, float* out, int bins,
+__attribute__((target("avx2,fma"))) void fastLogScaledAvx2(const float* in, float* out, int n, float lowest,
+                                                           float scale, float offset)
+{
+    fastLogScaledKernel<Floats8, Ints8>(in, out, n, lowest, scale, offset);
+}
+
+__attribute__((target("avx2,fma"))) void powerInPlaceLogScaledAvx2(float* spectrum, float* out, int bins,
                                                                float lowest, float scale, float offset)
 {
     powerInPlaceLogScaledKernel<Floats8, Ints8>(spectrum, out, bins, lowest, scale, offset);
 }
 
-__attribute__((target("avx2"))) void multiplyAvx2(const float* a, const float* b, float* out, int n)
+__attribute__((target("avx2,fma"))) void multiplyAvx2(const float* a, const float* b, float* out, int n)
 {
     multiplyKernel<Floats8>(a, b, out, n);
 }
 
-__attribute__((target("avx2"))) void powerAvx2(const float* spectrum, float* power, int bins)
+__attribute__((target("avx2,fma"))) void powerAvx2(const float* spectrum, float* power, int bins)
 {
     powerKernel<Floats8>(spectrum, power, bins);
 }
 
-__attribute__((target("avx2"))) void logScaledAvx2(const float* in, float* out, int n, float lowest,
+__attribute__((target("avx2,fma"))) void logScaledAvx2(const float* in, float* out, int n, float lowest,
                                                    float scale, float offset)
 {
     logScaledKernel<Floats8, Ints8>(in, out, n, lowest, scale, offset);
 }
 
-__attribute__((target("avx2"))) void powerLogScaledAvx2(const float* spectrum, float* out, int bins,
+__attribute__((target("avx2,fma"))) void powerLogScaledAvx2(const float* spectrum, float* out, int bins,
                                                         float lowest, float scale, float offset)
 {
     powerLogScaledKernel<Floats8, Ints8>(spectrum, out, bins, lowest, scale, offset);
@@ -285,8 +346,10 @@ void threshold(float* values, int n, float lowest)
 
 float naturalLog(float x)
 {
-    const Floats4 v = {x, 1.0f, 1.0f, 1.0f};
-    return logLanes<Floats4, Ints4>(v)[0];
+    // Through the kernel the vectors use, so that both agree to the bit.
+    float value = x;
+    naturalLog(&value, &value, 1);
+    return value;
 }
 
 void naturalLog(const float* in, float* out, int n)
@@ -298,6 +361,14 @@ void scaleAndOffset(float* values, int n, float scale, float offset)
 {
     for (int i = 0; i < n; ++i)
         values[i] = values[i] * scale + offset;
+}
+
+void fastLogScaled(const float* in, float* out, int n, float lowest, float scale, float offset)
+{
+    if (processorHasAvx2())
+        fastLogScaledAvx2(in, out, n, lowest, scale, offset);
+    else
+        fastLogScaledKernel<Floats4, Ints4>(in, out, n, lowest, scale, offset);
 }
 
 void logScaled(const float* in, float* out, int n, float lowest, float scale, float offset)

@@ -42,8 +42,13 @@ void logScaled(const float* in, float* out, int n, float lowest, float scale, fl
 
 // out[k] = naturalLog(max(re_k^2 + im_k^2, lowest)) * scale + offset: the
 // power spectrum and logScaled in one pass. out may be the spectrum.
-// The same, and the power (at least lowest) written back over the first
-// `bins` floats of the spectrum, so that both the levels and the power stay.
+// logScaled for levels: the logarithm within 9e-5 of log2 (0.0003 dB), at
+// about half the cost.
+void fastLogScaled(const float* in, float* out, int n, float lowest, float scale, float offset);
+// The power spectrum as powerLogScaled computes it, with the logarithm of
+// fastLogScaled, and the power (at least lowest) written back over the
+// first `bins` floats of the spectrum, so that both the levels and the
+// power stay.
 void powerInPlaceLogScaled(float* spectrum, float* out, int bins, float lowest, float scale, float offset);
 void powerLogScaled(const float* spectrum, float* out, int bins, float lowest, float scale,
                     float offset);

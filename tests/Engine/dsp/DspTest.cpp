@@ -123,6 +123,41 @@ TEST(VectorOps, LogScaledFloorsZeroAndDenormalsAndHandlesTails)
     }
 }
 
+// The levels' logarithm: within 0.001 dB of 10 log10 over the whole float
+// range, floored like logScaled, the same for every tail length; the
+// in-place power form leaves the power behind.
+TEST(VectorOps, FastDecibelsStayWithinAThousandthOfADecibel)
+{
+    std::vector<float> values;
+    for (float v = FLT_MIN; v < 1e37f; v *= 1.0371f)
+        values.push_back(v);
+    for (float v : {0.0f, -1.0f, 1e-42f, 1.0f, 1.9999999f, 2.0f, FLT_MAX})
+        values.push_back(v);
+    for (int n : {static_cast<int>(values.size()), 1, 7, 9, 23}) {
+        std::vector<float> out(static_cast<std::size_t>(n));
+        dsp::fastLogScaled(values.data(), out.data(), n, FLT_MIN, 4.3429446f, -3.0f);
+        for (int i = 0; i < n; ++i) {
+            const double v = std::max(static_cast<double>(values[static_cast<std::size_t>(i)]), double(FLT_MIN));
+            EXPECT_NEAR(out[static_cast<std::size_t>(i)], 10.0 * std::log10(v) - 3.0, 1e-3)
+                << values[static_cast<std::size_t>(i)];
+        }
+    }
+    for (int bins : {1, 8, 13, 64}) {
+        std::vector<float> spectrum;
+        for (int k = 0; k < bins; ++k) {
+            spectrum.push_back(float(k) * 0.5f);
+            spectrum.push_back(float(k % 3));
+        }
+        std::vector<float> out(static_cast<std::size_t>(bins));
+        dsp::powerInPlaceLogScaled(spectrum.data(), out.data(), bins, FLT_MIN, 4.3429446f, 0.0f);
+        for (int k = 0; k < bins; ++k) {
+            const double power = std::max(0.25 * k * k + double((k % 3) * (k % 3)), double(FLT_MIN));
+            EXPECT_FLOAT_EQ(spectrum[static_cast<std::size_t>(k)], static_cast<float>(power)) << bins << " " << k;
+            EXPECT_NEAR(out[static_cast<std::size_t>(k)], 10.0 * std::log10(power), 1e-3) << bins << " " << k;
+        }
+    }
+}
+
 TEST(VectorOps, PowerSpectrumInPlace)
 {
     std::vector<float> spectrum;
