@@ -40,12 +40,35 @@ double PowerSpectrumRecord::harmonicSum(int count, double fundamental) const
 
 double PowerSpectrumRecord::harmonicSumAboveFloor(int count, double fundamental, double floor) const
 {
-    const double lowest = std::max(floor, floorDb);
+    return harmonicSumAbove(count, fundamental, levelLimit(floor));
+}
+
+PowerSpectrumRecord::LevelLimit PowerSpectrumRecord::levelLimit(double floor) const
+{
+    LevelLimit limit;
+    limit.db = std::max(floor, floorDb);
+    // Power below this lies at or below the limit; only what is above needs
+    // its logarithm. Rounded down, so that no level above the limit is lost.
+    const double power = std::exp((limit.db - dbOffset) / decibelsPerNeper);
+    limit.power = std::isfinite(power) ? std::nextafter(static_cast<float>(power), 0.0f) : HUGE_VALF;
+    return limit;
+}
+
+double PowerSpectrumRecord::harmonicSumAbove(int count, double fundamental, const LevelLimit& limit) const
+{
     double sum = 0.0;
+    if (power == nullptr)
+        return sum;
     for (int h = 1; h <= count; ++h) {
-        const double v = binDb(std::lrint(h * fundamental * binsPerHz + 1e-11));
-        if (v > lowest)
-            sum += (1.0 - (h - 1) / 12.0) * (v - lowest);
+        const long bin = std::lrint(h * fundamental * binsPerHz + 1e-11);
+        if (bin < 0 || bin >= binCount)
+            continue;
+        const float p = power[bin];
+        if (!(p > limit.power))
+            continue;
+        const double v = dbOffset + std::log(p) * decibelsPerNeper;
+        if (v > limit.db)
+            sum += (1.0 - (h - 1) / 12.0) * (v - limit.db);
     }
     return sum;
 }

@@ -30,6 +30,15 @@ public:
     // bins between the true harmonics.
     // `floor` replaces floorDb when it is higher.
     double harmonicSumAboveFloor(int count, double fundamental, double floor) const;
+    // The same for many calls at one floor: the level limit and the power
+    // it stands for, worked out once (levelLimit).
+    struct LevelLimit
+    {
+        double db;
+        float power;
+    };
+    LevelLimit levelLimit(double floor) const;
+    double harmonicSumAbove(int count, double fundamental, const LevelLimit& limit) const;
 
     void setFloor(double decibels) { floorDb = decibels; }
     void setDbOffset(float decibels) { dbOffset = decibels; }

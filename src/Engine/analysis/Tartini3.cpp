@@ -20,9 +20,9 @@ std::atomic<double> processLevelFloor{-120.0};
 constexpr double centsPerNeper = 1731.2340490667873;
 constexpr int harmonicsPerScore = 12;
 constexpr int maximumHarmonicCandidates = 12;
-// Every how many bins the noise estimate samples the spectrum, and how far
-// above the median bin a harmonic must rise to count.
-constexpr int noiseSampleStep = 4;
+// How many bins, spread evenly, the noise estimate takes its median of, and
+// how far above the median a harmonic must rise to count.
+constexpr int noiseSamples = 128;
 constexpr double noiseMarginDb = 6.0;
 // A key maximum below this share of the clearest one's clarity is no
 // octave candidate. (An absolute limit, the minimum clarity, shut out the
@@ -71,6 +71,7 @@ void Tartini3::initCore(int windowSize, double updatesPerSecond, double rate, do
     setLevelFloor(-135.0);
     samples.assign(static_cast<std::size_t>(points), 0.0);
     nsdf.assign(static_cast<std::size_t>(points), 0.0);
+    terms.assign(static_cast<std::size_t>(points), 0.0);
     // A positive lobe needs at least two lags, so at most N/2 + 1 key maxima.
     keyMaxima.clear();
     keyMaxima.reserve(static_cast<std::size_t>(points / 2 + 2));
@@ -112,7 +113,7 @@ void Tartini3::setSpectrum(const PowerSpectrumRecord* record)
     spectrum = record;
     // Sized here, on the set-up thread, so that process never allocates.
     noiseScratch.clear();
-    noiseScratch.reserve(record ? static_cast<std::size_t>(record->binCount / noiseSampleStep + 1) : 0);
+    noiseScratch.reserve(noiseSamples);
 }
 
 void Tartini3::setMinimumFrequency(double hertz)
@@ -159,11 +160,17 @@ bool Tartini3::detect(double* pitchOut, float previousPitch)
 
     const double energy = autocorrelation->compute(x, nsdf.data());
     // nsdf holds r(p + 1) here; each entry is replaced by its NSDF in place.
+    // The running sum m goes first into its own buffer, so that the
+    // divisions of the second loop are independent of each other.
     double m = 2.0 * energy;
+    double* sums = terms.data();
     for (int p = 0; p < n; ++p) {
         m -= x[p] * x[p] + x[n - 1 - p] * x[n - 1 - p];
-        nsdf[static_cast<std::size_t>(p)] = m > 0.0 ? (2.0 / m) * nsdf[static_cast<std::size_t>(p)] : 0.0;
+        sums[p] = m;
     }
+    double* values = nsdf.data();
+    for (int p = 0; p < n; ++p)
+        values[p] = sums[p] > 0.0 ? 2.0 * values[p] / sums[p] : 0.0;
 
     const int c = choose(previousPitch);
     if (c <= 0)
@@ -220,10 +227,11 @@ int Tartini3::choose(float previousPitch)
 double Tartini3::estimateNoiseFloor()
 {
     const int bins = spectrum->binCount;
-    if (spectrum->power == nullptr || bins < noiseSampleStep * 8)
+    if (spectrum->power == nullptr || bins < noiseSamples)
         return -1000.0;
     noiseScratch.clear();
-    for (int k = 1; k < bins && noiseScratch.size() < noiseScratch.capacity(); k += noiseSampleStep)
+    const int step = bins / noiseSamples;
+    for (int k = step / 2; k < bins && noiseScratch.size() < noiseScratch.capacity(); k += step)
         noiseScratch.push_back(spectrum->power[k]);
     auto middle = noiseScratch.begin() + static_cast<std::ptrdiff_t>(noiseScratch.size() / 2);
     std::nth_element(noiseScratch.begin(), middle, noiseScratch.end());
@@ -249,7 +257,7 @@ double Tartini3::refinedLag(int c) const
 
 double Tartini3::harmonicScoreAt(int position) const
 {
-    return spectrum->harmonicSumAboveFloor(harmonicsPerScore, sampleRate / (position + 1), noiseFloorDb);
+    return spectrum->harmonicSumAbove(harmonicsPerScore, sampleRate / (position + 1), noiseLimit);
 }
 
 int Tartini3::harmonicChoice(int count, float previousPitch)
@@ -257,7 +265,7 @@ int Tartini3::harmonicChoice(int count, float previousPitch)
     candidates.clear();
     // keyMaxima is sorted by clarity, highest first.
     const double cutoff = keyMaxima.front().second * candidateClarityShare;
-    noiseFloorDb = estimateNoiseFloor();
+    noiseLimit = spectrum->levelLimit(estimateNoiseFloor());
     float largest = 0.0f;
     float smallest = 0.0f;
     for (int i = 0; i < count; ++i) {
@@ -272,8 +280,8 @@ int Tartini3::harmonicChoice(int count, float previousPitch)
         // harmonics beside their peaks while those of the lag twice as long
         // (an octave lower) land closer: the refined lag scores the
         // candidate where it really is.
-        double g = std::max(harmonicScoreAt(c), spectrum->harmonicSumAboveFloor(
-                                                    harmonicsPerScore, sampleRate / refinedLag(c), noiseFloorDb));
+        double g = std::max(harmonicScoreAt(c), spectrum->harmonicSumAbove(harmonicsPerScore,
+                                                                             sampleRate / refinedLag(c), noiseLimit));
         if (c >= 2)
             g = std::max(g, harmonicScoreAt(c - 1));
         if (c > 2)

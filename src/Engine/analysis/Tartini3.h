@@ -20,6 +20,7 @@
 // frequency gives false and a pitch of 0; an uninitialised detector does
 // the same.
 #include "analysis/PitchFilterBase.h"
+#include "analysis/PowerSpectrumRecord.h"
 
 #include <memory>
 #include <utility>
@@ -114,7 +115,8 @@ private:
     double* lastOutput = nullptr;
     double level = 0.0;
     std::vector<float> noiseScratch;
-    double noiseFloorDb = -1000.0;
+    PowerSpectrumRecord::LevelLimit noiseLimit{-1000.0, 0.0f};
+    std::vector<double> terms; // the NSDF's denominators
 };
 
 } // namespace tartini

@@ -1,0 +1,214 @@
+// Spectrogram passes as the update thread runs them, with the default
+// analysis settings (8192 points, the frames per update of 44.1 kHz, the
+// pitch detector from the settings), each against a bare FFTW r2c of the
+// same size timed in the same run:
+// - BM_FullPass: 2000 columns computed from scratch, with the pitch on and
+//   off; "ratio" = pass / 2000 bare transforms (goal with pitch: <= 2.0).
+// - BM_IncrementalPass: the view scrolls by 3 columns per pass; "ratio" =
+//   mean pass / 3 bare transforms, "worst_ratio" = the slowest pass / 3
+//   bare transforms.
+// The signal is a sung tone with vibrato in a little noise, so that the
+// pitch stage runs its whole harmonic choice.
+#include "analysis/AnalysisSampleSource.h"
+#include "analysis/FreqViewModelInput.h"
+#include "analysis/FreqViewModelSpectrogram.h"
+#include "analysis/FrequencyAndPitchAnalyzer.h"
+#include "analysis/LinLogConverter.h"
+#include "analysis/Tartini3.h"
+#include "dsp/FftPlanCache.h"
+#include "settings/AnalyzerData.h"
+
+#include <QMutexLocker>
+
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <random>
+#include <vector>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+constexpr int rate = 44100;
+constexpr int columns = 2000;
+constexpr int framesPerColumn = 441;
+constexpr int axisPixels = 600;
+
+class VoiceSource : public AnalysisSampleSource
+{
+public:
+    explicit VoiceSource(int frames) : data(static_cast<std::size_t>(frames))
+    {
+        std::mt19937 random(7);
+        std::normal_distribution<double> noise(0.0, 0.003);
+        double phase = 0.0;
+        for (int i = 0; i < frames; ++i) {
+            const double f0 = 330.0 * std::pow(2.0, 0.5 / 12.0 * std::sin(2.0 * M_PI * 5.5 * i / rate));
+            phase += 2.0 * M_PI * f0 / rate;
+            double v = 0.0;
+            for (int h = 1; h <= 12; ++h)
+                v += 0.3 / h * std::sin(h * phase);
+            data[static_cast<std::size_t>(i)] = static_cast<float>(v + noise(random));
+        }
+    }
+    void readMonoFrames(float* out, int32_t start, int32_t count) override
+    {
+        for (int32_t i = 0; i < count; ++i) {
+            const int64_t f = int64_t(start) + i;
+            out[i] = (f >= 0 && f < int64_t(data.size())) ? data[static_cast<std::size_t>(f)] : 0.0f;
+        }
+    }
+    std::vector<float> data;
+};
+
+struct BareFft
+{
+    int points;
+    float* input = nullptr;
+    fftwf_complex* output = nullptr;
+    fftwf_plan plan = nullptr;
+
+    explicit BareFft(int n) : points(n)
+    {
+        input = static_cast<float*>(fftwf_malloc(sizeof(float) * static_cast<std::size_t>(n)));
+        output = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * static_cast<std::size_t>(n / 2 + 1)));
+        {
+            std::lock_guard<std::mutex> lock(dsp::FftPlanCache::plannerMutex());
+            plan = fftwf_plan_dft_r2c_1d(n, input, output, FFTW_MEASURE);
+        }
+        for (int i = 0; i < n; ++i)
+            input[i] = static_cast<float>(std::sin(0.01 * i));
+    }
+    ~BareFft()
+    {
+        std::lock_guard<std::mutex> lock(dsp::FftPlanCache::plannerMutex());
+        fftwf_destroy_plan(plan);
+        fftwf_free(input);
+        fftwf_free(output);
+    }
+    Clock::duration time(int transforms)
+    {
+        const auto start = Clock::now();
+        for (int i = 0; i < transforms; ++i) {
+            fftwf_execute(plan);
+            benchmark::DoNotOptimize(output);
+        }
+        return Clock::now() - start;
+    }
+};
+
+// One view's spectrogram over the voice, set up as the engine sets it up.
+struct Spectrogram
+{
+    Options::AnalyzerData settings;
+    tartini::Tartini3 detector;
+    FrequencyAndPitchAnalyzer analyzer;
+    VoiceSource source{(columns + 400) * framesPerColumn};
+    FreqViewModelSpectrogram model;
+    FreqViewModelInput request;
+
+    explicit Spectrogram(bool pitch)
+    {
+        if (pitch) {
+            detector.initFromSettings(rate, settings);
+            analyzer.setPitchFilter(&detector);
+        }
+        const int frames = settings.getPointsPerTransform(rate);
+        analyzer.init(settings.numPointsPerTransform, frames, settings.windowFunction2, rate, 0.0);
+        analyzer.setDisplayRange(settings.colorMapTop, settings.colorMapRange);
+        model.setSampleSource(&source);
+        model.setAnalyzer(&analyzer);
+        LinLogConverter axis;
+        axis.setPixelSize(axisPixels);
+        SpectrogramColumnExchange::Geometry g;
+        g.columnPlaces = columns;
+        g.axisPixels = axisPixels;
+        g.binCount = analyzer.binCount;
+        g.sampleRate = rate;
+        model.setupDisplay(g, axis, 0);
+        model.setColumnOptions(true, pitch, false);
+        request.setWindow(frames, analyzer.binCount);
+        request.secondsPerFrame = 1.0 / rate;
+        request.setDisplayMode(2, 0);
+        request.setWidth(columns);
+        request.columnCount = columns;
+        request.setFramesPerColumn(framesPerColumn);
+        request.setFileLength(static_cast<int>(source.data.size()));
+        request.setColumnRange(FrameRange{0, columns});
+    }
+
+    void pass()
+    {
+        QMutexLocker lock(&analyzer.getMutex());
+        model.update(request, true);
+        request.commitLayout();
+        request.markServed();
+    }
+};
+
+void BM_FullPass(benchmark::State& state)
+{
+    const bool pitch = state.range(0) != 0;
+    Spectrogram spectrogram(pitch);
+    BareFft bare(spectrogram.analyzer.binCount * 2);
+    spectrogram.pass(); // buffers and blocks in place
+    Clock::duration passTime{}, bareTime{};
+    for (auto _ : state) {
+        spectrogram.request.invalidate(0);
+        const auto start = Clock::now();
+        spectrogram.pass();
+        passTime += Clock::now() - start;
+        bareTime += bare.time(columns);
+    }
+    if (spectrogram.model.getLastPassColumns() != columns)
+        state.SkipWithError("the pass did not compute every column");
+    state.counters["ratio"] = std::chrono::duration<double>(passTime) / std::chrono::duration<double>(bareTime);
+    state.counters["columns"] = spectrogram.model.getLastPassColumns();
+}
+BENCHMARK(BM_FullPass)->ArgName("pitch")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_IncrementalPass(benchmark::State& state)
+{
+    const bool pitch = state.range(0) != 0;
+    Spectrogram spectrogram(pitch);
+    BareFft bare(spectrogram.analyzer.binCount * 2);
+    spectrogram.pass();
+    Clock::duration passTime{}, bareTime{}, worst{};
+    int start = 0;
+    long passes = 0;
+    for (auto _ : state) {
+        start += 3;
+        if (start > 300) {
+            // Back to the start without timing the full pass that follows.
+            state.PauseTiming();
+            start = 3;
+            spectrogram.request.scrollToFrames(FrameRange{0, columns * framesPerColumn});
+            spectrogram.pass();
+            state.ResumeTiming();
+        }
+        spectrogram.request.scrollToFrames(
+            FrameRange{start * framesPerColumn, (start + columns) * framesPerColumn});
+        const auto t0 = Clock::now();
+        spectrogram.pass();
+        const auto elapsed = Clock::now() - t0;
+        passTime += elapsed;
+        worst = std::max(worst, elapsed);
+        bareTime += bare.time(3);
+        ++passes;
+        if (spectrogram.model.getLastPassColumns() != 3) {
+            state.SkipWithError("a scroll by 3 columns did not compute exactly 3 columns");
+            break;
+        }
+    }
+    const double bareMean = std::chrono::duration<double>(bareTime).count() / std::max(1L, passes);
+    state.counters["ratio"] = std::chrono::duration<double>(passTime).count() / std::max(1L, passes) / bareMean;
+    state.counters["worst_ratio"] = std::chrono::duration<double>(worst).count() / bareMean;
+}
+BENCHMARK(BM_IncrementalPass)->ArgName("pitch")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,250 @@
+// Compares our pitch tracking with Praat's autocorrelation method on the
+// generated voice set the accuracy test uses (tests/support/PitchTestSet.h),
+// and prints both side by side: gross pitch errors (> 50 cents) among the
+// voiced frames each reports, how many of those are an octave or more too
+// low, voiced recall at 10 dB SNR and above, and noise-only frames reported
+// as voiced, per band of fundamentals and in total.
+//
+// Our detector runs as the spectrogram runs it (default analysis settings,
+// one frame every 10 ms, the previous frame's pitch handed on). Praat runs
+// "To Pitch (ac)" with 60-1600 Hz and its standard costs through a script of
+// our own (praat --run, one child process, argument list). Not part of
+// ctest: run build/bench/pitch_compare [seed]. Without the praat program it
+// says so, prints our figures alone and exits with 2.
+#include "analysis/DisplayBinMap.h"
+#include "analysis/FrequencyAndPitchAnalyzer.h"
+#include "analysis/LinLogConverter.h"
+#include "analysis/Tartini3.h"
+#include "audio/SoundFile.h"
+#include "settings/AnalyzerData.h"
+#include "support/PitchTestSet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace pitch_test_set;
+
+struct Band
+{
+    const char* name;
+    double low;
+    double high;
+};
+const Band bands[] = {{"80-200 Hz", 0, 200}, {"200-400 Hz", 200, 400}, {"400-700 Hz", 400, 700},
+                      {"700-1000 Hz", 700, 2000}};
+constexpr int bandCount = 4;
+
+int bandOf(const Item& item)
+{
+    for (int b = 0; b < bandCount; ++b)
+        if (item.baseHz >= bands[b].low && item.baseHz < bands[b].high)
+            return b;
+    return bandCount - 1;
+}
+
+struct Scores
+{
+    Score band[bandCount];
+    Score total;
+    void add(const Item& item, const Score& score)
+    {
+        band[bandOf(item)].add(score);
+        total.add(score);
+    }
+};
+
+// Our detector over one item, the way the spectrogram calls it.
+class OurTracker
+{
+public:
+    OurTracker()
+    {
+        Options::AnalyzerData settings;
+        detector.initFromSettings(sampleRate, settings);
+        analyzer.setPitchFilter(&detector);
+        analyzer.init(settings.numPointsPerTransform, settings.getPointsPerTransform(sampleRate),
+                      settings.windowFunction2, sampleRate, 0.0);
+        analyzer.setDisplayRange(settings.colorMapTop, settings.colorMapRange);
+        LinLogConverter axis;
+        axis.setPixelSize(512);
+        map.build(512, analyzer.binCount, sampleRate, axis, 0);
+        column.resize(static_cast<std::size_t>(map.getOutputCount()));
+    }
+
+    Score score(const Item& item)
+    {
+        const int frames = analyzer.windowLength();
+        const int toCentre = analyzer.getPitchOffset() + detector.windowSize() / 2;
+        return scoreItem(item, sampleRate / 100, detector.windowSize() / 2, toCentre, frames - toCentre,
+                         [&](int centre, double previous) {
+                             double pitch = 0.0;
+                             analyzer.analyze(item.samples.data() + centre - toCentre, column.data(), map, &pitch,
+                                              static_cast<float>(previous));
+                             return pitch;
+                         });
+    }
+
+private:
+    tartini::Tartini3 detector;
+    FrequencyAndPitchAnalyzer analyzer;
+    DisplayBinMap map;
+    std::vector<float> column;
+};
+
+const char* const praatScript = R"(form Pitch of the items
+    sentence folder /tmp
+    integer count 0
+endform
+for i from 1 to count
+    sound = Read from file: folder$ + "/item" + string$ (i) + ".wav"
+    pitch = To Pitch (ac): 0.01, 60, 15, "no", 0.03, 0.45, 0.01, 0.35, 0.14, 1600
+    n = Get number of frames
+    text$ = ""
+    for f from 1 to n
+        t = Get time from frame number: f
+        v = Get value in frame: f, "Hertz"
+        if v = undefined
+            v = 0
+        endif
+        text$ = text$ + fixed$ (t, 6) + " " + fixed$ (v, 3) + newline$
+    endfor
+    writeFile: folder$ + "/item" + string$ (i) + ".txt", text$
+    removeObject: sound, pitch
+endfor
+)";
+
+bool writeWave(const QString& path, const Item& item)
+{
+    SoundFile file;
+    file.info.samplerate = sampleRate;
+    file.info.channels = 1;
+    file.info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    if (!file.open(path.toStdString(), SFM_WRITE))
+        return false;
+    const auto frames = static_cast<sf_count_t>(item.samples.size());
+    const bool written = file.writef_float(item.samples.data(), frames) == frames;
+    file.close();
+    return written;
+}
+
+// Praat's frames of one item, scored with the same rules; Praat looks at
+// three periods of its 60 Hz floor around each frame time.
+Score scorePraat(const Item& item, const QString& path, bool& ok)
+{
+    Score score;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ok = false;
+        return score;
+    }
+    const int half = static_cast<int>(std::lrint(1.5 / 60.0 * sampleRate));
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(' ', Qt::SkipEmptyParts);
+        if (fields.size() != 2)
+            continue;
+        const int centre = static_cast<int>(std::lrint(fields[0].toDouble() * sampleRate));
+        double expected = 0.0;
+        const FrameClass frameClass = classify(item, centre, half, expected);
+        score.add(item, frameClass, expected, fields[1].toDouble());
+    }
+    return score;
+}
+
+bool runPraat(const QString& praat, const std::vector<Item>& set, Scores& scores)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "no temporary folder for the Praat run\n");
+        return false;
+    }
+    for (std::size_t i = 0; i < set.size(); ++i)
+        if (!writeWave(folder.filePath(QString("item%1.wav").arg(i + 1)), set[i])) {
+            std::fprintf(stderr, "cannot write the items for Praat into %s\n", qPrintable(folder.path()));
+            return false;
+        }
+    const QString scriptPath = folder.filePath("pitch.praat");
+    QFile script(scriptPath);
+    if (!script.open(QIODevice::WriteOnly | QIODevice::Text) || script.write(praatScript) < 0) {
+        std::fprintf(stderr, "cannot write the Praat script\n");
+        return false;
+    }
+    script.close();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(praat, {"--run", scriptPath, folder.path(), QString::number(set.size())});
+    if (!process.waitForStarted(10000) || !process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        std::fprintf(stderr, "praat failed (exit %d): %s\n", process.exitCode(),
+                     process.readAll().constData());
+        return false;
+    }
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        bool ok = true;
+        const Score score = scorePraat(set[i], folder.filePath(QString("item%1.txt").arg(i + 1)), ok);
+        if (!ok) {
+            std::fprintf(stderr, "praat wrote no pitch for item %zu\n", i + 1);
+            return false;
+        }
+        scores.add(set[i], score);
+    }
+    return true;
+}
+
+void printRow(const char* name, const Score& ours, const Score* praat)
+{
+    std::printf("%-12s | %6.2f %% %5ld/%-5ld %4ld low %6.2f %% %6.2f %%", name, ours.grossPercent(), ours.gross,
+                ours.reported, ours.lowerOctave, ours.recallHighSnrPercent(), ours.noiseVoicedPercent());
+    if (praat)
+        std::printf(" | %6.2f %% %5ld/%-5ld %4ld low %6.2f %% %6.2f %%", praat->grossPercent(), praat->gross,
+                    praat->reported, praat->lowerOctave, praat->recallHighSnrPercent(),
+                    praat->noiseVoicedPercent());
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const uint32_t seed = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 20261217u;
+    const std::vector<Item> set = makeSet(seed);
+    std::printf("%zu items, seed %u, 44.1 kHz\n", set.size(), seed);
+
+    Scores ours;
+    OurTracker tracker;
+    for (const Item& item : set)
+        ours.add(item, tracker.score(item));
+
+    const QString praat = QStandardPaths::findExecutable("praat");
+    Scores praatScores;
+    bool havePraat = false;
+    if (praat.isEmpty())
+        std::printf("\npraat is not installed (no 'praat' on PATH): install the Debian package praat "
+                    "(apt-get install praat) to compare. Our figures alone:\n");
+    else
+        havePraat = runPraat(praat, set, praatScores);
+
+    std::printf("\ncolumns: gross errors %% of the voiced frames reported (count/reported, of which an octave or "
+                "more low), voiced recall at >= 10 dB SNR, noise-only frames voiced\n");
+    std::printf("%-12s | %-48s%s\n", "band", "ours", havePraat ? " | Praat To Pitch (ac), 60-1600 Hz" : "");
+    for (int b = 0; b < bandCount; ++b)
+        printRow(bands[b].name, ours.band[b], havePraat ? &praatScores.band[b] : nullptr);
+    printRow("all", ours.total, havePraat ? &praatScores.total : nullptr);
+    if (!havePraat)
+        return 2;
+    return 0;
+}
