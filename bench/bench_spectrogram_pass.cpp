@@ -118,9 +118,8 @@ struct Spectrogram
             detector.initFromSettings(rate, settings);
             analyzer.setPitchFilter(&detector);
         }
-        const int frames = settings.getPointsPerTransform(rate);
-        analyzer.init(settings.numPointsPerTransform, frames, settings.windowFunction2, rate, 0.0);
-        analyzer.setDisplayRange(settings.colorMapTop, settings.colorMapRange);
+        analyzer.initFromSettings(settings, rate);
+        const int frames = analyzer.windowLength();
         model.setSampleSource(&source);
         model.setAnalyzer(&analyzer);
         LinLogConverter axis;

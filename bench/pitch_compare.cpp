@@ -11,13 +11,9 @@
 // our own (praat --run, one child process, argument list). Not part of
 // ctest: run build/bench/pitch_compare [seed]. Without the praat program it
 // says so, prints our figures alone and exits with 2.
-#include "analysis/DisplayBinMap.h"
-#include "analysis/FrequencyAndPitchAnalyzer.h"
-#include "analysis/LinLogConverter.h"
-#include "analysis/Tartini3.h"
 #include "audio/SoundFile.h"
-#include "settings/AnalyzerData.h"
 #include "support/PitchTestSet.h"
+#include "support/SpectrogramPitchTrack.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,44 +60,6 @@ struct Scores
         band[bandOf(item)].add(score);
         total.add(score);
     }
-};
-
-// Our detector over one item, the way the spectrogram calls it.
-class OurTracker
-{
-public:
-    OurTracker()
-    {
-        Options::AnalyzerData settings;
-        detector.initFromSettings(sampleRate, settings);
-        analyzer.setPitchFilter(&detector);
-        analyzer.init(settings.numPointsPerTransform, settings.getPointsPerTransform(sampleRate),
-                      settings.windowFunction2, sampleRate, 0.0);
-        analyzer.setDisplayRange(settings.colorMapTop, settings.colorMapRange);
-        LinLogConverter axis;
-        axis.setPixelSize(512);
-        map.build(512, analyzer.binCount, sampleRate, axis, 0);
-        column.resize(static_cast<std::size_t>(map.getOutputCount()));
-    }
-
-    Score score(const Item& item)
-    {
-        const int frames = analyzer.windowLength();
-        const int toCentre = analyzer.getPitchOffset() + detector.windowSize() / 2;
-        return scoreItem(item, sampleRate / 100, detector.windowSize() / 2, toCentre, frames - toCentre,
-                         [&](int centre, double previous) {
-                             double pitch = 0.0;
-                             analyzer.analyze(item.samples.data() + centre - toCentre, column.data(), map, &pitch,
-                                              static_cast<float>(previous));
-                             return pitch;
-                         });
-    }
-
-private:
-    tartini::Tartini3 detector;
-    FrequencyAndPitchAnalyzer analyzer;
-    DisplayBinMap map;
-    std::vector<float> column;
 };
 
 const char* const praatScript = R"(form Pitch of the items
@@ -225,7 +183,7 @@ int main(int argc, char** argv)
     std::printf("%zu items, seed %u, 44.1 kHz\n", set.size(), seed);
 
     Scores ours;
-    OurTracker tracker;
+    SpectrogramPitchTrack tracker(sampleRate);
     for (const Item& item : set)
         ours.add(item, tracker.score(item));
 

@@ -118,6 +118,13 @@ void FrequencyAnalyzer::init(int points, int frames, int type, double sampleRate
                  sampleRateValue, points, frames);
 }
 
+void FrequencyAnalyzer::initFromSettings(const Options::AnalyzerData& settings, int sampleRateValue)
+{
+    init(settings.numPointsPerTransform, settings.getPointsPerTransform(sampleRateValue), settings.windowFunction2,
+         sampleRateValue, 0.0);
+    setDisplayRange(settings.colorMapTop, settings.colorMapRange);
+}
+
 void FrequencyAnalyzer::calibrate()
 {
     LinLogConverter axis;

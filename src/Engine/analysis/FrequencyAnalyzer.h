@@ -28,6 +28,11 @@
 
 class DisplayBinMap;
 
+namespace Options
+{
+class AnalyzerData;
+}
+
 class FrequencyAnalyzer : public FrequencyAnalyzerBase
 {
 public:
@@ -68,6 +73,10 @@ public:
     // N points, F frames (clamped to N), window type 0..6, sample rate, dB
     // reference (0: calibrate). Rebuilds everything.
     virtual void init(int points, int frames, int windowType, double sampleRate, double dbReference);
+    // init as a file's analyzers are set up: "numPointsPerTransform", the
+    // frames per update at the rate, "windowFunction2", calibrated; then the
+    // display range "colorMapTop" / "colorMapRange".
+    void initFromSettings(const Options::AnalyzerData& settings, int sampleRate);
 
     // Rebuilds the window for the type (F entries).
     void setWindowType(int type);

@@ -154,14 +154,18 @@ SONVELA_LANES void powerKernel(const float* spectrum, float* power, int bins)
     }
 }
 
-template <typename V, typename I>
+// With `fast`, the logarithm of fastLog2Lanes (levels); else logLanes.
+template <typename V, typename I, bool fast = false>
 SONVELA_LANES V logScaledLanes(const V& v, const V& floor, float scale, float offset)
 {
     const V floored = v < floor ? floor : v;
-    return logLanes<V, I>(floored) * scale + offset;
+    if constexpr (fast)
+        return fastLog2Lanes<V, I>(floored) * (scale * 0.693147180559945f) + offset;
+    else
+        return logLanes<V, I>(floored) * scale + offset;
 }
 
-template <typename V, typename I>
+template <typename V, typename I, bool fast = false>
 SONVELA_LANES void logScaledKernel(const float* in, float* out, int n, float lowest, float scale,
                                    float offset)
 {
@@ -169,14 +173,14 @@ SONVELA_LANES void logScaledKernel(const float* in, float* out, int n, float low
     const V floor = broadcast<V>(lowest);
     int i = 0;
     for (; i + w <= n; i += w)
-        store(out + i, logScaledLanes<V, I>(load<V>(in + i), floor, scale, offset));
+        store(out + i, logScaledLanes<V, I, fast>(load<V>(in + i), floor, scale, offset));
     if (i < n) {
         const int rest = n - i;
         float lanes[w];
         for (float& lane : lanes)
             lane = 1.0f;
         std::memcpy(lanes, in + i, sizeof(float) * static_cast<unsigned>(rest));
-        store(lanes, logScaledLanes<V, I>(load<V>(lanes), floor, scale, offset));
+        store(lanes, logScaledLanes<V, I, fast>(load<V>(lanes), floor, scale, offset));
         std::memcpy(out + i, lanes, sizeof(float) * static_cast<unsigned>(rest));
     }
 }
@@ -198,32 +202,6 @@ SONVELA_LANES void powerLogScaledKernel(const float* spectrum, float* out, int b
 
 // Group k is read (2w floats from 2k) before power k .. k + w - 1 is stored;
 // the stores never reach a group not yet read.
-template <typename V, typename I>
-SONVELA_LANES void fastLogScaledKernel(const float* in, float* out, int n, float lowest, float scale,
-                                       float offset)
-{
-    constexpr int w = laneCount<V>();
-    const V floor = broadcast<V>(lowest);
-    const float perLog2 = scale * 0.693147180559945f;
-    int i = 0;
-    for (; i + w <= n; i += w) {
-        V v = load<V>(in + i);
-        v = v < floor ? floor : v;
-        store(out + i, fastLog2Lanes<V, I>(v) * perLog2 + offset);
-    }
-    if (i < n) {
-        const int rest = n - i;
-        float lanes[w];
-        for (float& lane : lanes)
-            lane = 1.0f;
-        std::memcpy(lanes, in + i, sizeof(float) * static_cast<unsigned>(rest));
-        V v = load<V>(lanes);
-        v = v < floor ? floor : v;
-        store(lanes, fastLog2Lanes<V, I>(v) * perLog2 + offset);
-        std::memcpy(out + i, lanes, sizeof(float) * static_cast<unsigned>(rest));
-    }
-}
-
 // Group k is read (2w floats from 2k) before power k .. k + w - 1 is stored;
 // the stores never reach a group not yet read.
 template <typename V, typename I>
@@ -232,13 +210,12 @@ SONVELA_LANES void powerInPlaceLogScaledKernel(float* spectrum, float* out, int 
 {
     constexpr int w = laneCount<V>();
     const V floor = broadcast<V>(lowest);
-    const float perLog2 = scale * 0.693147180559945f;
     int k = 0;
     for (; k + w <= bins; k += w) {
         V power = powerLanes<V>(spectrum + 2 * k);
         power = power < floor ? floor : power;
         store(spectrum + k, power);
-        store(out + k, fastLog2Lanes<V, I>(power) * perLog2 + offset);
+        store(out + k, logScaledLanes<V, I, true>(power, floor, scale, offset));
     }
     const int tail = k;
     for (; k < bins; ++k) {
@@ -247,13 +224,13 @@ SONVELA_LANES void powerInPlaceLogScaledKernel(float* spectrum, float* out, int 
         spectrum[k] = std::max(re * re + im * im, lowest);
     }
     if (tail < bins)
-        fastLogScaledKernel<V, I>(spectrum + tail, out + tail, bins - tail, lowest, scale, offset);
+        logScaledKernel<V, I, true>(spectrum + tail, out + tail, bins - tail, lowest, scale, offset);
 }
 
 __attribute__((target("avx2,fma"))) void fastLogScaledAvx2(const float* in, float* out, int n, float lowest,
                                                            float scale, float offset)
 {
-    fastLogScaledKernel<Floats8, Ints8>(in, out, n, lowest, scale, offset);
+    logScaledKernel<Floats8, Ints8, true>(in, out, n, lowest, scale, offset);
 }
 
 __attribute__((target("avx2,fma"))) void powerInPlaceLogScaledAvx2(float* spectrum, float* out, int bins,
@@ -368,7 +345,7 @@ void fastLogScaled(const float* in, float* out, int n, float lowest, float scale
     if (processorHasAvx2())
         fastLogScaledAvx2(in, out, n, lowest, scale, offset);
     else
-        fastLogScaledKernel<Floats4, Ints4>(in, out, n, lowest, scale, offset);
+        logScaledKernel<Floats4, Ints4, true>(in, out, n, lowest, scale, offset);
 }
 
 void logScaled(const float* in, float* out, int n, float lowest, float scale, float offset)

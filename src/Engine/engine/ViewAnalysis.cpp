@@ -85,14 +85,11 @@ void ViewAnalysis::initAnalyzers(int rate)
     }
     spectrogramAnalyzer.setPitchFilter(pitchOn ? &spectrogramDetector : nullptr);
     spectrumAnalyzer.setPitchFilter(pitchOn ? &spectrumDetector : nullptr);
-    const int frames = settings.getPointsPerTransform(rate);
-    for (FrequencyAndPitchAnalyzer* analyzer : {&spectrogramAnalyzer, &spectrumAnalyzer})
-    {
-        // init hands the detector the analyzer's spectrum record, or drops
-        // it when its window does not fit in the block.
-        analyzer->init(settings.numPointsPerTransform, frames, settings.windowFunction2, rate, 0.0);
-        analyzer->setDisplayRange(settings.colorMapTop, settings.colorMapRange);
-    }
+    // init hands each detector its analyzer's spectrum record, or drops it
+    // when its window does not fit in the block.
+    spectrogramAnalyzer.initFromSettings(settings, rate);
+    spectrumAnalyzer.initFromSettings(settings, rate);
+    const int frames = spectrogramAnalyzer.windowLength();
 
     FreqViewModelInput& input = session->getViewData().frequencyInput;
     input.setAveragingTime(display.getDisplayAverageSpectrum() ? static_cast<float>(settings.ltasDuration) : 0.0f);

@@ -17,6 +17,7 @@
 #include "analysis/Tartini3.h"
 #include "settings/AnalyzerData.h"
 #include "support/PitchTestSet.h"
+#include "support/SpectrogramPitchTrack.h"
 
 #include <gtest/gtest.h>
 
@@ -101,43 +102,15 @@ std::vector<float> makeVoice(const Voice& voice, int rate, int count, std::mt199
     return samples;
 }
 
-struct Track
-{
-    FrequencyAndPitchAnalyzer analyzer;
-    tartini::Tartini3 detector;
-    DisplayBinMap map;
-    std::vector<float> column;
-
-    explicit Track(int rate)
-    {
-        Options::AnalyzerData settings;
-        detector.initFromSettings(rate, settings);
-        analyzer.setPitchFilter(&detector);
-        analyzer.init(settings.numPointsPerTransform, settings.getPointsPerTransform(rate),
-                      settings.windowFunction2, rate, 0.0);
-        analyzer.setDisplayRange(settings.colorMapTop, settings.colorMapRange);
-        LinLogConverter axis;
-        axis.setPixelSize(512);
-        map.build(512, analyzer.binCount, rate, axis, 0);
-        column.resize(static_cast<std::size_t>(map.getOutputCount()));
-    }
-
-    // The pitch of the block at start, the previous column's pitch passed on.
-    double pitchAt(const std::vector<float>& samples, int start, double previous)
-    {
-        double pitch = -1.0;
-        analyzer.analyze(samples.data() + start, column.data(), map, &pitch, static_cast<float>(previous));
-        return pitch;
-    }
-};
+using Track = SpectrogramPitchTrack;
 
 TEST(PitchAccuracy, GeneratedVoicesWithVibratoAndNoise)
 {
     std::mt19937 random(20261216);
     for (int rate : {44100, 48000}) {
         Track track(rate);
-        const int frames = track.analyzer.windowLength();
-        const int centre = track.analyzer.getPitchOffset() + track.detector.windowSize() / 2;
+        const int frames = track.blockFrames();
+        const int centre = track.blockToCentre();
         const int hop = rate / 100;
         int voiced = 0;
         int gross = 0;
@@ -185,15 +158,9 @@ TEST(PitchAccuracy, GeneratedSetMeetsTheGoals)
     using namespace pitch_test_set;
     const std::vector<Item> set = makeSet(20261217);
     Track track(sampleRate);
-    const int frames = track.analyzer.windowLength();
-    const int blockToCentre = track.analyzer.getPitchOffset() + track.detector.windowSize() / 2;
-    const int half = track.detector.windowSize() / 2;
     Score total;
     for (const Item& item : set) {
-        const Score score = scoreItem(item, sampleRate / 100, half, blockToCentre, frames - blockToCentre,
-                                      [&](int centre, double previous) {
-                                          return track.pitchAt(item.samples, centre - blockToCentre, previous);
-                                      });
+        const Score score = track.score(item);
         if (score.gross > 0 || score.reported < score.voiced * 9 / 10 || score.noiseVoiced > 0)
             std::printf("%-44s voiced %3ld reported %3ld gross %3ld (lower %3ld) noise voiced %ld/%ld\n",
                         item.name.c_str(), score.voiced, score.reported, score.gross, score.lowerOctave,
