@@ -46,6 +46,17 @@ Sonvela startet mit den Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading soundfont for piano playback...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportMidiFileDialog</name>
     <message>
         <source>Export Midi File</source>
@@ -2355,6 +2366,46 @@ Insert new ruler</source>
     </message>
     <message>
         <source>HARMONIC EDITOR Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewVersionDialog</name>
+    <message>
+        <source>Check for new version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;Checking if a new version is available,&lt;br/&gt;please wait...&lt;/qt&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to download the new version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You already have the latest version (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to check for new version manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was a problem while checking for a new version.
+Check your internet connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
