@@ -214,6 +214,25 @@ TEST_F(FileProgressOpen, SavingWritesTheFileAndAFailureIsNoCancel)
     EXPECT_FALSE(session->isSaved()) << "the changes are still unsaved";
 }
 
+TEST_F(FileProgressOpen, AGeneratedSoundReportsToTheEditWindow)
+{
+    openFile(dialog_test::fileRate);
+    QPointer<FileProgressDialog> window;
+    {
+        FileProgressEditScope scope(nullptr, "Insert generated sound");
+        window = scope.dialog();
+        session->insertGeneratedSound(nullptr, scope.listener());
+        ASSERT_TRUE(window);
+        EXPECT_EQ(QDialog::Accepted, window->result()) << "the command's own final report";
+    }
+    EXPECT_GT(session->getFrameCount(), dialog_test::fileRate);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+    session->undo();
+    session->redo();
+    EXPECT_GT(session->getFrameCount(), dialog_test::fileRate) << "a redo needs no window";
+}
+
 TEST(FileProgressEditScope, TheWindowGoesWithOrWithoutAFinalReport)
 {
     QPointer<FileProgressDialog> reported;

@@ -63,8 +63,10 @@ bool AudioFileInsertGeneratedSoundCommand::execute()
             return false;
         }
         generated = true;
-        // The generator belongs to the caller and is gone after the first run.
+        // The generator and the progress window belong to the caller and are
+        // gone after the first run.
         generator = nullptr;
+        progress = nullptr;
     }
     insertIntoEdit();
     return true;

@@ -207,8 +207,9 @@ public:
     void normalize(double targetDb);
     void insertSilence(double seconds);
     // Frames from the tone generator's duration option; `generator` (or the
-    // default one when null) renders them.
-    void insertGeneratedSound(SoundGenerator* generator = nullptr);
+    // default one when null) renders them; `progress` (or none) hears of the
+    // rendering and can cancel it.
+    void insertGeneratedSound(SoundGenerator* generator = nullptr, WaveViewLoadListener* progress = nullptr);
     void findLastRecording();
     bool pasteFromClipboard();
     // Takes over the audio last copied in another file, so that paste can

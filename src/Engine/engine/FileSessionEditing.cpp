@@ -249,7 +249,7 @@ void FileSession::insertSilence(double seconds)
     run(*file, std::make_unique<FileManagerCommands::AudioFileInsertSilenceCommand>(*file, frames, at, true));
 }
 
-void FileSession::insertGeneratedSound(SoundGenerator* generator)
+void FileSession::insertGeneratedSound(SoundGenerator* generator, WaveViewLoadListener* progress)
 {
     file->engine->stopAudio(true, true);
     prepareForInsertion(*this, file->fileModel.get());
@@ -271,7 +271,7 @@ void FileSession::insertGeneratedSound(SoundGenerator* generator)
     }
     ++file->generatedSoundCounter;
     run(*file, std::make_unique<FileManagerCommands::AudioFileInsertGeneratedSoundCommand>(
-                   *file, *generator, getFrameCount(), file->generatedSoundCounter, true));
+                   *file, *generator, getFrameCount(), file->generatedSoundCounter, true, progress));
 }
 
 void FileSession::undo()
