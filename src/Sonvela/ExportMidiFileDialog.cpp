@@ -84,8 +84,9 @@ QString ExportMidiFileDialog::getFileName() const
 
 void ExportMidiFileDialog::OnBnClickedSelectFile()
 {
-    const QString chosen = m_prompter.saveFileNameFrom(this, tr("Save"), m_fileNameEdit->text(),
-                                                       tr("MIDI Files (*.mid);;All Files (*.*)"));
+    const QString chosen =
+        m_prompter.saveFileNameAs(this, tr("Save"), m_fileNameEdit->text(),
+                                  tr("MIDI Files (*.mid);;All Files (*.*)").split(QStringLiteral(";;")), QString());
     if (!chosen.isEmpty()) {
         m_fileNameEdit->setText(QDir::toNativeSeparators(chosen));
         m_chosenOnce = true;

@@ -52,12 +52,6 @@ public:
         return accepted;
     }
 
-    QString saveFileNameFrom(QWidget* parent, const QString& caption, const QString& startPath,
-                             const QString& filter) override
-    {
-        return QFileDialog::getSaveFileName(parent, caption, startPath, filter);
-    }
-
     bool askYesNo(QWidget* parent, const QString& title, const QString& question) override
     {
         return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No,

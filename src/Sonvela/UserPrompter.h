@@ -50,10 +50,6 @@ public:
     // True with the chosen font (fractional point size kept) in `font`;
     // false, `font` unchanged, when the user cancelled.
     virtual bool askFont(QWidget* parent, const QString& title, QFont& font) = 0;
-    // A path to save to, the chooser opened at `startPath`; empty when the
-    // user cancelled. The path is used as chosen (no extension added).
-    virtual QString saveFileNameFrom(QWidget* parent, const QString& caption, const QString& startPath,
-                                     const QString& filter) = 0;
 
     // A yes/no question; true for yes.
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& question) = 0;

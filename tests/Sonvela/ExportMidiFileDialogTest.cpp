@@ -36,7 +36,7 @@ TEST_F(ExportMidi, CancellingTheFirstChooserEndsTheExport)
     options().midiExport = 0;
     ExportMidiFileDialog dialog(options(), &prompter);
     start(dialog);
-    ASSERT_EQ(1u, prompter.callsOf("saveFrom").size()) << "the chooser opens at once";
+    ASSERT_EQ(1u, prompter.callsOf("saveAs").size()) << "the chooser opens at once";
     EXPECT_EQ(QDialog::Rejected, dialog.result());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(0, options().midiExport) << "nothing stored";
@@ -52,10 +52,12 @@ TEST_F(ExportMidi, ALaterCancelKeepsThePathAndSaveStoresTheChoicesAndWrites)
     start(dialog);
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(target, dialog.getFileName()) << "used as chosen: no extension added";
+    ASSERT_EQ(1u, prompter.saveRequests.size());
+    EXPECT_EQ((QStringList{"MIDI Files (*.mid)", "All Files (*.*)"}), prompter.saveRequests[0].filters);
 
     dialog.browseButton()->click();
-    ASSERT_EQ(2u, prompter.callsOf("saveFrom").size());
-    EXPECT_EQ(target, prompter.callsOf("saveFrom")[1].text) << "the chooser starts at the chosen path";
+    ASSERT_EQ(2u, prompter.callsOf("saveAs").size());
+    EXPECT_EQ(target, prompter.callsOf("saveAs")[1].text) << "the chooser starts at the chosen path";
     EXPECT_TRUE(dialog.isVisible()) << "a later cancel keeps the dialog";
     EXPECT_EQ(target, dialog.getFileName()) << "and the path";
 

@@ -38,13 +38,6 @@ public:
         fontAnswers.pop_front();
         return true;
     }
-    // Recorded as "saveFrom" with the start path as the text; answers from
-    // `files`.
-    QString saveFileNameFrom(QWidget*, const QString& caption, const QString& startPath, const QString&) override
-    {
-        calls.push_back({"saveFrom", caption, startPath});
-        return takeFile();
-    }
     std::deque<QColor> colorAnswers;
     std::deque<QFont> fontAnswers;
 
