@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <vector>
@@ -115,11 +116,17 @@ bool EditFileWriter::write(FileManager& model, const std::string& path, WaveView
         SoundFile& source = model.getSoundFile(b.filen);
         if (source.channels() != out.channels())
             return fail(error, "Could not save " + path + ": the edit mixes channel counts.", partial);
-        if (source.seek(static_cast<sf_count_t>(b.start) + b.offst, SEEK_SET | SFM_READ) < 0)
-            return fail(error, "Could not save " + path + ": " + source.getErrorText(), partial);
         for (int32_t at = b.start; at < end;) {
             const int32_t n = std::min(chunkFrames, end - at);
-            const sf_count_t read = anyFloat ? source.readf_double(floats.data(), n) : source.readf_int(ints.data(), n);
+            sf_count_t read = 0;
+            {
+                // The analysis threads seek and read the same handles under
+                // the model's mutex: each chunk is sought and read under it.
+                QMutexLocker lock(model.getMutex());
+                if (source.seek(static_cast<sf_count_t>(at) + b.offst, SEEK_SET | SFM_READ) < 0)
+                    return fail(error, "Could not save " + path + ": " + source.getErrorText(), partial);
+                read = anyFloat ? source.readf_double(floats.data(), n) : source.readf_int(ints.data(), n);
+            }
             if (read != n)
                 return fail(error, "Could not save " + path + ": a source file ended early.", partial);
             const sf_count_t written = anyFloat ? out.writef_double(floats.data(), n) : out.writef_int(ints.data(), n);

@@ -3,7 +3,9 @@
 // into one plain WAV file: the file the user opened or a new one.
 //
 // Called by the file model's save on the GUI thread with playback and
-// recording stopped; takes no lock. The frames go into a new file beside the
+// recording stopped, while the analysis threads may read the model: each
+// chunk of a source is sought and read under the model's mutex (the threads
+// read the same handles under it); the writing goes on without it. The frames go into a new file beside the
 // target first; only when every frame was written and the file was closed
 // cleanly does it replace the target in one rename. A failure at any step
 // (no room beside the target, a refused write, a short read of a source, a

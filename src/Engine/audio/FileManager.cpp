@@ -85,6 +85,8 @@ FileManager::~FileManager()
 
 SoundFileEntry& FileManager::entry(int32_t file)
 {
+    // A new number changes the map that the analysis threads search.
+    QMutexLocker lock(&mutex);
     std::unique_ptr<SoundFileEntry>& slot = files[file];
     if (!slot)
         slot = std::make_unique<SoundFileEntry>();
@@ -840,6 +842,7 @@ int32_t FileManager::addTempFile()
     {
         Logger::logFileError("Could not open file for writing:", name.c_str(), e.main.getErrorText().c_str());
         removeFile(name.c_str());
+        QMutexLocker lock(&mutex);
         files.erase(number);
         return -1;
     }

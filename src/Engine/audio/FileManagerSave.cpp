@@ -93,6 +93,7 @@ bool FileManager::save(const std::string& path, FileConversionProvider* cache, W
 
 bool FileManager::preserveReplacedFile(const std::string& target)
 {
+    QMutexLocker lock(&mutex);
     const std::string absoluteTarget = absolutePath(target);
     for (auto& item : files) {
         SoundFileEntry& e = *item.second;
@@ -133,12 +134,15 @@ bool FileManager::adoptSavedFile(const std::string& wavPath, bool converted)
     if (!e.main.openForReading(wavPath, &problem)) {
         lastSaveError = "The saved file could not be opened again: " + problem;
         Logger::logFileError("Could not open file for reading:", wavPath.c_str(), problem.c_str());
+        QMutexLocker lock(&mutex);
         files.erase(number);
         return false;
     }
-    e.path = wavPath;
     {
+        // The analysis threads read the table, the block list and the format
+        // under the mutex.
         QMutexLocker lock(&mutex);
+        e.path = wavPath;
         const int32_t length = static_cast<int32_t>(e.main.frames());
         // Only the current sequence changes: the commands' saved blocks keep
         // reading the files they read, which all stay in the table.
@@ -147,11 +151,11 @@ bool FileManager::adoptSavedFile(const std::string& wavPath, bool converted)
         mainFileNumber = number;
         mainEntry = &e;
         storedChannels = static_cast<unsigned>(e.main.channels());
+        const int view = audioFormat.channelView;
+        updateAudioFormat();
+        setChannelView(view);
     }
     writable = true;
-    const int view = audioFormat.channelView;
-    updateAudioFormat();
-    setChannelView(view);
     // The copy the model read before stays retained too: the undo steps
     // still read it until the model is closed.
     if (converted)
