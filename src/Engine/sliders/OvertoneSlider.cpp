@@ -467,6 +467,20 @@ void OvertoneSlider::selectLine(int number, bool on)
     }
 }
 
+int OvertoneSlider::lineCountIn(const AdvXMLParser::Element& element)
+{
+    int overtones = 0;
+    int undertones = 0;
+    if (currentFileVersion <= 2) {
+        readXMLAttribute(overtones, element, "numOvertones");
+        readXMLAttribute(undertones, element, "numUndertones");
+    } else {
+        readXMLAttribute(overtones, element, "o");
+        readXMLAttribute(undertones, element, "u");
+    }
+    return 1 + clampCount(overtones) + clampCount(undertones);
+}
+
 void OvertoneSlider::readFrom(const AdvXMLParser::Element& element)
 {
     *this = OvertoneSlider();

@@ -32,6 +32,11 @@ class OvertoneSlider
 public:
     static constexpr int maxLineCount = 2048;
 
+    // The lines (fundamental, overtones and undertones, each count clamped
+    // as readFrom clamps it) that readFrom would build from this element;
+    // lets a reader bound a whole file before anything is allocated.
+    static int lineCountIn(const AdvXMLParser::Element& element);
+
     // Bits of the label override mask: switch s has present bit 2s, value bit 2s+1.
     enum LabelSwitch
     {

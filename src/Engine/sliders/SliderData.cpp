@@ -199,6 +199,12 @@ void SliderData::readFrom(const AdvXMLParser::Element& element, bool displayKeys
         bool readTemporal = temporal;
         readDisplaySettings(element, displayKeys, readTemporal);
         temporal = readTemporal;
+        // Counted before any slider builds its lines: a small file of
+        // sliders with the most lines each would otherwise build gigabytes.
+        const long long lines = countLines(childElement(element, "Sliders")) + countLines(childElement(element, "Notes"));
+        if (lines > maxDocumentLines)
+            throw NMException("ERROR: The slider layout asks for " + std::to_string(lines) + " lines, more than " +
+                              std::to_string(maxDocumentLines) + " in all.");
         if (temporal) {
             readList(childElement(element, "Sliders"), inactive);
             numSliders = readList(childElement(element, "Notes"), active);
@@ -226,6 +232,18 @@ void SliderData::readFrom(const AdvXMLParser::Element& element, bool displayKeys
         fileFormat.readFromXML(childElement(element, "FileFormat"));
     }
     markAllChanged();
+}
+
+long long SliderData::countLines(const AdvXMLParser::Element& element)
+{
+    long long lines = 0;
+    for (const AdvXMLParser::XMLNode* child : element.children) {
+        if (!child || !child->isType(AdvXMLParser::ELEMENT_NODE))
+            continue;
+        if (child->getName() == "Slider" || child->getName() == "Note")
+            lines += OvertoneSlider::lineCountIn(*static_cast<const AdvXMLParser::Element*>(child));
+    }
+    return lines;
 }
 
 int SliderData::readList(const AdvXMLParser::Element& element, std::vector<OvertoneSlider>& list) const

@@ -10,9 +10,10 @@
 // "SliderData" child is read). Numbers are in the C form whatever the locale.
 // readFromXML never fails on missing or malformed data (defaults stay,
 // malformed numbers read as 0); counts are bounded: a fixed list shows at most
-// maximumSliders sliders, a list holds at most maxListSliders (the rest of a
-// file's list is ignored), a slider at most OvertoneSlider::maxLineCount lines
-// each way. XML-layer exceptions pass to the caller.
+// maximumSliders sliders, a slider at most OvertoneSlider::maxLineCount lines
+// each way. A list of more than maxListSliders sliders, or sliders that ask
+// for more than maxDocumentLines lines in all, throw NMException before they
+// are built. XML-layer exceptions pass to the caller.
 //
 // loadLayoutFile / saveLayoutFile are the file operations for layout files:
 // loading reads into a copy and takes it over only when the whole file was
@@ -42,6 +43,10 @@ class SliderData : public LoadableFromXML
 public:
     static constexpr int defaultMaximumSliders = 16;
     static constexpr int maxListSliders = 8192;
+    // The lines that all sliders of one document (layout file, audio or
+    // clipboard comment, settings entry) may hold together; a document that
+    // asks for more is refused before its sliders are built.
+    static constexpr int maxDocumentLines = 1000000;
     // Layout files larger than this (8 MiB) are refused unread.
     static constexpr qint64 maxLayoutFileBytes = qint64(8) << 20;
     static constexpr const char* defaultLayoutFileName = "DefaultSliderLayout.sv";
@@ -200,6 +205,8 @@ public:
 
 private:
     int readList(const AdvXMLParser::Element& element, std::vector<OvertoneSlider>& list) const;
+    // The lines the sliders of one list element would build.
+    static long long countLines(const AdvXMLParser::Element& element);
     void writeList(AdvXMLParser::Element& element, const std::vector<OvertoneSlider>& list) const;
     void recomputeBands();
     bool snapToNeighbourEdges(OvertoneSlider& slider, const OvertoneSlider::HitContext& dc);

@@ -54,8 +54,10 @@ class FakeConverter : public FileConversionProvider
 {
 public:
     bool convertFile(const std::string& path, std::string& convertedPath, WaveViewLoadListener*, bool& hasVideo,
-                     QString*, double& durationSeconds) override
+                     QString* commentOut, double& durationSeconds) override
     {
+        if (commentOut)
+            *commentOut = comment;
         askedFor = path;
         convertedPath = result;
         hasVideo = video;
@@ -67,6 +69,7 @@ public:
     bool video = false;
     double duration = 0.0;
     bool succeed = true;
+    QString comment; // the settings text the media carried
 };
 
 } // namespace
@@ -548,23 +551,37 @@ std::string wavWithComment(const QTemporaryDir& dir, const QString& comment)
 TEST(FileManager, ASettingsCommentThatIsNoProfileIsIgnored)
 {
     QTemporaryDir dir;
+    std::string manyLines = "<Sonvela releaseVersion=\"7\"><SliderData><Sliders>";
+    for (int i = 0; i < 245; ++i)
+        manyLines += "<Note o=\"2048\" u=\"2048\"/>";
+    manyLines += "</Sliders></SliderData></Sonvela>";
     const char* const comments[] = {
+        manyLines.c_str(), // more lines in all than a document may build
         "<Profile \xc3\xa4 unclosed",
         "<Other><SliderData/></Other>",
         "<Sonvela releaseVersion=\"99\"><SliderData numSliders=\"3\"/></Sonvela>",
         "just some words a recorder wrote",
     };
+    // The comment comes as a compressed file's tags do, through the
+    // conversion (a WAV comment string holds a few kilobytes at most).
+    const std::string media = pathIn(dir, "tagged.flac");
+    writeBytes(media, "stands for the media file");
+    const std::string converted = pathIn(dir, "converted.wav");
+    ASSERT_TRUE(writeWav(converted, 100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
     for (const char* comment : comments) {
-        SCOPED_TRACE(comment);
-        const std::string path = wavWithComment(dir, QString::fromUtf8(comment));
+        SCOPED_TRACE(std::string(comment).substr(0, 60));
+        FakeConverter cache;
+        cache.result = converted;
+        cache.comment = QString::fromUtf8(comment);
         SliderData sliders;
         Profile profile;
         profile.addPart(&sliders);
         FileManager model(nullptr, nullptr);
         bool opened = false;
-        EXPECT_NO_THROW(opened = model.open(path, true, nullptr, nullptr, &profile));
+        EXPECT_NO_THROW(opened = model.open(media, true, &cache, nullptr, &profile));
         EXPECT_TRUE(opened) << model.getLastError();
         EXPECT_EQ(model.getFrameCount(), 100);
+        EXPECT_TRUE(sliders.activeList().empty()) << "the sliders stay as they were";
     }
 }
 

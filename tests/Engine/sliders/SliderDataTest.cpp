@@ -278,6 +278,49 @@ TEST_F(SliderDataTest, HugeCountsInAFileAreBounded)
     EXPECT_THROW(refused.loadFromString(text.c_str()), NMException);
 }
 
+TEST_F(SliderDataTest, TheLinesOfAllSlidersOfADocumentAreBoundedTogether)
+{
+    // Each note asks for the most lines a slider may have: 4097.
+    const auto layout = [](int fixed, int temporal) {
+        std::string text = "<SliderData><Sliders>";
+        for (int i = 0; i < fixed; ++i)
+            text += "<Note f=\"100\" o=\"2048\" u=\"2048\"/>";
+        text += "</Sliders><Notes>";
+        for (int i = 0; i < temporal; ++i)
+            text += "<Note f=\"100\" o=\"2048\" u=\"2048\"/>";
+        return text + "</Notes></SliderData>";
+    };
+    struct Case
+    {
+        int fixed;
+        int temporal;
+        bool refused;
+    };
+    const Case cases[] = {
+        {30, 30, false},  // 245,820 lines: all of them are read
+        {200, 50, true},  // both lists together go beyond 1,000,000
+        {0, 245, true},   // one list alone
+        {7500, 0, true},  // a 250 KB file that would build 30 million lines
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fixed) + " + " + std::to_string(c.temporal));
+        const QString path = dir.filePath("lines.sv");
+        writeFile(path, QByteArray::fromStdString(layout(c.fixed, c.temporal)));
+        SliderData data;
+        data.name = "mine";
+        if (!c.refused) {
+            ASSERT_NO_THROW(data.loadLayoutFile(path.toStdString()));
+            EXPECT_EQ(data.activeList().size() + data.inactiveList().size(),
+                      static_cast<std::size_t>(c.fixed + c.temporal));
+            continue;
+        }
+        const std::string before = toText(data);
+        EXPECT_THROW(data.loadLayoutFile(path.toStdString()), NMException);
+        EXPECT_EQ(toText(data), before);
+    }
+}
+
 TEST_F(SliderDataTest, NumSlidersAndVisibleRange)
 {
     SliderData data;
