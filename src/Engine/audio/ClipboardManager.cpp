@@ -52,7 +52,10 @@ uint64_t ClipboardManager::makeClipId()
 
 int64_t ClipboardManager::bufferSize(int64_t frames, int channels, const QString& comment)
 {
-    return static_cast<int64_t>(comment.toUtf8().size()) + frames * channels * 4 + 1024;
+    // Beyond two channels the header grows by channel (the float format's
+    // peak record takes 8 bytes for each): the spare room grows with it.
+    const int64_t headerRoom = 1024 + (channels > 2 ? 8 * static_cast<int64_t>(channels) : 0);
+    return static_cast<int64_t>(comment.toUtf8().size()) + frames * channels * 4 + headerRoom;
 }
 
 uint64_t ClipboardManager::clipIdOf(const QByteArray& data)
@@ -89,7 +92,8 @@ bool ClipboardManager::copyFrames(bool formatKnown, const SourceFormat& format, 
     QByteArray buffer(static_cast<int>(size), '\0');
     std::memcpy(buffer.data() + size - 8, &id, sizeof id);
     VirtualIOData data;
-    data.capacity = size;
+    // The last 8 bytes hold the identifier: the WAV never writes into them.
+    data.capacity = size - 8;
     data.data = reinterpret_cast<unsigned char*>(buffer.data());
 
     SoundFile file;
@@ -115,7 +119,11 @@ bool ClipboardManager::copyFrames(bool formatKnown, const SourceFormat& format, 
     }
     if (!comment.isEmpty())
         file.setComment(comment);
-    file.close();
+    // A header or comment that did not fit would leave a cut WAV.
+    if (!file.close() || data.overflowed) {
+        Logger::logError("Could not write clipboard audio: the WAV did not fit its buffer");
+        return false;
+    }
 
     auto* mime = new QMimeData;
     mime->setData(mimeType, buffer);

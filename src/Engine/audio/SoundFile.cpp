@@ -244,14 +244,16 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem, bo
     return true;
 }
 
-void SoundFile::close(bool clear)
+bool SoundFile::close(bool clear)
 {
+    bool ok = true;
     if (handle) {
-        sf_close(handle);
+        ok = sf_close(handle) == 0;
         handle = nullptr;
     }
     if (clear)
         zeroInfo(info);
+    return ok;
 }
 
 void SoundFile::clearInfo()

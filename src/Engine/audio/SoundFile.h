@@ -55,7 +55,9 @@ public:
     // whose content contradicts its extension.
     bool openForReading(const std::string& path, std::string* problem = nullptr, bool* damaged = nullptr);
 
-    void close(bool clearInfo = true);
+    // False when the library reported a failure while closing (the header
+    // or the last data could not be written).
+    bool close(bool clearInfo = true);
     void clearInfo();
     bool isOpen() const { return handle != nullptr; }
     SNDFILE* getHandle() const { return handle; }

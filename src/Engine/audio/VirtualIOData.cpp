@@ -63,11 +63,16 @@ sf_count_t vfread(void* destination, sf_count_t count, void* userData)
 sf_count_t vfwrite(const void* source, sf_count_t count, void* userData)
 {
     VirtualIOData& io = ioOf(userData);
-    if (count <= 0 || io.position < 0 || io.position >= io.capacity)
+    if (count <= 0)
         return 0;
+    if (io.position < 0 || io.position >= io.capacity) {
+        io.overflowed = true;
+        return 0;
+    }
     int64_t written = count;
     if (io.position + count > io.capacity) {
         Logger::logWarning("ClipboardManager write exceeded buffer length");
+        io.overflowed = true;
         written = io.capacity - io.position;
     }
     std::memcpy(io.data + io.position, source, static_cast<std::size_t>(written));

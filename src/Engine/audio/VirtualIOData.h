@@ -6,7 +6,8 @@
 // The owner of the sound file keeps the VirtualIOData (and the buffer) alive
 // as long as the handle is open; the buffer is not owned. Writes never go at
 // or beyond `capacity`: a write that would outgrow the buffer is cut there
-// with the warning "ClipboardManager write exceeded buffer length". A seek
+// with the warning "ClipboardManager write exceeded buffer length" and
+// `overflowed` set, so that the writer can tell a cut file. A seek
 // to a position before the start is refused (the position stays), so that no
 // read or write can reach outside the buffer. One thread at a time.
 #include <sndfile.h>
@@ -19,6 +20,7 @@ struct VirtualIOData
     int64_t length = 0;   // bytes written so far, or bytes to read
     int64_t capacity = 0; // size of the buffer
     unsigned char* data = nullptr;
+    bool overflowed = false; // a write was cut at the capacity
 };
 
 // The callbacks; userData is the VirtualIOData.

@@ -89,6 +89,10 @@ TEST(ClipboardManagerTest, CopyAndPasteGeneratedSound)
         {2, 32, SF_FORMAT_FLOAT, 0.0f},
         {2, 24, SF_FORMAT_PCM_24, 1.0f / 8000000},
         {1, 8, SF_FORMAT_PCM_16, 1.0f / 32000},
+        // Many channels: a bigger header, and for float a peak record per
+        // channel; the identifier after the WAV must survive either.
+        {128, 32, SF_FORMAT_FLOAT, 0.0f},
+        {64, 16, SF_FORMAT_PCM_16, 1.0f / 32000},
     };
     const int rate = 44100;
     const FrameRange range(1000, 1000 + 10000);
@@ -102,7 +106,10 @@ TEST(ClipboardManagerTest, CopyAndPasteGeneratedSound)
         EXPECT_EQ(model.reads, 3);
 
         const QByteArray data = clipboardData();
-        EXPECT_EQ(data.size(), comment.toUtf8().size() + 10000 * c.channels * 4 + 1024);
+        // Spare room for the headers: 1024 bytes, and 8 more per channel
+        // beyond two.
+        const int spare = 1024 + (c.channels > 2 ? 8 * c.channels : 0);
+        EXPECT_EQ(data.size(), comment.toUtf8().size() + 10000 * c.channels * 4 + spare);
         uint64_t seen = 0;
         ASSERT_TRUE(ClipboardManager::hasAudio(&seen));
         EXPECT_EQ(seen, id);
