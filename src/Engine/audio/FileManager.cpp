@@ -1,5 +1,6 @@
 #include "audio/FileManager.h"
 
+#include "audio/FFmpegMedia.h"
 #include "audio/FileConversionProvider.h"
 #include "audio/FileManagerPolicies.h"
 #include "devices/DeviceOptionsManagerBase.h"
@@ -992,6 +993,8 @@ void FileManager::getOpenFileFilter(std::string& out, std::set<std::string>* ext
         if (sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &info, sizeof info) == 0 && info.extension)
             extensions.insert(info.extension);
     }
+    // What the converter opens (videos, m4a and the like) can be picked too.
+    getFFmpegFileExtensions(extensions);
     for (const char* removed : {"png", "gif", "jpg", "jpeg", "pcx"})
         extensions.erase(removed);
     for (const QString& removed :

@@ -527,9 +527,10 @@ TEST(FileManager, OpenFilterOffersSoundButNoImages)
     std::string filter;
     FileManager::getOpenFileFilter(filter);
     const std::string padded = " " + filter + " ";
-    for (const char* wanted : {" *.wav ", " *.svpr ", " *.mp3 "})
+    // Sound files, settings and what the converter opens (videos, m4a).
+    for (const char* wanted : {" *.wav ", " *.svpr ", " *.mp3 ", " *.m4a ", " *.mp4 ", " *.mkv "})
         EXPECT_NE(padded.find(wanted), std::string::npos) << wanted;
-    for (const char* unwanted : {" *.png ", " *.jpeg ", " *.xml ", " *.txt "})
+    for (const char* unwanted : {" *.png ", " *.jpeg ", " *.xml ", " *.txt ", " *.bmp ", " *.tiff "})
         EXPECT_EQ(padded.find(unwanted), std::string::npos) << unwanted;
     std::set<std::string> extensions;
     FileManager::getOpenFileFilter(filter, &extensions);
