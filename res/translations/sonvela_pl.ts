@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AnalyzerInputOptionsForm</name>
+    <message>
+        <source>Analyzer Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Analyzer Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>samples per second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrogram Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Frequency Resolution = Analyzer Accuracy&lt;/b&gt;&lt;br/&gt;Difference in Hertz between two frequencies that the analyzer can distinguish.&lt;br/&gt;&lt;font color=&quot;red&quot;&gt;&lt;b&gt;Caution:&lt;/b&gt;&lt;/font&gt; High accuracy requires more processing power and can slow down your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Spectrum Frequency Resolution&lt;/b&gt;&lt;br/&gt;The spectrum on the short-term view can use a higher frequency resolution&lt;br/&gt;than the spectrogram to enable very high precision measurements without&lt;br/&gt;slowing down the computer too much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum Time Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use longest available duration for best frequency accuracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If checked, set the time resolution such that the entire FFT is filled with data for each update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Duration for Spectrum and Pitch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch Detection Time Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest Frequency to detect:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Clarity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Intensity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prefer harmonic fundamental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFT-Window Function:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window function is applied to each buffer to reduce frequency leakage.&lt;br/&gt;Refer to the documentation for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all options on this dialog to the factory settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CVarnikGraphApp</name>
     <message>
         <source>Application message</source>
@@ -2366,6 +2457,72 @@ Insert new ruler</source>
     </message>
     <message>
         <source>HARMONIC EDITOR Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NavigationOptionsDialog</name>
+    <message>
+        <source>(require Control key to set Selection)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NavigationOptionsForm</name>
+    <message>
+        <source>Pointer &amp; Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Selection &amp; Pointer Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pointer Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Modifiers when Clicking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Hover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(show Spectrum at mouse position)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move pointer slowly for more precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse snapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;main_navigation.html&quot;&gt;learn more&lt;/a&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

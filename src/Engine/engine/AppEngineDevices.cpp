@@ -422,6 +422,8 @@ void AppEngineDevices::rebuildRecorder()
     if (recorder)
     {
         engine->deviceOptions.negotiateInputFormat(recorder);
+        appliedInputRate = engine->deviceOptions.inputSampleRateHz;
+        appliedInputChannels = engine->deviceOptions.inputChannelCount();
         engine->installAudioDevices(nullptr, recorder);
     }
     updateTappingRecorder();
@@ -552,11 +554,12 @@ void AppEngineDevices::toggleRecording()
 void AppEngineDevices::applyInputSettings(DeviceOptionsManager& record)
 {
     DeviceOptionsManager& devices = engine->deviceOptions;
-    if ((record.inputSampleRateHz != devices.inputSampleRateHz ||
-         record.inputChannelCount() != devices.inputChannelCount()) &&
+    if ((record.inputSampleRateHz != appliedInputRate || record.inputChannelCount() != appliedInputChannels) &&
         engine->inputRecorder)
         record.negotiateInputFormat(engine->inputRecorder.get());
     devices.setInputFormat(record.inputSampleRateHz, record.inputChannelFormatValue, record.inputBitDepth);
+    appliedInputRate = devices.inputSampleRateHz;
+    appliedInputChannels = devices.inputChannelCount();
 }
 
 AudioFormat AppEngineDevices::getInputFormat(bool forRecording)

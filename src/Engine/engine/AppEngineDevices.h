@@ -121,6 +121,10 @@ public:
     // Returns the index now selected (unchanged when it equals the current).
     int changeInputDevice(int index);
     void toggleRecording();
+    // Stores the record's input format in the device options; when its rate
+    // or channel count differs from the format applied last, a format the
+    // recorder accepts is negotiated first (which may change the record).
+    // The record may be the device options themselves.
     void applyInputSettings(DeviceOptionsManager& record);
     AudioFormat getInputFormat(bool forRecording);
 
@@ -210,4 +214,10 @@ private:
     ToneGeneratorRecorder* tappingRecorder = nullptr;
 
     std::unique_ptr<PortMixerVolumeControl> inputVolumeControl;
+
+    // The input rate and channel count last negotiated with the recorder or
+    // committed; 0 before the first. The settings pages edit the engine's
+    // own record, so a change shows only against these.
+    int appliedInputRate = 0;
+    int appliedInputChannels = 0;
 };

@@ -1,7 +1,53 @@
+// The application's pages of the options sheet, in list order. Rows of pages
+// not yet built are absent; their ids keep their place in the orders below.
+#include "options/AnalyzerInputOptionsDialog.h"
+#include "options/NavigationOptionsDialog.h"
 #include "options/OptionsSheet.h"
+
+namespace
+{
+QString iconPath(const char* name)
+{
+    return QStringLiteral(":/res/icohd_%1_512@2x.png").arg(QLatin1String(name));
+}
+
+QString highlightedIconPath(const char* name)
+{
+    return QStringLiteral(":/res/icohd_%1_512_h@2x.png").arg(QLatin1String(name));
+}
+
+OptionsPageRow row(int id, const char* icon, const char* helpTopic,
+                   std::function<OptionsPage*(OptionsSheet& sheet)> make)
+{
+    OptionsPageRow entry;
+    entry.id = id;
+    entry.make = std::move(make);
+    entry.icon = iconPath(icon);
+    entry.highlightedIcon = highlightedIconPath(icon);
+    entry.helpTopic = QString::fromLatin1(helpTopic);
+    return entry;
+}
+} // namespace
 
 OptionsPageTable OptionsSheet::standardPages()
 {
     OptionsPageTable table;
+
+    OptionsPageRow analyzer = row(3, "analyzer_opt", "main_analyzer_settings", [](OptionsSheet& sheet) {
+        return new AnalyzerInputOptionsDialog(sheet.deviceParent());
+    });
+    analyzer.deviceListener = [](OptionsPage* page) -> DeviceOptionsDialogListener* {
+        return static_cast<AnalyzerInputOptionsDialog*>(page);
+    };
+    table.rows.push_back(analyzer);
+
+    table.rows.push_back(row(13, "navigation", "main_navigation", [](OptionsSheet& sheet) {
+        return new NavigationOptionsDialog(&sheet, sheet.services());
+    }));
+
+    // Navigation, colour map, advanced settings, fundamental ranges, fonts
+    // and colours, keyboard shortcuts, overtone sliders, frequency scale,
+    // analyzer view, analyzer settings, recording, playback.
+    table.deletionOrder = {13, 5, 11, 10, 9, 8, 7, 6, 4, 3, 1, 2};
     return table;
 }

@@ -236,3 +236,36 @@ TEST(EngineDevices, InputFormatComesFromTheDeviceOptionsWithoutAFile)
     EXPECT_EQ(h.options().inputChannelFormatValue, 0);
     EXPECT_EQ(h.options().inputBitDepth, 2);
 }
+
+namespace
+{
+// Accepts only 44.1 kHz mono.
+class Mono44Recorder : public CountingRecorder
+{
+public:
+    bool isFormatSupported(const InputFormatRequest& request) override
+    {
+        return request.sampleRate == 44100 && request.channelFormat == 0;
+    }
+};
+} // namespace
+
+TEST(EngineDevices, AnInPlaceEditOfTheDeviceOptionsIsNegotiatedWithTheRecorder)
+{
+    MidiEngine h;
+    h.impl()->installAudioDevices(nullptr, new Mono44Recorder);
+    h.options().setInputFormat(44100, 0, 0);
+    h.engine.applyInputSettings(h.options());
+    ASSERT_EQ(h.options().inputSampleRateHz, 44100);
+
+    // The settings pages write into the engine's own record: the recorder
+    // does not take 96 kHz stereo, so a format it takes is chosen.
+    h.options().setInputFormat(96000, 1, 0);
+    h.engine.applyInputSettings(h.options());
+    EXPECT_EQ(h.options().inputSampleRateHz, 44100);
+    EXPECT_EQ(h.options().inputChannelFormatValue, 0);
+
+    // Unchanged settings are stored without asking again.
+    h.engine.applyInputSettings(h.options());
+    EXPECT_EQ(h.options().inputSampleRateHz, 44100);
+}
