@@ -80,10 +80,10 @@ TEST_F(NavigationPageTest, TwoTogglesInABurstApplyTheFinalStateOnce)
     EXPECT_EQ(services.actionUpdates, 1);
 }
 
-TEST_F(NavigationPageTest, AnApplyWritesBothSwitchesWithoutAMainWindow)
+TEST_F(NavigationPageTest, TheClosingApplyWritesBothSwitchesEvenWithoutTracking)
 {
-    // The fake's update pass stands for a missing main window too: the
-    // switches are written before it runs.
+    // The sheet's close sequence calls OnOK whether or not the page counted
+    // an edit.
     options().lockSelection2 = true;
     options().enableHoverCursor = false;
     NavigationOptionsDialog page(nullptr, services);

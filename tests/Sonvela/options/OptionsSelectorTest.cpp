@@ -94,10 +94,15 @@ TEST(OptionsSelector, TheRowUnderTheMouseIsLighterWithoutBeingSelected)
     option.state = QStyle::State_Enabled | QStyle::State_MouseOver;
     QStandardItemModel model(2, 1);
     delegate.paint(&painter, option, model.index(1, 0));
-    // A row outside the entries draws background only.
-    option.rect = QRect(0, 0, 200, 37);
     painter.end();
     EXPECT_EQ(image.pixelColor(190, 10), QColor(50, 56, 69));
+    // Selection wins over the mouse.
+    QImage selected(200, 37, QImage::Format_ARGB32);
+    QPainter selectedPainter(&selected);
+    option.state |= QStyle::State_Selected;
+    delegate.paint(&selectedPainter, option, model.index(1, 0));
+    selectedPainter.end();
+    EXPECT_EQ(selected.pixelColor(190, 10), QColor(63, 68, 80));
     EXPECT_EQ(delegate.sizeHint(option, model.index(0, 0)).height(), sy(37));
 }
 
