@@ -6,7 +6,9 @@
 //   off; "ratio" = pass / 2000 bare transforms (goal with pitch: <= 2.0).
 // - BM_IncrementalPass: the view scrolls by 3 columns per pass; "ratio" =
 //   mean pass / 3 bare transforms, "worst_ratio" = the slowest pass / 3
-//   bare transforms.
+//   bare transforms, "p99_ratio" = the 99th percentile of the passes / 3
+//   bare transforms (the slowest alone mostly measures the scheduler on a
+//   busy machine).
 // The signal is a sung tone with vibrato in a little noise, so that the
 // pitch stage runs its whole harmonic choice.
 #include "analysis/AnalysisSampleSource.h"
@@ -178,6 +180,8 @@ void BM_IncrementalPass(benchmark::State& state)
     BareFft bare(spectrogram.analyzer.binCount * 2);
     spectrogram.pass();
     Clock::duration passTime{}, bareTime{}, worst{};
+    std::vector<double> passSeconds;
+    passSeconds.reserve(1 << 16);
     int start = 0;
     long passes = 0;
     for (auto _ : state) {
@@ -197,6 +201,8 @@ void BM_IncrementalPass(benchmark::State& state)
         const auto elapsed = Clock::now() - t0;
         passTime += elapsed;
         worst = std::max(worst, elapsed);
+        if (passSeconds.size() < passSeconds.capacity())
+            passSeconds.push_back(std::chrono::duration<double>(elapsed).count());
         bareTime += bare.time(3);
         ++passes;
         if (spectrogram.model.getLastPassColumns() != 3) {
@@ -207,6 +213,11 @@ void BM_IncrementalPass(benchmark::State& state)
     const double bareMean = std::chrono::duration<double>(bareTime).count() / std::max(1L, passes);
     state.counters["ratio"] = std::chrono::duration<double>(passTime).count() / std::max(1L, passes) / bareMean;
     state.counters["worst_ratio"] = std::chrono::duration<double>(worst).count() / bareMean;
+    if (!passSeconds.empty()) {
+        auto p99 = passSeconds.begin() + static_cast<std::ptrdiff_t>(passSeconds.size() * 99 / 100);
+        std::nth_element(passSeconds.begin(), p99, passSeconds.end());
+        state.counters["p99_ratio"] = *p99 / bareMean;
+    }
 }
 BENCHMARK(BM_IncrementalPass)->ArgName("pitch")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
