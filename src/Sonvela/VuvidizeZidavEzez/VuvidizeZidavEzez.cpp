@@ -13,7 +13,7 @@
 #include "engine/FileSession.h"
 #include "engine/FileSessionOperations.h"
 #include "scales/ScaleWindow.h"
-#include "frequency/FrequencyViewPlaceholder.h"
+#include "frequency/FrequencyView.h"
 #include "host/FillerPanel.h"
 #include "host/MultiOpenGLMdiParentWindow.h"
 #include "input/CursorManager.h"
@@ -321,7 +321,11 @@ bool VuvidizeZidavEzez::layoutViews(bool force)
 void VuvidizeZidavEzez::chooseFrequencyViews(int mode)
 {
     const auto make = [this](bool spectrum, bool secondary, int cell) {
-        auto* view = new FrequencyViewPlaceholder(spectrum, secondary, glWindow.get(), cell);
+        FrequencyView* view = nullptr;
+        if (spectrum)
+            view = new FrequencyViewSpectrum(session, secondary, glWindow.get(), cell);
+        else
+            view = new FrequencyViewSpectrogram(session, glWindow.get(), cell);
         return std::unique_ptr<FrequencyViewBase>(view);
     };
     const Options::WindowLayout& values = windowLayoutOptions();
@@ -356,11 +360,11 @@ void VuvidizeZidavEzez::chooseFrequencyViews(int mode)
             primaryView = make(false, false, 0);
         }
     }
-    if (auto* placeholder = dynamic_cast<FrequencyViewPlaceholder*>(primaryView.get()))
-        placeholder->setFrequencyAxisVertical(mode == 1 ? values.spectrumFrequencyVertical
+    if (auto* view = dynamic_cast<FrequencyView*>(primaryView.get()))
+        view->setFrequencyAxisVertical(mode == 1 ? values.spectrumFrequencyVertical
                                                         : values.spectrogramFrequencyVertical);
-    if (auto* placeholder = dynamic_cast<FrequencyViewPlaceholder*>(secondaryView.get()))
-        placeholder->setFrequencyAxisVertical(values.spectrumFrequencyVertical);
+    if (auto* view = dynamic_cast<FrequencyView*>(secondaryView.get()))
+        view->setFrequencyAxisVertical(values.spectrumFrequencyVertical);
     primaryView->setSecondarySpectrum(secondaryView.get());
 }
 

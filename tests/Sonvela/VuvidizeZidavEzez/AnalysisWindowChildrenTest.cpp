@@ -2,7 +2,7 @@
 
 #include "BoundingRectWidget.h"
 #include "display/CDPI.h"
-#include "frequency/FrequencyViewPlaceholder.h"
+#include "frequency/FrequencyView.h"
 #include "host/FillerPanel.h"
 #include "host/MultiOpenGLWindow.h"
 
@@ -55,7 +55,7 @@ TEST_F(WindowTest, ChildrenFollowTheMaskAndTheMode)
     FrequencyViewBase* spectrogram = window->getPrimaryView();
     EXPECT_TRUE(window->getSecondaryView()->isSpectrumView());
     EXPECT_NE(pane->childById(33), nullptr);
-    EXPECT_EQ(static_cast<FrequencyViewPlaceholder*>(spectrogram)->getSecondarySpectrum(), window->getSecondaryView());
+    EXPECT_EQ(static_cast<FrequencyView*>(spectrogram)->getSecondarySpectrum(), window->getSecondaryView());
 
     setMode(2);
     relayout();

@@ -1,0 +1,564 @@
+#include "frequency/FreqViewGLPainter.h"
+
+#include "analysis/SpectrogramColumnExchange.h"
+#include "engine/FileSession.h"
+#include "foundation/Log.h"
+#include "frequency/GLPainterParent.h"
+#include "gl/GLFunctions.h"
+#include "gl/LineSinkPen.h"
+#include "gl/PolylineSink.h"
+#include "gl/ShaderStore.h"
+#include "platform/SystemInfo.h"
+#include "settings/AnalyzerDisplayType.h"
+#include "settings/ColorGradientModel.h"
+#include "settings/ColorLookupTable.h"
+#include "settings/ColorTable.h"
+#include "settings/VarnikGraphOptions.h"
+
+#include <QImage>
+#include <QMatrix4x4>
+#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLTexture>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int vertexProgramme = 58;
+constexpr int fragmentProgramme = 41;
+constexpr int positionName = 53;
+constexpr int quadsName = 32;
+constexpr int matrixName = 64;
+constexpr int colorMapName = 38;
+constexpr int dataName = 62;
+
+bool openGLInfoLogged = false;
+
+struct DisplayFlags
+{
+    bool spectrogram = true;
+    bool pitch = true;
+    bool vibrato = false;
+};
+
+DisplayFlags displayFlags(FileSession* session)
+{
+    DisplayFlags flags;
+    if (const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr)
+    {
+        const Options::AnalyzerDisplayType& display = options->getAnalyzerDisplayType();
+        flags.spectrogram = display.getDisplaySpectrogram();
+        flags.pitch = display.isPitchOnSpectrogram();
+        flags.vibrato = display.getShowVibratoCycles();
+    }
+    return flags;
+}
+
+int opaque(int colour)
+{
+    return (colour & 0xFFFFFF) | int(0xFF000000u);
+}
+
+// The unrounded pixel of f along the axis from its low end (f <= 0 as 0 Hz).
+double axisPixel(const LinLogConverter& axis, double f)
+{
+    return axis.valueToPixelExact(f > 0.0 ? f : 0.0) - axis.getPixelMin();
+}
+} // namespace
+
+FreqViewGLPainter::FreqViewGLPainter(GLPainterParent* parent, FileSession* session, bool frequencyVertical,
+                                     SpectrogramColumnExchange* exchange)
+    : parent(parent), session(session), exchange(exchange), frequencyVertical(frequencyVertical)
+{
+}
+
+FreqViewGLPainter::~FreqViewGLPainter()
+{
+    colorMapTexture.reset();
+    dataTexture.reset();
+    if (vertexArray.isCreated())
+        vertexArray.destroy();
+    if (vertexBuffer.isCreated())
+        vertexBuffer.destroy();
+    if (indexBuffer.isCreated())
+        indexBuffer.destroy();
+}
+
+void FreqViewGLPainter::setViewportSize(int width, int height, double ratio)
+{
+    dataTexture.reset();
+    colorMapTexture.reset();
+    viewportWidth = width;
+    viewportHeight = height;
+    devicePixelRatio = ratio > 0.0 ? ratio : 1.0;
+    overlayLines.setViewportSize(width, height);
+    lastOverlay.clear();
+    if (pitchLine)
+        pitchLine->setViewportSize(width, height, devicePixelRatio);
+    pitchColourTextureMade = false;
+    pitchDirty = true;
+    background.setViewportSize(width, height, devicePixelRatio);
+    hasData = false;
+}
+
+void FreqViewGLPainter::updateColors()
+{
+    selectionLineColor = opaque(ColorTable::getColor(ColorTable::SelectionLine));
+    pitchLineColor = opaque(ColorTable::getColor(ColorTable::PitchLine));
+    pitchLineWidth = std::max(0.5f, ColorTable::getLineWidth(ColorTable::PitchLine));
+    background.updateColor();
+    settingsApplied = false;
+    pitchDirty = true;
+}
+
+void FreqViewGLPainter::initializeGL()
+{
+    overlayLines.initializeGL();
+    pitchLine = std::make_unique<PolylineSink>(false);
+    pitchLine->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
+    background.initializeGL();
+    vertexBuffer.create();
+    indexBuffer.create();
+    vertexArray.create();
+    buildProgram();
+    updateColors();
+    glInitialised = true;
+    if (!openGLInfoLogged)
+    {
+        openGLInfoLogged = true;
+        SystemInfo::logOpenGLInfo();
+    }
+}
+
+void FreqViewGLPainter::buildProgram()
+{
+    programReady = false;
+    if (!program.addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(vertexProgramme)))
+    {
+        Logger::logf(Logger::Error, "error init spectrogram vshader: %s", program.log().toUtf8().constData());
+        return;
+    }
+    if (!program.addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource(fragmentProgramme)))
+    {
+        Logger::logf(Logger::Error, "error init spectrogram fshader: %s", program.log().toUtf8().constData());
+        return;
+    }
+    if (!program.link())
+    {
+        Logger::logf(Logger::Error, "error link spectrogram shader: %s", program.log().toUtf8().constData());
+        return;
+    }
+    if (!program.bind())
+    {
+        Logger::logf(Logger::Error, "error bind spectrogram shader: %s", program.log().toUtf8().constData());
+        return;
+    }
+    positionAttribute = program.attributeLocation(shaderName(positionName));
+    quadsUniform = program.uniformLocation(shaderName(quadsName));
+    matrixUniform = program.uniformLocation(shaderName(matrixName));
+    colorMapSampler = program.uniformLocation(shaderName(colorMapName));
+    dataSampler = program.uniformLocation(shaderName(dataName));
+    vertexArray.bind();
+    vertexBuffer.bind();
+    if (positionAttribute >= 0)
+    {
+        program.enableAttributeArray(positionAttribute);
+        program.setAttributeBuffer(positionAttribute, GL_FLOAT, 0, 2, 8);
+    }
+    vertexArray.release();
+    vertexBuffer.release();
+    program.release();
+    programReady = positionAttribute >= 0;
+}
+
+void FreqViewGLPainter::applySettings()
+{
+    colorMapTexture.reset();
+    if (pitchLine)
+    {
+        pitchLine->setOrientation(frequencyVertical ? 1 : 0);
+        pitchLine->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
+    }
+    settingsApplied = true;
+}
+
+bool FreqViewGLPainter::draw()
+{
+    if (!glInitialised)
+        initializeGL();
+    if (!exchange)
+        return false;
+    ColumnSlot& slot = exchange->acquireRead();
+    drawFrame(slot);
+    return exchange->releaseRead();
+}
+
+void FreqViewGLPainter::drawFrame(ColumnSlot& slot)
+{
+    const bool newColumns = slot.hasData();
+    if (newColumns)
+    {
+        frameAxis = slot.binMap.getAxis();
+        frameAxis.setPixelSize(std::max(1, slot.binMap.getPixelCount()));
+    }
+    if (newColumns && slot.binMap.getPositions().empty())
+        return;
+    if (!settingsApplied)
+        applySettings();
+    if (newColumns)
+    {
+        exchange->recordUploaded(slot);
+        selection[0] = slot.selectionColumns[0];
+        selection[1] = slot.selectionColumns[1];
+        pitchDirty = true;
+    }
+    visibleColumns = exchange->getUploadedRange();
+    quads.selection[0] = selection[0];
+    quads.selection[1] = selection[1];
+    quads.visible[0] = visibleColumns.start;
+    quads.visible[1] = visibleColumns.end;
+
+    const DisplayFlags flags = displayFlags(session);
+    const bool fileHasFrames = session ? session->getFrameCount() > 0 : true;
+    if (flags.spectrogram && fileHasFrames && visibleColumns.start < visibleColumns.end)
+    {
+        if (newColumns && slot.fullRefresh)
+        {
+            dataTexture.reset();
+            hasData = false;
+        }
+        if (newColumns && dataTexture
+            && (textureBins != slot.binMap.getOutputCount() || textureRows != std::max(slot.ringSize, 0)))
+        {
+            dataTexture.reset();
+            hasData = false;
+        }
+        if (!dataTexture)
+        {
+            if (!newColumns || !createDataTexture(slot))
+            {
+                if (newColumns)
+                    return;
+            }
+        }
+        if (dataTexture)
+        {
+            if (!colorMapTexture)
+                createColorMapTexture();
+            dataTexture->bind(0);
+            if (newColumns)
+                uploadColumns(slot);
+            drawSpectrogram();
+            dataTexture->release(0);
+        }
+    }
+    background.setMarkPositions(nullptr);
+    drawSelectionLines();
+    if (flags.pitch)
+        drawPitchCurve(exchange->readHistory(), newColumns);
+    background.draw(frameAxis, frequencyVertical, *this, nullptr);
+}
+
+bool FreqViewGLPainter::createDataTexture(const ColumnSlot& slot)
+{
+    const int bins = slot.binMap.getOutputCount();
+    const int rows = slot.ringSize;
+    if (bins <= 0 || rows <= 0)
+        return false;
+    const DisplayBinMap& map = slot.binMap;
+    const int dense = map.getDenseStart();
+    const int own = dense < 0 ? -1 : dense;
+    mesh.build(map.getPositions(), own, bins, map.getPixelCount());
+    mesh.makeStrip();
+    indexCount = static_cast<int>(mesh.indices.size());
+    const int vertexBytes = static_cast<int>(mesh.vertices.size() * sizeof(float));
+    const int indexBytes = static_cast<int>(mesh.indices.size() * sizeof(uint16_t));
+    vertexBuffer.bind();
+    if (vertexBytes > vertexBufferBytes)
+    {
+        vertexBuffer.allocate(mesh.vertices.data(), vertexBytes);
+        vertexBufferBytes = vertexBytes;
+    }
+    else
+    {
+        vertexBuffer.write(0, mesh.vertices.data(), vertexBytes);
+    }
+    vertexBuffer.release();
+    // The element buffer binding is part of the vertex array.
+    vertexArray.bind();
+    indexBuffer.bind();
+    if (indexBytes > indexBufferBytes)
+    {
+        indexBuffer.allocate(mesh.indices.data(), indexBytes);
+        indexBufferBytes = indexBytes;
+    }
+    else
+    {
+        indexBuffer.write(0, mesh.indices.data(), indexBytes);
+    }
+    vertexArray.release();
+    indexBuffer.release();
+    countUpload(vertexBytes + indexBytes);
+
+    dataTexture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
+    dataTexture->setFormat(QOpenGLTexture::R32F);
+    dataTexture->setSize(bins, rows);
+    dataTexture->setMipLevels(1);
+    dataTexture->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
+    dataTexture->setWrapMode(QOpenGLTexture::ClampToEdge);
+    dataTexture->allocateStorage(QOpenGLTexture::Red, QOpenGLTexture::Float32);
+    if (!dataTexture->isStorageAllocated())
+    {
+        dataTexture.reset();
+        return false;
+    }
+    textureBins = bins;
+    textureRows = rows;
+    return true;
+}
+
+void FreqViewGLPainter::createColorMapTexture()
+{
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    ColorGradientModel model = options ? options->getSpectrogramColorMap() : ColorGradientModel(true);
+    ColorLookupTable normal(4096, 96);
+    ColorLookupTable selected(4096, 96);
+    model.fillColorLookupTable(normal, ColorTable::getColor(ColorTable::Background), 0.42f);
+    model.fillColorLookupTable(selected, ColorTable::getColor(ColorTable::SelectedBackground), 0.42f);
+    QImage image(4096, 2, QImage::Format_RGBA8888);
+    image.fill(Qt::transparent);
+    for (int row = 0; row < 2; ++row)
+    {
+        const ColorLookupTable& table = row == 0 ? normal : selected;
+        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(row));
+        const int n = std::min<int>(4096, static_cast<int>(table.entries.size()));
+        std::copy(table.entries.begin(), table.entries.begin() + n, line);
+    }
+    colorMapTexture = std::make_unique<QOpenGLTexture>(image, QOpenGLTexture::DontGenerateMipMaps);
+    colorMapTexture->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
+    colorMapTexture->setWrapMode(QOpenGLTexture::ClampToEdge);
+}
+
+void FreqViewGLPainter::uploadColumns(const ColumnSlot& slot)
+{
+    QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
+    if (!gl || textureBins <= 0)
+        return;
+    hasData = true;
+    const int32_t first = slot.visibleColumns.start;
+    for (int i = 0; i < slot.blockCount; ++i)
+    {
+        const ColumnBlock& block = slot.blocks[static_cast<std::size_t>(i)];
+        const FrameRange inside = FrameRange{block.start, block.end}.intersection(slot.visibleColumns);
+        RowUpload plan[2];
+        const int uploads = planColumnUploads(inside.start, inside.end, first, slot.ringOffset, slot.ringSize, plan);
+        const std::size_t stride = static_cast<std::size_t>(std::max(0, block.stride));
+        if (stride != static_cast<std::size_t>(textureBins))
+            continue;
+        const std::size_t firstPlace = static_cast<std::size_t>(inside.start - block.start + block.offset);
+        for (int u = 0; u < uploads; ++u)
+        {
+            const std::size_t from = (firstPlace + static_cast<std::size_t>(plan[u].columnOffset)) * stride;
+            const std::size_t values = static_cast<std::size_t>(plan[u].rowCount) * stride;
+            if (from + values > block.data.size() || plan[u].firstRow + plan[u].rowCount > textureRows)
+                continue;
+            gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, plan[u].firstRow, textureBins, plan[u].rowCount, GL_RED,
+                                GL_FLOAT, block.data.data() + from);
+            countUpload(static_cast<int64_t>(values * sizeof(float)));
+        }
+    }
+}
+
+void FreqViewGLPainter::drawSpectrogram()
+{
+    const int ring = exchange->getUploadedRingSize();
+    if (ring == 0 || !hasData || !programReady || !colorMapTexture)
+        return;
+    QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
+    if (!gl)
+        return;
+    quads.ringSize = ring;
+    quads.ringStart = exchange->getUploadedRingOffset();
+    quads.split();
+    if (quads.count() == 0)
+        return;
+    vertexArray.bind();
+    program.bind();
+    colorMapTexture->bind(1);
+    program.setUniformValue(colorMapSampler, 1);
+    program.setUniformValue(dataSampler, 0);
+    program.setUniformValueArray(quadsUniform, quads.packed().data(), 5 * quads.count(), 1);
+    QMatrix4x4 matrix;
+    if (frequencyVertical)
+        matrix.rotate(90.0f, 0.0f, 0.0f, 1.0f);
+    program.setUniformValue(matrixUniform, matrix);
+    gl->glDisable(GL_BLEND);
+    gl->glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr, quads.count());
+    colorMapTexture->release(1);
+    program.release();
+    vertexArray.release();
+}
+
+void FreqViewGLPainter::drawSelectionLines()
+{
+    overlayLines.clear();
+    LineSinkPen pen(&overlayLines, selectionLineColor);
+    const int count = visibleColumns.length();
+    const int length = frequencyVertical ? viewportWidth : viewportHeight;
+    if (selection[0] < selection[1] && count > 0)
+        for (int column : {selection[0], selection[1]})
+        {
+            if (column < 0 || column > count)
+                continue;
+            const int pixel = static_cast<int>(std::lrint(double(column) * length / count));
+            if (frequencyVertical)
+                pen.addVerticalLine(pixel);
+            else
+                pen.addHorizontalLine(pixel);
+        }
+    if (parent)
+        parent->addOverlayLines(pen, false, 0.0f, 0.0f);
+    // Unchanged lines keep their upload: a frame without news sends nothing.
+    const std::vector<LineSink::Vertex>& now = overlayLines.vertices();
+    const bool same = now.size() == lastOverlay.size()
+                      && std::equal(now.begin(), now.end(), lastOverlay.begin(), [](const auto& a, const auto& b) {
+                             return a.x == b.x && a.y == b.y && std::equal(a.rgba, a.rgba + 4, b.rgba);
+                         });
+    overlayLines.begin(false);
+    if (!same)
+    {
+        lastOverlay = now;
+        overlayLines.uploadVertices();
+        overlayLines.uploadIndices();
+        countUpload(static_cast<int64_t>(now.size() * sizeof(LineSink::Vertex)
+                                         + overlayLines.indices().size() * sizeof(GLBatchBuffers::Index)));
+    }
+    if (!now.empty() && overlayLines.indexCount() > 0)
+    {
+        if (QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions())
+            gl->glDisable(GL_BLEND);
+        overlayLines.draw();
+    }
+    overlayLines.end();
+}
+
+std::vector<std::vector<QPointF>> FreqViewGLPainter::pitchSegments(const std::vector<double>& pitch,
+                                                                   const std::vector<float>& centSteps,
+                                                                   int n, int visibleCount, bool vertical,
+                                                                   const LinLogConverter& axis)
+{
+    std::vector<std::vector<QPointF>> segments;
+    if (n <= 4 || static_cast<int>(pitch.size()) != n)
+        return segments;
+    const int end = std::min(n, visibleCount);
+    const double H = std::max(1.0, axis.getPixelMax() - axis.getPixelMin());
+    const auto point = [&](int j) {
+        const double p = axisPixel(axis, pitch[static_cast<std::size_t>(j)]);
+        if (vertical)
+            return QPointF(j * (2.0 / n) - 1.0, 1.0 - (H - p) * (2.0 / H));
+        return QPointF(p * (2.0 / H) - 1.0, 1.0 - j * (2.0 / n));
+    };
+    int first = -1;
+    for (int i = 0; i < end - 1; ++i)
+        if (static_cast<float>(pitch[static_cast<std::size_t>(i)]) >= 1.0f)
+        {
+            first = i;
+            break;
+        }
+    if (first < 0)
+        return segments;
+    int pending = first;
+    std::vector<QPointF>* current = nullptr;
+    for (int j = first + 1; j < end; ++j)
+    {
+        const double f = pitch[static_cast<std::size_t>(j)];
+        const float measure = j < static_cast<int>(centSteps.size()) ? centSteps[static_cast<std::size_t>(j)] : 0.0f;
+        const bool voiced = f > 1.0 && std::isfinite(f);
+        const bool previousVoiced = pitch[static_cast<std::size_t>(j - 1)] > 1.0;
+        const bool drawable = voiced && measure < 800.0f && (!vertical || previousVoiced);
+        if (drawable)
+        {
+            if (pending >= 0)
+            {
+                segments.emplace_back();
+                current = &segments.back();
+                current->push_back(point(pending));
+                pending = -1;
+            }
+            if (current)
+                current->push_back(point(j));
+        }
+        else if (voiced)
+        {
+            pending = j;
+            if (vertical)
+                current = nullptr;
+        }
+        else if (vertical)
+        {
+            pending = -1;
+            current = nullptr;
+        }
+    }
+    return segments;
+}
+
+void FreqViewGLPainter::drawPitchCurve(const PitchHistory& history, bool historyChanged)
+{
+    if (!pitchLine)
+        return;
+    const int n = exchange->getUploadedRingSize();
+    if (historyChanged || pitchDirty)
+    {
+        pitchDirty = false;
+        const auto segments = pitchSegments(history.pitch, history.centSteps, n, visibleColumns.length(),
+                                            frequencyVertical, frameAxis);
+        pitchLine->begin(true);
+        pitchLine->setColor(pitchLineColor & 0xFFFFFF);
+        pitchLine->setLineWidth(pitchLineWidth);
+        pitchLine->setTransform(QMatrix4x4());
+        for (const auto& segment : segments)
+        {
+            for (const QPointF& p : segment)
+                pitchLine->addPoint(static_cast<float>(p.x()), static_cast<float>(p.y()));
+            pitchLine->addBreak();
+        }
+        const int vertices = pitchLine->uploadVertices();
+        pitchLine->uploadIndices();
+        countUpload(static_cast<int64_t>(vertices) * static_cast<int64_t>(sizeof(PolylineSink::Vertex))
+                    + static_cast<int64_t>(pitchLine->indices().size() * sizeof(GLBatchBuffers::Index)));
+    }
+    else
+    {
+        pitchLine->begin(false);
+    }
+    if (pitchLine->indexCount() > 0)
+    {
+        if (QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions())
+        {
+            gl->glEnable(GL_BLEND);
+            gl->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        pitchLine->draw();
+        if (QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions())
+            gl->glDisable(GL_BLEND);
+    }
+    pitchLine->end();
+}
+
+int FreqViewGLPainter::getPitchIndexCount() const
+{
+    return pitchLine ? pitchLine->indexCount() : 0;
+}
+
+void FreqViewGLPainter::drawBackground(int count)
+{
+    QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
+    if (!gl || count <= 0)
+        return;
+    gl->glEnable(GL_BLEND);
+    gl->glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+    gl->glDrawElements(GL_TRIANGLES, count, GLBatchBuffers::indexType, nullptr);
+    gl->glDisable(GL_BLEND);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// Draws one frame of a spectrogram view with OpenGL 3.3 core: the
+// spectrogram, the selection edges with the view's overlay lines, the pitch
+// track and the background grid.
+//
+// The spectrogram lives on the GPU as a ring of display columns in a
+// single-channel float texture (one texel per display bin along u, one row
+// per column place); each frame only the columns that the update thread
+// finished since the last frame are uploaded, and the visible range is mapped
+// onto the ring by at most four quads that travel to the shader as a uniform
+// array. Colour comes from a two-row colour-map texture (normal and selected
+// background). Columns and the pitch history come from the view's
+// SpectrogramColumnExchange, which the painter reads between acquireRead and
+// releaseRead and whose layout it remembers for frames without new columns.
+//
+// GL objects are made on the first draw; a resize drops the textures (the
+// next frame with columns rebuilds them). A shader that fails to build is
+// logged and leaves the spectrogram empty; the other layers still draw.
+// GUI thread, the view's context current from the first draw on, also when
+// the painter is destroyed.
+#include "frequency/FreqViewGLPainterBase.h"
+#include "frequency/SpectrogramGeometry.h"
+#include "frequency/SpectrumBackground.h"
+#include "analysis/LinLogConverter.h"
+#include "audio/FrameRange.h"
+#include "gl/LineSink.h"
+
+#include <QOpenGLBuffer>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLVertexArrayObject>
+
+#include <memory>
+#include <vector>
+
+class FileSession;
+class GLPainterParent;
+class PolylineSink;
+class QOpenGLTexture;
+class SpectrogramColumnExchange;
+struct ColumnSlot;
+struct PitchHistory;
+
+class FreqViewGLPainter : public FreqViewGLPainterBase, public SpectrumBackground::DrawingContext
+{
+public:
+    FreqViewGLPainter(GLPainterParent* parent, FileSession* session, bool frequencyVertical,
+                      SpectrogramColumnExchange* exchange);
+    ~FreqViewGLPainter() override;
+
+    void setViewportSize(int width, int height, double devicePixelRatio) override;
+    bool draw() override;
+    bool drawsSpectrum() const override { return false; }
+    void updateColors() override;
+    bool isFrequencyVertical() const override { return frequencyVertical; }
+    void drawBackground(int indexCount) override;
+
+    // For tests and the benchmark.
+    bool isProgramReady() const { return programReady; }
+    const SpectrogramQuadList& getQuads() const { return quads; }
+    int getPitchIndexCount() const;
+    int getTextureRows() const { return textureRows; }
+    int getTextureBins() const { return textureBins; }
+    const SpectrumBackground& getBackground() const { return background; }
+
+    // The pitch curve's points in clip coordinates, segment by segment, as
+    // drawPitchCurve adds them. Exposed for the tests.
+    static std::vector<std::vector<QPointF>> pitchSegments(const std::vector<double>& pitch,
+                                                           const std::vector<float>& centSteps, int columns,
+                                                           int visibleCount, bool vertical,
+                                                           const LinLogConverter& axis);
+
+private:
+    void initializeGL();
+    void buildProgram();
+    void applySettings();
+    void drawFrame(ColumnSlot& slot);
+    bool createDataTexture(const ColumnSlot& slot);
+    void createColorMapTexture();
+    void uploadColumns(const ColumnSlot& slot);
+    void drawSpectrogram();
+    void drawSelectionLines();
+    void drawPitchCurve(const PitchHistory& history, bool historyChanged);
+    void createPitchColorTexture();
+
+    GLPainterParent* parent;
+    FileSession* session;
+    SpectrogramColumnExchange* exchange;
+    bool frequencyVertical;
+    bool glInitialised = false;
+    bool settingsApplied = false;
+    bool programReady = false;
+    int viewportWidth = 0;
+    int viewportHeight = 100;
+    double devicePixelRatio = 1.0;
+
+    QOpenGLShaderProgram program;
+    QOpenGLVertexArrayObject vertexArray;
+    QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer indexBuffer{QOpenGLBuffer::IndexBuffer};
+    int vertexBufferBytes = 0;
+    int indexBufferBytes = 0;
+    int positionAttribute = -1;
+    int quadsUniform = -1;
+    int matrixUniform = -1;
+    int colorMapSampler = -1;
+    int dataSampler = -1;
+
+    int selectionLineColor = 0;
+    int pitchLineColor = 0;
+    float pitchLineWidth = 1.0f;
+    std::unique_ptr<QOpenGLTexture> colorMapTexture;
+    std::unique_ptr<QOpenGLTexture> dataTexture;
+    int textureBins = 0;
+    int textureRows = 0;
+    bool hasData = false;
+    bool pitchTextured = false;
+    bool pitchColourTextureMade = false;
+    bool pitchDirty = true;
+
+    LineSink overlayLines;
+    std::vector<LineSink::Vertex> lastOverlay;
+    std::unique_ptr<PolylineSink> pitchLine;
+    SpectrumBackground background;
+    SpectrogramMesh mesh;
+    SpectrogramQuadList quads;
+    int indexCount = 0;
+    FrameRange visibleColumns;
+    int32_t selection[2] = {0, 0};
+    LinLogConverter frameAxis;
+};

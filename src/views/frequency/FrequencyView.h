@@ -1,0 +1,163 @@
+#pragma once
+// The spectrogram view (cell 0; time against frequency with the pitch track)
+// and the spectrum views (cell 0 in spectrum-only mode, the secondary
+// spectrum in cell 1) of an analysis window. Each owns its OpenGL painter,
+// made for its kind and frequency-axis orientation and replaced when those
+// change, and registers with the session's update manager for its lifetime:
+// the spectrogram as column listener (its view-present flag makes the
+// manager run the spectrogram thread), the spectrum as spectrum listener.
+//
+// The update threads only emit a queued signal here; everything else runs
+// on the GUI thread. A frame draws at most twice (the painter answers true
+// while another batch waits); when more waits after that, the view asks the
+// host for another frame.
+//
+// The pointer over a view is the session's frequency cursor: its lines are
+// drawn in this view and announced to the session's other views, which draw
+// the frequency line at the same frequency. Arrow keys act on presses only.
+// The session must outlive the view. GUI thread only.
+#include "audio/FrameRange.h"
+#include "engine/FreqViewRangeThreadListener.h"
+#include "engine/SpectrumUpdateListener.h"
+#include "engine/UICursorListener.h"
+#include "frequency/FrequencyViewBase.h"
+#include "frequency/GLPainterParent.h"
+#include "host/RangedViewBase.h"
+
+#include <memory>
+
+class FreqViewGLPainterBase;
+class TimeRulerEventManager;
+
+class FrequencyView : public RangedViewBase,
+                      public FrequencyViewBase,
+                      public GLPainterParent,
+                      public UICursorListener
+{
+    Q_OBJECT
+
+public:
+    // axisIndex: 0 the spectrogram's frequency axis, 1 the spectrum's.
+    FrequencyView(FileSession* session, int axisIndex, bool secondary, MultiOpenGLWindow* parent, int id);
+    ~FrequencyView() override;
+
+    OpenGLChildWindow* asChild() override { return this; }
+    void setSecondarySpectrum(FrequencyViewBase* view) override { secondarySpectrum = view; }
+    void labelsInvalidated(bool) override {}
+    void placeView(const QRect& rect) override { setGeometry(rect); }
+    void setDrawRulerLabels(bool draw) override { drawRulerLabels = draw; }
+    bool isFrequencyAxisVertical() const override { return frequencyVertical; }
+    void frequencyScaleChanged() override { update(); }
+    void slidersChanged(bool) override { update(); }
+    void reloadSettings() override;
+    void requestRepaint() override { update(); }
+    void refresh() override { update(); }
+    void repaint() override { update(); }
+
+    // OpenGLChildWindow.
+    bool backgroundColor(int* colour) const override;
+    int frequencyAxisIndex() const override { return isSpectrumView() ? 1 : -1; }
+    void renderGL() override;
+    void resized(int width, int height) override;
+    bool handleInput(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+    // GLPainterParent.
+    void addOverlayLines(LineSinkPen& pen, bool spectrumPass, float pitchHz, float pitchLevel) override;
+    QPoint viewportOrigin() const override { return deviceRect().topLeft(); }
+
+    // UICursorListener: another view of the session moved its cursor.
+    void uiCursorMoved(int flags, int pixel, double value, double level) override;
+
+    void setFrequencyAxisVertical(bool on);
+    bool isSecondary() const { return secondary; }
+    FrequencyViewBase* getSecondarySpectrum() const { return secondarySpectrum; }
+    bool drawsRulerLabels() const { return drawRulerLabels; }
+    FreqViewGLPainterBase* getPainter() const { return painter.get(); }
+    // The cursor: frequency in Hz (0 = none) and its pixel along the
+    // frequency axis (-1 = none); the position pixel along the other axis.
+    double getCursorFrequency() const { return cursorFrequency; }
+    int getCursorFrequencyPixel() const { return cursorFrequencyPixel; }
+    int getCursorPositionPixel() const { return cursorPositionPixel; }
+    int getDrawCount() const { return drawCount; }
+    // The text of the cursor (frequency and note) in the C numeric form.
+    QString cursorText() const;
+
+protected:
+    virtual std::unique_ptr<FreqViewGLPainterBase> makePainter() = 0;
+    TimeRulerEventManager* manager() const;
+    void createPainter();
+    // The frequency of a pixel along the frequency axis (rows from the top
+    // when the axis is vertical) and back.
+    double frequencyAt(int pixel) const;
+    int pixelOfFrequency(double hertz) const;
+
+private:
+    void trackCursor(const QPoint& point);
+    void clearCursor(bool notify);
+    bool arrowKey(int key);
+
+    int axisIndex;
+    bool secondary;
+    bool frequencyVertical = true;
+    bool drawRulerLabels = false;
+    FrequencyViewBase* secondarySpectrum = nullptr;
+    std::unique_ptr<FreqViewGLPainterBase> painter;
+    int width = 0;
+    int height = 0;
+    double cursorFrequency = 0.0;
+    int cursorFrequencyPixel = -1;
+    int cursorPositionPixel = -1;
+    bool cursorInside = false;
+    int drawCount = 0;
+};
+
+class FrequencyViewSpectrogram : public FrequencyView, public FreqViewRangeThreadListener
+{
+    Q_OBJECT
+
+public:
+    FrequencyViewSpectrogram(FileSession* session, MultiOpenGLWindow* parent, int id);
+    ~FrequencyViewSpectrogram() override;
+
+    bool isSpectrogramView() const override { return true; }
+    bool isSpectrumView() const override { return false; }
+    // Update thread: only emits updatedSpectrogramBitmap.
+    void columnsComputed(const FrameRange& frames) override;
+    const FrameRange& getLastRange() const { return lastRange; }
+
+signals:
+    void updatedSpectrogramBitmap(FrameRange frames);
+
+private slots:
+    void onUpdateSpectrogramBitmap(FrameRange frames);
+
+protected:
+    std::unique_ptr<FreqViewGLPainterBase> makePainter() override;
+
+private:
+    FrameRange lastRange;
+};
+
+class FrequencyViewSpectrum : public FrequencyView, public SpectrumUpdateListener
+{
+    Q_OBJECT
+
+public:
+    FrequencyViewSpectrum(FileSession* session, bool secondary, MultiOpenGLWindow* parent, int id);
+    ~FrequencyViewSpectrum() override;
+
+    bool isSpectrogramView() const override { return false; }
+    bool isSpectrumView() const override { return true; }
+    // Update thread: only emits updatedSpectrum.
+    void spectrumComputed() override;
+
+signals:
+    void updatedSpectrum();
+
+private slots:
+    void onUpdateSpectrum();
+
+protected:
+    std::unique_ptr<FreqViewGLPainterBase> makePainter() override;
+};

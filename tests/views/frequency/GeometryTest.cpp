@@ -1,0 +1,208 @@
+// The painters' pure geometry: the quads of the column ring, the row
+// uploads of new columns, the mesh of the display bins, the pitch-class
+// colours, the background grid lines and the pitch curve's segments.
+#include "analysis/LinLogConverter.h"
+#include "frequency/FreqViewGLPainter.h"
+#include "frequency/SpectrogramGeometry.h"
+#include "frequency/SpectrumBackground.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace
+{
+struct QuadCase
+{
+    const char* name;
+    int ring, start, first, last, selStart, selEnd;
+    // rowStart, rowEnd, screenStart, selected per quad
+    std::vector<std::array<int, 4>> quads;
+};
+
+TEST(SpectrogramQuadListTest, VisibleColumnsMapOntoTheRing)
+{
+    const std::vector<QuadCase> cases = {
+        {"no selection, no wrap", 100, 0, 0, 100, 0, 0, {{0, 100, 0, 0}}},
+        {"whole range selected", 100, 0, 0, 100, 0, 100, {{0, 100, 0, 1}}},
+        {"selection at the start", 100, 0, 0, 100, 0, 30, {{0, 30, 0, 1}, {30, 100, 30, 0}}},
+        {"three parts", 100, 0, 0, 100, 20, 30, {{20, 30, 20, 1}, {0, 20, 0, 0}, {30, 100, 30, 0}}},
+        {"wrap without selection", 100, 40, 0, 100, 0, 0, {{40, 100, 0, 0}, {0, 40, 60, 0}}},
+        {"part beyond the ring end", 100, 40, 0, 100, 70, 90, {{10, 30, 70, 1}, {40, 100, 0, 0}, {0, 10, 60, 0}, {30, 40, 90, 0}}},
+        {"three parts and a wrap stop at four", 100, 50, 0, 100, 10, 20,
+         {{60, 70, 10, 1}, {50, 60, 0, 0}, {70, 100, 20, 0}, {0, 50, 50, 0}}},
+        {"selection outside the visible range", 100, 0, 0, 50, 60, 80, {{0, 50, 0, 0}}},
+        {"empty visible range", 100, 0, 10, 10, 0, 0, {}},
+    };
+    for (const QuadCase& c : cases)
+    {
+        SpectrogramQuadList list;
+        list.ringSize = c.ring;
+        list.ringStart = c.start;
+        list.visible[0] = c.first;
+        list.visible[1] = c.last;
+        list.selection[0] = c.selStart;
+        list.selection[1] = c.selEnd;
+        list.split();
+        ASSERT_EQ(list.count(), static_cast<int>(c.quads.size())) << c.name;
+        for (int i = 0; i < list.count(); ++i)
+        {
+            const auto& q = list.quad(i);
+            EXPECT_EQ(q.rowStart, c.quads[i][0]) << c.name << " quad " << i;
+            EXPECT_EQ(q.rowEnd, c.quads[i][1]) << c.name << " quad " << i;
+            EXPECT_EQ(q.screenStart, c.quads[i][2]) << c.name << " quad " << i;
+            EXPECT_EQ(q.selected, c.quads[i][3] != 0) << c.name << " quad " << i;
+            const float* f = list.packed().data() + 5 * i;
+            const float n = float(c.ring);
+            EXPECT_FLOAT_EQ(f[0], q.rowStart / n);
+            EXPECT_FLOAT_EQ(f[2], 1.0f - 2.0f * q.screenStart / n);
+            EXPECT_FLOAT_EQ(f[3], 1.0f - 2.0f * (q.rowEnd - q.rowStart + q.screenStart) / n);
+        }
+    }
+}
+
+TEST(SpectrogramUploadTest, NewColumnsLandInTheirRingRows)
+{
+    struct Case
+    {
+        const char* name;
+        int start, end, first, ringStart, ring;
+        std::vector<std::array<int, 3>> uploads; // first row, rows, column offset
+    };
+    const std::vector<Case> cases = {
+        {"inside the ring", 10, 20, 0, 0, 100, {{10, 10, 0}}},
+        {"ends exactly at the ring end", 90, 100, 0, 0, 100, {{90, 10, 0}}},
+        {"starts at the ring end", 60, 70, 0, 40, 100, {{0, 10, 0}}},
+        {"wraps", 50, 70, 0, 40, 100, {{90, 10, 0}, {0, 10, 10}}},
+        {"offset by the first visible column", 110, 115, 100, 0, 100, {{10, 5, 0}}},
+        {"nothing visible", 20, 20, 0, 0, 100, {}},
+        {"no ring", 0, 10, 0, 0, 0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        RowUpload out[2];
+        const int n = planColumnUploads(c.start, c.end, c.first, c.ringStart, c.ring, out);
+        ASSERT_EQ(n, static_cast<int>(c.uploads.size())) << c.name;
+        for (int i = 0; i < n; ++i)
+        {
+            EXPECT_EQ(out[i].firstRow, c.uploads[i][0]) << c.name;
+            EXPECT_EQ(out[i].rowCount, c.uploads[i][1]) << c.name;
+            EXPECT_EQ(out[i].columnOffset, c.uploads[i][2]) << c.name;
+        }
+    }
+}
+
+TEST(SpectrogramMeshTest, PointsFollowTheBinPositions)
+{
+    SpectrogramMesh mesh;
+    // ownVertexCount 0: one strip from -1 to the last position.
+    mesh.build({2.0f, 50.0f, 100.0f}, 0, 3, 200.0);
+    ASSERT_EQ(mesh.points, (std::vector<float>{0.0f, -1.0f, 1.0f, 0.0f}));
+    // Fewer than two positions: c = 1.
+    mesh.build({5.0f}, 0, 1, 200.0);
+    EXPECT_EQ(mesh.points[3], 1.0f);
+    // A point per bin, the ends pinned to -1 and c.
+    mesh.build({10.0f, 20.0f, 30.0f, 300.0f}, -1, 4, 200.0);
+    ASSERT_EQ(mesh.points.size(), 8u);
+    EXPECT_FLOAT_EQ(mesh.points[0], 0.125f);
+    EXPECT_FLOAT_EQ(mesh.points[1], -1.0f);
+    EXPECT_FLOAT_EQ(mesh.points[3], 2.0f * 20.0f / 200.0f - 1.0f);
+    EXPECT_FLOAT_EQ(mesh.points[7], 1.0f) << "the last position beyond the axis clips to its end";
+    // Own points for the first two bins, then the dense rest one pixel apart.
+    mesh.build({1.0f, 3.0f, 98.0f, 99.0f, 100.0f}, 2, 5, 100.0);
+    ASSERT_EQ(mesh.points.size(), 8u);
+    EXPECT_FLOAT_EQ(mesh.points[4], 2.0f / 5.0f);
+    EXPECT_FLOAT_EQ(mesh.points[5], 2.0f * (100.0f - 5.0f + 2.0f) / 100.0f - 1.0f);
+    EXPECT_FLOAT_EQ(mesh.points[6], 1.0f);
+    EXPECT_FLOAT_EQ(mesh.points[7], 1.0f);
+
+    mesh.makeStrip();
+    EXPECT_EQ(mesh.vertices.size(), 16u);
+    EXPECT_EQ(mesh.indices, (std::vector<uint16_t>{0, 3, 1, 0, 2, 3, 2, 5, 3, 2, 4, 5, 4, 7, 5, 4, 6, 7}));
+}
+
+TEST(PitchColorTest, PitchClassesFoldIntoOneOctave)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double hertz;
+        int entry;
+    } cases[] = {
+        {110.0, 0},
+        {220.0, 4095},
+        {440.0, 4095},
+        {221.0, static_cast<int>(std::lrint((110.5 - 165.0) * (4095.0 / 110.0) + 4095.0 / 2.0 + 1e-11))},
+        {55.0, 0},
+        {0.0, 0},
+        {-10.0, 0},
+        {inf, 0},
+        {-inf, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pitchColorEntry(c.hertz), c.entry) << c.hertz;
+}
+
+TEST(SpectrumBackgroundTest, GridLineCounts)
+{
+    // A0 (27.5 Hz) to C8 (4186 Hz): every key of the piano.
+    EXPECT_EQ(SpectrumBackground::noteLineFrequencies(27.5, 4186.01, true).size(), 88u);
+    EXPECT_TRUE(SpectrumBackground::noteLineFrequencies(0.0, 999.0, false).empty());
+    EXPECT_EQ(SpectrumBackground::noteLineFrequencies(0.0, 3000.0, false).size(), 3u);
+    EXPECT_EQ(SpectrumBackground::noteLineFrequencies(20.0, 3000.0, false).size(), 3u);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double minimum, maximum, step, pixelsPerDb;
+        std::size_t lines;
+    } cases[] = {
+        {-60.0, 0.0, 10.0, 5.0, 7},
+        {-65.0, -1.0, 10.0, 5.0, 6},
+        {-60.0, 0.0, 0.0, 5.0, 0},
+        {-60.0, 0.0, -10.0, 5.0, 0},
+        {-60.0, 0.0, nan, 5.0, 0},
+        {-60.0, 0.0, inf, 5.0, 0},
+        // 0.001 dB apart at 2 px/dB: widened to one line per device pixel.
+        {-60.0, 0.0, 0.001, 2.0, 121},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpectrumBackground::decibelLineValues(c.minimum, c.maximum, c.step, c.pixelsPerDb).size(), c.lines)
+            << c.step << " dB over " << c.minimum << ".." << c.maximum;
+    const auto values = SpectrumBackground::decibelLineValues(-60.0, 0.0, 0.001, 2.0);
+    for (std::size_t i = 1; i < values.size(); ++i)
+        EXPECT_GE((values[i] - values[i - 1]) * 2.0, 1.0 - 1e-9);
+}
+
+TEST(PitchCurveTest, SegmentsBreakAndJoinByLayout)
+{
+    LinLogConverter axis;
+    axis.setScaleMode(0, false);
+    axis.setRange(false, 0.0, 1000.0);
+    axis.setPixelSize(100);
+    // Voiced, a two-column gap, voiced again; one jump of 800 cents.
+    std::vector<double> pitch = {200, 200, 200, 0, 0, 300, 300, 300};
+    std::vector<float> steps(pitch.size(), 0.0f);
+    const auto vertical = FreqViewGLPainter::pitchSegments(pitch, steps, 8, 8, true, axis);
+    EXPECT_EQ(vertical.size(), 2u) << "a gap breaks the curve in the vertical layout";
+    const auto horizontal = FreqViewGLPainter::pitchSegments(pitch, steps, 8, 8, false, axis);
+    EXPECT_EQ(horizontal.size(), 1u) << "the horizontal layout joins across the gap";
+
+    steps[6] = 800.0f;
+    const auto jumped = FreqViewGLPainter::pitchSegments(pitch, steps, 8, 8, false, axis);
+    EXPECT_EQ(jumped.size(), 2u) << "a measure of exactly 800 is not drawn: the curve starts anew there";
+
+    // A vertical point lies at the frequency's row: 200 Hz of 1000 over 100 px.
+    ASSERT_FALSE(vertical.empty());
+    EXPECT_NEAR(vertical[0][0].y(), 2.0 * 20.0 / 100.0 - 1.0, 1e-9);
+    EXPECT_NEAR(vertical[0][1].x(), 1 * (2.0 / 8) - 1.0, 1e-9);
+
+    // Too short, or not one value per column: nothing.
+    EXPECT_TRUE(FreqViewGLPainter::pitchSegments({200, 200, 200, 200}, std::vector<float>(4), 4, 4, true, axis).empty());
+    EXPECT_TRUE(FreqViewGLPainter::pitchSegments(pitch, steps, 9, 9, true, axis).empty());
+}
+} // namespace

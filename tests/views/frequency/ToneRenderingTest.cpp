@@ -1,0 +1,247 @@
+// A generated one-second harmonic tone at 220 Hz (partials at 220, 440 and
+// 660 Hz) opened in a real session: the update threads compute the columns
+// and the spectrum for the spectrogram and spectrum views, which then draw
+// into a framebuffer without multisampling. The spectrogram is bright on the
+// partials' rows, the pitch curve lies on the 220 Hz row, the spectrum shows
+// its peak and the pitch line there, and a frame without new columns sends
+// nothing to the GPU.
+#include "../../Engine/engine/EngineTestSupport.h"
+#include "../gl/GLTestContext.h"
+
+#include "analysis/FreqViewModelInput.h"
+#include "analysis/LinLogConverter.h"
+#include "audio/SoundFile.h"
+#include "engine/TimeRulerEventManager.h"
+#include "frequency/FreqViewGLPainter.h"
+#include "frequency/FrequencyView.h"
+#include "frequency/SpectrumGLPainter.h"
+#include "settings/AnalyzerDisplayType.h"
+#include "settings/ColorGradientModel.h"
+#include "settings/ColorLookupTable.h"
+#include "settings/ColorTable.h"
+#include "settings/VarnikGraphOptions.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+constexpr int rate = 44100;
+constexpr double toneHz = 220.0;
+
+bool writeHarmonicTone(const std::string& path)
+{
+    SoundFile file;
+    file.info.samplerate = rate;
+    file.info.channels = 1;
+    file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    if (!file.open(path, SFM_WRITE))
+        return false;
+    std::vector<float> samples(rate);
+    for (int i = 0; i < rate; ++i)
+    {
+        const double t = double(i) / rate;
+        samples[std::size_t(i)] = float(0.3 * std::sin(2 * M_PI * toneHz * t) + 0.2 * std::sin(2 * M_PI * 2 * toneHz * t)
+                                        + 0.15 * std::sin(2 * M_PI * 3 * toneHz * t));
+    }
+    const bool ok = file.writef_float(samples.data(), rate) == rate;
+    file.close();
+    return ok;
+}
+
+bool spinUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition())
+    {
+        if (timer.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+class ToneRenderingTest : public GLTest
+{
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        h = std::make_unique<engine_test::HeadlessEngine>(rate);
+        const std::string path = h->folder.filePath("tone.wav").toStdString();
+        ASSERT_TRUE(writeHarmonicTone(path));
+        session = h->engine.createFileSession(true, nullptr);
+        ASSERT_NE(session, nullptr);
+        ASSERT_TRUE(session->openFile(path, nullptr));
+        session->initViews(1, width, height, 1, 1.0, width, height);
+        Options::VarnikGraphOptions& options = h->engine.getOptions();
+        options.drawTempered = false;
+        session->getTimeRulerModel()->setCursor(rate / 2);
+        // A logarithmic axis from 100 Hz to 1 kHz, for both views.
+        axis = h->engine.getFrequencyAxis();
+        axis.setScaleMode(1, false);
+        axis.setRange(false, 100.0, 1000.0);
+        axis.setPixelSize(height);
+        session->getFrequencyScale(0) = axis;
+        session->getFrequencyScale(1) = axis;
+        session->setFrequencyScale(axis);
+    }
+    void TearDown() override
+    {
+        if (session)
+            session->getTimeRulerEventManager()->stopThreads();
+        spectrogram.reset();
+        spectrum.reset();
+        GLTest::TearDown();
+    }
+
+    // Row from the top of a frequency on the view's vertical axis.
+    int rowOf(double hertz) const
+    {
+        const double p = axis.valueToPixelExact(hertz) - axis.getPixelMin();
+        return int(std::lrint(height - p));
+    }
+
+    // Lets the threads deliver to the views (the queued signals included),
+    // then stops them so that the GUI side may read.
+    void runThreads()
+    {
+        const FrameRange before = spectrogram ? spectrogram->getLastRange() : FrameRange();
+        session->getFreqViewModelInput()->invalidate(0);
+        h->engine.updateViews();
+        if (spectrogram)
+        {
+            ASSERT_TRUE(spinUntil([&] { return spectrogram->getLastRange() != before || spectrogram->getLastRange().length() > 0; }));
+        }
+        if (spectrum)
+        {
+            ASSERT_TRUE(spinUntil([&] { return session->getSpectrumModel()->isResultReady(); }));
+        }
+        session->getTimeRulerEventManager()->stopThreads();
+    }
+
+    std::unique_ptr<engine_test::HeadlessEngine> h;
+    FileSession* session = nullptr;
+    LinLogConverter axis;
+    std::unique_ptr<FrequencyViewSpectrogram> spectrogram;
+    std::unique_ptr<FrequencyViewSpectrum> spectrum;
+};
+
+TEST_F(ToneRenderingTest, SpectrogramIsBrightOnThePartialsAndThePitchCurveOnTheFundamental)
+{
+    Options::AnalyzerDisplayType& display = h->engine.getOptions().getAnalyzerDisplayType();
+    display.setDisplayPitch(0);
+    spectrogram = std::make_unique<FrequencyViewSpectrogram>(session, nullptr, 0);
+    spectrogram->setGeometry(QRect(0, 0, width, height));
+    runThreads();
+    clear();
+    spectrogram->renderGL();
+    readBack();
+    auto* painter = dynamic_cast<FreqViewGLPainter*>(spectrogram->getPainter());
+    ASSERT_NE(painter, nullptr);
+    ASSERT_TRUE(painter->isProgramReady());
+
+    EXPECT_EQ(painter->getTextureRows(), width);
+
+    // A pixel's level is the colour-map entry nearest to its colour.
+    ColorGradientModel map = h->engine.getOptions().getSpectrogramColorMap();
+    ColorLookupTable table(4096, 96);
+    map.fillColorLookupTable(table, ColorTable::getColor(ColorTable::Background), 0.42f);
+    const auto entryOf = [&](const Rgb& c) {
+        int best = 0;
+        long bestDistance = -1;
+        for (int i = 0; i < int(table.entries.size()); ++i)
+        {
+            const Rgb e = rgbOf(int(table.entries[std::size_t(i)] & 0xFFFFFFu));
+            const long d = long(e.r - c.r) * (e.r - c.r) + long(e.g - c.g) * (e.g - c.g) + long(e.b - c.b) * (e.b - c.b);
+            if (bestDistance < 0 || d < bestDistance)
+            {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        return best;
+    };
+    const int x = width / 2;
+    const auto level = [&](double hertz) {
+        // The loudest of the row and its neighbours: the partial may fall
+        // between two rows.
+        const int row = rowOf(hertz);
+        int best = 0;
+        for (int y = std::max(0, row - 1); y <= std::min(height - 1, row + 1); ++y)
+            best = std::max(best, entryOf(at(x, y)));
+        return best;
+    };
+    for (double partial : {220.0, 440.0, 660.0})
+        EXPECT_GT(level(partial), level(partial * 1.25) + 300) << partial << " Hz against the gap above it";
+
+    // A frame without new columns uploads nothing and draws the same picture.
+    const std::vector<std::uint32_t> first = pixels;
+    painter->resetUploadedBytes();
+    clear();
+    spectrogram->renderGL();
+    readBack();
+    EXPECT_EQ(painter->getUploadedBytes(), 0);
+    EXPECT_EQ(pixels, first);
+
+    // The pitch curve alone: on the 220 Hz row.
+    display.setDisplaySpectrogram(false);
+    display.setDisplayPitch(3);
+    runThreads();
+    clear();
+    spectrogram->renderGL();
+    readBack();
+    EXPECT_GT(painter->getPitchIndexCount(), 0);
+    const Rgb pitchColour = rgbOf(ColorTable::getColor(ColorTable::PitchLine));
+    const int row = rowOf(toneHz);
+    int onRow = 0, elsewhere = 0;
+    for (int column = 8; column < width - 8; ++column)
+        for (int y = 0; y < height; ++y)
+            if (at(column, y) == pitchColour)
+                ++(std::abs(y - row) <= 3 ? onRow : elsewhere);
+    EXPECT_GT(onRow, (width - 16) / 2);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+TEST_F(ToneRenderingTest, SpectrumShowsThePeakAndThePitchLineAt220Hz)
+{
+    spectrum = std::make_unique<FrequencyViewSpectrum>(session, true, nullptr, 1);
+    spectrum->setGeometry(QRect(0, 0, width, height));
+    runThreads();
+    clear();
+    spectrum->renderGL();
+    readBack();
+    auto* painter = dynamic_cast<SpectrumGLPainter*>(spectrum->getPainter());
+    ASSERT_NE(painter, nullptr);
+    EXPECT_GT(painter->getCurveIndexCount(), 0);
+
+    const Rgb pitchColour = rgbOf(ColorTable::getColor(ColorTable::PitchLine));
+    const int row = rowOf(toneHz);
+    int best = 0;
+    for (int y = row - 1; y <= row + 1; ++y)
+        best = std::max(best, countInRow(y, 0, width - 1, pitchColour));
+    EXPECT_GT(best, width * 3 / 4) << "the pitch line crosses the view at 220 Hz";
+
+    // The curve: furthest right (loudest) at the fundamental, not between partials.
+    const Rgb curveColour = rgbOf(ColorTable::getColor(ColorTable::SpectrumLine));
+    const auto reach = [&](double hertz) {
+        int rightmost = -1;
+        const int r = rowOf(hertz);
+        for (int y = r - 2; y <= r + 2; ++y)
+            for (int column = 0; column < width; ++column)
+                if (at(column, y) == curveColour)
+                    rightmost = std::max(rightmost, column);
+        return rightmost;
+    };
+    EXPECT_GT(reach(toneHz), reach(toneHz * 1.25) + 10);
+}
+} // namespace
