@@ -1,8 +1,10 @@
 #include "frequency/FrequencyView.h"
 
+#include "analysis/FreqViewModelInput.h"
 #include "analysis/FreqViewModelSpectrogram.h"
 #include "analysis/FrequencyConverter.h"
 #include "analysis/LinLogConverter.h"
+#include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "engine/FileSessionViewData.h"
 #include "engine/TimeRulerEventManager.h"
@@ -12,7 +14,10 @@
 #include "host/MultiOpenGLWindow.h"
 #include "settings/ColorTable.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -189,13 +194,86 @@ bool FrequencyView::arrowKey(int key)
     return true;
 }
 
+int FrequencyView::frameAt(int timePixel) const
+{
+    FileSession* session = getSession();
+    const FreqViewModelInput* input = session ? session->getFreqViewModelInput() : nullptr;
+    if (!input)
+        return -1;
+    return input->pixelToFrame(timePixel);
+}
+
+bool FrequencyView::mousePress(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !isSpectrogramView())
+        return false;
+    pressed = true;
+    dragging = false;
+    pressPoint = event->pos();
+    pressFrame = frameAt(frequencyVertical ? pressPoint.x() : pressPoint.y());
+    return true;
+}
+
+bool FrequencyView::mouseMove(QMouseEvent* event)
+{
+    trackCursor(event->pos());
+    if (!pressed)
+        return true;
+    if (!dragging && (event->pos() - pressPoint).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
+        return true;
+    dragging = true;
+    const int frame = frameAt(frequencyVertical ? event->pos().x() : event->pos().y());
+    if (frame >= 0 && pressFrame >= 0)
+        if (AppEngine* engine = AppEngine::instance())
+            engine->selectTimeRange(FrameRange{std::min(pressFrame, frame), std::max(pressFrame, frame)}, 0, 0, true);
+    return true;
+}
+
+bool FrequencyView::mouseRelease(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed)
+        return false;
+    pressed = false;
+    dragging = false;
+    return true;
+}
+
+bool FrequencyView::wheel(QWheelEvent* event)
+{
+    AppEngine* engine = AppEngine::instance();
+    if (!engine || (event->modifiers() & Qt::ShiftModifier))
+        return false;
+    const int delta = event->angleDelta().y();
+    if (isSpectrumView())
+    {
+        engine->scrollTimeByWheel(delta);
+        return true;
+    }
+    const QPoint at = event->position().toPoint();
+    const int pixel = frequencyVertical ? at.x() : at.y();
+    const int length = frequencyVertical ? width : height;
+    // The ends of the time axis zoom nowhere.
+    if (pixel <= 0 || pixel >= length)
+        return true;
+    FileSession* session = getSession();
+    const FreqViewModelInput* input = session ? session->getFreqViewModelInput() : nullptr;
+    const double seconds = input ? frameAt(pixel) * input->secondsPerFrame : 0.0;
+    engine->zoomTimeByWheel(delta, pixel, (event->modifiers() & Qt::ControlModifier) != 0, seconds);
+    return true;
+}
+
 bool FrequencyView::handleInput(QEvent* event)
 {
     switch (event->type())
     {
+    case QEvent::MouseButtonPress:
+        return mousePress(static_cast<QMouseEvent*>(event));
     case QEvent::MouseMove:
-        trackCursor(static_cast<QMouseEvent*>(event)->pos());
-        return true;
+        return mouseMove(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease:
+        return mouseRelease(static_cast<QMouseEvent*>(event));
+    case QEvent::Wheel:
+        return wheel(static_cast<QWheelEvent*>(event));
     case QEvent::Leave:
         clearCursor(true);
         return true;

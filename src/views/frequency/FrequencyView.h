@@ -27,6 +27,8 @@
 #include <memory>
 
 class FreqViewGLPainterBase;
+class QMouseEvent;
+class QWheelEvent;
 class TimeRulerEventManager;
 
 class FrequencyView : public RangedViewBase,
@@ -96,6 +98,12 @@ private:
     void trackCursor(const QPoint& point);
     void clearCursor(bool notify);
     bool arrowKey(int key);
+    // The frame under a time-axis pixel (-1 without a model).
+    int frameAt(int timePixel) const;
+    bool mousePress(QMouseEvent* event);
+    bool mouseMove(QMouseEvent* event);
+    bool mouseRelease(QMouseEvent* event);
+    bool wheel(QWheelEvent* event);
 
     int axisIndex;
     bool secondary;
@@ -110,6 +118,12 @@ private:
     int cursorPositionPixel = -1;
     bool cursorInside = false;
     int drawCount = 0;
+    // Selection drag: the frame pressed on and whether the pointer has
+    // left the press point by more than the drag distance.
+    bool pressed = false;
+    bool dragging = false;
+    QPoint pressPoint;
+    int pressFrame = 0;
 };
 
 class FrequencyViewSpectrogram : public FrequencyView, public FreqViewRangeThreadListener

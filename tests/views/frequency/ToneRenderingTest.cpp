@@ -7,6 +7,7 @@
 // nothing to the GPU.
 #include "../../Engine/engine/EngineTestSupport.h"
 #include "../gl/GLTestContext.h"
+#include "../../support/TestLocale.h"
 
 #include "analysis/FreqViewModelInput.h"
 #include "analysis/LinLogConverter.h"
@@ -24,6 +25,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QThread>
 
 #include <cmath>
@@ -243,5 +246,115 @@ TEST_F(ToneRenderingTest, SpectrumShowsThePeakAndThePitchLineAt220Hz)
         return rightmost;
     };
     EXPECT_GT(reach(toneHz), reach(toneHz * 1.25) + 10);
+}
+} // namespace
+
+namespace
+{
+// Input on real views of the session that holds the tone.
+class FrequencyViewInputTest : public ToneRenderingTest
+{
+protected:
+    void SetUp() override
+    {
+        ToneRenderingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        spectrogram = std::make_unique<FrequencyViewSpectrogram>(session, nullptr, 0);
+        spectrogram->setGeometry(QRect(0, 0, width, height));
+        spectrum = std::make_unique<FrequencyViewSpectrum>(session, true, nullptr, 1);
+        spectrum->setGeometry(QRect(0, 0, width, height));
+    }
+    static bool send(QObject* view, QEvent* event) { return QCoreApplication::sendEvent(view, event); }
+    static void mouse(QObject* view, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, at, at, button, held, Qt::NoModifier);
+        send(view, &event);
+    }
+    static bool key(QObject* view, QEvent::Type type, int code)
+    {
+        QKeyEvent event(type, code, Qt::NoModifier);
+        return send(view, &event);
+    }
+};
+
+TEST_F(FrequencyViewInputTest, CursorIsSharedWithTheOtherViewsOfTheSession)
+{
+    const int row = rowOf(toneHz);
+    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, row), Qt::NoButton);
+    EXPECT_NEAR(spectrogram->getCursorFrequency(), toneHz, toneHz * 0.03);
+    EXPECT_EQ(spectrogram->getCursorPositionPixel(), 40);
+    EXPECT_DOUBLE_EQ(spectrum->getCursorFrequency(), spectrogram->getCursorFrequency());
+    EXPECT_EQ(spectrum->getCursorFrequencyPixel(), spectrogram->getCursorFrequencyPixel());
+    EXPECT_EQ(spectrum->getCursorPositionPixel(), -1) << "the other view has no position of its own";
+
+    QEvent leave(QEvent::Leave);
+    send(spectrogram.get(), &leave);
+    EXPECT_EQ(spectrogram->getCursorFrequencyPixel(), -1);
+    EXPECT_EQ(spectrum->getCursorFrequencyPixel(), -1) << "leaving clears the cursor in every view";
+}
+
+TEST_F(FrequencyViewInputTest, ArrowKeysActOnPressesOnly)
+{
+    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, 60), Qt::NoButton);
+    const int start = spectrogram->getCursorFrequencyPixel();
+    ASSERT_GE(start, 0);
+    struct Step
+    {
+        QEvent::Type type;
+        int key;
+        int pixelAfter;
+    };
+    const Step steps[] = {
+        {QEvent::KeyPress, Qt::Key_Up, start - 1},
+        {QEvent::KeyRelease, Qt::Key_Up, start - 1},
+        {QEvent::KeyPress, Qt::Key_Down, start},
+        {QEvent::KeyRelease, Qt::Key_Down, start},
+        {QEvent::KeyPress, Qt::Key_Left, start}, // along time in this layout: no frequency step
+    };
+    for (const Step& s : steps)
+    {
+        key(spectrogram.get(), s.type, s.key);
+        EXPECT_EQ(spectrogram->getCursorFrequencyPixel(), s.pixelAfter) << s.type << " " << s.key;
+    }
+}
+
+TEST_F(FrequencyViewInputTest, DragSelectsTheTimeRangeAndAClickSelectsNothing)
+{
+    // The views' time mapping as the update pass leaves it.
+    runThreads();
+    const FrameRange before = session->getTimeRulerModel()->getSelection();
+    mouse(spectrogram.get(), QEvent::MouseButtonPress, QPoint(30, 50));
+    mouse(spectrogram.get(), QEvent::MouseButtonRelease, QPoint(30, 50));
+    EXPECT_EQ(session->getTimeRulerModel()->getSelection(), before) << "a click is no drag";
+
+    const FreqViewModelInput* input = session->getFreqViewModelInput();
+    const int first = input->pixelToFrame(20);
+    const int last = input->pixelToFrame(90);
+    ASSERT_GT(last - first, 100);
+    mouse(spectrogram.get(), QEvent::MouseButtonPress, QPoint(90, 50));
+    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(60, 52), Qt::LeftButton);
+    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(20, 55), Qt::LeftButton);
+    mouse(spectrogram.get(), QEvent::MouseButtonRelease, QPoint(20, 55));
+    const FrameRange selected = session->getTimeRulerModel()->getSelection();
+    EXPECT_EQ(selected.start, first);
+    EXPECT_EQ(selected.end, last);
+
+    // After the release, moves only track the cursor.
+    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(100, 55), Qt::NoButton);
+    EXPECT_EQ(session->getTimeRulerModel()->getSelection(), selected);
+}
+
+TEST_F(FrequencyViewInputTest, CursorTextUsesTheCNumericForm)
+{
+    ScopedProcessLocale comma(commaDecimalLocaleName());
+    if (!comma.active() && !runningInContinuousIntegration())
+        GTEST_SKIP() << "no comma-decimal locale on this machine";
+    ASSERT_TRUE(comma.active());
+    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, rowOf(toneHz)), Qt::NoButton);
+    const QString text = spectrogram->cursorText();
+    EXPECT_TRUE(text.contains(QLatin1Char('.'))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char(','))) << text.toStdString();
 }
 } // namespace
