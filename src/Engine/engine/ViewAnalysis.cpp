@@ -98,7 +98,8 @@ void ViewAnalysis::initAnalyzers(int rate)
     input.setIntensityRange(settings.colorMapTop, settings.colorMapRange);
     spectrum.init(&samples, &spectrumAnalyzer, spectrumAnalyzer.getPitchFilter(), display.getNormalizeSpectrum(),
                   settings.ltasDuration, settings.avgPitchDuration, 60);
-    spectrogram.setColumnOptions(true, display.isPitchOnSpectrogram() || display.writePitchInfo, false);
+    spectrogram.setColumnOptions(display.getDisplaySpectrogram(), display.isPitchOnSpectrogram() || display.writePitchInfo,
+                                 display.getShowVibratoCycles());
 }
 
 void ViewAnalysis::setUpDisplay(const LinLogConverter& axis)

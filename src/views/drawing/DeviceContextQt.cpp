@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <cmath>
+
 #include <algorithm>
 
 DeviceContextQt::DeviceContextQt(LinLogConverter* converterToUse) : DeviceContext(converterToUse)
@@ -19,6 +21,26 @@ DeviceContextQt::DeviceContextQt(LinLogConverter* converterToUse) : DeviceContex
 }
 
 DeviceContextQt::~DeviceContextQt() = default;
+
+namespace
+{
+double clampedPercent(double percent)
+{
+    if (!(percent >= 0.0))
+        return 0.0;
+    return percent > 100.0 ? 100.0 : percent;
+}
+} // namespace
+
+int DeviceContextQt::sliderAlphaFor(double percent)
+{
+    return static_cast<int>(std::lrint(clampedPercent(percent) / 100.0 * 255.0 + 1e-11));
+}
+
+float DeviceContextQt::sliderOpacityFor(double percent)
+{
+    return static_cast<float>(1.0 - clampedPercent(percent) / 100.0);
+}
 
 void DeviceContextQt::drawCrossLine(float fraction)
 {

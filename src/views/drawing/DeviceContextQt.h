@@ -74,7 +74,20 @@ public:
     // restored afterwards.
     void drawValueLine(float value, int colour, int style);
 
+    // The alpha (0..255) and the opacity (1 .. 0) of the overtone sliders for
+    // the option "sliderTransparencyValue", a percentage; values outside
+    // 0..100 (a hand-edited settings file) are clamped first, not-a-number
+    // counts as 0.
+    static int sliderAlphaFor(double percent);
+    static float sliderOpacityFor(double percent);
+
     QPainter* painter = nullptr;
+    // What the frequency view that owns the context shows: a spectrum (else
+    // a spectrogram), the sliders' alpha, and the view slot (0 primary, 1 the
+    // secondary spectrum) whose per-pane slider record it draws.
+    bool spectrumView = false;
+    int sliderAlpha = 255;
+    int viewSlot = 0;
     QFont normalFont;
     QFont boldFont;
     LineSink* lineSink = nullptr;

@@ -13,6 +13,7 @@
 #include "gl/LineSinkPen.h"
 #include "host/MultiOpenGLWindow.h"
 #include "settings/ColorTable.h"
+#include "settings/VarnikGraphOptions.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -34,9 +35,23 @@ FrequencyView::FrequencyView(FileSession* session, int axisIndex, bool secondary
     : RangedViewBase(session, parent, id),
       UICursorListener(session ? &session->getViewData().cursorListeners : nullptr),
       axisIndex(axisIndex),
-      secondary(secondary)
+      secondary(secondary),
+      deviceContext(session ? &session->getFrequencyScale(axisIndex) : nullptr)
 {
     FrameRange::registerMetaType();
+    updateDeviceContext();
+}
+
+void FrequencyView::updateDeviceContext()
+{
+    FileSession* session = getSession();
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    deviceContext.sliderAlpha = DeviceContextQt::sliderAlphaFor(options ? options->sliderTransparencyValue : 0);
+    deviceContext.spectrumView = secondary || axisIndex == 1;
+    deviceContext.viewSlot = secondary ? 1 : 0;
+    deviceContext.valueAxisVertical = frequencyVertical;
+    deviceContext.width = width;
+    deviceContext.height = height;
 }
 
 FrequencyView::~FrequencyView() = default;
@@ -51,11 +66,13 @@ void FrequencyView::setFrequencyAxisVertical(bool on)
     if (frequencyVertical == on)
         return;
     frequencyVertical = on;
+    updateDeviceContext();
     createPainter();
 }
 
 void FrequencyView::reloadSettings()
 {
+    updateDeviceContext();
     createPainter();
     if (painter)
         painter->updateColors();
@@ -93,6 +110,7 @@ void FrequencyView::resized(int w, int h)
 {
     width = w;
     height = h;
+    updateDeviceContext();
     if (w <= 0 || h <= 0)
         return;
     createPainter();
@@ -356,6 +374,7 @@ void FrequencyViewSpectrogram::columnsComputed(const FrameRange& frames)
 void FrequencyViewSpectrogram::onUpdateSpectrogramBitmap(FrameRange frames)
 {
     lastRange = frames;
+    ++deliveries;
     if (TimeRulerEventManager* m = manager())
         m->notifyFreqViewRangeUpdated(frames);
     update();
@@ -397,6 +416,7 @@ void FrequencyViewSpectrum::spectrumComputed()
 
 void FrequencyViewSpectrum::onUpdateSpectrum()
 {
+    ++deliveries;
     update();
 }
 

@@ -17,6 +17,7 @@
 // the frequency line at the same frequency. Arrow keys act on presses only.
 // The session must outlive the view. GUI thread only.
 #include "audio/FrameRange.h"
+#include "drawing/DeviceContextQt.h"
 #include "engine/FreqViewRangeThreadListener.h"
 #include "engine/SpectrumUpdateListener.h"
 #include "engine/UICursorListener.h"
@@ -76,6 +77,7 @@ public:
     FrequencyViewBase* getSecondarySpectrum() const { return secondarySpectrum; }
     bool drawsRulerLabels() const { return drawRulerLabels; }
     FreqViewGLPainterBase* getPainter() const { return painter.get(); }
+    DeviceContextQt& getDeviceContext() { return deviceContext; }
     // The cursor: frequency in Hz (0 = none) and its pixel along the
     // frequency axis (-1 = none); the position pixel along the other axis.
     double getCursorFrequency() const { return cursorFrequency; }
@@ -95,6 +97,9 @@ protected:
     int pixelOfFrequency(double hertz) const;
 
 private:
+    // The view's kind, orientation, size and slider alpha into the drawing
+    // context.
+    void updateDeviceContext();
     void trackCursor(const QPoint& point);
     void clearCursor(bool notify);
     bool arrowKey(int key);
@@ -111,6 +116,7 @@ private:
     bool drawRulerLabels = false;
     FrequencyViewBase* secondarySpectrum = nullptr;
     std::unique_ptr<FreqViewGLPainterBase> painter;
+    DeviceContextQt deviceContext;
     int width = 0;
     int height = 0;
     double cursorFrequency = 0.0;
@@ -139,6 +145,8 @@ public:
     // Update thread: only emits updatedSpectrogramBitmap.
     void columnsComputed(const FrameRange& frames) override;
     const FrameRange& getLastRange() const { return lastRange; }
+    // Batches of columns announced to this view so far.
+    int getDeliveries() const { return deliveries; }
 
 signals:
     void updatedSpectrogramBitmap(FrameRange frames);
@@ -151,6 +159,7 @@ protected:
 
 private:
     FrameRange lastRange;
+    int deliveries = 0;
 };
 
 class FrequencyViewSpectrum : public FrequencyView, public SpectrumUpdateListener
@@ -165,6 +174,8 @@ public:
     bool isSpectrumView() const override { return true; }
     // Update thread: only emits updatedSpectrum.
     void spectrumComputed() override;
+    // Spectra announced to this view so far.
+    int getDeliveries() const { return deliveries; }
 
 signals:
     void updatedSpectrum();
@@ -174,4 +185,7 @@ private slots:
 
 protected:
     std::unique_ptr<FreqViewGLPainterBase> makePainter() override;
+
+private:
+    int deliveries = 0;
 };

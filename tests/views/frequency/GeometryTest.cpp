@@ -206,3 +206,27 @@ TEST(PitchCurveTest, SegmentsBreakAndJoinByLayout)
     EXPECT_TRUE(FreqViewGLPainter::pitchSegments(pitch, steps, 9, 9, true, axis).empty());
 }
 } // namespace
+
+#include "drawing/DeviceContextQt.h"
+
+namespace
+{
+TEST(SliderTransparencyTest, PercentFromTheSettingsIsClampedBeforeItBecomesAlphaOrOpacity)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        double percent;
+        int alpha;
+        float opacity;
+    } cases[] = {
+        {0.0, 0, 1.0f},     {80.0, 204, 0.2f},  {100.0, 255, 0.0f}, {50.0, 128, 0.5f},
+        {-30.0, 0, 1.0f},   {250.0, 255, 0.0f}, {nan, 0, 1.0f},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(DeviceContextQt::sliderAlphaFor(c.percent), c.alpha) << c.percent;
+        EXPECT_FLOAT_EQ(DeviceContextQt::sliderOpacityFor(c.percent), c.opacity) << c.percent;
+    }
+}
+} // namespace

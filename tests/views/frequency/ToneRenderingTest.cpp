@@ -1,5 +1,5 @@
-// A generated one-second harmonic tone at 220 Hz (partials at 220, 440 and
-// 660 Hz) opened in a real session: the update threads compute the columns
+// A generated one-second harmonic tone at 220 Hz (six partials, the
+// strongest at 220, 440 and 660 Hz) opened in a real session: the update threads compute the columns
 // and the spectrum for the spectrogram and spectrum views, which then draw
 // into a framebuffer without multisampling. The spectrogram is bright on the
 // partials' rows, the pitch curve lies on the 220 Hz row, the spectrum shows
@@ -23,7 +23,6 @@
 #include "settings/VarnikGraphOptions.h"
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -46,11 +45,18 @@ bool writeHarmonicTone(const std::string& path)
     if (!file.open(path, SFM_WRITE))
         return false;
     std::vector<float> samples(rate);
+    // Six partials falling by 1/h, with a slight vibrato (10 cents at
+    // 5.5 Hz) as a voice has: a strictly stationary tone is as periodic at
+    // twice its period as at its own.
+    double phase = 0.0;
     for (int i = 0; i < rate; ++i)
     {
-        const double t = double(i) / rate;
-        samples[std::size_t(i)] = float(0.3 * std::sin(2 * M_PI * toneHz * t) + 0.2 * std::sin(2 * M_PI * 2 * toneHz * t)
-                                        + 0.15 * std::sin(2 * M_PI * 3 * toneHz * t));
+        const double f0 = toneHz * std::pow(2.0, 10.0 / 1200.0 * std::sin(2 * M_PI * 5.5 * i / rate));
+        phase += 2 * M_PI * f0 / rate;
+        double v = 0.0;
+        for (int partial = 1; partial <= 6; ++partial)
+            v += std::sin(partial * phase) / partial;
+        samples[std::size_t(i)] = float(0.25 * v);
     }
     const bool ok = file.writef_float(samples.data(), rate) == rate;
     file.close();
@@ -118,17 +124,14 @@ protected:
     // then stops them so that the GUI side may read.
     void runThreads()
     {
-        const FrameRange before = spectrogram ? spectrogram->getLastRange() : FrameRange();
+        const int columns = spectrogram ? spectrogram->getDeliveries() : 0;
+        const int spectra = spectrum ? spectrum->getDeliveries() : 0;
         session->getFreqViewModelInput()->invalidate(0);
         h->engine.updateViews();
-        if (spectrogram)
-        {
-            ASSERT_TRUE(spinUntil([&] { return spectrogram->getLastRange() != before || spectrogram->getLastRange().length() > 0; }));
-        }
-        if (spectrum)
-        {
-            ASSERT_TRUE(spinUntil([&] { return session->getSpectrumModel()->isResultReady(); }));
-        }
+        // Whole passes only: the signal comes after a pass has posted.
+        ASSERT_TRUE(spinUntil([&] {
+            return (!spectrogram || spectrogram->getDeliveries() > columns) && (!spectrum || spectrum->getDeliveries() > spectra);
+        }));
         session->getTimeRulerEventManager()->stopThreads();
     }
 
@@ -196,13 +199,22 @@ TEST_F(ToneRenderingTest, SpectrogramIsBrightOnThePartialsAndThePitchCurveOnTheF
     EXPECT_EQ(painter->getUploadedBytes(), 0);
     EXPECT_EQ(pixels, first);
 
-    // The pitch curve alone: on the 220 Hz row.
+}
+
+TEST_F(ToneRenderingTest, PitchCurveLiesOnTheFundamentalsRow)
+{
+    // The pitch curve alone.
+    Options::AnalyzerDisplayType& display = h->engine.getOptions().getAnalyzerDisplayType();
     display.setDisplaySpectrogram(false);
     display.setDisplayPitch(3);
+    spectrogram = std::make_unique<FrequencyViewSpectrogram>(session, nullptr, 0);
+    spectrogram->setGeometry(QRect(0, 0, width, height));
     runThreads();
     clear();
     spectrogram->renderGL();
     readBack();
+    auto* painter = dynamic_cast<FreqViewGLPainter*>(spectrogram->getPainter());
+    ASSERT_NE(painter, nullptr);
     EXPECT_GT(painter->getPitchIndexCount(), 0);
     const Rgb pitchColour = rgbOf(ColorTable::getColor(ColorTable::PitchLine));
     const int row = rowOf(toneHz);
