@@ -135,6 +135,23 @@ protected:
         session->getTimeRulerEventManager()->stopThreads();
     }
 
+    // Makes the spectrogram view, lets the threads fill it and draws one
+    // frame into the framebuffer; answers its painter.
+    FreqViewGLPainter* showSpectrogram()
+    {
+        spectrogram = std::make_unique<FrequencyViewSpectrogram>(session, nullptr, 0);
+        spectrogram->setGeometry(QRect(0, 0, width, height));
+        runThreads();
+        drawFrame(*spectrogram);
+        return dynamic_cast<FreqViewGLPainter*>(spectrogram->getPainter());
+    }
+    void drawFrame(FrequencyView& view)
+    {
+        clear();
+        view.renderGL();
+        readBack();
+    }
+
     std::unique_ptr<engine_test::HeadlessEngine> h;
     FileSession* session = nullptr;
     LinLogConverter axis;
@@ -146,13 +163,7 @@ TEST_F(ToneRenderingTest, SpectrogramIsBrightOnThePartialsAndThePitchCurveOnTheF
 {
     Options::AnalyzerDisplayType& display = h->engine.getOptions().getAnalyzerDisplayType();
     display.setDisplayPitch(0);
-    spectrogram = std::make_unique<FrequencyViewSpectrogram>(session, nullptr, 0);
-    spectrogram->setGeometry(QRect(0, 0, width, height));
-    runThreads();
-    clear();
-    spectrogram->renderGL();
-    readBack();
-    auto* painter = dynamic_cast<FreqViewGLPainter*>(spectrogram->getPainter());
+    FreqViewGLPainter* painter = showSpectrogram();
     ASSERT_NE(painter, nullptr);
     ASSERT_TRUE(painter->isProgramReady());
 
@@ -193,9 +204,7 @@ TEST_F(ToneRenderingTest, SpectrogramIsBrightOnThePartialsAndThePitchCurveOnTheF
     // A frame without new columns uploads nothing and draws the same picture.
     const std::vector<std::uint32_t> first = pixels;
     painter->resetUploadedBytes();
-    clear();
-    spectrogram->renderGL();
-    readBack();
+    drawFrame(*spectrogram);
     EXPECT_EQ(painter->getUploadedBytes(), 0);
     EXPECT_EQ(pixels, first);
 
@@ -207,13 +216,7 @@ TEST_F(ToneRenderingTest, PitchCurveLiesOnTheFundamentalsRow)
     Options::AnalyzerDisplayType& display = h->engine.getOptions().getAnalyzerDisplayType();
     display.setDisplaySpectrogram(false);
     display.setDisplayPitch(3);
-    spectrogram = std::make_unique<FrequencyViewSpectrogram>(session, nullptr, 0);
-    spectrogram->setGeometry(QRect(0, 0, width, height));
-    runThreads();
-    clear();
-    spectrogram->renderGL();
-    readBack();
-    auto* painter = dynamic_cast<FreqViewGLPainter*>(spectrogram->getPainter());
+    FreqViewGLPainter* painter = showSpectrogram();
     ASSERT_NE(painter, nullptr);
     EXPECT_GT(painter->getPitchIndexCount(), 0);
     const Rgb pitchColour = rgbOf(ColorTable::getColor(ColorTable::PitchLine));
@@ -232,9 +235,7 @@ TEST_F(ToneRenderingTest, SpectrumShowsThePeakAndThePitchLineAt220Hz)
     spectrum = std::make_unique<FrequencyViewSpectrum>(session, true, nullptr, 1);
     spectrum->setGeometry(QRect(0, 0, width, height));
     runThreads();
-    clear();
-    spectrum->renderGL();
-    readBack();
+    drawFrame(*spectrum);
     auto* painter = dynamic_cast<SpectrumGLPainter*>(spectrum->getPainter());
     ASSERT_NE(painter, nullptr);
     EXPECT_GT(painter->getCurveIndexCount(), 0);
