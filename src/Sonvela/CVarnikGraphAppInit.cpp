@@ -1,6 +1,7 @@
 // Start-up and exit of the application object, and its user services.
 #include "CVarnikGraphApp.h"
 
+#include "VuvidizeZidavEzez/AnalysisViewKinds.h"
 #include "ApplicationWindow.h"
 #include "CurrentSettings.h"
 #include "LanguageManager.h"
@@ -135,6 +136,7 @@ int CVarnikGraphApp::InitInstance()
     }
 
     installApplicationFont();
+    registerAnalysisViewKinds();
     const QString soundFont = chooseSoundFont(dataFolderPath);
     FSMidiOutDevice::setSoundFontPath(soundFont);
     Logger::logMessage(QStringLiteral("Using local soundfont path '%1'").arg(soundFont));

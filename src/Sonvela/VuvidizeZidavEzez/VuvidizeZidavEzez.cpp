@@ -12,6 +12,7 @@
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "engine/FileSessionOperations.h"
+#include "scales/FreqViewIntensityScale.h"
 #include "scales/ScaleWindow.h"
 #include "frequency/FrequencyView.h"
 #include "host/FillerPanel.h"
@@ -825,4 +826,11 @@ void VuvidizeZidavEzez::outputZoomChanged()
         secondaryView->setIntensityRange(analyzer.colorMapTop, analyzer.colorMapRange);
         secondaryView->repaint();
     }
+    intensityScaleChanged();
+}
+
+void VuvidizeZidavEzez::intensityScaleChanged()
+{
+    if (auto* scale = dynamic_cast<FreqViewIntensityScale*>(childInCell(6)))
+        scale->updateSpectrumType();
 }

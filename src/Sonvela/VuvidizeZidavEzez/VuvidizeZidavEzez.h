@@ -115,7 +115,7 @@ public:
     // Options::OutputZoomListener
     void outputZoomChanged() override;
     void frequencyScaleChanged() override {}
-    void intensityScaleChanged() override {}
+    void intensityScaleChanged() override;
     // CustomUIListener: the children follow customisation themselves.
     void customUIChanged() override {}
     // PaneContainerOwner

@@ -158,12 +158,17 @@ int ScaleWindow::valueToPixel(double value) const
     return horizontal ? along : verticalAxisEnd() - along;
 }
 
+void ScaleWindow::updateMapping()
+{
+    mapping.setRanges(minValue, maxValue, axisExtentStart(), paintedAxisEnd());
+}
+
 void ScaleWindow::paintScale(QPainter* qp)
 {
     clientRect = localRect();
     const int s = axisExtentStart();
     const int e = paintedAxisEnd();
-    mapping.setRanges(minValue, maxValue, s, e);
+    updateMapping();
     if (paintBackground(qp) && cursorPixel > 0)
     {
         const QPen previous = qp->pen();

@@ -116,6 +116,10 @@ public:
     // upward from the axis end).
     double pixelToValue(int pixel) const;
     int valueToPixel(double value) const;
+    // Maps [minValue, maxValue] onto the axis extent as painting does, so
+    // input between two paints sees the current range.
+    void updateMapping();
+    const RangeMapping& getMapping() const { return mapping; }
 
     GuiControllerQt* getController() const { return controller.get(); }
     AxisPainter& getPainter() { return painter; }

@@ -1,6 +1,11 @@
 #include "WindowFixture.h"
 
 #include "BoundingRectWidget.h"
+#include "VuvidizeZidavEzez/AnalysisViewKinds.h"
+#include "scales/AmplitudeScale.h"
+#include "scales/FreqViewIntensityScale.h"
+#include "settings/AnalyzerData.h"
+#include "settings/AnalyzerDisplayType.h"
 #include "display/CDPI.h"
 #include "frequency/FrequencyView.h"
 #include "host/FillerPanel.h"
@@ -199,6 +204,47 @@ TEST_F(ScaleFactoryTest, ChildOfTheWrongKindIsReplaced)
     relayout();
     EXPECT_TRUE(first.isNull()) << "the refused child is deleted";
     EXPECT_NE(scaleIn(5), nullptr) << "and a new one takes the cell";
+}
+} // namespace
+} // namespace window_test
+
+namespace window_test
+{
+namespace
+{
+class ProgramViewKindsTest : public WindowTest
+{
+protected:
+    ProgramViewKindsTest() { registerAnalysisViewKinds(); }
+    ~ProgramViewKindsTest() override
+    {
+        window.reset();
+        for (int cell : {6, 44})
+            VuvidizeZidavEzez::unregisterChildFactory(cell);
+    }
+};
+
+TEST_F(ProgramViewKindsTest, ScalesOfTheWaveformAndTheSpectrumLiveInTheirCells)
+{
+    engine.getOptions().getAnalyzerDisplayType().setNormalizeSpectrum(false);
+    engine.getOptions().getAnalyzerData().colorMapTop = -20.0;
+    engine.getOptions().getAnalyzerData().colorMapRange = 60.0;
+    setMode(1);
+    setMask(Waveform | FrequencyScale | (1u << 5));
+    place(QRect(0, 0, 800, 600));
+    auto* amplitude = dynamic_cast<AmplitudeScale*>(window->childInCell(44));
+    auto* intensity = dynamic_cast<FreqViewIntensityScale*>(window->childInCell(6));
+    ASSERT_NE(amplitude, nullptr);
+    ASSERT_NE(intensity, nullptr);
+    EXPECT_FALSE(amplitude->isHorizontal());
+    EXPECT_EQ(intensity->maxValue, -20.0);
+
+    // An edit of the colour map reaches the intensity scale through the
+    // window's output-zoom notice.
+    engine.getOptions().getAnalyzerData().colorMapTop = -10.0;
+    engine.getOptions().notifyOutputZoomChanged();
+    EXPECT_EQ(intensity->maxValue, -10.0);
+    EXPECT_EQ(intensity->minValue, -70.0);
 }
 } // namespace
 } // namespace window_test
