@@ -3,9 +3,29 @@
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
 #include "scales/AmplitudeScale.h"
 #include "scales/FreqViewIntensityScale.h"
+#include "scales/TimeScales.h"
+
+namespace
+{
+RangedViewBase* rangedChild(VuvidizeZidavEzez& window, int cell)
+{
+    return dynamic_cast<RangedViewBase*>(window.childInCell(cell));
+}
+} // namespace
 
 void registerAnalysisViewKinds()
 {
+    // Time scales: of the frequency views (cell 0), the time ruler (4) and
+    // the waveform (45).
+    VuvidizeZidavEzez::registerChildFactory(5, [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int cell) {
+        return new FreqViewTimeScale(window.getSession(), rangedChild(window, 0), pane, cell);
+    });
+    VuvidizeZidavEzez::registerChildFactory(30, [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int cell) {
+        return new TimeRulerTimeScale(window.getSession(), rangedChild(window, 4), pane, cell);
+    });
+    VuvidizeZidavEzez::registerChildFactory(46, [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int cell) {
+        return new WaveViewTimeScale(window.getSession(), rangedChild(window, 45), pane, cell);
+    });
     VuvidizeZidavEzez::registerChildFactory(6, [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int cell) {
         return new FreqViewIntensityScale(window.getSession(), pane, cell);
     });

@@ -15,6 +15,7 @@
 #include "scales/FreqViewIntensityScale.h"
 #include "scales/ScaleWindow.h"
 #include "frequency/FrequencyView.h"
+#include "scales/TimeScaleSizes.h"
 #include "host/FillerPanel.h"
 #include "host/MultiOpenGLMdiParentWindow.h"
 #include "input/CursorManager.h"
@@ -117,6 +118,7 @@ VuvidizeZidavEzez::VuvidizeZidavEzez(QWidget* parent, FileSession* shareWith)
     controller.setState(waitStateIndex);
 
     engine->getOptions().addOutputZoomListener(this);
+    initTimeScaleSizes();
     rubberBand = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
     rubberBand->hide();
     CursorManager::setCursor(CursorManager::None);

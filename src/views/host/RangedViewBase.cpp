@@ -22,6 +22,11 @@ int RangedViewBase::selectionEdgeTolerance()
     return int(std::lrint(CDPI::getInstance().scaleX(4.0) + 1e-11));
 }
 
+bool RangedViewBase::startSelectionDrag(const QPoint&, int)
+{
+    return false;
+}
+
 bool RangedViewBase::isTimeAxisHorizontal() const
 {
     return true;

@@ -23,6 +23,10 @@ public:
     // True when the point's time coordinate lies within the selection-edge
     // tolerance (4 px scaled) of either end of a non-empty selection.
     virtual bool isNearSelectionEdge(const QPoint& point) const;
+    // A selection drag handed over by a time scale: mode 0 starts a new
+    // selection at the point, 1 extends it from the cursor, 2 moves the edge
+    // near the point. False when the view has no selection drag.
+    virtual bool startSelectionDrag(const QPoint& point, int mode);
     // Input the analysis window hands on to the view's own controller.
     virtual bool handleInput(QEvent* event) = 0;
     virtual bool isTimeAxisHorizontal() const;

@@ -4,12 +4,15 @@
 #include "VuvidizeZidavEzez/AnalysisViewKinds.h"
 #include "scales/AmplitudeScale.h"
 #include "scales/FreqViewIntensityScale.h"
+#include "scales/TimeScales.h"
+#include "scales/TimeScaleSizes.h"
 #include "settings/AnalyzerData.h"
 #include "settings/AnalyzerDisplayType.h"
 #include "display/CDPI.h"
 #include "frequency/FrequencyView.h"
 #include "host/FillerPanel.h"
 #include "host/MultiOpenGLWindow.h"
+#include "host/RangedViewBase.h"
 
 namespace window_test
 {
@@ -219,7 +222,7 @@ protected:
     ~ProgramViewKindsTest() override
     {
         window.reset();
-        for (int cell : {6, 44})
+        for (int cell : {5, 6, 30, 44, 46})
             VuvidizeZidavEzez::unregisterChildFactory(cell);
     }
 };
@@ -245,6 +248,40 @@ TEST_F(ProgramViewKindsTest, ScalesOfTheWaveformAndTheSpectrumLiveInTheirCells)
     engine.getOptions().notifyOutputZoomChanged();
     EXPECT_EQ(intensity->maxValue, -10.0);
     EXPECT_EQ(intensity->minValue, -70.0);
+}
+
+// Stands in for the time ruler and the waveform view, the time scales' targets.
+class StandInView : public RangedViewBase
+{
+public:
+    using RangedViewBase::RangedViewBase;
+    bool handleInput(QEvent*) override { return false; }
+    void renderGL() override {}
+};
+
+TEST_F(ProgramViewKindsTest, TimeScalesLiveInTheirCellsWithTheirTargets)
+{
+    for (int cell : {4, 45})
+        VuvidizeZidavEzez::registerChildFactory(cell, [](VuvidizeZidavEzez& w, MultiOpenGLWindow* pane, int id) {
+            return new StandInView(w.getSession(), pane, id);
+        });
+    setMode(2);
+    setMask(FreqViewTimeScale | TimeRuler | Waveform | (1u << 4) | (1u << 20));
+    place(QRect(0, 0, 800, 600));
+    EXPECT_NE(dynamic_cast<::FreqViewTimeScale*>(window->childInCell(5)), nullptr);
+    auto* ruler = dynamic_cast<TimeRulerTimeScale*>(window->childInCell(30));
+    auto* wave = dynamic_cast<WaveViewTimeScale*>(window->childInCell(46));
+    ASSERT_NE(ruler, nullptr);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(ruler->getTarget(), window->childInCell(4));
+    EXPECT_EQ(wave->getTarget(), window->childInCell(45));
+    window.reset();
+    for (int cell : {4, 45})
+        VuvidizeZidavEzez::unregisterChildFactory(cell);
+    // The window scaled the process-wide sizes when it was built.
+    EXPECT_GT(TimeScaleSizes::smallestSliderWidth(), TimeScaleSizes::narrowSliderHalfWidth());
+    EXPECT_GT(TimeScaleSizes::narrowSliderHalfWidth(), 0);
+    EXPECT_EQ(TimeScaleSizes::selectionEdgeTolerance(), RangedViewBase::selectionEdgeTolerance());
 }
 } // namespace
 } // namespace window_test
