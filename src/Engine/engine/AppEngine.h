@@ -220,6 +220,9 @@ public:
     AudioFormat getInputFormat(bool forRecording) const;
     void onDeviceListChanged();
     void setMasterVolume(float volume);
+    // The tones selected for playing changed (sliders or rulers): every
+    // engine listener but the sender hears toneGeneratorChanged(restart).
+    void playSelectedFrequencies(AppEngineListener* sender, bool fromSliders, bool restart, bool toRulers);
     void replaySelectedFrequencies();
     void stopPlayingSelectedFrequencies(bool notify);
     void deselectAllTones();

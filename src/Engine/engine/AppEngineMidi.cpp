@@ -45,6 +45,16 @@ void AppEngine::setMasterVolume(float volume)
     implementation->engineDevices.setMasterVolume(volume);
 }
 
+void AppEngine::playSelectedFrequencies(AppEngineListener* sender, bool, bool restart, bool)
+{
+    if (!implementation)
+        return;
+    implementation->appEngineListeners.notify([&](AppEngineListener* listener) {
+        if (listener != sender)
+            listener->toneGeneratorChanged(restart);
+    });
+}
+
 void AppEngine::replaySelectedFrequencies()
 {
     implementation->engineDevices.replaySelectedFrequencies();

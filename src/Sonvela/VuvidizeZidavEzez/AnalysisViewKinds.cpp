@@ -2,6 +2,7 @@
 
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
 #include "scales/AmplitudeScale.h"
+#include "scales/FreqViewFrequencyScale.h"
 #include "scales/FreqViewIntensityScale.h"
 #include "scales/TimeScales.h"
 
@@ -26,6 +27,11 @@ void registerAnalysisViewKinds()
     VuvidizeZidavEzez::registerChildFactory(46, [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int cell) {
         return new WaveViewTimeScale(window.getSession(), rangedChild(window, 45), pane, cell);
     });
+    // Frequency scales of the spectrogram's axis (0) and the spectrum's (1).
+    for (int cell : {7, 8})
+        VuvidizeZidavEzez::registerChildFactory(cell, [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int id) {
+            return new FreqViewFrequencyScale(window.getSession(), id == 7 ? 0 : 1, pane, id);
+        });
     VuvidizeZidavEzez::registerChildFactory(6, [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int cell) {
         return new FreqViewIntensityScale(window.getSession(), pane, cell);
     });

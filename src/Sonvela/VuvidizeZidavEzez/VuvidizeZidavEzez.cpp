@@ -12,6 +12,7 @@
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "engine/FileSessionOperations.h"
+#include "scales/FreqViewFrequencyScale.h"
 #include "scales/FreqViewIntensityScale.h"
 #include "scales/ScaleWindow.h"
 #include "frequency/FrequencyView.h"
@@ -807,8 +808,13 @@ void VuvidizeZidavEzez::scaleChanged()
             view->refresh();
     if (glWindow)
         glWindow->invalidate();
-    for (int cell : {2, 3, 37, 38, 7, 8})
+    for (int cell : {2, 3, 37, 38})
         if (OpenGLChildWindow* child = childInCell(cell))
+            child->update();
+    for (int cell : {7, 8})
+        if (auto* scale = dynamic_cast<FreqViewFrequencyScale*>(childInCell(cell)))
+            scale->frequencyAxisChanged();
+        else if (OpenGLChildWindow* child = childInCell(cell))
             child->update();
 }
 

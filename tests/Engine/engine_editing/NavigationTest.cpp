@@ -4,6 +4,8 @@
 #include "engine/AppEngineImplementation.h"
 #include "engine/AppEngineListener.h"
 
+#include <vector>
+
 using editing_test::fileFrames;
 using editing_test::fileRate;
 using editing_test::SessionTest;
@@ -16,7 +18,27 @@ public:
     void selectionChanged(FileSession*) override { ++changes; }
     int changes = 0;
 };
+
+class ToneCounter : public AppEngineListener
+{
+public:
+    void toneGeneratorChanged(bool restart) override { heard.push_back(restart); }
+    std::vector<bool> heard;
+};
 } // namespace
+
+TEST_F(SessionTest, SelectedFrequenciesReachEveryListenerButTheSender)
+{
+    ToneCounter sender, other;
+    h->engine.addAppEngineListener(&sender);
+    h->engine.addAppEngineListener(&other);
+    h->engine.playSelectedFrequencies(&sender, true, true, false);
+    h->engine.playSelectedFrequencies(nullptr, true, false, true);
+    EXPECT_EQ(sender.heard, (std::vector<bool>{false}));
+    EXPECT_EQ(other.heard, (std::vector<bool>{true, false}));
+    h->engine.removeAppEngineListener(&sender);
+    h->engine.removeAppEngineListener(&other);
+}
 
 TEST_F(SessionTest, ShortSelectionDragsBecome100FramesInTheirDirection)
 {

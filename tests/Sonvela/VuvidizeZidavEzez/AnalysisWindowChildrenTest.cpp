@@ -3,6 +3,7 @@
 #include "BoundingRectWidget.h"
 #include "VuvidizeZidavEzez/AnalysisViewKinds.h"
 #include "scales/AmplitudeScale.h"
+#include "scales/FreqViewFrequencyScale.h"
 #include "scales/FreqViewIntensityScale.h"
 #include "scales/TimeScales.h"
 #include "scales/TimeScaleSizes.h"
@@ -222,7 +223,7 @@ protected:
     ~ProgramViewKindsTest() override
     {
         window.reset();
-        for (int cell : {5, 6, 30, 44, 46})
+        for (int cell : {5, 6, 7, 8, 30, 44, 46})
             VuvidizeZidavEzez::unregisterChildFactory(cell);
     }
 };
@@ -241,6 +242,10 @@ TEST_F(ProgramViewKindsTest, ScalesOfTheWaveformAndTheSpectrumLiveInTheirCells)
     ASSERT_NE(intensity, nullptr);
     EXPECT_FALSE(amplitude->isHorizontal());
     EXPECT_EQ(intensity->maxValue, -20.0);
+    auto* frequency = dynamic_cast<FreqViewFrequencyScale*>(window->childInCell(7));
+    ASSERT_NE(frequency, nullptr);
+    EXPECT_EQ(frequency->getRulerAxisIndex(), 0);
+    EXPECT_EQ(frequency->getFrequencyAxis(), &session->getFrequencyScale(0));
 
     // An edit of the colour map reaches the intensity scale through the
     // window's output-zoom notice.
