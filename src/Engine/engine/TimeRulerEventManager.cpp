@@ -81,7 +81,8 @@ bool TimeRulerEventManager::update(bool live)
 
     if (live || in.followState == 1)
         in.followPlayback(tm.getCursor());
-    tm.fitVisibleRange();
+    if (!tm.isHeld())
+        tm.fitVisibleRange();
 
     // Whether the columns move must be known before the commit makes the
     // served columns equal to the requested ones.
@@ -93,7 +94,8 @@ bool TimeRulerEventManager::update(bool live)
     const int c = in.cursorFrame;
     const int L = in.updateLevel;
 
-    wm.update(tm, columnFrames(in.requestedColumns, fpc), 0, tm.getChangedSelection());
+    if (!tm.isHeld())
+        wm.update(tm, columnFrames(in.requestedColumns, fpc), 0, tm.getChangedSelection());
 
     const bool spectrumOn = spectrumWanted();
     const int half = halfStep();

@@ -66,6 +66,11 @@ public:
     void commitRange(const FrameRange& frames, int displayWidth, bool rememberSelection);
     ChangedSelection getChangedSelection() const;
 
+    // Set while the time ruler's range slider is dragged or resized: the
+    // update manager then neither refits the range nor recomputes the
+    // ruler's wave model, so the slider stays under the pointer.
+    void setHold(bool on) { hold = on; }
+    bool isHeld() const { return hold; }
     void setOrientation(bool horizontal) { orientation = horizontal; }
     void setFixedDisplaySeconds(int seconds) { fixedDisplaySeconds = seconds < 0 ? 0 : seconds; }
     void setNearRightEdge(bool near) { nearRightEdge = near; }
@@ -96,6 +101,7 @@ private:
     FrameRange selection;
     double secondsPerFrame = 0.1;
     bool orientation = true;
+    bool hold = false;
     int32_t cursor = -1;
     int32_t drawnCursor = -1;
     bool nearRightEdge = false;

@@ -421,3 +421,24 @@ TEST_F(UpdateManagerTest, PitchNotesFollowTheSpectrumIntoToneGroup2)
     EXPECT_TRUE(dispatcher.tones(nullptr, 2).empty());
     manager->setToneDispatcher(nullptr);
 }
+
+TEST_F(UpdateManagerTest, HeldTimeRulerIsNeitherRefittedNorRecomputed)
+{
+    manager->setSynchronous(true);
+    manager->update(false);
+    // A ruler range narrower than the frequency views' columns, as a slider
+    // drag leaves it, and a new selection.
+    const FrameRange narrow{0, columnFrames(0, columns).end / 2};
+    const FrameRange selection{100, 2000};
+    tm.setHold(true);
+    tm.setVisibleRange(narrow);
+    tm.setSelection(selection, 0, 0);
+    manager->update(false);
+    EXPECT_EQ(tm.getVisibleRange(), narrow);
+    EXPECT_NE(waveView.getSelection(), selection);
+
+    tm.setHold(false);
+    manager->update(false);
+    EXPECT_EQ(tm.getVisibleRange(), columnFrames(0, columns));
+    EXPECT_EQ(waveView.getSelection(), selection);
+}
