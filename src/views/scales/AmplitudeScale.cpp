@@ -3,7 +3,6 @@
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "engine/MainApp.h"
-#include "input/CursorManager.h"
 #include "input/GuiControllerQt.h"
 #include "settings/StatusbarInfo.h"
 #include "settings/VarnikGraphOptions.h"
@@ -26,9 +25,9 @@ AmplitudeScale::AmplitudeScale(FileSession* session, MultiOpenGLWindow* parent, 
     rangeFromOptions();
     if (Options::VarnikGraphOptions* o = options())
         o->addAmplitudeChangeListener(this);
-    controller->addState(waitStateIndex, new ScaleWindowStates::AmplitudeScaleWaitState(controller.get(), this));
-    controller->addState(moveRulerStateIndex,
-                         new ScaleWindowStates::AmplitudeScaleMoveRulerState(controller.get(), this));
+    controller->addState(waitStateIndex,
+                         new ScaleWindowStates::RulerWaitState(controller.get(), this, moveRulerStateIndex));
+    controller->addState(moveRulerStateIndex, new ScaleWindowStates::RulerMoveState(controller.get(), this));
     controller->setState(waitStateIndex);
     axisBottom = int(std::lrint(textHeight * 1.5 + 1e-11));
 }
@@ -283,104 +282,18 @@ void AmplitudeScale::contextMenuEvent(QContextMenuEvent* event)
         app->showContextMenu(contextMenuKind, event->pos(), this, found);
 }
 
-namespace ScaleWindowStates
+void AmplitudeScale::moveRuler(Line& ruler, const QPoint& point)
 {
-namespace
-{
-bool insideAxis(AmplitudeScale* scale, const QPoint& point)
-{
-    const int along = scale->isHorizontal() ? point.x() : point.y();
-    return along > scale->axisExtentStart() && along < scale->axisExtentEnd();
-}
-
-int rulerPixel(AmplitudeScale* scale, const QPoint& point)
-{
-    return scale->isHorizontal() ? point.x() : point.y();
-}
-
-void setSizeCursor(AmplitudeScale* scale)
-{
-    CursorManager::setCursor(scale->isHorizontal() ? CursorManager::SizeHorizontal : CursorManager::SizeVertical);
-}
-} // namespace
-
-AmplitudeScaleWaitState::AmplitudeScaleWaitState(GuiControllerQt* controller, AmplitudeScale* scale)
-    : SWWaitState(controller, scale), scale(scale)
-{
-}
-
-bool AmplitudeScaleWaitState::mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point)
-{
-    RulerData* data = scale->rulers();
-    if (data && insideAxis(scale, point) &&
-        data->findNearest(rulerPixel(scale, point), scale->getRulerAxisIndex()).first)
-    {
-        setSizeCursor(scale);
-        return true;
-    }
-    return SWWaitState::mouseMove(modifiers, point);
-}
-
-bool AmplitudeScaleWaitState::leftButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point)
-{
-    if (RulerData* data = scale->rulers())
-        if (Line* ruler = data->findNearest(rulerPixel(scale, point), scale->getRulerAxisIndex()).first)
-        {
-            scale->draggedRuler = ruler;
-            controller->setState(AmplitudeScale::moveRulerStateIndex);
-            return true;
-        }
-    return SWWaitState::leftButtonDown(modifiers, point);
-}
-
-AmplitudeScaleMoveRulerState::AmplitudeScaleMoveRulerState(GuiControllerQt* controller, AmplitudeScale* scale)
-    : GuiState(controller), scale(scale)
-{
-}
-
-void AmplitudeScaleMoveRulerState::enter()
-{
-    setSizeCursor(scale);
-    removeOnRelease = false;
-}
-
-void AmplitudeScaleMoveRulerState::leave(int)
-{
-    RulerData* data = scale->rulers();
-    if (data && scale->draggedRuler)
-    {
-        if (removeOnRelease)
-        {
-            const auto at = data->rulers.begin() + (scale->draggedRuler - data->rulers.data());
-            if (data->movingRuler == scale->draggedRuler)
-                data->movingRuler = nullptr;
-            data->rulers.erase(at);
-        }
-        else
-            data->sort();
-    }
-    scale->draggedRuler = nullptr;
+    const int pixel = horizontal ? point.x() : point.y();
+    const double value = valueAtPixel(horizontal ? pixel : axisBottom - pixel);
+    if (RulerData* data = rulers())
+        data->replaceRuler(ruler, getRulerAxisIndex(), pixel, float(value));
     if (AppEngine* engine = AppEngine::instance())
         engine->updateViews();
 }
 
-bool AmplitudeScaleMoveRulerState::mouseMove(Qt::KeyboardModifiers, const QPoint& point)
+void AmplitudeScale::rulerDragDone()
 {
-    if (!scale->draggedRuler)
-        return true;
-    const int pixel = rulerPixel(scale, point);
-    const double value = scale->valueAtPixel(scale->isHorizontal() ? pixel : scale->axisBottom - pixel);
-    removeOnRelease = !insideAxis(scale, point);
-    if (RulerData* data = scale->rulers())
-        data->replaceRuler(*scale->draggedRuler, scale->getRulerAxisIndex(), pixel, float(value));
     if (AppEngine* engine = AppEngine::instance())
         engine->updateViews();
-    return true;
 }
-
-bool AmplitudeScaleMoveRulerState::leftButtonUp(Qt::KeyboardModifiers, const QPoint&)
-{
-    controller->setState(AmplitudeScale::waitStateIndex);
-    return true;
-}
-} // namespace ScaleWindowStates

@@ -23,12 +23,6 @@ namespace Options
 class VarnikGraphOptions;
 }
 
-namespace ScaleWindowStates
-{
-class AmplitudeScaleWaitState;
-class AmplitudeScaleMoveRulerState;
-} // namespace ScaleWindowStates
-
 class AmplitudeScale : public ScaleWindow, public Options::AmplitudeChangeListener
 {
     Q_OBJECT
@@ -83,6 +77,9 @@ public:
     bool isSymmetric() const { return symmetric; }
     // The file's amplitude rulers (null without slider data).
     RulerData* rulers() const;
+    RulerData* draggableRulers() const override { return rulers(); }
+    void moveRuler(Line& ruler, const QPoint& point) override;
+    void rulerDragDone() override;
 
 private:
     Options::VarnikGraphOptions* options() const;
@@ -94,39 +91,4 @@ private:
     double currentValue = 0.0;
     bool symmetric = false;
     bool useDB = false;
-    Line* draggedRuler = nullptr;
-
-    friend class ScaleWindowStates::AmplitudeScaleWaitState;
-    friend class ScaleWindowStates::AmplitudeScaleMoveRulerState;
 };
-
-namespace ScaleWindowStates
-{
-// Waiting: a ruler within the hit tolerance shows the size cursor and a left
-// press on it starts moving it; otherwise the plain scale wait state.
-class AmplitudeScaleWaitState : public SWWaitState
-{
-public:
-    AmplitudeScaleWaitState(GuiControllerQt* controller, AmplitudeScale* scale);
-    bool mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
-    bool leftButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
-
-private:
-    AmplitudeScale* scale;
-};
-
-// Moving one amplitude ruler; released outside the axis it is deleted.
-class AmplitudeScaleMoveRulerState : public GuiState
-{
-public:
-    AmplitudeScaleMoveRulerState(GuiControllerQt* controller, AmplitudeScale* scale);
-    void enter() override;
-    void leave(int newStateIndex) override;
-    bool mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
-    bool leftButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
-
-private:
-    AmplitudeScale* scale;
-    bool removeOnRelease = false;
-};
-} // namespace ScaleWindowStates

@@ -5,7 +5,6 @@
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "engine/MainApp.h"
-#include "input/CursorManager.h"
 #include "input/GuiControllerQt.h"
 #include "settings/ColorTable.h"
 #include "settings/FontTable.h"
@@ -47,9 +46,9 @@ FreqViewFrequencyScale::FreqViewFrequencyScale(FileSession* session, int axisInd
     if (AppEngine* engine = AppEngine::instance())
         if (engine->hasImplementation())
             engine->addAppEngineListener(this);
-    controller->addState(freqWaitStateIndex, new ScaleWindowStates::FreqScaleWaitState(controller.get(), this));
-    controller->addState(moveRulerStateIndex,
-                         new ScaleWindowStates::FreqScaleMoveRulerState(controller.get(), this));
+    controller->addState(freqWaitStateIndex,
+                         new ScaleWindowStates::RulerWaitState(controller.get(), this, moveRulerStateIndex));
+    controller->addState(moveRulerStateIndex, new ScaleWindowStates::RulerMoveState(controller.get(), this));
     controller->setState(freqWaitStateIndex);
     customUIChanged();
     frequencyAxisChanged();
@@ -256,105 +255,19 @@ void FreqViewFrequencyScale::toneGeneratorChanged(bool)
     update();
 }
 
-namespace ScaleWindowStates
+void FreqViewFrequencyScale::moveRuler(Line& ruler, const QPoint& point)
 {
-namespace
-{
-int along(FreqViewFrequencyScale* scale, const QPoint& point)
-{
-    return scale->isHorizontal() ? point.x() : point.y();
-}
-
-bool insideAxis(FreqViewFrequencyScale* scale, const QPoint& point)
-{
-    const int u = along(scale, point);
-    return u > scale->axisExtentStart() && u < scale->axisExtentEnd();
-}
-
-void setSizeCursor(FreqViewFrequencyScale* scale)
-{
-    CursorManager::setCursor(scale->isHorizontal() ? CursorManager::SizeHorizontal : CursorManager::SizeVertical);
-}
-} // namespace
-
-FreqScaleWaitState::FreqScaleWaitState(GuiControllerQt* controller, FreqViewFrequencyScale* scale)
-    : SWWaitState(controller, scale), scale(scale)
-{
-}
-
-bool FreqScaleWaitState::mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point)
-{
-    if (!insideAxis(scale, point))
-        return false;
-    if (RulerData* data = scale->rulers())
-        if (data->findNearest(along(scale, point), scale->getRulerAxisIndex()).first)
-        {
-            setSizeCursor(scale);
-            return true;
-        }
-    return SWWaitState::mouseMove(modifiers, point);
-}
-
-bool FreqScaleWaitState::leftButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point)
-{
-    if (RulerData* data = scale->rulers())
-        if (Line* ruler = data->findNearest(along(scale, point), scale->getRulerAxisIndex()).first)
-        {
-            scale->draggedRuler = ruler;
-            controller->setState(FreqViewFrequencyScale::moveRulerStateIndex);
-            return true;
-        }
-    return SWWaitState::leftButtonDown(modifiers, point);
-}
-
-FreqScaleMoveRulerState::FreqScaleMoveRulerState(GuiControllerQt* controller, FreqViewFrequencyScale* scale)
-    : GuiState(controller), scale(scale)
-{
-}
-
-void FreqScaleMoveRulerState::enter()
-{
-    setSizeCursor(scale);
-    removeOnRelease = false;
-}
-
-void FreqScaleMoveRulerState::leave(int)
-{
-    RulerData* data = scale->rulers();
-    if (data && scale->draggedRuler)
-    {
-        if (removeOnRelease)
-        {
-            if (data->movingRuler == scale->draggedRuler)
-                data->movingRuler = nullptr;
-            data->rulers.erase(data->rulers.begin() + (scale->draggedRuler - data->rulers.data()));
-        }
-        else
-            data->sort();
-    }
-    scale->draggedRuler = nullptr;
-    playRulers();
-}
-
-bool FreqScaleMoveRulerState::mouseMove(Qt::KeyboardModifiers, const QPoint& point)
-{
-    if (!scale->draggedRuler)
-        return true;
-    const int pixel = along(scale, point);
-    const float frequency = float(std::lrint(float(scale->frequencyAt(pixel)) + 1e-11));
-    removeOnRelease = !insideAxis(scale, point);
-    scale->currentFrequency = frequency;
+    const int pixel = horizontal ? point.x() : point.y();
+    const float frequency = float(std::lrint(float(frequencyAt(pixel)) + 1e-11));
+    currentFrequency = frequency;
     if (StatusbarHost* host = StatusbarHost::instance())
-        host->updateStatus(scale);
-    if (RulerData* data = scale->rulers())
-        data->replaceRuler(*scale->draggedRuler, scale->getRulerAxisIndex(), pixel, frequency);
+        host->updateStatus(this);
+    if (RulerData* data = rulers())
+        data->replaceRuler(ruler, getRulerAxisIndex(), pixel, frequency);
     playRulers();
-    return true;
 }
 
-bool FreqScaleMoveRulerState::leftButtonUp(Qt::KeyboardModifiers, const QPoint&)
+void FreqViewFrequencyScale::rulerDragDone()
 {
-    controller->setState(FreqViewFrequencyScale::freqWaitStateIndex);
-    return true;
+    playRulers();
 }
-} // namespace ScaleWindowStates

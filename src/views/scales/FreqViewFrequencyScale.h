@@ -18,12 +18,6 @@
 class Line;
 class RulerData;
 
-namespace ScaleWindowStates
-{
-class FreqScaleWaitState;
-class FreqScaleMoveRulerState;
-} // namespace ScaleWindowStates
-
 class FreqViewFrequencyScale : public ScaleWindow, public AppEngineListener
 {
     Q_OBJECT
@@ -65,6 +59,10 @@ public:
     double frequencyAt(int pixel) const;
     float getCurrentFrequency() const { return currentFrequency; }
     RulerData* rulers() const;
+    RulerData* draggableRulers() const override { return rulers(); }
+    // On whole hertz, with the status and the tone generator following.
+    void moveRuler(Line& ruler, const QPoint& point) override;
+    void rulerDragDone() override;
     LinLogConverter* getFrequencyAxis() const { return frequencyAxis; }
 
 private:
@@ -75,40 +73,4 @@ private:
     QFont labelFont;
     RulerLabelCache labelCache;
     int axisIndex;
-    Line* draggedRuler = nullptr;
-
-    friend class ScaleWindowStates::FreqScaleWaitState;
-    friend class ScaleWindowStates::FreqScaleMoveRulerState;
 };
-
-namespace ScaleWindowStates
-{
-// Waiting: a ruler within the hit tolerance shows the size cursor and a left
-// press on it starts moving it; otherwise the plain scale wait state.
-class FreqScaleWaitState : public SWWaitState
-{
-public:
-    FreqScaleWaitState(GuiControllerQt* controller, FreqViewFrequencyScale* scale);
-    bool mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
-    bool leftButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
-
-private:
-    FreqViewFrequencyScale* scale;
-};
-
-// Moving one frequency ruler; released outside the axis it is deleted.
-class FreqScaleMoveRulerState : public GuiState
-{
-public:
-    FreqScaleMoveRulerState(GuiControllerQt* controller, FreqViewFrequencyScale* scale);
-    void enter() override;
-    void leave(int newStateIndex) override;
-    bool mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
-    bool leftButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
-    bool wantsFineMove() override { return true; }
-
-private:
-    FreqViewFrequencyScale* scale;
-    bool removeOnRelease = false;
-};
-} // namespace ScaleWindowStates

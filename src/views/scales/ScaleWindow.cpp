@@ -121,6 +121,7 @@ void ScaleWindow::dragTo(Qt::KeyboardModifiers, int, double) {}
 void ScaleWindow::autoScroll(int) {}
 void ScaleWindow::wheelZoom(Qt::KeyboardModifiers, int, int) {}
 void ScaleWindow::uiCursorMoved(int, int, double, double) {}
+void ScaleWindow::moveRuler(Line&, const QPoint&) {}
 
 int ScaleWindow::axisExtentStart() const
 {

@@ -30,7 +30,9 @@
 class FileSession;
 class FrameNumberFormatter;
 class GuiControllerQt;
+class Line;
 class LinLogConverter;
+class RulerData;
 struct StatusbarInfo;
 
 namespace Options
@@ -42,6 +44,8 @@ namespace ScaleWindowStates
 {
 class SWWaitState;
 class SWMoveState;
+class RulerWaitState;
+class RulerMoveState;
 } // namespace ScaleWindowStates
 
 class ScaleWindow : public OpenGLBitmapChildWindow,
@@ -94,6 +98,12 @@ public:
     virtual void notifyCursorMoved() {}
     void uiCursorMoved(int flags, int pixel, double value, double level) override;
     virtual void paintScale(QPainter* painter);
+    // The rulers a scale moves by dragging them on it (null: none), the
+    // placing of the dragged one at a point, and the notice once the drag is
+    // over (the ruler then sorted in or deleted).
+    virtual RulerData* draggableRulers() const { return nullptr; }
+    virtual void moveRuler(Line& ruler, const QPoint& point);
+    virtual void rulerDragDone() {}
     // Fills the window with "ScaleBackground"; true when a cursor line may follow.
     virtual bool paintBackground(QPainter* painter);
 
@@ -159,7 +169,10 @@ protected:
     QPen selectionPen;
     int cursorPixel = -1;
     QBasicTimer autoScrollTimer;
+    Line* draggedRuler = nullptr;
 
     friend class ScaleWindowStates::SWWaitState;
     friend class ScaleWindowStates::SWMoveState;
+    friend class ScaleWindowStates::RulerWaitState;
+    friend class ScaleWindowStates::RulerMoveState;
 };

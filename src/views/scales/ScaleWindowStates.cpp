@@ -6,6 +6,8 @@
 #include "settings/StatusbarHost.h"
 #include "settings/VarnikGraphOptions.h"
 #include "engine/FileSession.h"
+#include "sliders/Line.h"
+#include "sliders/RulerData.h"
 
 namespace ScaleWindowStates
 {
@@ -149,6 +151,101 @@ bool SWMoveState::timer(int timerId)
         scale->autoScroll(distance);
     else
         scale->autoScrollTimer.stop();
+    return true;
+}
+
+namespace
+{
+int alongAxis(const ScaleWindow* scale, const QPoint& point)
+{
+    return scale->isHorizontal() ? point.x() : point.y();
+}
+
+bool insideAxis(const ScaleWindow* scale, const QPoint& point)
+{
+    const int u = alongAxis(scale, point);
+    return u > scale->axisExtentStart() && u < scale->axisExtentEnd();
+}
+
+void setRulerCursor(const ScaleWindow* scale)
+{
+    CursorManager::setCursor(scale->isHorizontal() ? CursorManager::SizeHorizontal : CursorManager::SizeVertical);
+}
+
+Line* rulerAt(const ScaleWindow* scale, const QPoint& point)
+{
+    RulerData* rulers = scale->draggableRulers();
+    return rulers ? rulers->findNearest(alongAxis(scale, point), scale->getRulerAxisIndex()).first : nullptr;
+}
+} // namespace
+
+RulerWaitState::RulerWaitState(GuiControllerQt* controller, ScaleWindow* scale, int moveRulerStateIndex)
+    : SWWaitState(controller, scale), scale(scale), moveRulerStateIndex(moveRulerStateIndex)
+{
+}
+
+bool RulerWaitState::mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    if (insideAxis(scale, point) && rulerAt(scale, point))
+    {
+        setRulerCursor(scale);
+        return true;
+    }
+    return SWWaitState::mouseMove(modifiers, point);
+}
+
+bool RulerWaitState::leftButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    if (Line* ruler = rulerAt(scale, point))
+    {
+        scale->draggedRuler = ruler;
+        controller->setState(moveRulerStateIndex);
+        return true;
+    }
+    return SWWaitState::leftButtonDown(modifiers, point);
+}
+
+RulerMoveState::RulerMoveState(GuiControllerQt* controller, ScaleWindow* scale) : GuiState(controller), scale(scale)
+{
+}
+
+void RulerMoveState::enter()
+{
+    setRulerCursor(scale);
+    removeOnRelease = false;
+}
+
+void RulerMoveState::leave(int)
+{
+    RulerData* rulers = scale->draggableRulers();
+    Line* dragged = scale->draggedRuler;
+    if (rulers && dragged)
+    {
+        if (removeOnRelease)
+        {
+            if (rulers->movingRuler == dragged)
+                rulers->movingRuler = nullptr;
+            rulers->rulers.erase(rulers->rulers.begin() + (dragged - rulers->rulers.data()));
+        }
+        else
+            rulers->sort();
+    }
+    scale->draggedRuler = nullptr;
+    scale->rulerDragDone();
+}
+
+bool RulerMoveState::mouseMove(Qt::KeyboardModifiers, const QPoint& point)
+{
+    if (!scale->draggedRuler)
+        return true;
+    removeOnRelease = !insideAxis(scale, point);
+    scale->moveRuler(*scale->draggedRuler, point);
+    return true;
+}
+
+bool RulerMoveState::leftButtonUp(Qt::KeyboardModifiers, const QPoint&)
+{
+    controller->setState(scale->homeStateIndex);
     return true;
 }
 } // namespace ScaleWindowStates

@@ -49,4 +49,35 @@ private:
     bool atStartSide = false;
     int distance = 0;
 };
+
+// Waiting on a scale with draggable rulers: a ruler within the hit tolerance
+// shows the size cursor and a left press on it moves to the ruler state;
+// everything else as SWWaitState.
+class RulerWaitState : public SWWaitState
+{
+public:
+    RulerWaitState(GuiControllerQt* controller, ScaleWindow* scale, int moveRulerStateIndex);
+    bool mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
+    bool leftButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
+
+private:
+    ScaleWindow* scale;
+    int moveRulerStateIndex;
+};
+
+// Moving one ruler; released outside the axis it is deleted, else sorted in.
+class RulerMoveState : public GuiState
+{
+public:
+    RulerMoveState(GuiControllerQt* controller, ScaleWindow* scale);
+    void enter() override;
+    void leave(int newStateIndex) override;
+    bool mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
+    bool leftButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
+    bool wantsFineMove() override { return true; }
+
+private:
+    ScaleWindow* scale;
+    bool removeOnRelease = false;
+};
 } // namespace ScaleWindowStates
