@@ -213,6 +213,29 @@ Sonvela startet mit den Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProfileDialog</name>
+    <message>
+        <source>Import Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InsertSilenceDialog</name>
     <message>
         <source>Insert Silence</source>

@@ -1,15 +1,16 @@
 #pragma once
 // The collection of vocal-range schemes: "AmbitusDataTable", one
-// "AmbitusData" per scheme, listed by category. Only visible schemes are
-// kept when a file is read (a scheme in display mode 1 or 2 reads as
-// invisible). Constructed empty before main; GUI thread only.
+// "AmbitusData" per scheme, listed by category. Every scheme read is kept:
+// isVisible (false for display modes 1 and 2) only decides whether the
+// vocal-range view lists the scheme, so reading never loses a user's
+// scheme. Constructed empty before main; GUI thread only.
 #include "settings/AmbitusData.h"
 #include "settings/SchemaManager.h"
 #include "settings/SchemeCollectionTraits.h"
 #include "settings/TranslateNames.h"
 
 template <>
-struct SchemeCollectionTraits<Options::AmbitusData> : SchemeCollectionKeepVisible
+struct SchemeCollectionTraits<Options::AmbitusData> : SchemeCollectionKeepAll
 {
     static constexpr const char* tableElementName = "AmbitusDataTable";
     static constexpr const char* schemeElementName = "AmbitusData";

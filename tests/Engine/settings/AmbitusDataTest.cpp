@@ -1,7 +1,8 @@
 // Vocal-range schemes: the built-in scheme's exact XML and its way back,
 // reading from defaults and user files, the derived values of the display
 // modes (periodic ranges included), the colour and nearest range of a
-// frequency, the tone-to-light colour and the collection's load filter.
+// frequency, the tone-to-light colour, and the scheme table (what it keeps
+// when read, its copy-on-write of the built-in scheme, what it writes).
 #include "settings/AmbitusData.h"
 #include "settings/AmbitusDataSchemaManager.h"
 #include "settings/ToneToLightColor.h"
@@ -14,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <set>
 #include <string>
+#include <vector>
 
 using Options::AmbitusData;
 
@@ -167,14 +171,6 @@ TEST(AmbitusDataModes, SingleFrequencyDerivesTheBordersAndHidesTheScheme)
     EXPECT_DOUBLE_EQ(a.innerEnd, 440.0);
     EXPECT_FALSE(scheme.isVisible);
 
-    AmbitusDataSchemaManager schemes;
-    schemes.defaultName = "Standard";
-    ASSERT_TRUE(schemes.loadFromString("<AmbitusDataTable>"
-                                       "<AmbitusData name=\"Hidden\" displayMode=\"1\"/>"
-                                       "<AmbitusData name=\"Shown\" isDefault=\"false\"/>"
-                                       "</AmbitusDataTable>"));
-    EXPECT_EQ(schemes.schemes.size(), 1u);
-    EXPECT_EQ(schemes.schemes.count("Shown"), 1u);
     EXPECT_EQ(ambitusSchemes.getRootElementName(), "AmbitusDataTable");
 }
 
@@ -344,4 +340,177 @@ TEST(AmbitusDataNames, TranslationKeepsTheStoredNameUntilEditsAreCopied)
     EXPECT_DOUBLE_EQ(read.ranges[0].innerStart, 100.0);
     read.updateRanges(true);
     EXPECT_EQ(read.ranges[0].name, "Bass (de)");
+}
+
+// The scheme table of vocal ranges: what it keeps when the defaults and the
+// user's file are read, its copy-on-write of the built-in scheme and what it
+// writes back.
+namespace
+{
+std::vector<std::string> keysOf(const AmbitusDataSchemaManager& table)
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : table.schemes)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+std::string userSettings(const std::string& table, int version)
+{
+    return "<Sonvela releaseVersion=\"" + std::to_string(version) + "\">" + table + "</Sonvela>";
+}
+
+std::string writtenTable(const AmbitusDataSchemaManager& table)
+{
+    std::string text;
+    table.saveToString(text);
+    return text;
+}
+} // namespace
+
+// A scheme whose display mode hides it from the view's list is still the
+// user's scheme: neither the defaults nor the user's file may drop it.
+TEST(AmbitusDataTable, SchemesOfEveryDisplayModeAreKeptWhenRead)
+{
+    struct Case
+    {
+        const char* mode;
+        bool listed;
+    };
+    const Case cases[] = {{"0", true}, {"1", false}, {"2", false}};
+    for (const Case& c : cases) {
+        const std::string scheme = std::string("<AmbitusData name=\"Choir\" isDefault=\"false\" displayMode=\"") +
+                                   c.mode + "\"><Range name=\"A\" center=\"440\"/></AmbitusData>";
+        AmbitusDataSchemaManager fromDefaults;
+        fromDefaults.defaultName = "Standard";
+        ASSERT_TRUE(fromDefaults.loadFromString(("<AmbitusDataTable>" + scheme + "</AmbitusDataTable>").c_str()));
+        EXPECT_EQ(std::vector<std::string>{"Choir"}, keysOf(fromDefaults)) << "defaults, mode " << c.mode;
+        EXPECT_EQ(c.listed, fromDefaults.schemes["Choir"].isVisible) << c.mode;
+
+        AmbitusDataSchemaManager fromUser;
+        {
+            LoadingUserSettingsScope user;
+            ASSERT_TRUE(fromUser.loadFromString(
+                userSettings("<AmbitusDataTable current=\"Choir\">" + scheme + "</AmbitusDataTable>", 7).c_str(),
+                "AmbitusDataTable"));
+        }
+        ASSERT_EQ(1u, fromUser.schemes.count("Choir")) << "user file, mode " << c.mode;
+        EXPECT_EQ(std::atoi(c.mode), fromUser.schemes["Choir"].displayMode);
+        ASSERT_EQ(1u, fromUser.schemes["Choir"].ranges.size());
+        EXPECT_EQ(&fromUser.schemes["Choir"], fromUser.current) << "the stored current scheme is found again";
+    }
+}
+
+TEST(AmbitusDataTable, ReadingDefaultsThenTheUserFile)
+{
+    AmbitusDataSchemaManager table;
+    table.defaultName = "Standard";
+    ASSERT_TRUE(table.loadFromString("<AmbitusDataTable/>"));
+    ASSERT_EQ(std::vector<std::string>{"Standard"}, keysOf(table)) << "an empty defaults table gives the built-in";
+    ASSERT_EQ(&table.schemes["Standard"], table.current);
+    EXPECT_TRUE(table.current->readOnly);
+    EXPECT_TRUE(table.current->isDefault);
+    ASSERT_EQ(5u, table.current->ranges.size()) << "the built-in ranges";
+    EXPECT_EQ("Bass", table.current->ranges[0].name);
+
+    ASSERT_TRUE(table.loadFromString("<AmbitusDataTable>"
+                                     "<AmbitusData name=\"Standard\" readOnly=\"true\" isDefault=\"true\">"
+                                     "<Range name=\"Bass\" outerStart=\"70\"/></AmbitusData>"
+                                     "<AmbitusData name=\"Choir\" isDefault=\"true\" category=\"Choirs\"/>"
+                                     "<Hidden h0=\"Choirs\" h1=\"Choir\"/>"
+                                     "</AmbitusDataTable>"));
+    struct Case
+    {
+        int version;
+        const char* what;
+    };
+    const Case cases[] = {
+        {2, "from version 2 a scheme marked isDefault is a built-in and is skipped"},
+        {1, "before version 2 a name the table holds already is skipped"},
+    };
+    for (const Case& c : cases) {
+        AmbitusDataSchemaManager merged(table);
+        LoadingUserSettingsScope user;
+        ASSERT_TRUE(merged.loadFromString(
+            userSettings("<AmbitusDataTable current=\"Choir\">"
+                         "<AmbitusData name=\"Standard\" isDefault=\"true\"><Range name=\"Mine\"/></AmbitusData>"
+                         "<AmbitusData name=\"New\" isDefault=\"false\"/>"
+                         "<Unhidden h0=\"Choirs\"/>"
+                         "</AmbitusDataTable>",
+                         c.version)
+                .c_str(),
+            "AmbitusDataTable"));
+        ASSERT_EQ(1u, merged.schemes["Standard"].ranges.size()) << c.what;
+        EXPECT_EQ("Bass", merged.schemes["Standard"].ranges[0].name) << c.what;
+        EXPECT_EQ(1u, merged.schemes.count("New")) << c.what;
+        EXPECT_EQ(std::set<std::string>{"Choir"}, merged.hiddenNames) << "the user's Unhidden wins, " << c.what;
+        EXPECT_EQ(std::set<std::string>{"Choirs"}, merged.unhiddenNames);
+        EXPECT_EQ("Standard", merged.currentName) << "a hidden current name is not taken; " << c.what;
+        EXPECT_EQ(&merged.schemes["Standard"], merged.current);
+    }
+}
+
+TEST(AmbitusDataTable, EditingTheBuiltInForksANumberedCopy)
+{
+    AmbitusDataSchemaManager table;
+    table.defaultName = "Standard";
+    ASSERT_TRUE(table.loadFromString("<AmbitusDataTable/>"));
+    AmbitusData edited = *table.current;
+    edited.ranges.resize(2);
+    EXPECT_TRUE(table.commitCurrent(edited)) << "the caller refills its list";
+    EXPECT_EQ("Standard1", table.currentName);
+    EXPECT_FALSE(table.current->readOnly);
+    EXPECT_EQ(2u, table.current->ranges.size());
+    EXPECT_EQ(5u, table.schemes["Standard"].ranges.size()) << "the built-in is untouched";
+
+    table.setCurrent("Standard");
+    EXPECT_TRUE(table.commitCurrent(edited));
+    EXPECT_EQ("Standard2", table.currentName) << "Standard1 is taken";
+
+    // A writable scheme marked as a default is overwritten in place.
+    table.schemes["Shipped"].isDefault = true;
+    table.schemes["Shipped"].readOnly = false;
+    table.setCurrent("Shipped");
+    EXPECT_FALSE(table.commitCurrent(edited));
+    EXPECT_EQ("Shipped", table.currentName);
+    EXPECT_FALSE(table.current->isDefault);
+    EXPECT_EQ(2u, table.current->ranges.size());
+}
+
+TEST(AmbitusDataTable, WritesUserSchemesAndListsButNoCategoryOrder)
+{
+    AmbitusDataSchemaManager table;
+    table.defaultName = "Standard";
+    ASSERT_TRUE(table.loadFromString("<AmbitusDataTable><CategoryOrder a=\"Choirs\"/></AmbitusDataTable>"));
+    table.setVisible("Choirs", false);
+    table.setVisible("Solo", true);
+    EXPECT_EQ(std::string(declaration) +
+                  "<AmbitusDataTable current=\"Standard\">\n"
+                  "  <Hidden h0=\"Choirs\"/>\n"
+                  "  <Unhidden h0=\"Solo\"/>\n"
+                  "</AmbitusDataTable>",
+              writtenTable(table))
+        << "only built-ins: the current name and the lists";
+
+    AmbitusData mine;
+    mine.ranges.clear();
+    mine.displayMode = AmbitusData::SingleFrequency;
+    mine.isVisible = false;
+    std::string name = "Mine";
+    ASSERT_TRUE(table.saveAs(name, mine, true));
+    const std::string text = writtenTable(table);
+    EXPECT_NE(std::string::npos, text.find("<AmbitusData name=\"Mine\"")) << text;
+    EXPECT_EQ(std::string::npos, text.find("name=\"Standard\"")) << text;
+    EXPECT_EQ(std::string::npos, text.find("CategoryOrder")) << text;
+
+    AmbitusDataSchemaManager reread;
+    reread.defaultName = "Standard";
+    ASSERT_TRUE(reread.loadFromString("<AmbitusDataTable/>"));
+    {
+        LoadingUserSettingsScope user;
+        ASSERT_TRUE(reread.loadFromString(text.c_str()));
+    }
+    EXPECT_EQ((std::vector<std::string>{"Mine", "Standard"}), keysOf(reread)) << "a single-frequency scheme comes back";
+    EXPECT_EQ("Mine", reread.currentName);
+    EXPECT_EQ(AmbitusData::SingleFrequency, reread.schemes["Mine"].displayMode);
 }
