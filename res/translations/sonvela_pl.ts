@@ -126,6 +126,21 @@ Sonvela uruchamia się z ustawieniami standardowymi.</translation>
     </message>
 </context>
 <context>
+    <name>ColorGradientEditor</name>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorPanelButton2</name>
     <message>
         <source>Set color for %1</source>
