@@ -18,12 +18,6 @@
 
 namespace
 {
-QColor fromEntry(std::uint32_t rgba)
-{
-    return QColor(static_cast<int>(rgba & 0xff), static_cast<int>((rgba >> 8) & 0xff),
-                  static_cast<int>((rgba >> 16) & 0xff));
-}
-
 int colorRefOf(const QColor& color)
 {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
@@ -88,7 +82,7 @@ void ColorGradientEditor::resizeEvent(QResizeEvent*)
 void ColorGradientEditor::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(bounds, fromEntry(static_cast<std::uint32_t>(ColorTable::getColor(64))));
+    painter.fillRect(bounds, deviceContextColor(ColorTable::getColor(64)));
     const int count = barBottom - barTop + 1;
     if (count <= 0)
         return;
@@ -100,7 +94,7 @@ void ColorGradientEditor::paintEvent(QPaintEvent*)
     const int rows = std::min(count, static_cast<int>(lookupTable.entries.size()));
     for (int i = 0; i < rows; ++i)
         painter.fillRect(QRect(QPoint(barLeft, barBottom - i), QPoint(barRight, barBottom - i)),
-                         fromEntry(lookupTable.entries[static_cast<std::size_t>(i)]));
+                         deviceContextColor(static_cast<int>(lookupTable.entries[static_cast<std::size_t>(i)])));
 
     painter.save();
     axisPainter.paintVertical(&painter, bounds.left(), barLeft - 2, barTop, barBottom, axisTop - axisRange, axisTop,
@@ -118,7 +112,7 @@ void ColorGradientEditor::paintEvent(QPaintEvent*)
         const QRect handle(QPoint(handleLeft, y - handleHalfHeight), QPoint(handleRight, y + handleHalfHeight + 1));
         const QBrush savedBrush = painter.brush();
         const QPen savedPen = painter.pen();
-        painter.setBrush(fromEntry(static_cast<std::uint32_t>(slider.color)));
+        painter.setBrush(deviceContextColor(slider.color));
         QPen pen;
         makeDeviceContextPen(pen, &slider == model.getSelectedSlider() ? 0x0000ff : 0xffffff, 1,
                              deviceContextPenDotted);
@@ -134,7 +128,7 @@ void ColorGradientEditor::paintEvent(QPaintEvent*)
         slider.handleBottom = handle.bottom();
         slider.handleCenter = y;
 
-        painter.setPen(fromEntry(static_cast<std::uint32_t>(slider.color ^ 0xffffff)));
+        painter.setPen(deviceContextColor(slider.color ^ 0xffffff));
         const Qt::BGMode savedMode = painter.backgroundMode();
         painter.setBackgroundMode(Qt::TransparentMode);
         painter.drawText(QPoint(handleLeft + 3, y - handleHalfHeight + ascent), labelOf(slider.pos));
@@ -159,7 +153,7 @@ bool ColorGradientEditor::askStopColor(ColorGradientModel::Slider* slider)
     if (!slider)
         return false;
     UserPrompter& ask = prompter ? *prompter : UserPrompter::standard();
-    const QColor chosen = ask.askColor(this, tr("Color"), fromEntry(static_cast<std::uint32_t>(slider->color)));
+    const QColor chosen = ask.askColor(this, tr("Color"), deviceContextColor(slider->color));
     if (!chosen.isValid())
         return false;
     const int color = colorRefOf(chosen);

@@ -1,6 +1,7 @@
 #include "customize/ColorSchemeCombo.h"
 
 #include "display/CDPI.h"
+#include "drawing/DeviceContextHelpers.h"
 #include "settings/ColorTable.h"
 
 #include <QPainter>
@@ -8,15 +9,6 @@
 #include <QStylePainter>
 
 #include <QColor>
-
-namespace
-{
-QColor fromColorRef(std::uint32_t rgba)
-{
-    return QColor(static_cast<int>(rgba & 0xff), static_cast<int>((rgba >> 8) & 0xff),
-                  static_cast<int>((rgba >> 16) & 0xff));
-}
-} // namespace
 
 ColorSchemeCombo::ColorSchemeCombo(QWidget* parent)
     : FontStyleComboBox(parent), previewWidth(CDPI::getInstance().scaleX(150)), previewTable(previewWidth, 0)
@@ -37,7 +29,7 @@ bool ColorSchemeCombo::drawPreview(QPainter& painter, const std::string& key, co
     const int count = std::min(previewWidth, static_cast<int>(previewTable.entries.size()));
     for (int i = 0; i < count; ++i)
         painter.fillRect(QRectF(area.left() + i, area.top(), 1.0, area.height()),
-                         fromColorRef(previewTable.entries[static_cast<std::size_t>(i)]));
+                         deviceContextColor(static_cast<int>(previewTable.entries[static_cast<std::size_t>(i)])));
     return true;
 }
 
