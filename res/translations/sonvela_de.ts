@@ -163,6 +163,22 @@ Sonvela startet mit den Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
+    <name>ExportHotkeyDialog</name>
+    <message>
+        <source>Export with Hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings have been saved.
+You can now press (%1) whenever you want to capture a new image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>include mouse cursor in capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportMidiFileDialog</name>
     <message>
         <source>Export Midi File</source>
@@ -194,6 +210,67 @@ Sonvela startet mit den Standardeinstellungen.</translation>
     </message>
     <message>
         <source>MIDI Files (*.mid);;All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportMp3OptionsDialog</name>
+    <message>
+        <source>Mp3 Export Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate (kbit/s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify the average bitrate in kbit/s.
+A higher value means better quality,
+but will also result in a larger file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>320</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>245</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>225</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>190</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>175</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>165</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>130</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>115</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>85</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>65</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -262,6 +339,29 @@ Sonvela startet mit den Standardeinstellungen.</translation>
     </message>
     <message>
         <source>The file cannot grow by %1 seconds: it would become longer than a file can be. Choose a shorter duration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstallYTDownloadDialog</name>
+    <message>
+        <source>Enable video downloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening videos from the web will install and use the external program &lt;b&gt;yt-dl&lt;/b&gt; provided by the website &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. This will enable opening videos from &lt;a href=&quot;%2&quot;&gt;those websites&lt;/a&gt;.&lt;br/&gt;Talvik Software is not affiliated with yt-dl and makes no claims or guarantees about its availability, functionality, or safety. By proceeding, you agree that you will use this program at your own risk, including the risk that it may damage your computer or cause a loss of data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While some video hosting websites allow the downloading of content from their site for personal use, others forbid the downloading of videos from their site in their terms of service. By proceeding, you agree to ensure compliance with the terms and conditions of all websites that you use at your own responsibility and risk. You also agree to take responsibility for ensuring your compliance with applicable laws in your local jurisdiction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I understand and agree to these terms.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3278,6 +3378,33 @@ It was selected; nothing was added.</source>
     </message>
 </context>
 <context>
+    <name>SetWindowSizeDialog</name>
+    <message>
+        <source>Set Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD: 1280x720</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full HD: 1920x1080</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StringTableQt</name>
     <message>
         <source>Mono</source>
@@ -5551,6 +5678,81 @@ Please pick a different name.</source>
     </message>
     <message>
         <source>There was an error saving the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowTable</name>
+    <message>
+        <source>Piano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WaveViewScale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzer Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplitude Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EGG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EGG History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scales</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
