@@ -4,7 +4,8 @@
 // The window layout keeps one (its default set is defaultBits) and image
 // captures keep their own; a value built on its own starts with no bit set.
 // Bits 0 and 1 are the side panels of the primary frequency view, 21 and 22
-// those of the secondary view; bits 4, 8, 10, 12, 15, 19 and 23 belong to the
+// those of the secondary view; bit 23 shows the secondary time scales of the
+// waveform, EGG and vibrato panes; bits 4, 8, 10, 12, 15 and 19 belong to the
 // layout of the analysis window and are only stored here. A plain value; GUI
 // thread only.
 #include <cstdint>
@@ -70,6 +71,7 @@ public:
     void setTimeRulerMarkers(bool on) { set(TimeRulerMarkers, on); }
     void setTimeRulerTimeScale(bool on) { set(TimeRulerTimeScale, on); }
     void setVibratoView(bool on) { set(VibratoView, on); }
+    void setSecondaryTimeScalesVisible(bool on) { set(LayoutBit23, on); }
 
     // What the wave view asks: with bit 4 set and bit 23 clear, bit 7;
     // otherwise whether bits 4 and 23 are both set.

@@ -226,7 +226,7 @@ TEST(WindowLayoutTest, VisibilityBits)
         {&WindowVisibility::setWaveform, 0x80},             {&WindowVisibility::setVideo, 0x800},
         {&WindowVisibility::setEggHistory, 0x10000},        {&WindowVisibility::setSpectrogramMarkers, 0x20000},
         {&WindowVisibility::setTimeRulerMarkers, 0x40000},  {&WindowVisibility::setTimeRulerTimeScale, 0x100000},
-        {&WindowVisibility::setVibratoView, 0x8000000},
+        {&WindowVisibility::setVibratoView, 0x8000000},     {&WindowVisibility::setSecondaryTimeScalesVisible, 0x800000},
     };
     for (const auto& entry : named) {
         WindowVisibility value(0xFFFFFFFFu);
