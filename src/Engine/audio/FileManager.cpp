@@ -234,6 +234,11 @@ bool FileManager::selectPlaybackPolicy()
     playbackPolicy = policies[static_cast<std::size_t>(policyIndex(row, column))].get();
     waveFormat = WaveFormat(audioFormat.getPlaybackChannelCount(), getSampleRate(), playbackPolicy->getBitsPerSample());
     playbackChannels = static_cast<unsigned>(std::max<int>(0, waveFormat.channels));
+    // Room for a chunk of two stored channels of the widest sample type (a
+    // picked channel is read as a pair): the audio thread never resizes it.
+    const std::size_t scratchBytes = static_cast<std::size_t>(playbackChunkFrames) * 2 * sizeof(double);
+    if (playbackScratch.size() < scratchBytes)
+        playbackScratch.resize(scratchBytes);
     return true;
 }
 
@@ -374,8 +379,13 @@ bool FileManager::fillPlaybackBuffer(float* buffer, int sampleCount, int& positi
         return position < end;
     const int frames = sampleCount / static_cast<int>(playbackChannels);
     const int n = std::max(0, std::min(frames, end - position));
-    if (n > 0)
-        playbackPolicy->readStoredFrames(buffer, n, position, playbackScratch);
+    for (int done = 0; done < n;)
+    {
+        const int chunk = std::min(playbackChunkFrames, n - done);
+        playbackPolicy->readStoredFrames(buffer + static_cast<int64_t>(done) * playbackChannels, chunk,
+                                         position + done, playbackScratch);
+        done += chunk;
+    }
     // Whatever the edit does not fill stays silent rather than stale.
     zeroFloats(buffer + static_cast<int64_t>(n) * playbackChannels,
                static_cast<int64_t>(sampleCount) - static_cast<int64_t>(n) * playbackChannels);

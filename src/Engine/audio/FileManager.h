@@ -58,6 +58,8 @@ public:
     void readFloatFrames(float* buffer, int start, int count, bool singleChannel, bool eggChannel) override;
     int getSampleRate() override;
     bool fillPlaybackBuffer(float* buffer, int sampleCount, int& position, int streamId) override;
+    // The most frames one read of the playback path takes.
+    static constexpr int playbackChunkFrames = 4096;
     void applyFade(float* buffer, int frameCount, int start, const FadeRamp& ramp) override;
 
     // --- RecordingDestination ---
@@ -224,6 +226,9 @@ private:
     FileManagerPolicy* recordPolicy = nullptr;
     FileManagerPolicy* playbackPolicy = nullptr;
     std::vector<std::unique_ptr<FileManagerPolicy>> policies;
+    // Sized by selectPlaybackPolicy (before a stream plays this file) for
+    // reads of playbackChunkFrames; the audio thread reads in such chunks, so
+    // it never grows the buffer.
     FileManagerPolicy::Scratch playbackScratch;
     FileManagerPolicy::Scratch floatScratch;
     FileManagerPolicy::Scratch recordScratch;
