@@ -2,6 +2,8 @@
 // the ended session must be closed before, since PortAudio frees them as it
 // ends; the soundfont synthesizer sounds again afterwards. Runs through the
 // test environment's PulseAudio with the system's General MIDI sound font.
+#include "EngineAudioSupport.h"
+
 #include "devices/AudioDeviceHost.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceOptionsManager.h"
@@ -26,6 +28,9 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+
+using engine_audio_test::indexOfName;
+using engine_audio_test::runUntil;
 
 namespace
 {
@@ -68,19 +73,6 @@ public:
     std::atomic<float> loudest{0.0f};
 };
 
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done())
-    {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
 class HostInstallation
 {
 public:
@@ -111,11 +103,9 @@ TEST(DeviceRescan, TheSynthesizerSoundsAgainAndNoStreamOutlivesItsPortAudioSessi
     DeviceOptionsManager& devices = impl->deviceOptions;
     devices.audioApi = DeviceOptionsManager::PortAudioApi;
     devices.rescanDevices(false);
-    const auto& outputs = devices.getOutputDevices();
-    const auto output = std::find_if(outputs.begin(), outputs.end(),
-                                     [](const DeviceInfo* d) { return d->name == QStringLiteral("default"); });
-    ASSERT_NE(output, outputs.end()) << "the sound server runs but PortAudio lists no \"default\" output";
-    devices.selectOutputDevice(static_cast<int>(output - outputs.begin()));
+    const int output = indexOfName(devices.getOutputDevices(), QStringLiteral("default"));
+    ASSERT_GE(output, 0) << "the sound server runs but PortAudio lists no \"default\" output";
+    devices.selectOutputDevice(output);
     ASSERT_GE(devices.getMidiOutDevices().size(), 2u);
     devices.midiOutDeviceIndex = 1;
     devices.midiOutDeviceName = devices.getMidiOutDevices()[1];

@@ -4,6 +4,8 @@
 // played back to its end, and the take is one undoable record command; and
 // a stop during playback returns in every case, whatever the fade length.
 // Skips only on a machine without a sound server.
+#include "EngineAudioSupport.h"
+
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceOptionsManager.h"
 #include "devices/PlayerBase.h"
@@ -38,27 +40,9 @@
 
 namespace
 {
-int indexOfName(const std::vector<DeviceInfo*>& devices, const QString& name)
-{
-    for (std::size_t i = 0; i < devices.size(); ++i)
-        if (devices[i]->name == name)
-            return static_cast<int>(i);
-    return -1;
-}
+using engine_audio_test::indexOfName;
+using engine_audio_test::runUntil;
 
-// Runs the event loop (and with it the tick timer) until done or timeout.
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done())
-    {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 // Ends the program with a message when the guarded scope does not finish
 // in time: a stop that blocks on itself never returns, and the test must
 // fail rather than wait for the test driver's time-out.
