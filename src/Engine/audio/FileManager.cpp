@@ -978,7 +978,9 @@ void FileManager::getRecordingTimeText(StringTable& table, uint64_t freeBytes, i
     const int64_t minutes64 = static_cast<int64_t>(freeBytes / static_cast<uint64_t>(bytesPerSecond)) / 60;
     const int minutes = static_cast<int>(std::min<int64_t>(minutes64, INT32_MAX));
     std::string time;
-    if (minutes >= 121)
+    // From 120 minutes on the hours form, so two hours never read as
+    // "1 hour and 60 minutes".
+    if (minutes >= 120)
         table.formatStdString(static_cast<StringTable::StringID>(9), time, minutes / 60, minutes % 60);
     else if (minutes < 61)
         table.formatStdString(static_cast<StringTable::StringID>(11), time, minutes);

@@ -1,5 +1,6 @@
 #include "engine/FileSession.h"
 
+#include "audio/AudioFormat.h"
 #include "audio/FileManager.h"
 #include "edit/AudioFileEditCommands.h"
 #include "edit/AudioFileRecordCommand.h"
@@ -173,6 +174,27 @@ void FileSession::markSaved()
 void FileSession::setNoSaveQuestion(bool on)
 {
     file->noSaveQuestion = on;
+}
+
+bool FileSession::setChannelType(int view)
+{
+    RecordingDestination* model = file->fileModel.get();
+    if (!model)
+        return false;
+    const AudioFormat* format = model->getAudioFormat();
+    if (format && format->channelView == view)
+        return false;
+    file->sliderData.fileFormat.setChannelType(view);
+    return model->setChannelView(view);
+}
+
+bool FileSession::attachPeakFile(WaveViewLoadListener* source)
+{
+    if (!file->peakData.computeFromSource(source))
+        return false;
+    for (FileSession* view : getViews())
+        view->getWaveViewModel()->invalidate(1);
+    return true;
 }
 
 double FileSession::getPeakLevelDb() const

@@ -97,6 +97,16 @@ public:
     void markSaved();
     void setNoSaveQuestion(bool on);
     double getPeakLevelDb() const;
+    // Shows the file's channels as `view` (AudioFormat channel views); false
+    // when the file already shows them so or refuses the view. The file's
+    // stored format data follows. Callers rebuild the waveform overview with
+    // attachPeakFile afterwards.
+    bool setChannelType(int view);
+    // Rebuilds the waveform overview of the file from its audio as now
+    // displayed (progress and cancel through `source`, may be null) and,
+    // when that finished, marks the wave view of every view of the file for
+    // redrawing.
+    bool attachPeakFile(WaveViewLoadListener* source);
 
     // Views
     void setMainView(MainView* view) { viewData->mainView = view; }
