@@ -6,6 +6,7 @@
 #include "devices/DeviceInfoPortAudio.h"
 #include "devices/DeviceInfoRtAudio.h"
 #include "devices/DeviceOptionsManager.h"
+#include "devices/DeviceNames.h"
 #include "devices/DeviceTexts.h"
 #include "devices/PortAudioSession.h"
 #include "devices/RecorderBase.h"
@@ -52,6 +53,7 @@ void DeviceOptionsManager::rescanDevices(bool force)
     if (audioApi == PortAudioApi)
         enumerateInputDevicesPortAudio();
     enumerateOutputDevicesPortAudio();
+    makeDeviceNamesDistinct(outputDevices);
     enumerateMidiOutDevices();
     enumerateMidiInDevices();
     selectInputDeviceByName();

@@ -285,3 +285,26 @@ TEST(DeviceListsTest, RtAudioNamesAndPrefixes)
     EXPECT_EQ(DeviceInfo::alsaCardIdFromName(QStringLiteral("USB (hw:12,0)")), 13u);
     EXPECT_EQ(DeviceInfo::alsaCardIdFromName(QStringLiteral("pulse")), 0u);
 }
+
+TEST(DeviceListsTest, OutputsOfOneNameStayDistinctAndEachCanBeStored)
+{
+    FakeAudioDeviceHost host;
+    host.addPortAudio("USB Audio (hw:2,0)", alsa, 0, 2);
+    host.addPortAudio("USB Audio (hw:2,0)", alsa, 0, 2);
+    host.addPortAudio("USB Audio (hw:2,0) (2)", alsa, 0, 2);
+    host.addPortAudio("USB Audio (hw:2,0)", alsa, 0, 2);
+    DeviceOptionsManager options;
+    options.audioApi = 0;
+    options.rescanDevices(false);
+    const QStringList listed = names(options.getOutputDevices());
+    EXPECT_EQ(listed, (QStringList{"USB Audio (hw:2,0)", "USB Audio (hw:2,0) (3)", "USB Audio (hw:2,0) (2)",
+                                   "USB Audio (hw:2,0) (4)"}));
+    for (int row = 0; row < listed.size(); ++row)
+    {
+        options.selectOutputDevice(row);
+        EXPECT_EQ(options.outputDeviceIndex, row);
+        // The stored name finds the same device after a rescan.
+        options.rescanDevices(false);
+        EXPECT_EQ(options.outputDeviceIndex, row) << listed[row].toStdString();
+    }
+}
