@@ -2755,6 +2755,89 @@ Check your internet connection and try again.</source>
     </message>
 </context>
 <context>
+    <name>PlaybackSettingsDialog</name>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Playback Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the instrument used by the Piano Keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Instrument:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the instrument used to play the Rovarezi Sliders.&lt;br/&gt;This can be one of the MIDI Instruments, or the Sine Wave Generator (the first entry in the list).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovarezi Instrument:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone Generator Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>During playback, repeat the current selection or file in a loop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the wave device for playing back your recordings and for the Sine Wave Generator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave Output Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Wave Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the MIDI device for playing the instrument associated with the piano keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test MIDI Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI Output Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an external MIDI keyboard for driving the piano keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI Input Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the volume for Tone Generator Playback: %.0f%%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the Master Volume for all audio playback: %.0f%%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProfileManagerDlg</name>
     <message>
         <source>Profile Settings</source>

@@ -3,6 +3,7 @@
 #include "options/AnalyzerInputOptionsDialog.h"
 #include "options/NavigationOptionsDialog.h"
 #include "options/OptionsSheet.h"
+#include "options/PlaybackSettingsDialog.h"
 
 namespace
 {
@@ -32,6 +33,14 @@ OptionsPageRow row(int id, const char* icon, const char* helpTopic,
 OptionsPageTable OptionsSheet::standardPages()
 {
     OptionsPageTable table;
+
+    OptionsPageRow playback = row(2, "playback_opt", "main_playback_settings", [](OptionsSheet& sheet) {
+        return new PlaybackSettingsDialog(sheet.deviceParent());
+    });
+    playback.deviceListener = [](OptionsPage* page) -> DeviceOptionsDialogListener* {
+        return static_cast<PlaybackSettingsDialog*>(page);
+    };
+    table.rows.push_back(playback);
 
     OptionsPageRow analyzer = row(3, "analyzer_opt", "main_analyzer_settings", [](OptionsSheet& sheet) {
         return new AnalyzerInputOptionsDialog(sheet.deviceParent());
