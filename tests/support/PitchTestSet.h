@@ -47,7 +47,8 @@ enum class Shape
     Jitter,
     WeakFundamental,
     MissingFundamental,
-    Creak
+    Creak,
+    NoiseBand // no voice: a narrow band of noise, like a fricative
 };
 
 enum SampleKind : uint8_t
@@ -67,6 +68,7 @@ inline const char* shapeName(Shape shape)
     case Shape::WeakFundamental: return "weak-f1";
     case Shape::MissingFundamental: return "no-f1";
     case Shape::Creak: return "creak";
+    case Shape::NoiseBand: return "noise band";
     }
     return "?";
 }
@@ -241,6 +243,49 @@ inline Item synthesize(const Recipe& r, std::mt19937& random)
     return item;
 }
 
+// A narrow band of noise alone (a hiss like /s/ or /sh/), all of it
+// noise-only: many sinusoids of random frequency inside the band and random
+// phase, at a level like the voices'. Its autocorrelation repeats at the
+// band's centre period for as long as the band is narrow, which is what
+// tempts a tracker to call it voiced.
+inline Item noiseBand(double centreHz, double widthHz, std::mt19937& random)
+{
+    const int total = sampleRate;
+    const int components = 96;
+    Item item;
+    item.shape = Shape::NoiseBand;
+    item.snrDb = -std::numeric_limits<double>::infinity();
+    item.samples.assign(static_cast<std::size_t>(total), 0.0f);
+    item.truth.assign(static_cast<std::size_t>(total), 0.0f);
+    item.kind.assign(static_cast<std::size_t>(total), NoiseOnly);
+    char name[160];
+    std::snprintf(name, sizeof name, "%s %.0f Hz wide at %.0f Hz", shapeName(item.shape), widthHz, centreHz);
+    item.name = name;
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    std::vector<double> sum(static_cast<std::size_t>(total), 0.0);
+    for (int c = 0; c < components; ++c) {
+        const double hertz = centreHz + widthHz * (uniform(random) - 0.5);
+        const double step = 2.0 * pi * hertz / sampleRate;
+        // A rotating phasor, so that the set stays quick to make.
+        const double stepCos = std::cos(step);
+        const double stepSin = std::sin(step);
+        const double phase = 2.0 * pi * uniform(random);
+        double re = std::cos(phase);
+        double im = std::sin(phase);
+        for (int i = 0; i < total; ++i) {
+            sum[static_cast<std::size_t>(i)] += im;
+            const double nextRe = re * stepCos - im * stepSin;
+            im = re * stepSin + im * stepCos;
+            re = nextRe;
+        }
+    }
+    const double levelDb = -26.0 + 12.0 * uniform(random);
+    const double gain = std::pow(10.0, levelDb / 20.0) / std::sqrt(0.5 * components);
+    for (int i = 0; i < total; ++i)
+        item.samples[static_cast<std::size_t>(i)] = static_cast<float>(std::clamp(sum[static_cast<std::size_t>(i)] * gain, -1.0, 1.0));
+    return item;
+}
+
 // The whole set: every fundamental from 80 to 1000 Hz at every noise level,
 // the shapes taking turns, plus creak at low pitches.
 inline std::vector<Item> makeSet(uint32_t seed)
@@ -272,6 +317,9 @@ inline std::vector<Item> makeSet(uint32_t seed)
     for (double f0 : {85.0, 110.0, 150.0, 200.0})
         for (double snr : {clean, 20.0, 10.0})
             add(Shape::Creak, f0, snr);
+    for (double centre : {2500.0, 6000.0})
+        for (double width : {200.0, 500.0})
+            set.push_back(noiseBand(centre, width, random));
     return set;
 }
 

@@ -31,6 +31,11 @@ constexpr double noiseMarginDb = 6.0;
 // multiple, an octave or more too low. The final clarity gate still
 // applies to the chosen one.)
 constexpr double candidateClarityShare = 0.5;
+// A voice has a series of harmonics; a narrow band of noise (a fricative)
+// has a clear, repeating autocorrelation too, but its energy sits in one
+// band, where at most a harmonic or two of any candidate falls. A pitch
+// with fewer harmonics than this above the spectrum's noise is no voice.
+constexpr int minimumHarmonicsAboveNoise = 3;
 
 } // namespace
 
@@ -187,7 +192,8 @@ bool Tartini3::detect(double* pitchOut, float previousPitch)
         }
     }
     const double clarity = std::clamp(v, -1.0, 1.0);
-    if (level >= minimumIntensity && clarity >= minimumClarity && sampleRate / lag >= minimumFrequency) {
+    if (level >= minimumIntensity && clarity >= minimumClarity && sampleRate / lag >= minimumFrequency
+        && harmonicSeriesAt(sampleRate / lag)) {
         *pitchOut = sampleRate / lag;
         return true;
     }
@@ -239,6 +245,32 @@ double Tartini3::estimateNoiseFloor()
     if (!(median > 0.0))
         return -1000.0;
     return spectrum->dbOffset + 10.0 * std::log10(median) + noiseMarginDb;
+}
+
+bool Tartini3::harmonicSeriesAt(double fundamental)
+{
+    if (spectrum == nullptr || !preferHarmonicFundamental || spectrum->power == nullptr)
+        return true;
+    // The first key maximum may have been taken without the harmonic
+    // choice, which sets the limit otherwise.
+    if (keyMaxima.size() < 2)
+        noiseLimit = spectrum->levelLimit(estimateNoiseFloor());
+    int found = 0;
+    for (int h = 1; h <= harmonicsPerScore && found < minimumHarmonicsAboveNoise; ++h) {
+        const long bin = std::lrint(h * fundamental * spectrum->binsPerHz);
+        if (bin < 0 || bin >= spectrum->binCount)
+            break;
+        // The peak of a harmonic may lie in the bin beside the one its
+        // frequency rounds to.
+        float p = spectrum->power[bin];
+        if (bin > 0)
+            p = std::max(p, spectrum->power[bin - 1]);
+        if (bin + 1 < spectrum->binCount)
+            p = std::max(p, spectrum->power[bin + 1]);
+        if (p > noiseLimit.power)
+            ++found;
+    }
+    return found >= minimumHarmonicsAboveNoise;
 }
 
 double Tartini3::refinedLag(int c) const

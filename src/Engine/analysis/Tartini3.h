@@ -91,6 +91,9 @@ private:
     int choose(float previousPitch);
     int harmonicChoice(int count, float previousPitch);
     double harmonicScoreAt(int position) const;
+    // Whether enough of the first harmonics of a pitch rise above the
+    // spectrum's noise (always true without a spectrum or harmonic choice).
+    bool harmonicSeriesAt(double fundamental);
     // The lag of position c refined by a parabola through its neighbours.
     double refinedLag(int c) const;
     // The level (dB) a harmonic must exceed to count: the median bin of

@@ -10,7 +10,8 @@
 // the one the comparison program under bench/ measures too) against the
 // goals: gross errors at most 2 % of the voiced frames reported, at least
 // 95 % of the voiced frames found at 10 dB SNR and above, at most 5 % of the
-// noise-only frames voiced, and no silent frame voiced.
+// noise-only frames voiced (narrow bands of noise, like a fricative, on
+// their own as well), and no silent frame voiced.
 #include "analysis/DisplayBinMap.h"
 #include "analysis/FrequencyAndPitchAnalyzer.h"
 #include "analysis/LinLogConverter.h"
@@ -159,8 +160,11 @@ TEST(PitchAccuracy, GeneratedSetMeetsTheGoals)
     const std::vector<Item> set = makeSet(20261217);
     Track track(sampleRate);
     Score total;
+    Score bands; // narrow-band noise alone, judged on its own
     for (const Item& item : set) {
         const Score score = track.score(item);
+        if (item.shape == Shape::NoiseBand)
+            bands.add(score);
         if (score.gross > 0 || score.reported < score.voiced * 9 / 10 || score.noiseVoiced > 0)
             std::printf("%-44s voiced %3ld reported %3ld gross %3ld (lower %3ld) noise voiced %ld/%ld\n",
                         item.name.c_str(), score.voiced, score.reported, score.gross, score.lowerOctave,
@@ -174,6 +178,7 @@ TEST(PitchAccuracy, GeneratedSetMeetsTheGoals)
     EXPECT_LE(total.grossPercent(), 2.0);
     EXPECT_GE(total.recallHighSnrPercent(), 95.0);
     EXPECT_LE(total.noiseVoicedPercent(), 5.0);
+    EXPECT_LE(bands.noiseVoicedPercent(), 5.0) << "of " << bands.noiseFrames << " frames of narrow-band noise";
     EXPECT_EQ(total.silentVoiced, 0);
 }
 
