@@ -40,15 +40,19 @@ struct Band
     double high;
 };
 const Band bands[] = {{"80-200 Hz", 0, 200}, {"200-400 Hz", 200, 400}, {"400-700 Hz", 400, 700},
-                      {"700-1000 Hz", 700, 2000}};
-constexpr int bandCount = 4;
+                      {"700-1000 Hz", 700, 2000}, {"noise bands", 0, 0}};
+constexpr int bandCount = 5;
+// Narrow bands of noise have no voice: they get a row of their own.
+constexpr int noiseBandRow = 4;
 
 int bandOf(const Item& item)
 {
-    for (int b = 0; b < bandCount; ++b)
+    if (item.shape == pitch_test_set::Shape::NoiseBand)
+        return noiseBandRow;
+    for (int b = 0; b < noiseBandRow; ++b)
         if (item.baseHz >= bands[b].low && item.baseHz < bands[b].high)
             return b;
-    return bandCount - 1;
+    return noiseBandRow - 1;
 }
 
 struct Scores

@@ -10,14 +10,16 @@
 // record's floor), at the candidate's refined lag as well as at the integer
 // lags around it; candidates are the clearest key maxima down to half the
 // best clarity. The chosen pitch must still pass the level and clarity
-// gates.
+// gates and, with a spectrum, have three of its first 12 harmonics above
+// that noise level (a narrow band of noise, a fricative, has a clear
+// autocorrelation but no harmonic series).
 //
 // Every open file owns two (one per analyzer). Set-up on the GUI thread;
 // process on the analyzer's update thread under its mutex. All buffers are
 // sized at set-up (the key-maximum and candidate lists reserve their largest
 // possible size), so process allocates nothing. No errors are reported: a
-// block without key maxima, too quiet, too unclear or below the minimum
-// frequency gives false and a pitch of 0; an uninitialised detector does
+// block without key maxima, too quiet, too unclear, below the minimum
+// frequency or without a harmonic series gives false and a pitch of 0; an uninitialised detector does
 // the same.
 #include "analysis/PitchFilterBase.h"
 #include "analysis/PowerSpectrumRecord.h"
