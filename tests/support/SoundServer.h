@@ -5,6 +5,8 @@
 // server is a failure, since the CI machine is set up to have one. Once a
 // server exists, a device that does not open or a stream that does not
 // start is a failure of the code under test, never a skip.
+#include "support/ContinuousIntegration.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 
@@ -15,11 +17,7 @@
 
 namespace test_audio
 {
-inline bool underCi()
-{
-    const char* ci = std::getenv("CI");
-    return ci && std::strcmp(ci, "true") == 0;
-}
+inline bool underCi() { return runningInContinuousIntegration(); }
 
 // The socket that a PulseAudio client connects to, or empty.
 inline QString soundServerSocket()

@@ -2,6 +2,8 @@
 // Test helper: switches the whole process to a comma-decimal locale for the
 // life of the object, so that a test can prove that our number formatting and
 // parsing ignore the process locale. Product code never does this.
+#include "support/ContinuousIntegration.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -30,14 +32,6 @@ private:
 
 // The comma-decimal locale that scripts/setup generates.
 inline const char* commaDecimalLocaleName() { return "de_DE.UTF-8"; }
-
-// Whether the tests run in continuous integration (CI=true), where
-// scripts/setup has generated the comma-decimal locale.
-inline bool runningInContinuousIntegration()
-{
-    const char* value = std::getenv("CI");
-    return value && std::strcmp(value, "true") == 0;
-}
 
 // For a test whose point is the comma-decimal locale: without it the test
 // proves nothing. On a developer machine that lacks the locale it is skipped;

@@ -2,6 +2,7 @@
 // the ended session must be closed before, since PortAudio frees them as it
 // ends; the soundfont synthesizer sounds again afterwards. Runs through the
 // test environment's PulseAudio with the system's General MIDI sound font.
+#include "support/ContinuousIntegration.h"
 #include "EngineAudioSupport.h"
 
 #include "devices/AudioDeviceHost.h"
@@ -91,7 +92,7 @@ TEST(DeviceRescan, TheSynthesizerSoundsAgainAndNoStreamOutlivesItsPortAudioSessi
 {
     SONVELA_REQUIRE_SOUND_SERVER();
     if (!QFileInfo::exists(QString::fromUtf8(soundFont)))
-        GTEST_SKIP() << "no General MIDI sound font at " << soundFont;
+        SONVELA_MISSING_PREREQUISITE("no General MIDI sound font at " << soundFont);
     CountingHost host;
     HostInstallation installed(&host);
     QTemporaryDir folder;

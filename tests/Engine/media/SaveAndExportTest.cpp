@@ -1,3 +1,4 @@
+#include "support/ContinuousIntegration.h"
 #include "audio/FileConverterCache.h"
 #include "audio/FileManager.h"
 #include "audio/LameLibrary.h"
@@ -207,7 +208,7 @@ TEST(Mp3Writer, PresetsByQualityType)
 TEST(Mp3Writer, ExportsAnMp3ThatProbesAsSound)
 {
     if (!LameLibrary::loadLameLibrary())
-        GTEST_SKIP() << "libmp3lame.so.0 is not installed";
+        SONVELA_MISSING_PREREQUISITE("libmp3lame.so.0 is not installed");
     ExportFixture f;
     ASSERT_TRUE(f.m.opened);
     ProgressListener listener;
@@ -238,7 +239,7 @@ TEST(Mp3Writer, ExportsAnMp3ThatProbesAsSound)
 TEST(Mp3Writer, ACancelledOrFailedExportLeavesTheOldMp3)
 {
     if (!LameLibrary::loadLameLibrary())
-        GTEST_SKIP() << "libmp3lame.so.0 is not installed";
+        SONVELA_MISSING_PREREQUISITE("libmp3lame.so.0 is not installed");
     QTemporaryDir dir;
     const std::string wav = dir.filePath("source.wav").toStdString();
     // More than two encoder chunks, so a cancel after the first is half-way.

@@ -362,8 +362,7 @@ TEST_F(FrequencyViewInputTest, DragSelectsTheTimeRangeAndAClickSelectsNothing)
 TEST_F(FrequencyViewInputTest, CursorTextUsesTheCNumericForm)
 {
     ScopedProcessLocale comma(commaDecimalLocaleName());
-    if (!comma.active() && !runningInContinuousIntegration())
-        GTEST_SKIP() << "no comma-decimal locale on this machine";
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     ASSERT_TRUE(comma.active());
     mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, rowOf(toneHz)), Qt::NoButton);
     const QString text = spectrogram->cursorText();
