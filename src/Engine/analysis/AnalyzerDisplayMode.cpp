@@ -348,3 +348,8 @@ bool AnalyzerDisplayMode::layoutShowsSpectrogram() const
 {
     return false;
 }
+
+bool AnalyzerDisplayMode::showsTemporalSliders(bool) const
+{
+    return true;
+}

@@ -111,6 +111,9 @@ public:
     virtual bool viewShowsTimeRuler() const;
     // The layout keeps a spectrogram pane.
     virtual bool layoutShowsSpectrogram() const;
+    // Whether the frequency view shows time-bound (temporal) sliders; the
+    // layout without an analyzer follows the file (slidersTemporal).
+    virtual bool showsTemporalSliders(bool slidersTemporal) const;
 
 protected:
     static bool isBitSet(const Options::WindowLayout& layout, int bit);

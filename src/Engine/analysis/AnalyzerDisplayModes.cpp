@@ -383,3 +383,14 @@ const AnalyzerDisplayMode& getAnalyzerDisplayMode(const Options::VarnikGraphOpti
 {
     return AnalyzerDisplayModes::getDisplayMode(static_cast<int>(options.getAnalyzerDisplayModeBits()));
 }
+
+bool AnalyzerDisplayModes::DisplaySpectrum::showsTemporalSliders(bool) const
+{
+    // A single column has no time span to bound a slider.
+    return false;
+}
+
+bool AnalyzerDisplayModes::DisplayNoAnalyzer::showsTemporalSliders(bool slidersTemporal) const
+{
+    return slidersTemporal;
+}

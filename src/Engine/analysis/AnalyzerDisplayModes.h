@@ -40,6 +40,7 @@ public:
     bool isSpectrumOnly() const override;
     bool hasTimeAxis() const override;
     bool keepsIntensityScale() const override;
+    bool showsTemporalSliders(bool slidersTemporal) const override;
 
 protected:
     DisplaySpectrum() = default;
@@ -93,6 +94,7 @@ public:
     int getMode() const override;
     bool hasAnalyzer() const override;
     bool isNoAnalyzer() const override;
+    bool showsTemporalSliders(bool slidersTemporal) const override;
     double traceSpectrum(SpectrumTrace& trace) const override;
     double findSpectrumPeak(FreqViewSpectrumData& data, const FFTPointsBase* analyzer, const LinLogConverter* axis,
                             int& pixel, double frequency) const override;

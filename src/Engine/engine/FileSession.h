@@ -11,6 +11,7 @@
 #include "audio/FrameRange.h"
 #include "engine/FileSessionHandle.h"
 #include "engine/FileSessionViewData.h"
+#include "sliders/SliderCommandSession.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,7 +43,7 @@ namespace Options
 class VarnikGraphOptions;
 }
 
-class FileSession : public FileSessionHandle
+class FileSession : public FileSessionHandle, public SliderCommandSession
 {
 public:
     // Without a source: a new, empty file. With one: a new view of its file
@@ -110,7 +111,7 @@ public:
 
     // Views
     void setMainView(MainView* view) { viewData->mainView = view; }
-    void refreshView();
+    void refreshView() override;
     void notifyActivated();
     void deactivate() { viewData->deactivated = true; }
     void renumberViews();
@@ -232,6 +233,29 @@ public:
     // Loop recording's restart: deletes the selection with the history
     // capped at 5 commands for that one delete, then the limit is restored.
     void deleteSelectionForLoopRestart();
+
+    // --- overtone slider edits (one undo step each) ---
+    // SliderCommandSession: the file's sliders, this view's selection.
+    SliderData& sliderData() override;
+    void selectionFrames(std::int32_t& start, std::int32_t& end) const override;
+    double secondsPerFrame() const override { return getSecondsPerFrame(); }
+    // The file is no longer saved or synced for playback.
+    void clearModifiedFlags() override { markChanged(); }
+    // Takes the slider state before a gesture (the undo step's before).
+    void syncSliderLayout();
+    // Records the slider edit since syncSliderLayout as one undoable
+    // command of the kind (3 move in frequency, 4 move in time, 5 resize,
+    // 7 overtone limit, 8 undertone limit, or any SliderCommand kind). A
+    // gesture that changed nothing records no step. False when nothing was
+    // recorded.
+    bool executeSliderCommand(int kind);
+    // toggle: flip between temporal and fixed sliders; else temporal =
+    // !fixed. The view's slider transparency follows (0.5 temporal, else
+    // 0) and the main view is refreshed.
+    void setSlidersFixed(bool toggle, bool fixed);
+    // A slider (200 Hz) over the selection as an undoable insert; nothing
+    // for an empty selection (false).
+    bool insertSliderAtSelection();
 
 private:
     std::shared_ptr<FileSessionImplementation> file;

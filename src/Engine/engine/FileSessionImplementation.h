@@ -15,6 +15,7 @@
 #include "edit/EditSession.h"
 #include "engine/ToneSelectionOwner.h"
 #include "sliders/SliderData.h"
+#include "sliders/SliderState.h"
 
 #include <QString>
 
@@ -78,6 +79,8 @@ public:
     std::string displayName;
     PeakData peakData;
     SliderData sliderData;
+    // The sliders before the gesture that runs (FileSession::syncSliderLayout).
+    SliderState sliderStateBefore;
     // The markers the opened file's comment carried; saving writes them back
     // beside the sliders, so a save never drops them.
     FileMarkerData markerData;

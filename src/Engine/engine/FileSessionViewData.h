@@ -77,6 +77,9 @@ public:
 
     UICursorListener::Registry cursorListeners;
     StatusbarInfo statusInfo;
+    // How transparent the view draws its sliders: 0.5 for temporal
+    // sliders, 0 for fixed ones (FileSession::setSlidersFixed).
+    float sliderTransparency = 0.0f;
     // Per frequency view (0 the spectrogram or primary view, 1 the secondary
     // spectrum): its frequency axis and its filter-strength slider.
     struct ViewSlot

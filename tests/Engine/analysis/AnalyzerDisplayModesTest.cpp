@@ -111,6 +111,18 @@ TEST(AnalyzerDisplayModes, FlagTable)
     EXPECT_FALSE(getDisplayMode(3).suppressesSpectrum(r));
 }
 
+// Temporal sliders need a time axis; the layout without an analyzer shows
+// what the file holds.
+TEST(AnalyzerDisplayModes, TemporalSlidersShowWhereTimeRuns)
+{
+    for (bool temporal : {false, true}) {
+        EXPECT_FALSE(getDisplayMode(1).showsTemporalSliders(temporal));
+        EXPECT_TRUE(getDisplayMode(2).showsTemporalSliders(temporal));
+        EXPECT_TRUE(getDisplayMode(3).showsTemporalSliders(temporal));
+        EXPECT_EQ(getDisplayMode(0).showsTemporalSliders(temporal), temporal);
+    }
+}
+
 TEST(AnalyzerDisplayModes, PaneBitsFollowTheLayoutAndTheOrientationFlags)
 {
     Options::WindowLayout layout;
