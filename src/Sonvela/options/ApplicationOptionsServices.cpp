@@ -41,3 +41,14 @@ QAction* ApplicationOptionsServices::mainWindowAction(const QString& commandName
         return nullptr;
     return window->actionForCommand(id);
 }
+
+void ApplicationOptionsServices::applyHotkeys()
+{
+    application.applyHotkeys();
+}
+
+MainWindowBase* ApplicationOptionsServices::mainWindow()
+{
+    ApplicationWindow* window = application.getMainWindow();
+    return window ? dynamic_cast<MainWindowBase*>(window->windowWidget()) : nullptr;
+}

@@ -1,8 +1,9 @@
 #pragma once
 // The running program's side of the options sheet, over the application
 // object: help pages, the user settings file, and the main window's update
-// pass and actions (nothing, or null, while there is no main window). The
-// main window makes one on its stack when it opens the sheet. GUI thread only.
+// pass, actions, hot keys, menus and toolbars (nothing, or null, while there
+// is no main window). The main window makes one on its stack when it opens
+// the sheet. GUI thread only.
 #include "options/OptionsSheetServices.h"
 
 class CVarnikGraphApp;
@@ -16,6 +17,8 @@ public:
     void saveUserSettings() override;
     void updateMainWindowActions() override;
     QAction* mainWindowAction(const QString& commandName) override;
+    void applyHotkeys() override;
+    MainWindowBase* mainWindow() override;
 
 private:
     CVarnikGraphApp& application;

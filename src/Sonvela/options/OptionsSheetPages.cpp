@@ -1,5 +1,6 @@
 // The application's pages of the options sheet, in list order. Rows of pages
 // not yet built are absent; their ids keep their place in the orders below.
+#include "customize/CustomizeHotkeysDialog.h"
 #include "options/AnalyzerInputOptionsDialog.h"
 #include "options/NavigationOptionsDialog.h"
 #include "options/OptionsSheet.h"
@@ -52,6 +53,10 @@ OptionsPageTable OptionsSheet::standardPages()
 
     table.rows.push_back(row(13, "navigation", "main_navigation", [](OptionsSheet& sheet) {
         return new NavigationOptionsDialog(&sheet, sheet.services());
+    }));
+
+    table.rows.push_back(row(8, "keyboard", "main_keyboard_shortcuts", [](OptionsSheet& sheet) {
+        return new CustomizeHotkeysDialog(&sheet, sheet.services());
     }));
 
     // Navigation, colour map, advanced settings, fundamental ranges, fonts

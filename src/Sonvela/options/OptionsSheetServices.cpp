@@ -1,5 +1,7 @@
 #include "options/OptionsSheetServices.h"
 
+#include "engine/AppEngine.h"
+
 OptionsSheetServices::~OptionsSheetServices() = default;
 
 QAction* OptionsSheetServices::mainWindowAction(const QString&)
@@ -10,3 +12,22 @@ QAction* OptionsSheetServices::mainWindowAction(const QString&)
 void OptionsSheetServices::updateChannelDisplay() {}
 
 void OptionsSheetServices::notifyInputVolumeChanged() {}
+
+void OptionsSheetServices::applyHotkeys() {}
+
+MainWindowBase* OptionsSheetServices::mainWindow()
+{
+    return nullptr;
+}
+
+void OptionsSheetServices::rescanAudioDevices()
+{
+    if (AppEngine* engine = AppEngine::instance())
+        engine->onDeviceListChanged();
+}
+
+void OptionsSheetServices::reopenMidi()
+{
+    if (AppEngine* engine = AppEngine::instance())
+        engine->reopenMidi();
+}
