@@ -93,6 +93,41 @@
     </message>
 </context>
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developed by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conception and Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Development &amp;amp; Testing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libraries and Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View our license terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>https://sonvela.org/license.html</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CVarnikGraphApp</name>
     <message>
         <source>Application message</source>
@@ -5800,6 +5835,33 @@ Please pick a different name.</source>
     </message>
     <message>
         <source>There was an error saving the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialogQNV</name>
+    <message>
+        <source>Sonvela 5 BETA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:FONT_SIZEpt;&quot;&gt;Welcome to &lt;strong&gt;APPNAME&lt;/strong&gt;.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Please select the initial layout of the program.&lt;br/&gt;You can always change this again later by clicking on &lt;strong&gt;Help / Select Window Layout&lt;/strong&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Log Layout&lt;br/&gt;&lt;/span&gt;• Logarithmic Frequency Scale&lt;br/&gt;• Spectrogram and Spectrum have same orientation&lt;br/&gt;• Show musical staff, piano, and fundamental pitch line&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Lin Layout&lt;br/&gt;&lt;/span&gt;• Linear Frequency Scale&lt;br/&gt;• Spectrogram and Spectrum have different orientations&lt;br/&gt;• Hide staff, piano, and fundamental pitch&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

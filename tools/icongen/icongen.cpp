@@ -7,8 +7,9 @@
 //   custom-color.png  the custom-colour menu icon, 32 x 32
 //   frameH.bmp        the analysis window's grip for horizontal strips, 26 x 7
 //   frameV.bmp        the same turned for vertical strips, 7 x 26
-// and the options sheet's images into the sibling folder "options"
-// (optionsicons.cpp).
+// the options sheet's images into the sibling folder "options"
+// (optionsicons.cpp) and the dialogs' pictures into "dialogs"
+// (dialogpictures.cpp).
 // Every drawing is plain QPainter geometry, so the output is the same on
 // every machine with the same Qt. Exit code 1 when a file cannot be written.
 #include <QFont>
@@ -23,6 +24,7 @@
 #include <vector>
 
 bool writeOptionsIcons(const QString& folder); // optionsicons.cpp
+bool writeDialogPictures(const QString& folder, const QString& optionsFolder); // dialogpictures.cpp
 
 namespace
 {
@@ -215,5 +217,6 @@ int main(int argc, char** argv)
     ok = save(grip(true), out.filePath("frameH.bmp")) && ok;
     ok = save(grip(false), out.filePath("frameV.bmp")) && ok;
     ok = writeOptionsIcons(out.filePath("../options")) && ok;
+    ok = writeDialogPictures(out.filePath("../dialogs"), out.filePath("../options")) && ok;
     return ok ? 0 : 1;
 }

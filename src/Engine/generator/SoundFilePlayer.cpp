@@ -46,9 +46,14 @@ bool SoundFilePlayer::play()
     if (!file.isOpen() || !player)
         return false;
     player->startPlayback();
-    const double seconds = file.sampleRate() > 0 ? static_cast<double>(file.frames()) / file.sampleRate() : 0.0;
-    const int timeoutMs = static_cast<int>(std::min(seconds, 3600.0) * 1000.0) + 5000;
-    return player->waitUntilStopped(timeoutMs);
+    return player->waitUntilStopped(playWaitLimitMs(file.frames(), file.sampleRate()));
+}
+
+int SoundFilePlayer::playWaitLimitMs(long long frames, int sampleRate)
+{
+    const double seconds =
+        sampleRate > 0 && frames > 0 ? static_cast<double>(frames) / static_cast<double>(sampleRate) : 0.0;
+    return static_cast<int>(std::min(seconds, 3600.0) * 1000.0) + 5000;
 }
 
 bool SoundFilePlayer::fill(float* buffer, int sampleCount)

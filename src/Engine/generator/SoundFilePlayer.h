@@ -36,6 +36,10 @@ public:
     // Plays the open file to its end; false when no file is open or the
     // player did not stop in time.
     bool play();
+    // How long play waits for a file of that length: its duration (capped
+    // at one hour) and a five-second margin, so a stalled output never
+    // blocks the caller for good.
+    static int playWaitLimitMs(long long frames, int sampleRate);
 
     // PlayerSource. fill answers false once the file has no more samples.
     bool fill(float* buffer, int sampleCount) override;

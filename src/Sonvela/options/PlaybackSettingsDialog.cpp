@@ -1,5 +1,7 @@
 #include "options/PlaybackSettingsDialog.h"
 
+#include "options/OptionsResources.h"
+
 #include "analysis/FrequencyConverter.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceOptionsManager.h"
@@ -159,6 +161,7 @@ void PlaybackSettingsDialog::buildForm()
     lower->setHorizontalSpacing(2);
     frameLayout->addLayout(lower);
     frameLayout->addStretch(1);
+    registerOptionsResources();
     const QIcon previewIcon(QStringLiteral(":/res/icohd_previewPlayback@2x.png"));
 
     m_waveOutputDevice = new QComboBox(frame);

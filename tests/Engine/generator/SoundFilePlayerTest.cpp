@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -101,4 +103,53 @@ TEST(SoundFilePlayer, SpeakerTestWithoutItsFileReportsThatNothingPlayed)
         GTEST_SKIP() << "the shipped file is present; playing it needs an output device";
     DeviceOptionsManager options(false);
     EXPECT_FALSE(speakerTest(&options));
+}
+
+TEST(SoundFilePlayer, TheWaitForTheEndIsBoundedByTheFileLength)
+{
+    const struct
+    {
+        long long frames;
+        int rate;
+        int limitMs;
+    } cases[] = {
+        {105840, 44100, 7400},            // the shipped test sound: 2.4 s and the margin
+        {0, 44100, 5000},                 // an empty file waits only for the margin
+        {44100, 0, 5000},                 // no rate: no division, the margin
+        {-5, 44100, 5000},                // a broken frame count
+        {44100LL * 7200, 44100, 3605000}, // two hours are capped at one
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SoundFilePlayer::playWaitLimitMs(c.frames, c.rate), c.limitMs) << c.frames << " at " << c.rate;
+}
+
+TEST(SoundFilePlayer, TheShippedSpeakerTestSoundsLeftThenRightThenBoth)
+{
+    SoundFile file;
+    std::string problem;
+    ASSERT_TRUE(file.openForReading(std::string(SONVELA_SOURCE_RESOURCES_DIR) + "/speakertest.ogg", &problem))
+        << problem;
+    EXPECT_EQ(file.channels(), 2);
+    EXPECT_EQ(file.sampleRate(), 44100);
+    const sf_count_t frames = file.frames();
+    EXPECT_GT(frames, 44100);
+    EXPECT_LT(frames, 44100 * 4) << "the test keeps the user waiting only briefly";
+    std::vector<float> samples(static_cast<size_t>(frames) * 2);
+    ASSERT_EQ(file.readf_float(samples.data(), frames), frames);
+    // Peak of each channel in each third of the sound.
+    float peak[3][2] = {};
+    for (sf_count_t i = 0; i < frames; ++i) {
+        const int third = static_cast<int>(std::min<sf_count_t>(2, i * 3 / frames));
+        for (int c = 0; c < 2; ++c)
+            peak[third][c] = std::max(peak[third][c], std::fabs(samples[static_cast<size_t>(i * 2 + c)]));
+    }
+    EXPECT_GT(peak[0][0], 0.1f);
+    EXPECT_LT(peak[0][1], 0.02f);
+    EXPECT_LT(peak[1][0], 0.02f);
+    EXPECT_GT(peak[1][1], 0.1f);
+    EXPECT_GT(peak[2][0], 0.1f);
+    EXPECT_GT(peak[2][1], 0.1f);
+    for (int t = 0; t < 3; ++t)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_LT(peak[t][c], 0.9f) << "no clipping";
 }

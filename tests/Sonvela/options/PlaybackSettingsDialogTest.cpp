@@ -9,6 +9,7 @@
 #include "foundation/StringTableQt.h"
 #include "options/PlaybackSettingsDialog.h"
 #include "settings/VarnikGraphOptions.h"
+#include "widgets/CircularButton.h"
 #include "widgets/SVSlider.h"
 
 #include <QCheckBox>
@@ -96,6 +97,8 @@ TEST_F(PlaybackPageTest, LoadsTheStoredValuesWithoutCountingAnEdit)
     EXPECT_EQ(page->m_waveOutputDevice->currentIndex(), 1);
     EXPECT_EQ(page->m_midiOutputDevice->currentIndex(), 2);
     EXPECT_FALSE(page->isModified());
+    for (CircularButton* button : {page->m_testWaveOutputButton, page->m_testMidiOutputButton})
+        EXPECT_FALSE(button->icon().isNull()) << "the speaker picture is compiled in";
 }
 
 TEST_F(PlaybackPageTest, VolumesReachTheEngineAtOnce)
