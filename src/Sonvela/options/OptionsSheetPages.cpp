@@ -1,6 +1,8 @@
 // The application's pages of the options sheet, in list order. Rows of pages
 // not yet built are absent; their ids keep their place in the orders below.
+#include "customize/CustomizeAmbitusViewDialog.h"
 #include "customize/CustomizeHotkeysDialog.h"
+#include "customize/CustomizeOtherDialog.h"
 #include "options/AnalyzerInputOptionsDialog.h"
 #include "options/NavigationOptionsDialog.h"
 #include "options/OptionsSheet.h"
@@ -51,6 +53,10 @@ OptionsPageTable OptionsSheet::standardPages()
     };
     table.rows.push_back(analyzer);
 
+    table.rows.push_back(row(10, "ambitus", "main_ambitus", [](OptionsSheet& sheet) {
+        return new CustomizeAmbitusViewDialog(&sheet);
+    }));
+
     table.rows.push_back(row(13, "navigation", "main_navigation", [](OptionsSheet& sheet) {
         return new NavigationOptionsDialog(&sheet, sheet.services());
     }));
@@ -58,6 +64,16 @@ OptionsPageTable OptionsSheet::standardPages()
     table.rows.push_back(row(8, "keyboard", "main_keyboard_shortcuts", [](OptionsSheet& sheet) {
         return new CustomizeHotkeysDialog(&sheet, sheet.services());
     }));
+
+    table.rows.push_back(row(11, "advanced_settings", "main_advanced_settings", [](OptionsSheet& sheet) {
+        return new CustomizeOtherDialog(&sheet, sheet.services());
+    }));
+    // Start code 12 opens the advanced settings at their vowel-chart options.
+    table.afterStart = [](OptionsSheet& sheet, int startCode) {
+        if (startCode == 12)
+            if (auto* advanced = dynamic_cast<CustomizeOtherDialog*>(sheet.page(11)))
+                advanced->scrollToVowelChartOptions();
+    };
 
     // Navigation, colour map, advanced settings, fundamental ranges, fonts
     // and colours, keyboard shortcuts, overtone sliders, frequency scale,

@@ -1,0 +1,93 @@
+// The program's page table: its rows keep the sheet's list order, the
+// customisation pages are built under their titles, and start code 12 opens
+// the advanced settings scrolled to the vowel-chart group.
+#include "OptionsTestSupport.h"
+
+#include "Engine/engine/EngineTestSupport.h"
+
+#include "customize/CustomizeOtherDialog.h"
+#include "foundation/StringTableQt.h"
+#include "options/OptionsSheet.h"
+#include "propertygrid/BrowserItem.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace options_test;
+
+namespace
+{
+const std::vector<int> listOrder = {1, 2, 3, 4, 5, 6, 7, 10, 13, 8, 9, 11};
+
+class StandardPagesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName()).clear();
+    }
+    // The standard rows of these ids only (the device pages need devices).
+    static OptionsPageTable customisationPages()
+    {
+        OptionsPageTable table = OptionsSheet::standardPages();
+        const std::vector<int> ids = {10, 8, 11};
+        table.rows.erase(std::remove_if(table.rows.begin(), table.rows.end(),
+                                        [&](const OptionsPageRow& row) {
+                                            return std::find(ids.begin(), ids.end(), row.id) == ids.end();
+                                        }),
+                         table.rows.end());
+        return table;
+    }
+
+    engine_test::HeadlessEngine h;
+    StringTableQt strings;
+    FakeServices services;
+};
+
+TEST_F(StandardPagesTest, RowsKeepTheListOrderAndTheCustomisationPagesAreThere)
+{
+    const OptionsPageTable table = OptionsSheet::standardPages();
+    std::vector<int> ids;
+    for (const OptionsPageRow& row : table.rows)
+        ids.push_back(row.id);
+    std::vector<int> expected;
+    std::copy_if(listOrder.begin(), listOrder.end(), std::back_inserter(expected),
+                 [&](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); });
+    EXPECT_EQ(ids, expected);
+    for (int id : {8, 10, 11})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+}
+
+TEST_F(StandardPagesTest, TheCustomisationPagesAreBuiltUnderTheirTitles)
+{
+    OptionsSheet sheet(QStringLiteral("Preferences"), nullptr, 8, services, customisationPages());
+    ASSERT_EQ(sheet.pageCount(), 3);
+    EXPECT_EQ(sheet.page(10)->windowTitle(), QStringLiteral("Fundamental Ranges"));
+    EXPECT_EQ(sheet.page(8)->windowTitle(), QStringLiteral("Keyboard Shortcuts"));
+    EXPECT_EQ(sheet.page(11)->windowTitle(), QStringLiteral("Advanced Settings"));
+    EXPECT_EQ(sheet.currentRow(), sheet.rowOfPage(8));
+}
+
+TEST_F(StandardPagesTest, StartCodeTwelveScrollsTheAdvancedSettingsToTheVowelChart)
+{
+    for (int code : {11, 12}) {
+        OptionsSheet sheet(QStringLiteral("Preferences"), nullptr, code, services, customisationPages());
+        auto* advanced = dynamic_cast<CustomizeOtherDialog*>(sheet.page(11));
+        ASSERT_NE(advanced, nullptr);
+        EXPECT_EQ(sheet.currentRow(), sheet.rowOfPage(11));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        PropertyGrid::BrowserItem* current = advanced->tree()->currentItem();
+        if (code == 11) {
+            EXPECT_EQ(current, nullptr);
+        } else {
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(current->property(), advanced->tree()->vowelChartGroup());
+        }
+    }
+}
+} // namespace
