@@ -6,6 +6,9 @@
 //   hiresMainframe@2x.png   strip of twelve 42 x 42 tiles; tile 11 is the
 //                           padlock of "Lock Selection"; the others stay
 //                           empty until the toolbar images are drawn
+//   hiresCalibration@2x.png strip of three 42 x 42 tiles; tile 1 is the sun
+//                           of "Brightness:", tile 2 the half-dark disc of
+//                           "Contrast:" (tile 0 stays empty)
 //   icohd_<page>_512@2x.png and icohd_<page>_512_h@2x.png: the page icons of
 //                           the sheet's list, 512 x 512, light grey and the
 //                           white highlighted form
@@ -77,6 +80,38 @@ void padlock(QPainter& p)
     p.setBrush(QColor(236, 238, 242));
     p.drawEllipse(QRectF(14, 18.5, 4, 4));
     p.drawRect(QRectF(15.2, 21, 1.6, 4.5));
+}
+
+void sun(QPainter& p)
+{
+    const double s = stripTile / 32.0;
+    p.scale(s, s);
+    const QColor ink(70, 75, 85);
+    p.setPen(QPen(ink, 2.4, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 8; ++i) {
+        const double angle = i * M_PI / 4.0;
+        p.drawLine(QPointF(16 + 9.5 * std::cos(angle), 16 + 9.5 * std::sin(angle)),
+                   QPointF(16 + 14 * std::cos(angle), 16 + 14 * std::sin(angle)));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 190, 60));
+    p.drawEllipse(QRectF(9.5, 9.5, 13, 13));
+}
+
+void contrastDisc(QPainter& p)
+{
+    const double s = stripTile / 32.0;
+    p.scale(s, s);
+    const QColor ink(70, 75, 85);
+    const QRectF disc(3, 3, 26, 26);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 250, 250));
+    p.drawEllipse(disc);
+    p.setBrush(ink);
+    p.drawPie(disc, 90 * 16, 180 * 16);
+    p.setPen(QPen(ink, 2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(disc);
 }
 
 void drawInto(QImage& strip, int tile, const std::function<void(QPainter&)>& draw)
@@ -222,6 +257,10 @@ bool writeOptionsIcons(const QString& folder)
     QImage mainframe = emptyStrip(12);
     drawInto(mainframe, 11, padlock);
     ok = write(mainframe, out.filePath("hiresMainframe@2x.png")) && ok;
+    QImage calibration = emptyStrip(3);
+    drawInto(calibration, 1, sun);
+    drawInto(calibration, 2, contrastDisc);
+    ok = write(calibration, out.filePath("hiresCalibration@2x.png")) && ok;
     for (const auto& icon : pageIcons()) {
         const QString stem = QStringLiteral("icohd_%1_512").arg(QString::fromLatin1(icon.first));
         ok = write(pageImage(icon.second, QColor(203, 208, 217)), out.filePath(stem + "@2x.png")) && ok;

@@ -10,6 +10,9 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <vector>
+
 ColorSchemeCombo::ColorSchemeCombo(QWidget* parent)
     : FontStyleComboBox(parent), previewWidth(CDPI::getInstance().scaleX(150)), previewTable(previewWidth, 0)
 {
@@ -56,9 +59,36 @@ void ColorSchemeCombo::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
+namespace
+{
+std::vector<ColorSchemeComboModel*>& liveModels()
+{
+    static std::vector<ColorSchemeComboModel*> models;
+    return models;
+}
+} // namespace
+
 ColorSchemeComboModel::ColorSchemeComboModel()
     : SchemaEditorBase(colorMapSchemes, nullptr)
 {
+    liveModels().push_back(this);
+}
+
+ColorSchemeComboModel::~ColorSchemeComboModel()
+{
+    auto& models = liveModels();
+    models.erase(std::remove(models.begin(), models.end(), this), models.end());
+}
+
+void ColorSchemeComboModel::refreshAllFromGlobal()
+{
+    // A refresh may make a host build or drop models: walk a copy.
+    const std::vector<ColorSchemeComboModel*> models = liveModels();
+    for (ColorSchemeComboModel* model : models) {
+        const auto& now = liveModels();
+        if (std::find(now.begin(), now.end(), model) != now.end())
+            model->refreshFromGlobal();
+    }
 }
 
 void ColorSchemeComboModel::attachCombo(ColorSchemeCombo* comboBox, const std::string& currentName)

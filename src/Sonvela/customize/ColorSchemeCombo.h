@@ -54,6 +54,7 @@ class ColorSchemeComboModel : public QObject,
     Q_OBJECT
 public:
     ColorSchemeComboModel();
+    ~ColorSchemeComboModel() override;
 
     // Selects currentName in the private copy (an unknown name keeps the
     // copy's current map), fills the combo, reports the choice once and
@@ -64,6 +65,9 @@ public:
     // published), keeping the chosen map when it still exists; reports the
     // choice only when it had to change.
     void refreshFromGlobal();
+    // refreshFromGlobal on every model that exists (the colour-map page
+    // calls it when it has published).
+    static void refreshAllFromGlobal();
 
     void schemeListChanged() override {}
     void loadScheme(ColorGradientModel*) override { emit currentSchemeChanged(); }

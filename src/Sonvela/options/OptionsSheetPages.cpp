@@ -1,6 +1,8 @@
 // The application's pages of the options sheet, in list order. Rows of pages
 // not yet built are absent; their ids keep their place in the orders below.
+#include "customize/ColorSchemeDialog.h"
 #include "customize/CustomizeAmbitusViewDialog.h"
+#include "customize/CustomizeFontsAndColorsDialog.h"
 #include "customize/CustomizeHotkeysDialog.h"
 #include "customize/CustomizeOtherDialog.h"
 #include "options/AnalyzerInputOptionsDialog.h"
@@ -53,6 +55,10 @@ OptionsPageTable OptionsSheet::standardPages()
     };
     table.rows.push_back(analyzer);
 
+    table.rows.push_back(row(5, "colorscheme", "main_colormap_editor", [](OptionsSheet& sheet) {
+        return new ColorSchemeDialog(&sheet);
+    }));
+
     table.rows.push_back(row(10, "ambitus", "main_ambitus", [](OptionsSheet& sheet) {
         return new CustomizeAmbitusViewDialog(&sheet);
     }));
@@ -63,6 +69,10 @@ OptionsPageTable OptionsSheet::standardPages()
 
     table.rows.push_back(row(8, "keyboard", "main_keyboard_shortcuts", [](OptionsSheet& sheet) {
         return new CustomizeHotkeysDialog(&sheet, sheet.services());
+    }));
+
+    table.rows.push_back(row(9, "fonts", "main_fonts_and_colors", [](OptionsSheet& sheet) {
+        return new CustomizeFontsAndColorsDialog(&sheet);
     }));
 
     table.rows.push_back(row(11, "advanced_settings", "main_advanced_settings", [](OptionsSheet& sheet) {
