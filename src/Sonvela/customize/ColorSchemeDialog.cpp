@@ -42,10 +42,6 @@ const ColorTable::ColorTableInstance& baseColours()
     return fallback;
 }
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("ColorSchemeDialog", source);
-}
 } // namespace
 
 ColorSchemeDialog::ColorSchemeDialog(QWidget* parent)
@@ -133,17 +129,17 @@ void ColorSchemeDialog::buildForm()
 
 void ColorSchemeDialog::retranslateUi()
 {
-    setWindowTitle(text("Colormap Editor"));
-    label_2->setText(text("<html><head/><body><h2>Colormap Editor</h2></body></html>"));
-    groupBox->setTitle(text("Selected Colormap"));
-    schemeList->setToolTip(text("Select the current colormap."));
-    saveSchemeButton->setText(text("Rename / Copy"));
-    saveSchemeButton->setToolTip(text("Save current colormap under a new name."));
-    deleteSchemeButton->setText(text("Delete"));
-    deleteSchemeButton->setToolTip(text("Delete current colormap."));
-    isReadOnlyCheckBox->setText(text("Read-only"));
+    setWindowTitle(QCoreApplication::translate("ColorSchemeDialog", "Colormap Editor"));
+    label_2->setText(QCoreApplication::translate("ColorSchemeDialog", "<html><head/><body><h2>Colormap Editor</h2></body></html>"));
+    groupBox->setTitle(QCoreApplication::translate("ColorSchemeDialog", "Selected Colormap"));
+    schemeList->setToolTip(QCoreApplication::translate("ColorSchemeDialog", "Select the current colormap."));
+    saveSchemeButton->setText(QCoreApplication::translate("ColorSchemeDialog", "Rename / Copy"));
+    saveSchemeButton->setToolTip(QCoreApplication::translate("ColorSchemeDialog", "Save current colormap under a new name."));
+    deleteSchemeButton->setText(QCoreApplication::translate("ColorSchemeDialog", "Delete"));
+    deleteSchemeButton->setToolTip(QCoreApplication::translate("ColorSchemeDialog", "Delete current colormap."));
+    isReadOnlyCheckBox->setText(QCoreApplication::translate("ColorSchemeDialog", "Read-only"));
     isReadOnlyCheckBox->setToolTip(
-        text("Make current color profile read-only to prevent accidental changes or deletion."));
+        QCoreApplication::translate("ColorSchemeDialog", "Make current color profile read-only to prevent accidental changes or deletion."));
 }
 
 void ColorSchemeDialog::setPrompter(UserPrompter* prompter)

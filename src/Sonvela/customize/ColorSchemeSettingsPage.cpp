@@ -30,10 +30,6 @@
 
 namespace
 {
-QString text(const char* source)
-{
-    return QCoreApplication::translate("ColorSchemeSettingsPage", source);
-}
 
 QString decibelSuffix()
 {
@@ -209,35 +205,35 @@ void ColorSchemeSettingsPage::buildForm()
 
 void ColorSchemeSettingsPage::retranslateUi()
 {
-    setWindowTitle(text("Settings"));
-    groupBox->setTitle(text("Displayed Dynamic Range"));
-    m_labelMax->setText(text("Brightness:"));
-    m_labelRange->setText(text("Contrast:"));
+    setWindowTitle(QCoreApplication::translate("ColorSchemeSettingsPage", "Settings"));
+    groupBox->setTitle(QCoreApplication::translate("ColorSchemeSettingsPage", "Displayed Dynamic Range"));
+    m_labelMax->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "Brightness:"));
+    m_labelRange->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "Contrast:"));
     m_labelMaxPixmap->setText(QStringLiteral("blah"));
     m_labelRangePixmap->setText(QStringLiteral("blah"));
-    m_useCurrentPeak->setText(text("use current peak"));
+    m_useCurrentPeak->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "use current peak"));
     m_useCurrentPeak->setToolTip(
-        text("If set, the loudest part in the current recording will be used as dynamic range top."));
+        QCoreApplication::translate("ColorSchemeSettingsPage", "If set, the loudest part in the current recording will be used as dynamic range top."));
     m_colorMapTop->setToolTip(
-        text("<b>Dynamic Range Top (Brightness)</b><br/>Determines the saturation point of the colormap.<br/>All "
+        QCoreApplication::translate("ColorSchemeSettingsPage", "<b>Dynamic Range Top (Brightness)</b><br/>Determines the saturation point of the colormap.<br/>All "
              "intensities above this value will be displayed as maximum intensity."));
     m_colorMapRange->setToolTip(
-        text("<b>Displayed Dynamic Range (Contrast)</b><br/>With a large dynamic range, both very loud and very "
+        QCoreApplication::translate("ColorSchemeSettingsPage", "<b>Displayed Dynamic Range (Contrast)</b><br/>With a large dynamic range, both very loud and very "
              "quiet parts will be displayed at the same time.<br/>With a narrow dynamic range, only the louder "
              "parts will be shown.<br/>This reduces detail but adds clarity."));
     m_colorMapTopBtn->setText(QStringLiteral("..."));
     m_colorMapRangeBtn->setText(QStringLiteral("..."));
-    m_controlPointsGroup->setTitle(text("Control Points"));
-    m_spaceEvenlyButton->setText(text("Space Evenly"));
-    m_spaceEvenlyButton->setToolTip(text("Click to arrange all control points so they are spaced evenly."));
-    m_reverseOrderButton->setText(text("Reverse Order"));
-    m_reverseOrderButton->setToolTip(text("Click to reverse the order of the control points."));
-    label_4->setText(text("Interpolation:"));
-    m_generatorGroup->setTitle(text("Generate"));
-    m_useFunction->setText(text("Use Function:"));
-    label->setText(text("Gamma:"));
-    label_3->setText(text("Offset:"));
-    label_2->setText(text("Range:"));
+    m_controlPointsGroup->setTitle(QCoreApplication::translate("ColorSchemeSettingsPage", "Control Points"));
+    m_spaceEvenlyButton->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "Space Evenly"));
+    m_spaceEvenlyButton->setToolTip(QCoreApplication::translate("ColorSchemeSettingsPage", "Click to arrange all control points so they are spaced evenly."));
+    m_reverseOrderButton->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "Reverse Order"));
+    m_reverseOrderButton->setToolTip(QCoreApplication::translate("ColorSchemeSettingsPage", "Click to reverse the order of the control points."));
+    label_4->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "Interpolation:"));
+    m_generatorGroup->setTitle(QCoreApplication::translate("ColorSchemeSettingsPage", "Generate"));
+    m_useFunction->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "Use Function:"));
+    label->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "Gamma:"));
+    label_3->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "Offset:"));
+    label_2->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "Range:"));
 }
 
 double ColorSchemeSettingsPage::clampTop(double decibels)
@@ -295,7 +291,7 @@ bool ColorSchemeSettingsPage::OnInitDialog()
     m_labelRangePixmap->setPixmap(contrastPixmap);
 
     m_interpolationMethod->clear();
-    m_interpolationMethod->addItems({text("None"), text("Linear"), text("Smooth")});
+    m_interpolationMethod->addItems({QCoreApplication::translate("ColorSchemeSettingsPage", "None"), QCoreApplication::translate("ColorSchemeSettingsPage", "Linear"), QCoreApplication::translate("ColorSchemeSettingsPage", "Smooth")});
 
     // Connected after the values are set: loading reports nothing.
     connect(m_colorMapTop, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
@@ -308,7 +304,7 @@ bool ColorSchemeSettingsPage::OnInitDialog()
     connect(m_interpolationMethod, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ColorSchemeSettingsPage::OnBnClickedInterpolateColors);
 
-    m_generatorFunction->addItem(text("Sinebow"));
+    m_generatorFunction->addItem(QCoreApplication::translate("ColorSchemeSettingsPage", "Sinebow"));
     m_generatorFunction->setCurrentIndex(0);
     m_gammaEdit->setup(NumericEditUnitNone, 2, false, 0.0, 3.0, 1.0, 0.01);
     m_offsetEdit->setup(NumericEditUnitNone, 2, false, 0.0, 1.0, 0.92, 0.01);

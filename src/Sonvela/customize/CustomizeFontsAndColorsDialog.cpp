@@ -30,10 +30,6 @@ Options::ExpansionState::Node& expansionNode()
     return *options().getExpansionState().getNode("FontsAndColors").first;
 }
 
-QString formText(const char* source)
-{
-    return QCoreApplication::translate("CustomizeFontsAndColorsCtrlForm", source);
-}
 } // namespace
 
 CustomizeFontsAndColorsDialog::CustomizeFontsAndColorsDialog(QWidget* parent)
@@ -113,11 +109,11 @@ void CustomizeFontsAndColorsDialog::buildForm()
 void CustomizeFontsAndColorsDialog::retranslateUi()
 {
     setWindowTitle(QCoreApplication::translate("CustomizeFontsAndColorsDialog", "Fonts and Colors"));
-    label_2->setText(formText("<html><head/><body><h2>Fonts and Colors</h2></body></html>"));
-    label->setText(formText("Profile:"));
-    renameCopyButton->setText(formText("Rename / Copy"));
-    deleteButtonWidget->setText(formText("Delete"));
-    isReadOnlyCheckBox->setText(formText("Read-only"));
+    label_2->setText(QCoreApplication::translate("CustomizeFontsAndColorsCtrlForm", "<html><head/><body><h2>Fonts and Colors</h2></body></html>"));
+    label->setText(QCoreApplication::translate("CustomizeFontsAndColorsCtrlForm", "Profile:"));
+    renameCopyButton->setText(QCoreApplication::translate("CustomizeFontsAndColorsCtrlForm", "Rename / Copy"));
+    deleteButtonWidget->setText(QCoreApplication::translate("CustomizeFontsAndColorsCtrlForm", "Delete"));
+    isReadOnlyCheckBox->setText(QCoreApplication::translate("CustomizeFontsAndColorsCtrlForm", "Read-only"));
 }
 
 void CustomizeFontsAndColorsDialog::setPrompter(UserPrompter* prompter)
