@@ -18,11 +18,6 @@
 
 namespace
 {
-int colorRefOf(const QColor& color)
-{
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
 QString levelText(double level)
 {
     char text[64];
@@ -156,7 +151,7 @@ bool ColorGradientEditor::askStopColor(ColorGradientModel::Slider* slider)
     const QColor chosen = ask.askColor(this, tr("Color"), deviceContextColor(slider->color));
     if (!chosen.isValid())
         return false;
-    const int color = colorRefOf(chosen);
+    const int color = deviceContextColorRef(chosen);
     if ((slider->color & 0xffffff) == color)
         return false;
     slider->color = color;

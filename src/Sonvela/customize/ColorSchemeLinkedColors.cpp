@@ -12,14 +12,6 @@ namespace
 {
 constexpr int linkedColorKind = 1;
 
-int colorWordOf(const QVariant& value)
-{
-    QColor color = value.value<QColor>();
-    if (!color.isValid())
-        color = Qt::black;
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
 bool isHeading(const ColorTable::ColorTableInstance& table, int entry)
 {
     return (table.flags[entry] & ColorTable::GroupHeading) != 0;
@@ -136,7 +128,7 @@ void CustomizeLinkedColorsCtrl::OnPropertyChanged(PropertyGrid::Property* proper
     if (entry < 0)
         return;
     // Only the edited entry becomes set.
-    linkedTable.setColor(static_cast<unsigned int>(entry), colorWordOf(value));
+    linkedTable.setColor(static_cast<unsigned int>(entry), colorRefOf(value));
     markLinked(entry);
     CustomizeUIPropertyCtrl::OnPropertyChanged(property, value);
 }

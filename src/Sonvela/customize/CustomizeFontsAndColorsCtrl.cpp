@@ -15,14 +15,6 @@ QString tableText(int id)
     return table ? table->getString(static_cast<StringTable::StringID>(id)) : QString();
 }
 
-int colorWordOf(const QVariant& value)
-{
-    QColor color = value.value<QColor>();
-    if (!color.isValid())
-        color = Qt::black;
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
 QFont shownFont(const FontTable::Font& font)
 {
     QFont qfont;
@@ -147,7 +139,7 @@ void CustomizeFontsAndColorsCtrl::storeSchema(FontAndColorSchema& target) const
     for (int entry = 0; entry < ColorTable::entryCount; ++entry) {
         const auto index = static_cast<unsigned int>(entry);
         if (colorProperties[entry])
-            table.setColor(index, colorWordOf(colorProperties[entry]->value()));
+            table.setColor(index, colorRefOf(colorProperties[entry]->value()));
         if (thicknessProperties[entry])
             table.setLineWidth(index, static_cast<float>(thicknessProperties[entry]->value().toDouble()));
         if (switchProperties[entry])

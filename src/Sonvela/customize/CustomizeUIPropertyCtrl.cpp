@@ -1,5 +1,7 @@
 #include "customize/CustomizeUIPropertyCtrl.h"
 
+#include "drawing/DeviceContextHelpers.h"
+
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -83,6 +85,12 @@ CustomizeUIPropertyCtrl::Property* CustomizeUIPropertyCtrl::addEnumProperty(Prop
     property->setAttribute(QStringLiteral("enumNames"), names);
     property->setValue(index);
     return property;
+}
+
+int CustomizeUIPropertyCtrl::colorRefOf(const QVariant& value)
+{
+    const QColor color = value.value<QColor>();
+    return color.isValid() ? deviceContextColorRef(color) : 0;
 }
 
 void CustomizeUIPropertyCtrl::registerProperty(Property* property)

@@ -86,6 +86,10 @@ public:
     Property* addEnumProperty(Property* parent, StringTable::StringID textId, const QStringList& names, int index);
     Property* addEnumProperty(Property* parent, const QString& name, const QStringList& names, int index);
 
+    // A colour property's value as 0x00BBGGRR, opaque; black when the value
+    // is no colour.
+    static int colorRefOf(const QVariant& value);
+
     void registerProperty(Property* property);
     // -1 when the property has no ordinal.
     int propertyOrdinal(Property* property) const;

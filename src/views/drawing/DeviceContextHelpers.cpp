@@ -12,6 +12,11 @@ QColor deviceContextColor(int colour)
     return QColor::fromRgba64(red, green, blue, 0xFFFF);
 }
 
+int deviceContextColorRef(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
 void makeDeviceContextPen(QPen& pen, int colour, int width, int style)
 {
     Qt::PenStyle penStyle;

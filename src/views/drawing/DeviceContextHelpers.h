@@ -15,6 +15,8 @@ constexpr int deviceContextPenDotted = std::numeric_limits<int>::min(); // 0x800
 
 // Each 8-bit channel widened to 16 bits (times 257); opaque.
 QColor deviceContextColor(int colour);
+// Back: red | green << 8 | blue << 16 of the colour; alpha is dropped.
+int deviceContextColorRef(const QColor& colour);
 
 // Solid (style 0) or dotted (style 0x80000000) pen with square caps, bevel
 // joins, the given width and a solid brush of the colour; any other style
