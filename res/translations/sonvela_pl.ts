@@ -187,6 +187,151 @@ Sonvela uruchamia się z ustawieniami standardowymi.</translation>
     </message>
 </context>
 <context>
+    <name>ColorSchemeDialog</name>
+    <message>
+        <source>Colormap Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Colormap Editor&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Colormap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the current colormap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename / Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current colormap under a new name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete current colormap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make current color profile read-only to prevent accidental changes or deletion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorSchemeLinkedColors</name>
+    <message>
+        <source>Linked UI Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorSchemeSettingsPage</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displayed Dynamic Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use current peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If set, the loudest part in the current recording will be used as dynamic range top.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Dynamic Range Top (Brightness)&lt;/b&gt;&lt;br/&gt;Determines the saturation point of the colormap.&lt;br/&gt;All intensities above this value will be displayed as maximum intensity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Displayed Dynamic Range (Contrast)&lt;/b&gt;&lt;br/&gt;With a large dynamic range, both very loud and very quiet parts will be displayed at the same time.&lt;br/&gt;With a narrow dynamic range, only the louder parts will be shown.&lt;br/&gt;This reduces detail but adds clarity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space Evenly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to arrange all control points so they are spaced evenly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to reverse the order of the control points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Function:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sinebow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomizeAmbitusDataCtrl</name>
     <message>
         <source>Number of Tracks</source>
@@ -273,6 +418,36 @@ Sonvela uruchamia się z ustawieniami standardowymi.</translation>
     </message>
 </context>
 <context>
+    <name>CustomizeFontsAndColorsCtrlForm</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Fonts and Colors&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename / Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeFontsAndColorsDialog</name>
+    <message>
+        <source>Fonts and Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomizeHotkeysDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -308,6 +483,13 @@ Sonvela uruchamia się z ustawieniami standardowymi.</translation>
     </message>
     <message>
         <source>Clear Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeLinkedColorsCtrl</name>
+    <message>
+        <source>Use scheme colour</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
