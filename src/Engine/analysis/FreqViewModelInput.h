@@ -64,6 +64,8 @@ struct FreqViewModelInput : public FreqViewModelBase
     int32_t cursorPixel = -1;
     int32_t cursorFrame = -1;
     bool useHoverCursor = true;
+    // 1 normal, 4 while a view drags a selection.
+    int32_t interactionMode = 1;
     bool parametersChanged = true;
     int32_t updateLevel = 0;
     bool fullRecompute = true;

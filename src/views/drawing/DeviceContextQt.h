@@ -88,6 +88,11 @@ public:
     bool spectrumView = false;
     int sliderAlpha = 255;
     int viewSlot = 0;
+    // Which of a slider's per-orientation rectangles the slider layer uses
+    // (0 vertical frequency axis, 1 horizontal), and the part of the slider
+    // image repainted by the last paintSliderImage (logical pixels).
+    int sliderImageIndex = 0;
+    QRect sliderUpdateRect;
     QFont normalFont;
     QFont boldFont;
     LineSink* lineSink = nullptr;

@@ -9,6 +9,18 @@
 #include "engine/FileSessionViewData.h"
 #include "engine/TimeRulerEventManager.h"
 #include "frequency/FreqViewGLPainter.h"
+#include "frequency/FreqViewStates.h"
+#include "analysis/AnalyzerDisplayMode.h"
+#include "analysis/AnalyzerDisplayModes.h"
+#include "display/CDPI.h"
+#include "engine/FileSessionImplementation.h"
+#include "engine/ToneDispatcher.h"
+#include "input/CursorManager.h"
+#include "sliders/SliderData.h"
+#include "sliders/SliderDrawing.h"
+#include "sliders/SliderPainterTarget.h"
+
+#include <QPainter>
 #include "frequency/SpectrumGLPainter.h"
 #include "gl/LineSinkPen.h"
 #include "host/MultiOpenGLWindow.h"
@@ -40,6 +52,7 @@ FrequencyView::FrequencyView(FileSession* session, int axisIndex, bool secondary
 {
     FrameRange::registerMetaType();
     updateDeviceContext();
+    FreqViewStates::createStates(this, controller);
 }
 
 void FrequencyView::updateDeviceContext()
@@ -49,12 +62,18 @@ void FrequencyView::updateDeviceContext()
     deviceContext.sliderAlpha = DeviceContextQt::sliderAlphaFor(options ? options->sliderTransparencyValue : 0);
     deviceContext.spectrumView = secondary || axisIndex == 1;
     deviceContext.viewSlot = secondary ? 1 : 0;
+    deviceContext.sliderImageIndex = frequencyVertical ? 0 : 1;
     deviceContext.valueAxisVertical = frequencyVertical;
     deviceContext.width = width;
     deviceContext.height = height;
 }
 
-FrequencyView::~FrequencyView() = default;
+FrequencyView::~FrequencyView()
+{
+    hoverTimer.stop();
+    flashTimer.stop();
+    dragTimer.stop();
+}
 
 TimeRulerEventManager* FrequencyView::manager() const
 {
@@ -153,7 +172,32 @@ void FrequencyView::trackCursor(const QPoint& point)
     cursorFrequency = frequencyAt(frequencyCoordinate);
     cursorFrequencyPixel = pixelOfFrequency(cursorFrequency);
     cursorInside = true;
-    if (FileSession* session = getSession())
+}
+
+void FrequencyView::cursorMoved(const QPoint& point, bool showPosition, bool showFrequency, bool notify)
+{
+    showPositionLine = showPosition;
+    showFrequencyLine = showFrequency;
+    traceFlag = 0;
+    trackCursor(point);
+    FileSession* session = getSession();
+    if (!session)
+        return;
+    FreqViewModelInput& input = *session->getFreqViewModelInput();
+    if (!input.useHoverCursor)
+    {
+        input.invalidate(5);
+    }
+    else
+    {
+        if (isSpectrogramView())
+            input.setCursorPixel(cursorPositionPixel);
+        update();
+        if (notify)
+            if (AppEngine* engine = AppEngine::instance(); engine && engine->hasImplementation())
+                engine->updateViews();
+    }
+    if (showPosition || showFrequency)
     {
         const int flags = isSpectrumView() ? (HasFrequency | HasPixel | HasLevel) : (HasFrequency | HasLevel);
         session->notifyUICursorListeners(this, flags, cursorPositionPixel, cursorFrequency, 0.0);
@@ -161,12 +205,44 @@ void FrequencyView::trackCursor(const QPoint& point)
     update();
 }
 
+void FrequencyView::traceCursor(const QPoint& point, bool notify, bool refreshStatus)
+{
+    (void)refreshStatus;
+    trackCursor(point);
+    FileSession* session = getSession();
+    if (!session)
+        return;
+    FreqViewModelInput& input = *session->getFreqViewModelInput();
+    if (!input.useHoverCursor)
+    {
+        input.invalidate(5);
+        return;
+    }
+    if (!displayMode().cursorIsNotTime())
+        input.setCursorPixel(cursorPositionPixel);
+    update();
+    if (notify)
+        if (AppEngine* engine = AppEngine::instance(); engine && engine->hasImplementation())
+            engine->updateViews();
+}
+
 void FrequencyView::clearCursor(bool notify)
 {
+    setHovered(false);
+    const bool had = cursorPositionPixel >= 0 || cursorFrequencyPixel >= 0;
     cursorInside = false;
     cursorFrequency = 0.0;
     cursorFrequencyPixel = -1;
     cursorPositionPixel = -1;
+    showPositionLine = false;
+    showFrequencyLine = false;
+    if (had)
+    {
+        traceFlag = 0;
+        if (FileSession* session = getSession())
+            if (isSpectrogramView())
+                session->getFreqViewModelInput()->setCursorPixel(-1);
+    }
     if (notify)
         if (FileSession* session = getSession())
             session->notifyUICursorListeners(this, FrequencyLeft | PositionLeft, -1, 0.0, 0.0);
@@ -186,30 +262,8 @@ void FrequencyView::uiCursorMoved(int flags, int, double value, double)
     cursorFrequency = value;
     cursorFrequencyPixel = pixelOfFrequency(value);
     cursorPositionPixel = -1;
+    showFrequencyLine = true;
     update();
-}
-
-bool FrequencyView::arrowKey(int key)
-{
-    if (cursorFrequencyPixel < 0)
-        return false;
-    int step = 0;
-    if (key == Qt::Key_Up)
-        step = frequencyVertical ? -1 : 0;
-    else if (key == Qt::Key_Down)
-        step = frequencyVertical ? 1 : 0;
-    else if (key == Qt::Key_Left)
-        step = frequencyVertical ? 0 : -1;
-    else if (key == Qt::Key_Right)
-        step = frequencyVertical ? 0 : 1;
-    if (step == 0)
-        return false;
-    const int length = frequencyVertical ? height : width;
-    const int pixel = std::max(0, std::min(length - 1, cursorFrequencyPixel + step));
-    QPoint point = frequencyVertical ? QPoint(std::max(0, cursorPositionPixel), pixel)
-                                     : QPoint(pixel, std::max(0, cursorPositionPixel));
-    trackCursor(point);
-    return true;
 }
 
 int FrequencyView::frameAt(int timePixel) const
@@ -221,62 +275,279 @@ int FrequencyView::frameAt(int timePixel) const
     return input->pixelToFrame(timePixel);
 }
 
-bool FrequencyView::mousePress(QMouseEvent* event)
+// --- input -------------------------------------------------------------------
+
+SliderData* FrequencyView::sliders() const
 {
-    if (event->button() != Qt::LeftButton || !isSpectrogramView())
+    return getSession() ? getSession()->getSliderData() : nullptr;
+}
+
+const AnalyzerDisplayMode& FrequencyView::displayMode() const
+{
+    if (secondary)
+        return AnalyzerDisplayModes::getDisplayMode(1);
+    FileSession* session = getSession();
+    const FreqViewModelInput* input = session ? session->getFreqViewModelInput() : nullptr;
+    if (input && input->displayMode)
+        return *input->displayMode;
+    return AnalyzerDisplayModes::getDisplayMode(isSpectrumView() ? 1 : 2);
+}
+
+bool FrequencyView::allowsSelection() const
+{
+    // Spectrum views have no time axis to select on.
+    return !isSpectrumView() && !displayMode().isSpectrumOnly();
+}
+
+bool FrequencyView::showsSliders() const
+{
+    const SliderData* data = sliders();
+    if (!data || data->activeList().empty() || !data->showSliders)
         return false;
-    pressed = true;
-    dragging = false;
-    pressPoint = event->pos();
-    pressFrame = frameAt(frequencyVertical ? pressPoint.x() : pressPoint.y());
-    return true;
+    return !data->temporal || (isSpectrogramView() && displayMode().showsTemporalSliders(true));
 }
 
-bool FrequencyView::mouseMove(QMouseEvent* event)
+OvertoneSlider::HitContext FrequencyView::hitContext() const
 {
-    trackCursor(event->pos());
-    if (!pressed)
-        return true;
-    if (!dragging && (event->pos() - pressPoint).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
-        return true;
-    dragging = true;
-    const int frame = frameAt(frequencyVertical ? event->pos().x() : event->pos().y());
-    if (frame >= 0 && pressFrame >= 0)
-        if (AppEngine* engine = AppEngine::instance())
-            engine->selectTimeRange(FrameRange{std::min(pressFrame, frame), std::max(pressFrame, frame)}, 0, 0, true);
-    return true;
+    OvertoneSlider::HitContext context;
+    context.axis = frequencyVertical ? 0 : 1;
+    context.verticalFrequencyAxis = frequencyVertical;
+    context.width = width;
+    context.height = height;
+    context.reversed = deviceContext.spectrumView && !frequencyVertical;
+    return context;
 }
 
-bool FrequencyView::mouseRelease(QMouseEvent* event)
+int FrequencyView::timeAxisLength() const
 {
-    if (event->button() != Qt::LeftButton || !pressed)
+    return frequencyVertical ? width : height;
+}
+
+double FrequencyView::frequencyAtPoint(const QPoint& point) const
+{
+    return frequencyAt(frequencyVertical ? point.y() : point.x());
+}
+
+double FrequencyView::timeFraction(const QPoint& point) const
+{
+    const int length = timeAxisLength();
+    if (length <= 0)
+        return 0.0;
+    const double f = std::max(0.0, std::min(1.0, double(timeCoordinate(point)) / length));
+    return !frequencyVertical && deviceContext.spectrumView ? 1.0 - f : f;
+}
+
+bool FrequencyView::isAtSelectionEnd(const QPoint& point) const
+{
+    FileSession* session = getSession();
+    if (!session)
         return false;
-    pressed = false;
-    dragging = false;
-    return true;
+    const FrameRange selection = session->getTimeRulerModel()->getSelection();
+    if (!(selection.start < selection.end))
+        return false;
+    const int t = timeCoordinate(point);
+    const int tolerance = selectionEdgeTolerance();
+    const int a = int(frameToPixelExact(selection.start));
+    const int b = int(frameToPixelExact(selection.end));
+    return std::abs(t - a) < tolerance || std::abs(t - b) < tolerance;
 }
 
-bool FrequencyView::wheel(QWheelEvent* event)
+int FrequencyView::hoverTest(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    lastHit = SliderLineRef();
+    lastHitKind = 0;
+    const double margin = CDPI::getInstance().scaleY(3.5);
+    const int t = timeCoordinate(point);
+    if (!(t > margin && t < timeAxisLength() - margin))
+    {
+        setCursorShape(CursorManager::None);
+        return 0;
+    }
+    const int alongFrequency = frequencyVertical ? CursorManager::SizeVertical : CursorManager::SizeHorizontal;
+    const int alongTime = frequencyVertical ? CursorManager::SizeHorizontal : CursorManager::SizeVertical;
+    if (showsSliders())
+    {
+        SliderLineRef found = sliders()->hitTest(point.x(), point.y(), hitContext());
+        const int kind = found.slider ? found.part : 0;
+        if (kind >= 2 && kind <= 8)
+        {
+            if ((kind == 4 || kind == 5) && (modifiers & Qt::ControlModifier))
+            {
+                setCursorShape(CursorManager::None);
+                return 0;
+            }
+            lastHit = found;
+            lastHitKind = kind;
+            static const int shapes[] = {0, 0, CursorManager::PointingHand, -1, -2, -2, CursorManager::Move, -1, -1};
+            const int shape = shapes[kind];
+            setCursorShape(shape == -1 ? alongFrequency : shape == -2 ? alongTime : shape);
+            return kind;
+        }
+    }
+    if (!(modifiers & Qt::ControlModifier) && isAtSelectionEnd(point))
+    {
+        lastHitKind = 9;
+        setCursorShape(frequencyVertical ? CursorManager::SplitHorizontal : CursorManager::SplitVertical);
+        return 9;
+    }
+    setCursorShape(CursorManager::None);
+    return 0;
+}
+
+void FrequencyView::setCursorShape(int type)
+{
+    CursorManager::setCursor(type);
+}
+
+void FrequencyView::setEditHandles(bool show, bool hideLater)
+{
+    if (!showsSliders())
+        return;
+    if (hideLater)
+        hoverTimer.start(1000, this);
+    else
+        hoverTimer.stop();
+    if (show && !editHandles)
+    {
+        editHandles = true;
+        update();
+    }
+}
+
+ToneDispatcher* FrequencyView::toneSelection() const
 {
     AppEngine* engine = AppEngine::instance();
-    if (!engine || (event->modifiers() & Qt::ShiftModifier))
-        return false;
-    const int delta = event->angleDelta().y();
-    if (isSpectrumView())
+    return engine && engine->hasImplementation() ? &engine->getToneSelection() : nullptr;
+}
+
+ToneSelectionOwner* FrequencyView::toneOwner() const
+{
+    return getSession() ? getSession()->getImplementation() : nullptr;
+}
+
+void FrequencyView::reannounceSliderTones()
+{
+    if (ToneDispatcher* tones = toneSelection())
+        tones->setGroupTones(nullptr, 1, toneOwner());
+}
+
+void FrequencyView::flashSelectedLine()
+{
+    flashTimer.start(2000, this);
+    if (SliderData* data = sliders())
+        data->highlightMatchingLines = true;
+    reannounceSliderTones();
+}
+
+bool FrequencyView::viewTimer(int timerId)
+{
+    if (timerId == hoverTimer.timerId())
     {
-        engine->scrollTimeByWheel(delta);
+        hoverTimer.stop();
+        if (editHandles)
+        {
+            editHandles = false;
+            update();
+        }
         return true;
     }
-    const QPoint at = event->position().toPoint();
+    if (timerId == flashTimer.timerId())
+    {
+        flashTimer.stop();
+        reannounceSliderTones();
+        update();
+        return true;
+    }
+    return false;
+}
+
+void FrequencyView::startInputTimer()
+{
+    dragTimer.start(25, this);
+}
+
+void FrequencyView::stopInputTimer()
+{
+    dragTimer.stop();
+}
+
+bool FrequencyView::wheelAt(Qt::KeyboardModifiers modifiers, int delta, const QPoint& at)
+{
+    AppEngine* engine = AppEngine::instance();
+    if (!engine || !engine->hasImplementation())
+        return false;
+    FileSession* session = getSession();
+    const FreqViewModelInput* input = session ? session->getFreqViewModelInput() : nullptr;
+    if (isSpectrumView())
+    {
+        if (!(modifiers & Qt::ControlModifier) || !input)
+        {
+            engine->scrollTimeByWheel(delta);
+            return true;
+        }
+        const double factor = 1.0 - delta * 0.1 / 120.0;
+        const int first = input->requestedColumns.start;
+        const int last = input->requestedColumns.end;
+        const double fpc = input->framesPerColumn;
+        const int centre = int(std::lrint(first * fpc + (last - first) * fpc * 0.5 + 1e-11));
+        engine->zoomTimeAround(centre, factor);
+        return true;
+    }
     const int pixel = frequencyVertical ? at.x() : at.y();
-    const int length = frequencyVertical ? width : height;
+    const int length = timeAxisLength();
     // The ends of the time axis zoom nowhere.
     if (pixel <= 0 || pixel >= length)
         return true;
-    FileSession* session = getSession();
-    const FreqViewModelInput* input = session ? session->getFreqViewModelInput() : nullptr;
     const double seconds = input ? frameAt(pixel) * input->secondsPerFrame : 0.0;
-    engine->zoomTimeByWheel(delta, pixel, (event->modifiers() & Qt::ControlModifier) != 0, seconds);
+    engine->zoomTimeByWheel(delta, pixel, (modifiers & Qt::ControlModifier) != 0, seconds);
+    return true;
+}
+
+bool FrequencyView::isTranscribeToolActive() const
+{
+    const auto* state = dynamic_cast<const FreqViewStates::FreqViewState*>(controller.current());
+    return state && state->isTranscribeTool();
+}
+
+void FrequencyView::toggleTranscribeTool()
+{
+    if (isTranscribeToolActive())
+    {
+        controller.setState(FreqViewStates::Wait);
+        setCursorShape(CursorManager::None);
+        return;
+    }
+    if (FileSession* session = getSession())
+        session->setSlidersFixed(false, false);
+    controller.setState(FreqViewStates::EnterTranscribeTool);
+    setCursorShape(CursorManager::Transcribe);
+}
+
+bool FrequencyView::startSelectionDrag(const QPoint& point, int mode)
+{
+    if (!allowsSelection())
+        return false;
+    if (MultiOpenGLWindow* host = container())
+        if (MultiOpenGLWindow::MultiOpenGLParentView* window = host->parentView())
+            window->deferInputToChild(this);
+    controller.setMousePos(point);
+    if (mode == 0)
+    {
+        controller.setState(FreqViewStates::EnterDragSelect);
+        return true;
+    }
+    if (mode == 1)
+    {
+        AppEngine* engine = AppEngine::instance();
+        FileSession* session = getSession();
+        if (engine && engine->hasImplementation() && session)
+        {
+            const int from = session->getCursorFrame();
+            const int to = pixelToFrameRounded(timeCoordinate(point));
+            engine->selectTimeRange(FrameRange{std::min(from, to), std::max(from, to)}, 0, 0, true);
+        }
+    }
+    controller.setState(FreqViewStates::ModifyDragSelect);
     return true;
 }
 
@@ -285,22 +556,15 @@ bool FrequencyView::handleInput(QEvent* event)
     switch (event->type())
     {
     case QEvent::MouseButtonPress:
-        return mousePress(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseMove:
-        return mouseMove(static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
-        return mouseRelease(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
     case QEvent::Wheel:
-        return wheel(static_cast<QWheelEvent*>(event));
     case QEvent::Leave:
-        clearCursor(true);
-        return true;
     case QEvent::KeyPress:
-        return arrowKey(static_cast<QKeyEvent*>(event)->key());
     case QEvent::KeyRelease:
-        // The controller passes releases too; acting on them would move the
-        // cursor twice per key stroke.
-        return false;
+    case QEvent::Timer:
+        return controller.eventFilter(this, event);
     default:
         return false;
     }
@@ -425,4 +689,93 @@ std::unique_ptr<FreqViewGLPainterBase> FrequencyViewSpectrum::makePainter()
     FileSession* session = getSession();
     return std::make_unique<SpectrumGLPainter>(this, session, isFrequencyAxisVertical(),
                                                session ? session->getSpectrumModel() : nullptr);
+}
+
+// --- slider images ------------------------------------------------------------
+
+namespace
+{
+QColor tableColour(int entry)
+{
+    const int c = ColorTable::getColor(entry);
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+} // namespace
+
+bool FrequencyView::paintSliderImage()
+{
+    SliderData* data = sliders();
+    if (!data || !showsSliders() || width <= 0 || height <= 0)
+        return false;
+    const double ratio = devicePixelRatio();
+    const QSize deviceSize(int(width * ratio), int(height * ratio));
+    if (sliders_image.size() != deviceSize)
+        sliders_image = QImage(deviceSize, QImage::Format_RGBA8888);
+    sliders_image.setDevicePixelRatio(ratio);
+    sliders_image.fill(Qt::transparent);
+    QPainter painter(&sliders_image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(deviceContext.normalFont);
+    painter.setPen(tableColour(ColorTable::LabelText));
+    painter.setBackground(tableColour(ColorTable::LabelBackground));
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    deviceContext.painter = &painter;
+    SliderPainterTarget target(deviceContext, painter, tableColour);
+    SliderDrawing::draw(*data, target, false);
+    SliderDrawing::drawFrames(*data, target);
+    deviceContext.painter = nullptr;
+    deviceContext.sliderUpdateRect = QRect(0, 0, width, height);
+    return true;
+}
+
+QImage FrequencyView::makeHandleAtlas(int s, double ratio)
+{
+    QImage atlas(int((5 * s + 1) * ratio), int(4 * s * ratio), QImage::Format_RGBA8888);
+    atlas.setDevicePixelRatio(ratio);
+    atlas.fill(Qt::transparent);
+    {
+        QPainter painter(&atlas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        struct Cell
+        {
+            int fill;
+            double pen;
+        };
+        const Cell cells[5] = {{ColorTable::SizerHandleFill, 1.3},
+                               {ColorTable::SizerHandleFill, 1.9},
+                               {ColorTable::ActiveHandleFill, 2.1},
+                               {ColorTable::Selected, 1.3},
+                               {ColorTable::Selected, 1.9}};
+        for (int k = 0; k < 5; ++k)
+        {
+            const double x0 = 1 + k * s;
+            QPen pen(tableColour(ColorTable::SizerHandleFrame), cells[k].pen, Qt::SolidLine, Qt::SquareCap,
+                     Qt::BevelJoin);
+            painter.setPen(pen);
+            painter.setBrush(tableColour(cells[k].fill));
+            const double l = x0 + 1 + 0.5, r = x0 + s - 2 + 0.5, mid = (l + r) / 2.0;
+            const QPointF up[3] = {QPointF(mid, 1 + 0.5), QPointF(r, s - 2 + 0.5), QPointF(l, s - 2 + 0.5)};
+            painter.drawPolygon(up, 3);
+            const QPointF down[3] = {QPointF(l, s + 1 + 0.5), QPointF(r, s + 1 + 0.5), QPointF(mid, 2 * s - 2 + 0.5)};
+            painter.drawPolygon(down, 3);
+            painter.drawEllipse(QRectF(x0 + 1.5, 2 * s + 1.5, s - 3, s - 3));
+        }
+    }
+    // Column 0: the dash pattern of a temporal slider's time limits, black
+    // and white at half alpha on even and odd rows.
+    for (int y = 0; y < atlas.height(); ++y)
+        atlas.setPixel(0, y, (y % 2 == 0) ? 0x7f000000u : 0x7fffffffu);
+    return atlas;
+}
+
+bool FrequencyView::prepareSliderImages(bool buildAtlas)
+{
+    if (buildAtlas)
+    {
+        int s = int(std::lrint(CDPI::getInstance().scaleX(13.0) + 1e-11));
+        if (s % 2 == 0)
+            ++s;
+        handle_atlas = makeHandleAtlas(s, devicePixelRatio());
+    }
+    return editHandles && showsSliders();
 }

@@ -24,10 +24,20 @@
 #include "frequency/FrequencyViewBase.h"
 #include "frequency/GLPainterParent.h"
 #include "host/RangedViewBase.h"
+#include "input/GuiControllerQt.h"
+#include "sliders/OvertoneSlider.h"
+#include "sliders/SliderLineRef.h"
+
+#include <QBasicTimer>
+#include <QImage>
 
 #include <memory>
 
+class AnalyzerDisplayMode;
 class FreqViewGLPainterBase;
+class SliderData;
+class ToneDispatcher;
+class ToneSelectionOwner;
 class QMouseEvent;
 class QWheelEvent;
 class TimeRulerEventManager;
@@ -87,6 +97,75 @@ public:
     // The text of the cursor (frequency and note) in the C numeric form.
     QString cursorText() const;
 
+    // --- what the input states (FreqViewStates) ask of the view ---
+    GuiControllerQt& getController() { return controller; }
+    int currentStateIndex() const { return controller.currentIndex(); }
+    SliderData* sliders() const;
+    // The display mode of the view: the spectrum mode for the secondary
+    // spectrum, else the session's.
+    const AnalyzerDisplayMode& displayMode() const;
+    bool allowsSelection() const;
+    // The file has sliders this view shows (temporal ones only where time
+    // runs) and the slider data shows them.
+    bool showsSliders() const;
+    OvertoneSlider::HitContext hitContext() const;
+    // The slider hit test of the wait state (hover margins, the selection
+    // end as kind 9, cursor shapes); answers the hit kind, kept in lastHit.
+    int hoverTest(Qt::KeyboardModifiers modifiers, const QPoint& point);
+    SliderLineRef& hit() { return lastHit; }
+    int hitKind() const { return lastHit.slider || lastHitKind == 9 ? lastHitKind : 0; }
+    SliderLineRef& contextSliderLine() { return contextLine; }
+    // The frequency under a point (rows from the bottom when the axis is
+    // vertical) and the point's time fraction (0..1; mirrored for a
+    // horizontal spectrum).
+    double frequencyAtPoint(const QPoint& point) const;
+    double timeFraction(const QPoint& point) const;
+    int timeAxisLength() const override;
+    int frequencyAxisLength() const { return frequencyVertical ? height : width; }
+    // Edit handles: shown on pointer moves over the sliders, hidden 1000 ms
+    // after the last move that was not over a slider element.
+    void setEditHandles(bool show, bool hideLater);
+    void hideEditHandles() { hoverTimer.stop(); }
+    bool showsEditHandles() const override { return editHandles; }
+    // Flashes the lines matching the selected one for 2000 ms.
+    void flashSelectedLine();
+    bool isFlashing() const { return flashTimer.isActive(); }
+    bool isHoverTimerActive() const { return hoverTimer.isActive(); }
+    // A timer of the view (hover, flash); false for any other id.
+    bool viewTimer(int timerId);
+    bool wheelAt(Qt::KeyboardModifiers modifiers, int delta, const QPoint& point);
+    // Spectrum views: follows the spectrum from the cursor at the point.
+    void traceCursor(const QPoint& point, bool notify, bool refreshStatus);
+    int getTraceFlag() const { return traceFlag; }
+    void setTraceFlag(int flag) { traceFlag = flag; }
+    ToneDispatcher* toneSelection() const;
+    ToneSelectionOwner* toneOwner() const;
+    // Re-collects tone group 1 of the file while a slider moves.
+    void reannounceSliderTones();
+    void toggleTranscribeTool();
+    bool isTranscribeToolActive() const;
+    void setCursorShape(int type);
+
+    // RangedViewBase.
+    bool isTimeAxisHorizontal() const override { return frequencyVertical; }
+    void cursorMoved(const QPoint& point, bool showPosition, bool showFrequency, bool notify) override;
+    void clearHover() override { clearCursor(true); }
+    void startInputTimer() override;
+    void stopInputTimer() override;
+    bool startSelectionDrag(const QPoint& point, int mode) override;
+    bool isDragTimer(int timerId) const { return timerId == dragTimer.timerId(); }
+
+    // GLPainterParent: the slider layer's images.
+    bool paintSliderImage() override;
+    bool prepareSliderImages(bool buildAtlas) override;
+    const QImage* sliderImage() const override { return &sliders_image; }
+    const QImage* handleAtlas() const override { return &handle_atlas; }
+    // The atlas of handle icon edge s: five cells of upward and downward
+    // triangle and circle (normal, hover, active, selected, selected hover)
+    // and the dash column 0.
+    static QImage makeHandleAtlas(int s, double ratio);
+    bool isDragTimerActive() const { return dragTimer.isActive(); }
+
 protected:
     virtual std::unique_ptr<FreqViewGLPainterBase> makePainter() = 0;
     TimeRulerEventManager* manager() const;
@@ -102,13 +181,9 @@ private:
     void updateDeviceContext();
     void trackCursor(const QPoint& point);
     void clearCursor(bool notify);
-    bool arrowKey(int key);
     // The frame under a time-axis pixel (-1 without a model).
     int frameAt(int timePixel) const;
-    bool mousePress(QMouseEvent* event);
-    bool mouseMove(QMouseEvent* event);
-    bool mouseRelease(QMouseEvent* event);
-    bool wheel(QWheelEvent* event);
+    bool isAtSelectionEnd(const QPoint& point) const;
 
     int axisIndex;
     bool secondary;
@@ -124,12 +199,23 @@ private:
     int cursorPositionPixel = -1;
     bool cursorInside = false;
     int drawCount = 0;
-    // Selection drag: the frame pressed on and whether the pointer has
-    // left the press point by more than the drag distance.
-    bool pressed = false;
-    bool dragging = false;
-    QPoint pressPoint;
-    int pressFrame = 0;
+    bool showPositionLine = false;
+    bool showFrequencyLine = false;
+    int traceFlag = 0;
+    bool editHandles = false;
+    SliderLineRef lastHit;
+    int lastHitKind = 0;
+    SliderLineRef contextLine;
+    QBasicTimer hoverTimer;
+    QBasicTimer flashTimer;
+    QBasicTimer dragTimer;
+    // The slider labels, lines and handles as the view paints them (the
+    // view's device size, transparent where nothing is), and the atlas of
+    // the handle icons with the dash pattern in column 0.
+    QImage sliders_image;
+    QImage handle_atlas;
+    // Last: its states hold the view.
+    GuiControllerQt controller{false};
 };
 
 class FrequencyViewSpectrogram : public FrequencyView, public FreqViewRangeThreadListener

@@ -8,6 +8,7 @@
 #include <QPoint>
 
 class LineSinkPen;
+class QImage;
 
 class GLPainterParent
 {
@@ -15,5 +16,17 @@ public:
     virtual ~GLPainterParent() = default;
     virtual void addOverlayLines(LineSinkPen& pen, bool spectrumPass, float pitchHz, float pitchLevel) = 0;
     virtual bool showsEditHandles() const { return false; }
+    // Paints the slider labels, lines and handles into the slider image;
+    // false when there is nothing to show (the image is then unchanged).
+    virtual bool paintSliderImage() { return false; }
+    // With buildAtlas the handle-icon atlas is rebuilt first; true when the
+    // edit handles show.
+    virtual bool prepareSliderImages(bool buildAtlas)
+    {
+        (void)buildAtlas;
+        return false;
+    }
+    virtual const QImage* sliderImage() const { return nullptr; }
+    virtual const QImage* handleAtlas() const { return nullptr; }
     virtual QPoint viewportOrigin() const { return QPoint(0, 0); }
 };

@@ -5,6 +5,7 @@
 #include "frequency/FreqViewGLPainter.h"
 #include "frequency/SpectrogramGeometry.h"
 #include "frequency/SpectrumBackground.h"
+#include "host/SelectionDragStates.h"
 
 #include <gtest/gtest.h>
 
@@ -230,3 +231,19 @@ TEST(SliderTransparencyTest, PercentFromTheSettingsIsClampedBeforeItBecomesAlpha
     }
 }
 } // namespace
+
+// The automatic scroll step of a selection drag: the overshoot beyond the
+// edge zone's boundary, 16 to 99 px counting as 15, half of that many
+// pixels' worth of frames (truncated).
+TEST(SelectionDragScrollTest, StepFollowsTheOvershootBeyondTheZone)
+{
+    const struct
+    {
+        int overshoot;
+        double framesPerPixel;
+        int step;
+    } rows[] = {{-10, 100.0, 500}, {-50, 100.0, 750}, {-120, 100.0, 6000}, {-15, 100.0, 750},
+                {-16, 100.0, 750},  {-99, 100.0, 750}, {-100, 100.0, 5000}, {-3, 0.5, 0}, {-7, 3.3, 11}};
+    for (const auto& r : rows)
+        EXPECT_EQ(SelectionDrag::scrollStepFrames(r.overshoot, r.framesPerPixel), r.step) << r.overshoot;
+}

@@ -15,6 +15,11 @@
 #include "engine/TimeRulerEventManager.h"
 #include "frequency/FreqViewGLPainter.h"
 #include "frequency/FrequencyView.h"
+#include "frequency/FreqViewStates.h"
+#include "edit/CommandHistory.h"
+#include "engine/TimeRulerModel.h"
+#include "input/CursorManager.h"
+#include "sliders/SliderData.h"
 #include "frequency/SpectrumGLPainter.h"
 #include "settings/AnalyzerDisplayType.h"
 #include "settings/ColorGradientModel.h"
@@ -294,6 +299,7 @@ protected:
 
 TEST_F(FrequencyViewInputTest, CursorIsSharedWithTheOtherViewsOfTheSession)
 {
+    h->engine.getOptions().enableHoverCursor = true;
     const int row = rowOf(toneHz);
     mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, row), Qt::NoButton);
     EXPECT_NEAR(spectrogram->getCursorFrequency(), toneHz, toneHz * 0.03);
@@ -310,53 +316,183 @@ TEST_F(FrequencyViewInputTest, CursorIsSharedWithTheOtherViewsOfTheSession)
 
 TEST_F(FrequencyViewInputTest, ArrowKeysActOnPressesOnly)
 {
-    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, 60), Qt::NoButton);
-    const int start = spectrogram->getCursorFrequencyPixel();
-    ASSERT_GE(start, 0);
+    SliderData& data = *session->getSliderData();
+    data.setTemporal(false);
+    data.setNumSliders(3, true);
+    data.focusedSlider = 0;
     struct Step
     {
         QEvent::Type type;
         int key;
-        int pixelAfter;
+        int focusAfter;
     };
     const Step steps[] = {
-        {QEvent::KeyPress, Qt::Key_Up, start - 1},
-        {QEvent::KeyRelease, Qt::Key_Up, start - 1},
-        {QEvent::KeyPress, Qt::Key_Down, start},
-        {QEvent::KeyRelease, Qt::Key_Down, start},
-        {QEvent::KeyPress, Qt::Key_Left, start}, // along time in this layout: no frequency step
+        {QEvent::KeyPress, Qt::Key_Right, 1},
+        {QEvent::KeyRelease, Qt::Key_Right, 1},
+        {QEvent::KeyPress, Qt::Key_Right, 2},
+        {QEvent::KeyRelease, Qt::Key_Right, 2},
+        {QEvent::KeyPress, Qt::Key_Left, 1},
+        {QEvent::KeyRelease, Qt::Key_Left, 1},
     };
     for (const Step& s : steps)
     {
         key(spectrogram.get(), s.type, s.key);
-        EXPECT_EQ(spectrogram->getCursorFrequencyPixel(), s.pixelAfter) << s.type << " " << s.key;
+        EXPECT_EQ(data.focusedSlider, s.focusAfter) << s.type << " " << s.key;
     }
+    EXPECT_TRUE(spectrogram->isFlashing()) << "the selected line flashes";
 }
 
-TEST_F(FrequencyViewInputTest, DragSelectsTheTimeRangeAndAClickSelectsNothing)
+// With "lockSelection2" off a drag selects (snapped to the 256-frame grid
+// within a pixel) and a click places the cursor; with it on a plain drag
+// moves the cursor and keeps the selection, a Command drag selects.
+TEST_F(FrequencyViewInputTest, SelectionDragsAndCursorMoves)
 {
-    // The views' time mapping as the update pass leaves it.
     runThreads();
-    const FrameRange before = session->getTimeRulerModel()->getSelection();
-    mouse(spectrogram.get(), QEvent::MouseButtonPress, QPoint(30, 50));
-    mouse(spectrogram.get(), QEvent::MouseButtonRelease, QPoint(30, 50));
-    EXPECT_EQ(session->getTimeRulerModel()->getSelection(), before) << "a click is no drag";
+    Options::VarnikGraphOptions& options = h->engine.getOptions();
+    TimeRulerModel& ruler = *session->getTimeRulerModel();
+    FrequencyViewSpectrogram& view = *spectrogram;
+    const auto drag = [&](QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
+        mouse(&view, QEvent::MouseMove, from, Qt::NoButton);
+        QMouseEvent press(QEvent::MouseButtonPress, from, from, Qt::LeftButton, Qt::LeftButton, modifiers);
+        send(&view, &press);
+        for (int i = 1; i <= 4; ++i)
+        {
+            const QPoint at = from + (to - from) * i / 4;
+            QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, modifiers);
+            send(&view, &move);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, to, to, Qt::LeftButton, Qt::NoButton, modifiers);
+        send(&view, &release);
+    };
 
-    const FreqViewModelInput* input = session->getFreqViewModelInput();
-    const int first = input->pixelToFrame(20);
-    const int last = input->pixelToFrame(90);
-    ASSERT_GT(last - first, 100);
-    mouse(spectrogram.get(), QEvent::MouseButtonPress, QPoint(90, 50));
-    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(60, 52), Qt::LeftButton);
-    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(20, 55), Qt::LeftButton);
-    mouse(spectrogram.get(), QEvent::MouseButtonRelease, QPoint(20, 55));
-    const FrameRange selected = session->getTimeRulerModel()->getSelection();
-    EXPECT_EQ(selected.start, first);
-    EXPECT_EQ(selected.end, last);
+    options.lockSelection2 = false;
+    drag(QPoint(90, 50), QPoint(20, 55), Qt::NoModifier);
+    EXPECT_EQ(view.currentStateIndex(), FreqViewStates::Wait);
+    const FrameRange selected = ruler.getSelection();
+    EXPECT_EQ(selected.start, view.snappedFrame(20));
+    EXPECT_EQ(selected.end, view.snappedFrame(90));
+    EXPECT_GT(selected.end - selected.start, 100);
+    EXPECT_EQ(session->getCursorFrame(), selected.start) << "the cursor goes to the selection's start";
 
-    // After the release, moves only track the cursor.
-    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(100, 55), Qt::NoButton);
-    EXPECT_EQ(session->getTimeRulerModel()->getSelection(), selected);
+    // A click (2 px is still a click at the default minimum of 3) puts the
+    // cursor on the rounded frame under it and clears the selection.
+    drag(QPoint(57, 50), QPoint(59, 50), Qt::NoModifier);
+    EXPECT_EQ(session->getCursorFrame(), view.pixelToFrameRounded(59));
+    EXPECT_FALSE(ruler.getSelection().start < ruler.getSelection().end);
+
+    options.lockSelection2 = true;
+    drag(QPoint(90, 50), QPoint(20, 55), Qt::ControlModifier);
+    const FrameRange locked = ruler.getSelection();
+    EXPECT_EQ(locked.start, view.snappedFrame(20));
+    drag(QPoint(30, 50), QPoint(70, 50), Qt::NoModifier);
+    EXPECT_EQ(ruler.getSelection(), locked) << "a plain drag keeps the selection";
+    EXPECT_EQ(session->getCursorFrame(), view.pixelToFrameRounded(70)) << "and moves the cursor";
+}
+
+TEST_F(FrequencyViewInputTest, HoverFindsSelectionEndsOutsideTheMargins)
+{
+    runThreads();
+    h->engine.getOptions().lockSelection2 = false;
+    FrequencyViewSpectrogram& view = *spectrogram;
+    h->engine.selectTimeRange(FrameRange{view.pixelToFrameRounded(40), view.pixelToFrameRounded(80)}, 0, 0, true);
+    const int start = int(view.frameToPixelExact(session->getTimeRulerModel()->getSelection().start));
+    mouse(&view, QEvent::MouseMove, QPoint(start + 1, 50), Qt::NoButton);
+    EXPECT_EQ(view.hitKind(), 9);
+    EXPECT_EQ(CursorManager::currentType(), int(CursorManager::SplitHorizontal));
+    QMouseEvent ctrl(QEvent::MouseMove, QPoint(start, 51), QPoint(start, 51), Qt::NoButton, Qt::NoButton,
+                     Qt::ControlModifier);
+    send(&view, &ctrl);
+    EXPECT_EQ(view.hitKind(), 0) << "Command asks for a new selection";
+    mouse(&view, QEvent::MouseMove, QPoint(start, 50), Qt::NoButton);
+    mouse(&view, QEvent::MouseButtonPress, QPoint(start, 50));
+    EXPECT_EQ(view.currentStateIndex(), FreqViewStates::ModifyDragSelect);
+    mouse(&view, QEvent::MouseButtonRelease, QPoint(start, 50));
+    mouse(&view, QEvent::MouseMove, QPoint(2, 50), Qt::NoButton);
+    EXPECT_EQ(view.hitKind(), 0) << "within the hover margin";
+    EXPECT_EQ(CursorManager::currentType(), int(CursorManager::None));
+}
+
+// A line drag of many moves is one undo step; undo brings the slider back.
+TEST_F(FrequencyViewInputTest, SliderDragIsOneUndoStep)
+{
+    runThreads();
+    SliderData& data = *session->getSliderData();
+    data.setTemporal(false);
+    data.setNumSliders(2, true);
+    data.showLabels = false;
+    data.markAllChanged();
+    FrequencyViewSpectrogram& view = *spectrogram;
+    ASSERT_TRUE(view.paintSliderImage());
+    OvertoneSlider& slider = data.activeList()[0];
+    ASSERT_FALSE(slider.overtoneLines.empty());
+    const Line& line = slider.overtoneLines[0];
+    const int row = line.positions[0];
+    const int x = int((slider.left + (slider.right - slider.left) * 0.3f) * width);
+    const float before = slider.fundamental;
+    CommandHistory& history = *session->getCommandHistory();
+    const int steps = history.count();
+
+    mouse(&view, QEvent::MouseMove, QPoint(x, row), Qt::NoButton);
+    ASSERT_EQ(view.hitKind(), int(OvertoneSlider::HitLine)) << "row " << row << " x " << x;
+    EXPECT_EQ(CursorManager::currentType(), int(CursorManager::SizeVertical));
+    mouse(&view, QEvent::MouseButtonPress, QPoint(x, row));
+    EXPECT_EQ(view.currentStateIndex(), FreqViewStates::Move);
+    for (int dy = 2; dy <= 20; dy += 2)
+        mouse(&view, QEvent::MouseMove, QPoint(x, row - dy), Qt::LeftButton);
+    mouse(&view, QEvent::MouseButtonRelease, QPoint(x, row - 20));
+    EXPECT_EQ(view.currentStateIndex(), FreqViewStates::Wait);
+    const float after = data.activeList()[0].fundamental;
+    EXPECT_GT(after, before) << "dragged upward: higher";
+    EXPECT_EQ(history.count(), steps + 1);
+    std::vector<std::string> texts;
+    history.undoDescriptions(texts);
+    EXPECT_EQ(texts.front(), "Change overtone slider pitch");
+    session->undo();
+    EXPECT_FLOAT_EQ(data.activeList()[0].fundamental, before);
+    EXPECT_EQ(history.getPosition(), steps);
+
+    // A press and release without a move records nothing.
+    view.paintSliderImage();
+    mouse(&view, QEvent::MouseMove, QPoint(x, row + 1), Qt::NoButton);
+    mouse(&view, QEvent::MouseMove, QPoint(x, row), Qt::NoButton);
+    mouse(&view, QEvent::MouseButtonPress, QPoint(x, row));
+    mouse(&view, QEvent::MouseButtonRelease, QPoint(x, row));
+    EXPECT_EQ(history.getPosition(), steps);
+}
+
+TEST_F(FrequencyViewInputTest, TranscribeToolAddsASliderPerDraggedRange)
+{
+    runThreads();
+    FrequencyViewSpectrogram& view = *spectrogram;
+    SliderData& data = *session->getSliderData();
+    data.setTemporal(false);
+    view.toggleTranscribeTool();
+    EXPECT_EQ(view.currentStateIndex(), FreqViewStates::EnterTranscribeTool);
+    EXPECT_TRUE(view.isTranscribeToolActive());
+    EXPECT_TRUE(data.temporal) << "the tool works on temporal sliders";
+    EXPECT_EQ(CursorManager::currentType(), int(CursorManager::Transcribe));
+    const std::size_t notes = data.activeList().size();
+
+    mouse(&view, QEvent::MouseMove, QPoint(20, 50), Qt::NoButton);
+    mouse(&view, QEvent::MouseButtonPress, QPoint(20, 50));
+    EXPECT_EQ(view.currentStateIndex(), FreqViewStates::TranscribeTool);
+    for (int x = 30; x <= 60; x += 10)
+        mouse(&view, QEvent::MouseMove, QPoint(x, 50), Qt::LeftButton);
+    mouse(&view, QEvent::MouseButtonRelease, QPoint(60, 50));
+    EXPECT_EQ(view.currentStateIndex(), FreqViewStates::TranscribeTool) << "a release keeps the tool";
+    const FrameRange range = session->getTimeRulerModel()->getSelection();
+    EXPECT_LT(range.start, range.end);
+
+    // The next press turns the dragged range into a note and starts anew.
+    mouse(&view, QEvent::MouseMove, QPoint(70, 50), Qt::NoButton);
+    mouse(&view, QEvent::MouseButtonPress, QPoint(70, 50));
+    EXPECT_EQ(data.activeList().size(), notes + 1);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPoint(70, 50), QPoint(70, 50), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    send(&view, &dbl);
+    EXPECT_EQ(view.currentStateIndex(), FreqViewStates::Wait);
+    EXPECT_FALSE(view.isTranscribeToolActive());
+    EXPECT_TRUE(data.temporal) << "leaving the tool keeps the sliders temporal";
 }
 
 TEST_F(FrequencyViewInputTest, CursorTextUsesTheCNumericForm)
@@ -364,6 +500,7 @@ TEST_F(FrequencyViewInputTest, CursorTextUsesTheCNumericForm)
     ScopedProcessLocale comma(commaDecimalLocaleName());
     REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     ASSERT_TRUE(comma.active());
+    h->engine.getOptions().enableHoverCursor = true;
     mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, rowOf(toneHz)), Qt::NoButton);
     const QString text = spectrogram->cursorText();
     EXPECT_TRUE(text.contains(QLatin1Char('.'))) << text.toStdString();

@@ -1,0 +1,759 @@
+#include "frequency/FreqViewStates.h"
+
+#include "analysis/AnalyzerDisplayMode.h"
+#include "analysis/FrequencyConverter.h"
+#include "display/CDPI.h"
+#include "engine/AppEngine.h"
+#include "engine/FileSession.h"
+#include "engine/MainView.h"
+#include "engine/ToneDispatcher.h"
+#include "frequency/FrequencyView.h"
+#include "input/CursorManager.h"
+#include "settings/VarnikGraphOptions.h"
+#include "sliders/Line.h"
+#include "sliders/SliderData.h"
+
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <memory>
+
+namespace FreqViewStates
+{
+namespace
+{
+const Options::VarnikGraphOptions* options()
+{
+    return SelectionDrag::options();
+}
+
+int snapMode(Qt::KeyboardModifiers modifiers)
+{
+    const Options::VarnikGraphOptions* o = options();
+    int mode = o ? o->snapMode : 0;
+    // Option gives the other mode: 0 <-> 2, 1 <-> 3.
+    if ((modifiers & Qt::AltModifier) && mode >= 0 && mode <= 3)
+        mode = (mode + 2) % 4;
+    return mode;
+}
+
+void repaint(FrequencyView& view)
+{
+    view.update();
+}
+
+int alongFrequency(const FrequencyView& view, const QPoint& point)
+{
+    return view.isFrequencyAxisVertical() ? point.y() : point.x();
+}
+} // namespace
+
+// --- FreqViewState ------------------------------------------------------------
+
+FreqViewState::FreqViewState(FrequencyView* view, GuiControllerQt* controller)
+    : GuiState(controller), frequencyView(view)
+{
+}
+
+RangedViewBase* FreqViewState::rangedView() const
+{
+    return frequencyView;
+}
+
+int FreqViewState::timeCoordinate(const QPoint& point) const
+{
+    return frequencyView->timeCoordinate(point);
+}
+
+void FreqViewState::enterTranscribeTool()
+{
+    controller->setState(TranscribeTool);
+}
+
+bool FreqViewState::leftButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    controller->setState(Wait);
+    frequencyView->hoverTest(modifiers, point);
+    return true;
+}
+
+bool FreqViewState::leftButtonDoubleClick(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    FrequencyView& view = *frequencyView;
+    SliderData* data = view.sliders();
+    if (!data)
+        return true;
+    const double frequency = view.frequencyAtPoint(point);
+    const double fraction = view.timeFraction(point);
+    SliderLineRef hit = view.showsSliders() ? data->hitTest(point.x(), point.y(), view.hitContext()) : SliderLineRef();
+    const int kind = hit.slider ? hit.part : 0;
+    switch (kind)
+    {
+    case OvertoneSlider::HitLabel:
+        view.contextSliderLine() = hit;
+        if (modifiers & Qt::ControlModifier)
+        {
+            if (ToneDispatcher* tones = view.toneSelection())
+                tones->selectTone(nullptr, 1, hit.toTone(), !hit.isSelected(), false);
+            hit.toggleSelected();
+            return true;
+        }
+        controller->setState(PlayFocus);
+        return true;
+    case OvertoneSlider::HitLine:
+        view.contextSliderLine() = hit;
+        controller->setState(Move);
+        return true;
+    case OvertoneSlider::HitTopHandle:
+        data->clearOvertonesOf(hit.slider);
+        repaint(view);
+        return true;
+    case OvertoneSlider::HitBottomHandle:
+        data->clearUndertonesOf(hit.slider);
+        repaint(view);
+        return true;
+    default:
+        break;
+    }
+    if (kind != 0 || (modifiers & Qt::ControlModifier))
+        return true;
+    const int index = data->sliderAtFraction(fraction);
+    if (!data->temporal || index < 0)
+        return true;
+    const Options::VarnikGraphOptions* o = options();
+    data->setFundamentalOf(data->sliderAt(index), o && o->snapMode == 1, float(std::max(1.0, frequency)));
+    repaint(view);
+    return true;
+}
+
+bool FreqViewState::timer(int timerId)
+{
+    return frequencyView->viewTimer(timerId);
+}
+
+// --- wait state -------------------------------------------------------------------
+
+void FreqViewWaitState::enter()
+{
+    SliderLineRef& context = frequencyView->contextSliderLine();
+    if (context.slider && frequencyView->sliders())
+    {
+        frequencyView->sliders()->setTopHandleHover(context.slider, false);
+        frequencyView->sliders()->setBottomHandleHover(context.slider, false);
+    }
+    context = SliderLineRef();
+}
+
+void FreqViewWaitState::leave(int)
+{
+    frequencyView->hideEditHandles();
+}
+
+bool FreqViewWaitState::mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    FrequencyView& view = *frequencyView;
+    if (AppEngine* engine = SelectionDrag::engine())
+        engine->setMouseFrame(-1);
+    const int kind = view.hoverTest(modifiers, point);
+    const bool element = kind >= 2 && kind <= 8;
+    view.setEditHandles(true, !element);
+    view.setHovered(true);
+    SliderData* data = view.sliders();
+    if (data)
+        data->setHover(nullptr, 0);
+    if (data && !(kind == 4 || kind == 5) && edgeHover)
+        data->clearEdgeStates();
+    if (kind == OvertoneSlider::HitLabel)
+    {
+        repaint(view);
+        return true;
+    }
+    if (data && (kind == 4 || kind == 5))
+    {
+        data->hoverEdges(point.x(), point.y(), view.hitContext());
+        edgeHover = true;
+    }
+    if (data)
+    {
+        OvertoneSlider* slider = view.hit().slider;
+        if (slider && kind == OvertoneSlider::HitGrip)
+            data->setHover(slider, 2);
+        else if (slider && kind == OvertoneSlider::HitBottomHandle)
+            data->setHover(slider, 1);
+        else if (slider && kind == OvertoneSlider::HitTopHandle)
+            data->setHover(slider, 0);
+    }
+    repaint(view);
+    const Options::VarnikGraphOptions* o = options();
+    if ((o && o->enableHoverCursor) || !view.allowsSelection())
+    {
+        const bool lines = kind == 0 || kind == 1;
+        view.cursorMoved(point, lines, lines, true);
+    }
+    return true;
+}
+
+bool FreqViewWaitState::leftButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    FrequencyView& view = *frequencyView;
+    SliderLineRef hit = view.hit();
+    const int kind = view.hitKind();
+    if (hit.slider)
+    {
+        view.contextSliderLine() = hit;
+        switch (kind)
+        {
+        case OvertoneSlider::HitLabel:
+            if (modifiers & Qt::ControlModifier)
+            {
+                if (ToneDispatcher* tones = view.toneSelection())
+                    tones->selectTone(nullptr, 1, hit.toTone(), !hit.isSelected(), false);
+                hit.toggleSelected();
+                repaint(view);
+                return true;
+            }
+            controller->setState(PlayFocus);
+            return true;
+        case OvertoneSlider::HitLine: controller->setState(Move); return true;
+        case OvertoneSlider::HitLeftEdge:
+        case OvertoneSlider::HitRightEdge: controller->setState(ResizeSlider); return true;
+        case OvertoneSlider::HitGrip: controller->setState(RepositionSlider); return true;
+        case OvertoneSlider::HitTopHandle: controller->setState(MoveOvertoneLimit); return true;
+        case OvertoneSlider::HitBottomHandle: controller->setState(MoveUndertoneLimit); return true;
+        default: return true;
+        }
+    }
+    if (view.allowsSelection())
+    {
+        if (modifiers & Qt::AltModifier)
+        {
+            FileSession* session = view.getSession();
+            AppEngine* engine = SelectionDrag::engine();
+            if (session && engine)
+            {
+                const int from = session->getCursorFrame();
+                const int to = view.pixelToFrameRounded(view.timeCoordinate(point));
+                engine->selectTimeRange(FrameRange{std::min(from, to), std::max(from, to)}, 0, 0, true);
+            }
+            controller->setState(ModifyDragSelect);
+            return true;
+        }
+        if (!(modifiers & Qt::ControlModifier) && kind == 9)
+        {
+            controller->setState(ModifyDragSelect);
+            return true;
+        }
+        const bool lock = SelectionDrag::lockSelection();
+        controller->setState(lock && !(modifiers & Qt::ControlModifier) ? MoveCursor : EnterDragSelect);
+        return true;
+    }
+    if (view.getTraceFlag())
+        controller->setState(TraceSpectrum);
+    return true;
+}
+
+bool FreqViewWaitState::mouseWheel(Qt::KeyboardModifiers modifiers, int delta, const QPoint& point)
+{
+    if (modifiers & Qt::ShiftModifier)
+    {
+        if (AppEngine* engine = SelectionDrag::engine())
+            engine->scrollTimeByWheel(delta);
+        return true;
+    }
+    return frequencyView->wheelAt(modifiers, delta, point);
+}
+
+bool FreqViewWaitState::key(int keyCode, int, Qt::KeyboardModifiers)
+{
+    // The controller passes releases too; acting on them would step twice
+    // per stroke.
+    QEvent* event = controller->currentEvent();
+    if (event && event->type() != QEvent::KeyPress)
+        return false;
+    SliderData* data = frequencyView->sliders();
+    if (!data)
+        return false;
+    const bool vertical = frequencyView->isFrequencyAxisVertical();
+    switch (keyCode)
+    {
+    case Qt::Key_Left:
+        if (vertical)
+            data->focusNextSlider(false);
+        else
+            data->focusNextLine(false);
+        break;
+    case Qt::Key_Right:
+        if (vertical)
+            data->focusNextSlider(true);
+        else
+            data->focusNextLine(true);
+        break;
+    case Qt::Key_Up:
+        if (vertical)
+            data->focusNextLine(true);
+        else
+            data->focusNextSlider(true);
+        break;
+    case Qt::Key_Down:
+        if (vertical)
+            data->focusNextLine(false);
+        else
+            data->focusNextSlider(false);
+        break;
+    default: return false;
+    }
+    frequencyView->flashSelectedLine();
+    frequencyView->slidersChanged(true);
+    return true;
+}
+
+bool FreqViewWaitState::mouseLeave()
+{
+    frequencyView->clearHover();
+    frequencyView->setEditHandles(false, true);
+    return true;
+}
+
+// --- moving a line --------------------------------------------------------------------
+
+void FreqViewMoveState::enter()
+{
+    startFrequency = frequencyView->contextSliderLine().lineFrequency();
+    if (FileSession* session = frequencyView->getSession())
+        session->syncSliderLayout();
+}
+
+void FreqViewMoveState::leave(int)
+{
+    if (FileSession* session = frequencyView->getSession())
+        session->executeSliderCommand(3);
+}
+
+void FreqViewMoveState::moveLineTo(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    FrequencyView& view = *frequencyView;
+    SliderData* data = view.sliders();
+    SliderLineRef& line = view.contextSliderLine();
+    if (!data || !line.slider)
+        return;
+    double f = view.frequencyAtPoint(point);
+    bool snapToNote = false;
+    if (modifiers & Qt::ControlModifier)
+    {
+        int index = -1;
+        OvertoneSlider* neighbour = data->alignmentSlider(line.slider, index, (modifiers & Qt::AltModifier) != 0);
+        if (neighbour)
+        {
+            const std::pair<Line*, int> near =
+                neighbour->nearestLine(view.isFrequencyAxisVertical() ? 0 : 1, alongFrequency(view, point));
+            if (near.first)
+                f = near.first->frequency;
+        }
+    }
+    else
+    {
+        const int mode = snapMode(modifiers);
+        snapToNote = mode == 1;
+        if (mode == 2)
+        {
+            int pixel = alongFrequency(view, point);
+            FileSession* session = view.getSession();
+            if (session && session->getSpectrumModel())
+            {
+                const double peak = view.displayMode().findSpectrumPeak(*session->getSpectrumModel(), nullptr,
+                                                                        &session->getFrequencyScale(1), pixel, f);
+                if (peak >= 1.0)
+                    f = peak;
+            }
+        }
+    }
+    if (std::fabs(f - line.lineFrequency()) >= 1e-6)
+    {
+        data->setLineFrequency(line, snapToNote, f);
+        view.reannounceSliderTones();
+        repaint(view);
+    }
+    if (AppEngine* engine = SelectionDrag::engine())
+        engine->notifyOptionsChanged();
+}
+
+bool FreqViewMoveState::mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    moveLineTo(modifiers, point);
+    return true;
+}
+
+// --- limits -----------------------------------------------------------------------
+
+MoveLimitState::MoveLimitState(bool overtone, FrequencyView* view, GuiControllerQt* controller)
+    : FreqViewState(view, controller), overtone(overtone)
+{
+}
+
+void MoveLimitState::enter()
+{
+    FrequencyView& view = *frequencyView;
+    view.setCursorShape(view.isFrequencyAxisVertical() ? CursorManager::SizeVertical : CursorManager::SizeHorizontal);
+    if (FileSession* session = view.getSession())
+        session->syncSliderLayout();
+    OvertoneSlider* slider = view.contextSliderLine().slider;
+    SliderData* data = view.sliders();
+    if (slider && data)
+    {
+        limit = overtone ? slider->topOvertoneFrequency() : slider->lowestUndertoneFrequency();
+        if (overtone)
+            data->setTopHandleHover(slider, true);
+        else
+            data->setBottomHandleHover(slider, true);
+    }
+    repaint(view);
+}
+
+void MoveLimitState::leave(int)
+{
+    FrequencyView& view = *frequencyView;
+    view.setCursorShape(CursorManager::None);
+    OvertoneSlider* slider = view.contextSliderLine().slider;
+    if (SliderData* data = view.sliders(); data && slider)
+    {
+        if (overtone)
+            data->setTopHandleHover(slider, false);
+        else
+            data->setBottomHandleHover(slider, false);
+    }
+    if (FileSession* session = view.getSession())
+        session->executeSliderCommand(overtone ? 7 : 8);
+}
+
+bool MoveLimitState::mouseMove(Qt::KeyboardModifiers, const QPoint& point)
+{
+    FrequencyView& view = *frequencyView;
+    OvertoneSlider* slider = view.contextSliderLine().slider;
+    SliderData* data = view.sliders();
+    if (!slider || !data)
+        return true;
+    // The grip sits the offset beyond the limit line: towards higher
+    // frequencies for the overtone limit, lower for the undertone limit.
+    const int offset = int(std::lrint(CDPI::getInstance().scaleY(15.0) + 1e-11));
+    const int towardsLower = view.isFrequencyAxisVertical() ? offset : -offset;
+    QPoint moved = point;
+    if (view.isFrequencyAxisVertical())
+        moved.ry() += overtone ? towardsLower : -towardsLower;
+    else
+        moved.rx() += overtone ? towardsLower : -towardsLower;
+    float f = float(view.frequencyAtPoint(moved));
+    if (overtone)
+        f = std::max(f, slider->fundamental);
+    else
+        f = std::min(f, slider->fundamental);
+    limit = std::max(1.0f, f);
+    if (overtone)
+        data->setTopOvertoneFrequencyOf(slider, limit);
+    else
+        data->setLowestUndertoneFrequencyOf(slider, limit);
+    view.labelsInvalidated(false);
+    repaint(view);
+    return true;
+}
+
+// --- playing a line ------------------------------------------------------------------
+
+void PlayFocusFrequency::enter()
+{
+    FrequencyView& view = *frequencyView;
+    held[0] = ToneEntry();
+    held[1] = ToneEntry();
+    current = view.contextSliderLine();
+    if (SliderData* data = view.sliders())
+    {
+        data->setFocus(current);
+        data->setFocusedLinePlaying(true);
+    }
+    play(current);
+    view.slidersChanged(true);
+}
+
+void PlayFocusFrequency::play(const SliderLineRef& line)
+{
+    ToneDispatcher* tones = frequencyView->toneSelection();
+    const ToneEntry tone = line.toTone();
+    if (tones)
+    {
+        if (!(held[0] == tone) && held[0].frequency > 0.0f)
+            tones->removeTone(nullptr, 1, held[0], false);
+        if (tone.frequency > 0.0f)
+            tones->addTone(nullptr, 1, tone, false);
+        tones->notifyGroupsChanged(nullptr);
+    }
+    held[0] = tone;
+}
+
+bool PlayFocusFrequency::mouseMove(Qt::KeyboardModifiers, const QPoint& point)
+{
+    FrequencyView& view = *frequencyView;
+    SliderData* data = view.sliders();
+    if (!data)
+        return true;
+    SliderLineRef hit = data->hitTest(point.x(), point.y(), view.hitContext());
+    if (!hit.slider || hit.part != OvertoneSlider::HitLabel)
+        return true;
+    if (current.slider && hit.slider == current.slider && hit.number == current.number)
+        return true;
+    current = hit;
+    data->setFocus(hit);
+    view.contextSliderLine() = hit;
+    view.slidersChanged(false);
+    play(hit);
+    return true;
+}
+
+void PlayFocusFrequency::leave(int)
+{
+    FrequencyView& view = *frequencyView;
+    if (SliderData* data = view.sliders())
+        data->setFocusedLinePlaying(false);
+    if (ToneDispatcher* tones = view.toneSelection())
+    {
+        for (ToneEntry& tone : held)
+            if (tone.frequency > 0.0f)
+                tones->removeTone(nullptr, 1, tone, false);
+        tones->notifyGroupsChanged(nullptr);
+    }
+    held[0] = ToneEntry();
+    held[1] = ToneEntry();
+    view.slidersChanged(true);
+}
+
+// --- resizing and repositioning --------------------------------------------------------
+
+void ResizeSliderState::enter()
+{
+    if (FileSession* session = frequencyView->getSession())
+        session->syncSliderLayout();
+}
+
+bool ResizeSliderState::mouseMove(Qt::KeyboardModifiers, const QPoint& point)
+{
+    FrequencyView& view = *frequencyView;
+    if (SliderData* data = view.sliders())
+        data->dragEdges(false, view.hitContext(), float(view.timeFraction(point)));
+    repaint(view);
+    return true;
+}
+
+void ResizeSliderState::leave(int)
+{
+    if (FileSession* session = frequencyView->getSession())
+        session->executeSliderCommand(5);
+    if (SliderData* data = frequencyView->sliders())
+        data->clearEdgeStates();
+}
+
+void RepositionSliderState::enter()
+{
+    FrequencyView& view = *frequencyView;
+    axisMode = 0;
+    moveCount = 0;
+    OvertoneSlider* slider = view.contextSliderLine().slider;
+    startFundamental = slider ? slider->fundamental : 0.0f;
+    startCentre = slider ? (double(slider->begin) + slider->end) / 2.0 : 0.0;
+    startFrequency = view.contextSliderLine().lineFrequency();
+    if (FileSession* session = view.getSession())
+        session->syncSliderLayout();
+    if (slider)
+        slider->handleState |= 0x20;
+    repaint(view);
+}
+
+bool RepositionSliderState::mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    FrequencyView& view = *frequencyView;
+    SliderData* data = view.sliders();
+    SliderLineRef& line = view.contextSliderLine();
+    if (!data || !line.slider)
+        return true;
+    const double fraction = view.timeFraction(point);
+    const QPoint press = controller->anchor();
+    const int F = std::abs(alongFrequency(view, point) - alongFrequency(view, press));
+    const int T = std::abs(view.timeCoordinate(point) - view.timeCoordinate(press));
+    if (axisMode == 0)
+    {
+        if (++moveCount < 7)
+            return true;
+        const int larger = std::max(F, T);
+        const int smaller = std::min(F, T);
+        if (larger != smaller && larger < 3 * smaller)
+            return true;
+        axisMode = F > T ? 2 : 1;
+    }
+    if (axisMode == 1)
+    {
+        data->moveSlider(line, true, view.hitContext(), float(fraction));
+        view.reannounceSliderTones();
+        repaint(view);
+        return true;
+    }
+    const int offset = int(std::lrint(CDPI::getInstance().scaleY(38.0) + 1e-11));
+    QPoint moved = point;
+    if (view.isFrequencyAxisVertical())
+        moved.ry() -= offset;
+    else
+        moved.rx() += offset;
+    moveLineTo(modifiers, moved);
+    return true;
+}
+
+void RepositionSliderState::leave(int)
+{
+    FrequencyView& view = *frequencyView;
+    if (SliderData* data = view.sliders())
+        data->clearEdgeStates();
+    if (FileSession* session = view.getSession())
+        session->executeSliderCommand(axisMode == 1 ? 4 : 3);
+    repaint(view);
+}
+
+bool ReservedState::mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    controller->setState(Wait);
+    if (GuiState* now = controller->current())
+        return now->mouseMove(modifiers, point);
+    return true;
+}
+
+// --- transcribe tool -------------------------------------------------------------------
+
+void EnterTranscribeToolState::enter()
+{
+    frequencyView->setCursorShape(CursorManager::Transcribe);
+}
+
+bool EnterTranscribeToolState::mouseMove(Qt::KeyboardModifiers, const QPoint&)
+{
+    frequencyView->setCursorShape(CursorManager::Transcribe);
+    return true;
+}
+
+bool EnterTranscribeToolState::leftButtonDown(Qt::KeyboardModifiers, const QPoint&)
+{
+    controller->setState(TranscribeTool);
+    return true;
+}
+
+bool EnterTranscribeToolState::leftButtonDoubleClick(Qt::KeyboardModifiers, const QPoint&)
+{
+    controller->setState(Wait);
+    frequencyView->setCursorShape(CursorManager::None);
+    return true;
+}
+
+bool EnterTranscribeToolState::rightButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    return leftButtonDoubleClick(modifiers, point);
+}
+
+TranscribeToolState::TranscribeToolState(FrequencyView* view, GuiControllerQt* controller)
+    : DragSelectTempl<FreqViewState>(true, false, false, view, controller)
+{
+}
+
+void TranscribeToolState::startNote()
+{
+    FrequencyView& view = *frequencyView;
+    beginDrag();
+    SliderData* data = view.sliders();
+    if (data && !data->temporal)
+        if (FileSession* session = view.getSession())
+            session->setSlidersFixed(false, false);
+    anchor = view.pixelToFrameRounded(view.timeCoordinate(controller->lastPoint()));
+    RangedViewBase::setEngineCursor(anchor, true);
+}
+
+void TranscribeToolState::enter()
+{
+    startNote();
+}
+
+bool TranscribeToolState::mouseMove(Qt::KeyboardModifiers, const QPoint& point)
+{
+    frequencyView->setCursorShape(CursorManager::Transcribe);
+    dragTo(point);
+    return true;
+}
+
+bool TranscribeToolState::leftButtonDown(Qt::KeyboardModifiers, const QPoint&)
+{
+    FrequencyView& view = *frequencyView;
+    FileSession* session = view.getSession();
+    if (!session)
+        return true;
+    if (SliderData* data = view.sliders(); data && !data->temporal)
+        session->setSlidersFixed(false, false);
+    session->insertSliderAtSelection();
+    RangedViewBase::setEngineCursor(view.pixelToFrameRounded(view.timeCoordinate(controller->lastPoint())), true);
+    startNote();
+    return true;
+}
+
+bool TranscribeToolState::leftButtonDoubleClick(Qt::KeyboardModifiers, const QPoint&)
+{
+    controller->setState(Wait);
+    frequencyView->setCursorShape(CursorManager::None);
+    return true;
+}
+
+bool TranscribeToolState::rightButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    return leftButtonDoubleClick(modifiers, point);
+}
+
+void TranscribeToolState::leave(int newState)
+{
+    DragSelectTempl<FreqViewState>::leave(newState);
+    FrequencyView& view = *frequencyView;
+    const int last = view.pixelToFrameRounded(view.timeCoordinate(controller->lastPoint()));
+    FrameRange range{anchor, last};
+    if (range.start > range.end)
+        std::swap(range.start, range.end);
+    if (AppEngine* engine = SelectionDrag::engine())
+    {
+        engine->selectTimeRange(range, 0, 0, true);
+        RangedViewBase::setEngineCursor(range.start, false);
+    }
+    FileSession* session = view.getSession();
+    if (session && session->getMainView())
+        session->getMainView()->updateToolbar(session);
+}
+
+bool TraceSpectrumState::mouseMove(Qt::KeyboardModifiers, const QPoint& point)
+{
+    frequencyView->traceCursor(point, true, true);
+    return true;
+}
+
+// --- the table --------------------------------------------------------------------
+
+void createStates(FrequencyView* view, GuiControllerQt& controller)
+{
+    GuiControllerQt* c = &controller;
+    controller.addState(Wait, new FreqViewWaitState(view, c));
+    controller.addState(Move, new FreqViewMoveState(view, c));
+    controller.addState(MoveOvertoneLimit, new MoveLimitState(true, view, c));
+    controller.addState(MoveUndertoneLimit, new MoveLimitState(false, view, c));
+    controller.addState(PlayFocus, new PlayFocusFrequency(view, c));
+    controller.addState(EnterDragSelect, new EnterDragSelectState(DragSelect, view, c));
+    controller.addState(DragSelect, new DragSelectState(true, false, true, view, c));
+    controller.addState(ModifyDragSelect, new DragSelectState(true, true, true, view, c));
+    controller.addState(ResizeSlider, new ResizeSliderState(view, c));
+    controller.addState(RepositionSlider, new RepositionSliderState(view, c));
+    controller.addState(ZoomFrequencyRange, new ReservedState(view, c));
+    controller.addState(ModifyFrequencyFilter, new ReservedState(view, c));
+    controller.addState(FilterStrengthSlider, new ReservedState(view, c));
+    controller.addState(EnterTranscribeTool, new EnterTranscribeToolState(view, c));
+    controller.addState(TranscribeTool, new TranscribeToolState(view, c));
+    controller.addState(TraceSpectrum, new TraceSpectrumState(view, c));
+    controller.addState(MoveCursor, new MoveCursorState(view, c));
+    controller.setState(Wait);
+}
+} // namespace FreqViewStates
