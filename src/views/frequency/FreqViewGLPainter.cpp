@@ -69,8 +69,11 @@ double axisPixel(const LinLogConverter& axis, double f)
 
 FreqViewGLPainter::FreqViewGLPainter(GLPainterParent* parent, FileSession* session, bool frequencyVertical,
                                      SpectrogramColumnExchange* exchange)
-    : parent(parent), session(session), exchange(exchange), frequencyVertical(frequencyVertical)
+    : parent(parent), session(session), exchange(exchange), frequencyVertical(frequencyVertical),
+      sliders(frequencyVertical ? 0 : 1, false)
 {
+    if (parent)
+        parent->prepareSliderImages(true);
 }
 
 FreqViewGLPainter::~FreqViewGLPainter()
@@ -99,6 +102,7 @@ void FreqViewGLPainter::setViewportSize(int width, int height, double ratio)
     pitchColourTextureMade = false;
     pitchDirty = true;
     background.setViewportSize(width, height, devicePixelRatio);
+    sliders.setViewportSize(width, height);
     hasData = false;
 }
 
@@ -118,6 +122,9 @@ void FreqViewGLPainter::initializeGL()
     pitchLine = std::make_unique<PolylineSink>(false);
     pitchLine->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
     background.initializeGL();
+    sliders.initializeGL();
+    if (parent && parent->handleAtlas())
+        sliders.setHandleAtlas(*parent->handleAtlas());
     vertexBuffer.create();
     indexBuffer.create();
     vertexArray.create();
@@ -258,6 +265,7 @@ void FreqViewGLPainter::drawFrame(ColumnSlot& slot)
     if (flags.pitch)
         drawPitchCurve(exchange->readHistory(), newColumns);
     background.draw(frameAxis, frequencyVertical, *this, nullptr);
+    countUpload(sliders.drawLayer(parent, session, *this, frequencyVertical));
 }
 
 bool FreqViewGLPainter::createDataTexture(const ColumnSlot& slot)
@@ -561,4 +569,20 @@ void FreqViewGLPainter::drawBackground(int count)
     gl->glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
     gl->glDrawElements(GL_TRIANGLES, count, GLBatchBuffers::indexType, nullptr);
     gl->glDisable(GL_BLEND);
+}
+
+void FreqViewGLPainter::drawSliderImages(int count)
+{
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    SlidersForeground::DrawingContext::setAlphaBlend(count != 0 && options && options->drawTransparentSliders);
+}
+
+void FreqViewGLPainter::drawSliderHandles(int count)
+{
+    SlidersForeground::DrawingContext::setAlphaBlend(count != 0);
+}
+
+void FreqViewGLPainter::endSliderDraw()
+{
+    SlidersForeground::DrawingContext::setAlphaBlend(false);
 }

@@ -20,6 +20,7 @@
 // the painter is destroyed.
 #include "frequency/FreqViewGLPainterBase.h"
 #include "frequency/SpectrogramGeometry.h"
+#include "frequency/SlidersForeground.h"
 #include "frequency/SpectrumBackground.h"
 #include "analysis/LinLogConverter.h"
 #include "audio/FrameRange.h"
@@ -40,7 +41,8 @@ class SpectrogramColumnExchange;
 struct ColumnSlot;
 struct PitchHistory;
 
-class FreqViewGLPainter : public FreqViewGLPainterBase, public SpectrumBackground::DrawingContext
+class FreqViewGLPainter : public FreqViewGLPainterBase, public SpectrumBackground::DrawingContext,
+      public SlidersForeground::DrawingContext
 {
 public:
     FreqViewGLPainter(GLPainterParent* parent, FileSession* session, bool frequencyVertical,
@@ -53,6 +55,10 @@ public:
     void updateColors() override;
     bool isFrequencyVertical() const override { return frequencyVertical; }
     void drawBackground(int indexCount) override;
+    void drawSliderImages(int indexCount) override;
+    void drawSliderHandles(int indexCount) override;
+    void endSliderDraw() override;
+    const SlidersForeground& getSliders() const { return sliders; }
 
     // For tests and the benchmark.
     bool isProgramReady() const { return programReady; }
@@ -121,6 +127,7 @@ private:
     std::vector<LineSink::Vertex> lastOverlay;
     std::unique_ptr<PolylineSink> pitchLine;
     SpectrumBackground background;
+    SlidersForeground sliders;
     SpectrogramMesh mesh;
     SpectrogramQuadList quads;
     int indexCount = 0;

@@ -13,6 +13,7 @@
 #include "settings/AnalyzerDisplayType.h"
 #include "settings/ColorTable.h"
 #include "settings/VarnikGraphOptions.h"
+#include "sliders/SliderData.h"
 
 #include <QMatrix4x4>
 #include <QOpenGLFunctions_3_3_Core>
@@ -22,8 +23,11 @@
 
 SpectrumGLPainter::SpectrumGLPainter(GLPainterParent* parent, FileSession* session, bool frequencyVertical,
                                      FreqViewSpectrumData* spectrumData)
-    : parent(parent), session(session), spectrumData(spectrumData), frequencyVertical(frequencyVertical)
+    : parent(parent), session(session), spectrumData(spectrumData), frequencyVertical(frequencyVertical),
+      sliders(frequencyVertical ? 0 : 1, true)
 {
+    if (parent)
+        parent->prepareSliderImages(true);
 }
 
 SpectrumGLPainter::~SpectrumGLPainter() = default;
@@ -37,6 +41,7 @@ void SpectrumGLPainter::setViewportSize(int width, int height, double ratio)
     if (curve)
         curve->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
     background.setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
+    sliders.setViewportSize(viewportWidth, viewportHeight);
 }
 
 void SpectrumGLPainter::updateColors()
@@ -53,6 +58,9 @@ void SpectrumGLPainter::initializeGL()
     curve = std::make_unique<PolylineSink>(false);
     curve->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
     background.initializeGL();
+    sliders.initializeGL();
+    if (parent && parent->handleAtlas())
+        sliders.setHandleAtlas(*parent->handleAtlas());
     glInitialised = true;
 }
 
@@ -168,6 +176,10 @@ bool SpectrumGLPainter::draw()
         drawCurve(result, spectrumData->getBinMap());
     }
     drawOverlay(result);
+    // Temporal sliders belong to time; a spectrum shows none of them.
+    const SliderData* data = session ? session->getSliderData() : nullptr;
+    if (data && !data->temporal)
+        countUpload(sliders.drawLayer(parent, session, *this, frequencyVertical));
     return false;
 }
 
@@ -183,4 +195,20 @@ void SpectrumGLPainter::drawBackground(int count)
         return;
     gl->glDisable(GL_BLEND);
     gl->glDrawElements(GL_TRIANGLES, count, GLBatchBuffers::indexType, nullptr);
+}
+
+void SpectrumGLPainter::drawSliderImages(int count)
+{
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    SlidersForeground::DrawingContext::setAlphaBlend(count != 0 && options && options->drawTransparentSliders);
+}
+
+void SpectrumGLPainter::drawSliderHandles(int count)
+{
+    SlidersForeground::DrawingContext::setAlphaBlend(count != 0);
+}
+
+void SpectrumGLPainter::endSliderDraw()
+{
+    SlidersForeground::DrawingContext::setAlphaBlend(false);
 }

@@ -7,6 +7,7 @@
 // the view's FreqViewSpectrumData; draw never has more pending (false).
 // GUI thread, the view's context current from the first draw on.
 #include "frequency/FreqViewGLPainterBase.h"
+#include "frequency/SlidersForeground.h"
 #include "frequency/SpectrumBackground.h"
 #include "gl/LineSink.h"
 
@@ -22,7 +23,8 @@ class GLPainterParent;
 class PolylineSink;
 struct SpectrumResult;
 
-class SpectrumGLPainter : public FreqViewGLPainterBase, public SpectrumBackground::DrawingContext
+class SpectrumGLPainter : public FreqViewGLPainterBase, public SpectrumBackground::DrawingContext,
+      public SlidersForeground::DrawingContext
 {
 public:
     SpectrumGLPainter(GLPainterParent* parent, FileSession* session, bool frequencyVertical,
@@ -35,6 +37,10 @@ public:
     void updateColors() override;
     bool isFrequencyVertical() const override { return frequencyVertical; }
     void drawBackground(int indexCount) override;
+    void drawSliderImages(int indexCount) override;
+    void drawSliderHandles(int indexCount) override;
+    void endSliderDraw() override;
+    const SlidersForeground& getSliders() const { return sliders; }
 
     // The decibel range of the level axis (top, range).
     void levelRange(double& top, double& range) const;
@@ -64,4 +70,5 @@ private:
     std::unique_ptr<PolylineSink> curve;
     LineSink overlayLines;
     SpectrumBackground background;
+    SlidersForeground sliders;
 };

@@ -6,6 +6,9 @@
 #include "frequency/SpectrogramGeometry.h"
 #include "frequency/SpectrumBackground.h"
 #include "host/SelectionDragStates.h"
+#include "frequency/SlidersForeground.h"
+#include "frequency/FrequencyView.h"
+#include "sliders/SliderData.h"
 
 #include <gtest/gtest.h>
 
@@ -246,4 +249,62 @@ TEST(SelectionDragScrollTest, StepFollowsTheOvershootBeyondTheZone)
                 {-16, 100.0, 750},  {-99, 100.0, 750}, {-100, 100.0, 5000}, {-3, 0.5, 0}, {-7, 3.3, 11}};
     for (const auto& r : rows)
         EXPECT_EQ(SelectionDrag::scrollStepFrames(r.overshoot, r.framesPerPixel), r.step) << r.overshoot;
+}
+
+// The slider layer's geometry: a band of the image per visible slider, and
+// for temporal sliders their two time limits as one-pixel dashed bands.
+TEST(SlidersForegroundTest, BandsAndTimeLimits)
+{
+    SliderData data;
+    data.setTemporal(false);
+    data.setNumSliders(2, true);
+    std::vector<SlidersForeground::Band> images, dashes;
+    SlidersForeground::layout(data, 0, true, false, 200, 100, images, dashes);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_TRUE(dashes.empty()) << "fixed sliders have no time limits";
+    for (std::size_t i = 0; i < images.size(); ++i)
+    {
+        const OvertoneSlider& s = data.activeList()[i];
+        EXPECT_EQ(images[i].rect.left(), int(std::floor(s.left * 200)));
+        EXPECT_EQ(images[i].rect.height(), 100) << "the band spans the frequency axis";
+        EXPECT_EQ(images[i].rect, images[i].source);
+    }
+    // Horizontal frequency axis, mirrored (the spectrum): the first band
+    // runs from the bottom.
+    SlidersForeground::layout(data, 1, false, true, 200, 100, images, dashes);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0].rect.width(), 200);
+    EXPECT_GT(images[0].rect.top(), images[1].rect.top());
+
+    SliderData notes;
+    notes.setTemporal(true);
+    notes.insertSliderAt(0, 0.0, 1.0, 220.0f);
+    notes.setVisibleTimeRange(0.0, 2.0, nullptr, true);
+    SlidersForeground::layout(notes, 0, true, false, 200, 100, images, dashes);
+    ASSERT_EQ(dashes.size(), 2u * images.size() > 0 ? 2u : 0u);
+    if (!dashes.empty())
+    {
+        EXPECT_EQ(dashes[0].rect.width(), 1);
+        EXPECT_EQ(dashes[0].rect.height(), 100);
+        EXPECT_EQ(dashes[0].source.height(), 100) << "the dash pattern repeats along the band";
+    }
+}
+
+// Column 0 of the handle atlas: black and white at alpha 127 on even and
+// odd rows.
+TEST(SlidersForegroundTest, HandleAtlasDashColumn)
+{
+    const QImage atlas = FrequencyView::makeHandleAtlas(13, 1.0);
+    EXPECT_EQ(atlas.width(), 5 * 13 + 1);
+    EXPECT_EQ(atlas.height(), 4 * 13);
+    for (int y = 0; y < atlas.height(); ++y)
+    {
+        const QRgb p = atlas.pixel(0, y);
+        EXPECT_EQ(qAlpha(p), 127) << y;
+        EXPECT_EQ(qRed(p), y % 2 == 0 ? 0 : 255) << y;
+        EXPECT_EQ(qGreen(p), qRed(p));
+        EXPECT_EQ(qBlue(p), qRed(p));
+    }
+    // The fourth row of cells stays empty.
+    EXPECT_EQ(qAlpha(atlas.pixel(20, 3 * 13 + 5)), 0);
 }

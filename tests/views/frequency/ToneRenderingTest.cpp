@@ -265,6 +265,49 @@ TEST_F(ToneRenderingTest, SpectrumShowsThePeakAndThePitchLineAt220Hz)
     };
     EXPECT_GT(reach(toneHz), reach(toneHz * 1.25) + 10);
 }
+// The overtone sliders over the spectrogram: the view's slider image is cut
+// into the picture band by band; a frame whose sliders did not change sends
+// nothing; the spectrum shows no temporal sliders.
+TEST_F(ToneRenderingTest, SlidersAreDrawnOverTheSpectrogramAndSpectrum)
+{
+    Options::VarnikGraphOptions& options = h->engine.getOptions();
+    options.drawTransparentSliders = false;
+    SliderData& data = *session->getSliderData();
+    data.setTemporal(false);
+    data.setNumSliders(2, true);
+    data.markAllChanged();
+    FreqViewGLPainter* painter = showSpectrogram();
+    ASSERT_NE(painter, nullptr);
+    EXPECT_GE(painter->getSliders().imageRectCount(), 2) << "one image part per visible slider at least";
+    const OvertoneSlider& slider = data.activeList()[0];
+    ASSERT_FALSE(slider.overtoneLines.empty());
+    const Line& line = slider.overtoneLines[0];
+    const Rgb lineColour = rgbOf(int(line.lineColour() & 0xFFFFFFu));
+    const int row = line.positions[0];
+    const int x0 = int(slider.left * width) + 4;
+    const int x1 = int(slider.right * width) - 4;
+    // The label takes the middle of the band; the line shows on either side.
+    EXPECT_GE(countInRow(row, x0, x1, lineColour), 6) << "the slider line is on screen";
+
+    painter->resetUploadedBytes();
+    drawFrame(*spectrogram);
+    EXPECT_EQ(painter->getUploadedBytes(), 0) << "unchanged sliders upload nothing";
+    data.setFundamentalOf(&data.activeList()[0], false, slider.fundamental * 1.1f);
+    drawFrame(*spectrogram);
+    EXPECT_GT(painter->getUploadedBytes(), 0) << "a moved slider is painted again";
+
+    spectrum = std::make_unique<FrequencyViewSpectrum>(session, true, nullptr, 1);
+    spectrum->setGeometry(QRect(0, 0, width, height));
+    drawFrame(*spectrum);
+    auto* spectrumPainter = dynamic_cast<SpectrumGLPainter*>(spectrum->getPainter());
+    ASSERT_NE(spectrumPainter, nullptr);
+    EXPECT_GE(spectrumPainter->getSliders().imageRectCount(), 2);
+    data.setTemporal(true);
+    spectrumPainter->resetUploadedBytes();
+    drawFrame(*spectrum);
+    EXPECT_EQ(spectrumPainter->getUploadedBytes(), 0) << "no slider layer for temporal sliders";
+}
+
 } // namespace
 
 namespace
