@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -459,4 +460,38 @@ TEST_F(ColorSchemePageTest, AnotherMapRefreshesTheLinkedColoursWithoutRebuilding
     EXPECT_FALSE(tree.isExpanded(tree.topLevelItems().at(1)));
     EXPECT_TRUE(p.isModified()) << "a new selection is applied like an edit";
     EXPECT_EQ(p.manager.schemes.size(), 2u);
+}
+
+TEST_F(ColorSchemePageTest, TheSchemeButtonsWorkOnThePagesCopy)
+{
+    ColorSchemeDialog& p = makePage();
+    auto* rename = p.findChild<QPushButton*>("saveSchemeButton");
+    auto* remove = p.findChild<QPushButton*>("deleteSchemeButton");
+    auto* readOnly = p.findChild<QCheckBox*>("isReadOnlyCheckBox");
+    ASSERT_TRUE(rename && remove && readOnly);
+    EXPECT_FALSE(remove->isEnabled()) << "a read-only map cannot be deleted";
+    EXPECT_TRUE(readOnly->isChecked());
+
+    // Copy of the read-only map, answered by the prompter.
+    prompter.names.push_back(RecordingPrompter::answer("Copied", SchemeNameAnswer::Copy));
+    rename->click();
+    ASSERT_EQ(prompter.requests.size(), 1u);
+    EXPECT_FALSE(prompter.requests[0].allowRename);
+    EXPECT_EQ(p.manager.currentName, "Copied");
+    EXPECT_EQ(selectedKey(), "Copied");
+    EXPECT_TRUE(remove->isEnabled());
+    EXPECT_FALSE(readOnly->isChecked());
+    EXPECT_TRUE(p.isModified());
+
+    // Read-only protects it, unticking frees it, Delete removes it.
+    readOnly->click();
+    EXPECT_TRUE(p.manager.find("Copied")->readOnly);
+    EXPECT_FALSE(remove->isEnabled());
+    readOnly->click();
+    EXPECT_FALSE(p.manager.find("Copied")->readOnly);
+    remove->click();
+    EXPECT_EQ(p.manager.find("Copied"), nullptr);
+    EXPECT_NE(p.manager.find(p.manager.currentName), nullptr);
+    EXPECT_NE(colorMapSchemes.find("Standard"), nullptr);
+    EXPECT_EQ(colorMapSchemes.find("Copied"), nullptr) << "nothing published before OK";
 }

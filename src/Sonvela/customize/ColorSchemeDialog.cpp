@@ -140,6 +140,12 @@ void ColorSchemeDialog::retranslateUi()
     isReadOnlyCheckBox->setText(QCoreApplication::translate("ColorSchemeDialog", "Read-only"));
     isReadOnlyCheckBox->setToolTip(
         QCoreApplication::translate("ColorSchemeDialog", "Make current color profile read-only to prevent accidental changes or deletion."));
+    if (m_tabWidget->count() == 2) {
+        settingsPanel->retranslateUi();
+        linkedColorsPanel->retranslateUi();
+        m_tabWidget->setTabText(0, settingsPanel->windowTitle());
+        m_tabWidget->setTabText(1, linkedColorsPanel->windowTitle());
+    }
 }
 
 void ColorSchemeDialog::setPrompter(UserPrompter* prompter)

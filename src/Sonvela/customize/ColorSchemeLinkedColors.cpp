@@ -174,8 +174,13 @@ ColorSchemeLinkedColors::ColorSchemeLinkedColors(QWidget* parent)
 {
     setObjectName(QStringLiteral("ColorSchemeLinkedColors"));
     control->setObjectName(QStringLiteral("m_linkedColorsCtrl"));
-    setWindowTitle(QCoreApplication::translate("ColorSchemeLinkedColors", "Linked UI Colors"));
+    retranslateUi();
     OnInitDialog();
+}
+
+void ColorSchemeLinkedColors::retranslateUi()
+{
+    setWindowTitle(QCoreApplication::translate("ColorSchemeLinkedColors", "Linked UI Colors"));
 }
 
 ColorSchemeLinkedColors::~ColorSchemeLinkedColors() = default;

@@ -67,6 +67,7 @@ public:
     ~ColorSchemeLinkedColors() override;
 
     virtual bool OnInitDialog();
+    void retranslateUi();
 
     CustomizeLinkedColorsCtrl* control;
 };

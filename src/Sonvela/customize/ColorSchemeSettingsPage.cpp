@@ -234,6 +234,13 @@ void ColorSchemeSettingsPage::retranslateUi()
     label->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "Gamma:"));
     label_3->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "Offset:"));
     label_2->setText(QCoreApplication::translate("ColorSchemeSettingsPage", "Range:"));
+    if (m_interpolationMethod->count() == 3) {
+        m_interpolationMethod->setItemText(0, QCoreApplication::translate("ColorSchemeSettingsPage", "None"));
+        m_interpolationMethod->setItemText(1, QCoreApplication::translate("ColorSchemeSettingsPage", "Linear"));
+        m_interpolationMethod->setItemText(2, QCoreApplication::translate("ColorSchemeSettingsPage", "Smooth"));
+    }
+    if (m_generatorFunction->count() == 1)
+        m_generatorFunction->setItemText(0, QCoreApplication::translate("ColorSchemeSettingsPage", "Sinebow"));
 }
 
 double ColorSchemeSettingsPage::clampTop(double decibels)

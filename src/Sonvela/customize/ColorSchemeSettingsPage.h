@@ -37,6 +37,9 @@ public:
     virtual bool OnInitDialog();
     // Control points enabled without the generator, generator edits with it.
     void updateGeneratorControls();
+    // The texts in the current language (interpolation and generator
+    // entries included).
+    void retranslateUi();
 
     // The top that "use current peak" shows: the active session's peak level
     // clamped into the settings' range, 0 dB without a session.
@@ -79,7 +82,6 @@ public slots:
 
 private:
     void buildForm();
-    void retranslateUi();
 
     QGroupBox* groupBox = nullptr;
     QLabel* label = nullptr;
