@@ -495,3 +495,29 @@ TEST_F(ColorSchemePageTest, TheSchemeButtonsWorkOnThePagesCopy)
     EXPECT_NE(colorMapSchemes.find("Standard"), nullptr);
     EXPECT_EQ(colorMapSchemes.find("Copied"), nullptr) << "nothing published before OK";
 }
+
+TEST_F(ColorSchemePageTest, StoredMapNamesFollowARenameAndLeaveADeletedMap)
+{
+    colorMapSchemes.schemes.emplace("Gone", threeStops(false));
+    options().getEggDisplaySettings().EggColorMap = "Mine";
+    options().getEggDisplaySettings().DEggColorMap = "Gone";
+    options().getAnalyzerDisplayType().pitchFrequencyColorMap = "Sinebow"; // a map the table never had
+    ColorSchemeDialog& p = makePage();
+    p.manager.setCurrent("Mine");
+    p.fillSchemeList(true);
+    prompter.names.push_back(RecordingPrompter::answer("Ours", SchemeNameAnswer::Rename));
+    p.OnBnClickedColorSaveScheme();
+    prompter.names.push_back(RecordingPrompter::answer("Theirs", SchemeNameAnswer::Rename));
+    p.OnBnClickedColorSaveScheme();
+    ASSERT_EQ(p.manager.currentName, "Theirs");
+    p.manager.setCurrent("Gone");
+    p.fillSchemeList(true);
+    p.OnBnClickedDeleteColorScheme();
+    ASSERT_EQ(p.manager.find("Gone"), nullptr);
+    p.OnOK();
+    EXPECT_EQ(options().getEggDisplaySettings().EggColorMap, "Theirs") << "follows both renames";
+    const std::string degg = options().getEggDisplaySettings().DEggColorMap;
+    EXPECT_NE(colorMapSchemes.find(degg), nullptr) << degg;
+    EXPECT_EQ(degg, colorMapSchemes.currentName);
+    EXPECT_EQ(options().getAnalyzerDisplayType().pitchFrequencyColorMap, "Sinebow");
+}

@@ -332,7 +332,31 @@ void ColorSchemeDialog::onModifyGeneratorParams()
 
 void ColorSchemeDialog::OnBnClickedColorSaveScheme()
 {
-    saveSchemeAs(prompter(), this);
+    const std::string oldName = manager.currentName;
+    if (!saveSchemeAs(prompter(), this) || manager.find(oldName) || manager.currentName == oldName)
+        return;
+    // Renamed (a copy keeps the old map).
+    const std::string newName = manager.currentName;
+    for (auto& entry : renamedMaps) {
+        if (entry.second == oldName)
+            entry.second = newName;
+    }
+    renamedMaps[oldName] = newName;
+}
+
+void ColorSchemeDialog::followRenamedMaps(const ColorGradientModelSchemaManager& before)
+{
+    Options::VarnikGraphOptions& record = options();
+    for (std::string* name : {&record.getEggDisplaySettings().EggColorMap, &record.getEggDisplaySettings().DEggColorMap,
+                              &record.getAnalyzerDisplayType().pitchFrequencyColorMap}) {
+        if (!before.find(*name) || colorMapSchemes.find(*name))
+            continue;
+        const auto renamed = renamedMaps.find(*name);
+        if (renamed != renamedMaps.end() && colorMapSchemes.find(renamed->second))
+            *name = renamed->second;
+        else if (!colorMapSchemes.currentName.empty())
+            *name = colorMapSchemes.currentName;
+    }
 }
 
 void ColorSchemeDialog::OnBnClickedDeleteColorScheme()
@@ -371,7 +395,9 @@ void ColorSchemeDialog::OnOK()
         AppEngine* engine = AppEngine::instance();
         Options::VarnikGraphOptions& record = options();
         record.getSpectrogramColorMap() = m_colorGradientEditor->model;
+        const ColorGradientModelSchemaManager before = colorMapSchemes;
         colorMapSchemes = manager;
+        followRenamedMaps(before);
         ColorTable::applyLinkedColors(baseColours(), record.getSpectrogramColorMap().linkedColors);
         record.getAnalyzerData().setColorMapTop(settingsPanel->m_colorMapTop->value());
         record.getAnalyzerData().setColorMapRange(settingsPanel->m_colorMapRange->value());

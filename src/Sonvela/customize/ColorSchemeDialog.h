@@ -9,8 +9,9 @@
 //
 // OnOK publishes when the page is modified: the edited map becomes the
 // spectrogram's, the copy replaces colorMapSchemes (and every
-// ColorSchemeComboModel of the other pages takes the new table, so no page
-// keeps a renamed or deleted map's name), the live colour table is rebuilt
+// ColorSchemeComboModel of the other pages takes the new table, and the
+// options' EGG and pitch-frequency map names follow renames, so no page or
+// setting keeps a renamed or deleted map's name), the live colour table is rebuilt
 // from the fonts-and-colours scheme with the map's linked colours, the top
 // and range are stored, the views are told (custom-UI listeners, engine
 // update level 3, output zoom). Modified or not, it keeps the linked-colour
@@ -26,6 +27,9 @@
 
 #include "engine/CustomUIListener.h"
 #include "settings/ColorGradientModelSchemes.h"
+
+#include <map>
+#include <string>
 
 class ColorSchemeLinkedColors;
 class ColorSchemeSettingsPage;
@@ -91,6 +95,10 @@ private:
     void retranslateUi();
     void showModelControls();
     void keepViewState();
+    // The options' other map names (EGG maps, pitch-frequency map) follow the
+    // maps renamed here; a name whose map was deleted takes the published
+    // current map. Names of maps the table never had stay as they are.
+    void followRenamedMaps(const ColorGradientModelSchemaManager& before);
     UserPrompter& prompter() const;
 
     ColorSchemeSettingsPage* settingsPanel = nullptr;
@@ -107,4 +115,6 @@ private:
     // While a fork reloads the combo: the editor keeps its own model (and
     // with it the selected stop of a drag in progress).
     bool forking = false;
+    // Old name -> name now, for every map renamed on this page.
+    std::map<std::string, std::string> renamedMaps;
 };
