@@ -290,3 +290,29 @@ TEST_F(ColorGradientEditorTest, WithAGeneratorNoStopIsDrawnHitOrAdded)
     EXPECT_EQ(editor.model.getSliders().size(), 3u);
     EXPECT_EQ(listener.changes, 0);
 }
+
+TEST_F(ColorGradientEditorTest, TheAxisReadsFromTheTopLevelAtTheTopToTheBottomLevel)
+{
+    // Positive levels in the upper part, negative (with their wider minus
+    // sign) in the lower part: the labels of the lower part reach further
+    // left.
+    editor.axisTop = 90.0;
+    editor.axisRange = 180.0;
+    const QImage image = render();
+    const QColor background = image.pixelColor(0, image.height() / 2);
+    const int span = editor.getBarBottom() - editor.getBarTop();
+    const auto leftmostInk = [&](int fromRow, int toRow) {
+        int leftmost = editor.getBarLeft();
+        for (int y = fromRow; y <= toRow; ++y)
+            for (int x = 0; x < editor.getBarLeft() - 2; ++x)
+                if (image.pixelColor(x, y) != background) {
+                    leftmost = std::min(leftmost, x);
+                    break;
+                }
+        return leftmost;
+    };
+    const int upper = leftmostInk(editor.getBarTop() + span / 6, editor.getBarTop() + span / 3);
+    const int lower = leftmostInk(editor.getBarBottom() - span / 3, editor.getBarBottom() - span / 6);
+    ASSERT_LT(lower, editor.getBarLeft()) << "labels drawn in the lower part";
+    EXPECT_LT(lower, upper) << "negative levels belong at the bottom";
+}

@@ -92,8 +92,10 @@ void ColorGradientEditor::paintEvent(QPaintEvent*)
                          deviceContextColor(static_cast<int>(lookupTable.entries[static_cast<std::size_t>(i)])));
 
     painter.save();
+    // axisMapping already puts the top level at the top row: the axis is
+    // drawn with the mapping as it is (downward), not flipped.
     axisPainter.paintVertical(&painter, bounds.left(), barLeft - 2, barTop, barBottom, axisTop - axisRange, axisTop,
-                              false, false);
+                              true, false);
     painter.restore();
 
     if (model.useGenerator)
