@@ -28,6 +28,11 @@ constexpr double flatMinimum = static_cast<double>(FLT_MIN);
 constexpr double calibrationLowest = 50.0;
 constexpr double calibrationHighest = 5000.0;
 constexpr int calibrationPixels = 12;
+// Where a harmonic's background lies, in main-lobe half widths from its
+// centre. Nearer, the lobe's own flank is read; much further, the flanks of
+// the neighbouring harmonics. (Measured on the generated voice set, 1.7 to
+// 2.5 gave 0.25 to 0.46 % gross errors, 1.9 the fewest.)
+constexpr double valleyOffsetLobes = 1.9;
 
 QMutex& consoleMutex()
 {
@@ -73,11 +78,32 @@ void FrequencyAnalyzer::makeWindow(float* values, int length, int type)
     }
 }
 
+double FrequencyAnalyzer::mainLobeHalfWidth(int type)
+{
+    switch (type) {
+    case Options::AnalyzerData::HammingWindow:
+    case Options::AnalyzerData::HannWindow:
+    case Options::AnalyzerData::BartlettWindow:
+        return 2.0;
+    case Options::AnalyzerData::BlackmanWindow:
+        return 3.0;
+    case Options::AnalyzerData::NuttallWindow:
+    case Options::AnalyzerData::BlackmanNuttallWindow:
+        return 4.0;
+    default:
+        return 1.0;
+    }
+}
+
 void FrequencyAnalyzer::setWindowType(int type)
 {
     windowType = type;
     window.resize(frameCount);
     makeWindow(window.data(), frameCount, windowType);
+    // The pitch detector reads a harmonic's background just beyond the
+    // window's main lobe (in bins of the padded transform).
+    if (frameCount > 0)
+        stage.record().setValleyOffset(valleyOffsetLobes * mainLobeHalfWidth(type) * transformSize / frameCount);
 }
 
 void FrequencyAnalyzer::init(int points, int frames, int type, double sampleRateValue,
@@ -95,9 +121,9 @@ void FrequencyAnalyzer::init(int points, int frames, int type, double sampleRate
                         && std::isfinite(sampleRateValue);
     if (usable) {
         setBins(sampleRateValue, points);
-        setWindowType(type);
         fftInput.resize(points + 2);
         stage.init(points, sampleRateValue);
+        setWindowType(type);
     }
     if (!stage.isValid()) {
         Logger::logf(Logger::Error,

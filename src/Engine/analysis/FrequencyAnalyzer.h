@@ -78,7 +78,11 @@ public:
     // display range "colorMapTop" / "colorMapRange".
     void initFromSettings(const Options::AnalyzerData& settings, int sampleRate);
 
-    // Rebuilds the window for the type (F entries).
+    // Half the width of a window type's main lobe in bins of an unpadded
+    // transform of the window's length (1 for rectangular and unknown).
+    static double mainLobeHalfWidth(int type);
+    // Rebuilds the window for the type (F entries) and the record's valley
+    // offset (PowerSpectrumRecord::harmonicContrastAbove).
     void setWindowType(int type);
     // Takes the other's configuration by init unless every parameter is
     // already equal; logs the re-initialisation to standard output.

@@ -73,6 +73,36 @@ double PowerSpectrumRecord::harmonicSumAbove(int count, double fundamental, cons
     return sum;
 }
 
+double PowerSpectrumRecord::harmonicContrastAbove(int count, double fundamental, const LevelLimit& limit) const
+{
+    double sum = 0.0;
+    if (power == nullptr)
+        return sum;
+    const double step = fundamental * binsPerHz;
+    const double offset = valleyOffsetBins > 0.0 ? std::min(0.5 * step, valleyOffsetBins) : 0.5 * step;
+    for (int h = 1; h <= count; ++h) {
+        const double centre = h * step;
+        const long bin = std::lrint(centre + 1e-11);
+        if (bin < 0 || bin >= binCount)
+            continue;
+        const float p = power[bin];
+        if (!(p > limit.power))
+            continue;
+        double background = limit.db;
+        const long below = std::lrint(centre - offset + 1e-11);
+        const long above = std::lrint(centre + offset + 1e-11);
+        if (below >= 0 && above < binCount) {
+            const float valley = std::min(power[below], power[above]);
+            if (valley > limit.power)
+                background = std::max(background, dbOffset + std::log(valley) * decibelsPerNeper);
+        }
+        const double v = dbOffset + std::log(p) * decibelsPerNeper;
+        if (v > background)
+            sum += (1.0 - (h - 1) / 12.0) * (v - background);
+    }
+    return sum;
+}
+
 void PowerSpectrumRecord::attach(double binsPerHzValue, int binCountValue, const float* powerValues)
 {
     binsPerHz = binsPerHzValue;
@@ -87,4 +117,5 @@ void PowerSpectrumRecord::release()
     power = nullptr;
     dbOffset = 0.0f;
     floorDb = defaultFloorDb;
+    valleyOffsetBins = 0.0;
 }

@@ -39,8 +39,17 @@ public:
     };
     LevelLimit levelLimit(double floor) const;
     double harmonicSumAbove(int count, double fundamental, const LevelLimit& limit) const;
+    // The same weights over how far each harmonic rises above its own
+    // background: the higher of the limit and the lower of the two levels
+    // valleyOffsetBins either side of it (halfway to the next harmonic when
+    // that is nearer, or when the offset is 0). Energy spread smoothly over
+    // the spectrum (the splatter of a tone starting inside the block) rises
+    // above the noise but not above its own surroundings, so it adds
+    // nothing to a subharmonic candidate.
+    double harmonicContrastAbove(int count, double fundamental, const LevelLimit& limit) const;
 
     void setFloor(double decibels) { floorDb = decibels; }
+    void setValleyOffset(double bins) { valleyOffsetBins = bins; }
     void setDbOffset(float decibels) { dbOffset = decibels; }
 
     // Points the record at an analyzer's power array.
@@ -53,6 +62,9 @@ public:
     const float* power = nullptr;
     float dbOffset = 0.0f;
     double floorDb = defaultFloorDb;
+    // Bins from a harmonic to where its background is read: just beyond the
+    // analysis window's main lobe (0: halfway to the next harmonic).
+    double valleyOffsetBins = 0.0;
 
 private:
     float binDb(long bin) const;

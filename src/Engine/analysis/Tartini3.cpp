@@ -289,7 +289,7 @@ double Tartini3::refinedLag(int c) const
 
 double Tartini3::harmonicScoreAt(int position) const
 {
-    return spectrum->harmonicSumAbove(harmonicsPerScore, sampleRate / (position + 1), noiseLimit);
+    return spectrum->harmonicContrastAbove(harmonicsPerScore, sampleRate / (position + 1), noiseLimit);
 }
 
 int Tartini3::harmonicChoice(int count, float previousPitch)
@@ -312,8 +312,8 @@ int Tartini3::harmonicChoice(int count, float previousPitch)
         // harmonics beside their peaks while those of the lag twice as long
         // (an octave lower) land closer: the refined lag scores the
         // candidate where it really is.
-        double g = std::max(harmonicScoreAt(c), spectrum->harmonicSumAbove(harmonicsPerScore,
-                                                                             sampleRate / refinedLag(c), noiseLimit));
+        double g = std::max(harmonicScoreAt(c), spectrum->harmonicContrastAbove(
+                                                 harmonicsPerScore, sampleRate / refinedLag(c), noiseLimit));
         if (c >= 2)
             g = std::max(g, harmonicScoreAt(c - 1));
         if (c > 2)

@@ -5,11 +5,16 @@
 // the analyzer's spectrum and by closeness to the previous estimate, and
 // parabolic refinement of the chosen lag.
 //
-// The harmonic choice weighs each candidate's first 12 harmonics by their
-// level above the spectrum's noise (its median bin plus 6 dB, at least the
-// record's floor), at the candidate's refined lag as well as at the integer
-// lags around it; candidates are the clearest key maxima down to half the
-// best clarity. The chosen pitch must still pass the level and clarity
+// The harmonic choice weighs each candidate's first 12 harmonics by how far
+// each rises above its own background: the spectrum's noise (its median bin
+// plus 6 dB, at least the record's floor) or, when higher, the lower of the
+// levels just beyond the window's main lobe on either side
+// (PowerSpectrumRecord::harmonicContrastAbove). So a tone that starts inside
+// the block, whose splatter fills the spectrum around and below its
+// partials, gives the subharmonic candidates nothing for it. Scores are
+// taken at the candidate's refined lag as well as at the integer lags
+// around it; candidates are the clearest key maxima down to half the best
+// clarity. The chosen pitch must still pass the level and clarity
 // gates and, with a spectrum, have three of its first 12 harmonics above
 // that noise level (a narrow band of noise, a fricative, has a clear
 // autocorrelation but no harmonic series).
