@@ -14,8 +14,9 @@
 // resets nothing first (absent attributes keep the values the scheme has)
 // except the range list, which is replaced; it never fails: non-numeric text
 // reads as 0, the colour mode and the display mode fall back to 0. A scheme
-// read with display mode 1 or 2 is marked invisible, so the collection does
-// not keep it. Built-in schemes are never saved (canSave).
+// read with display mode 1 or 2 is marked invisible: the collection keeps
+// it, only the vocal-range view's list leaves it out. Built-in schemes are
+// never saved (canSave).
 //
 // Colours are 0x00BBGGRR. A plain value; GUI thread only, no locks.
 #include "settings/LoadableFromXML.h"

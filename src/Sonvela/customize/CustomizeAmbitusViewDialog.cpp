@@ -1,10 +1,9 @@
 #include "customize/CustomizeAmbitusViewDialog.h"
 
+#include "customize/CustomizePageForm.h"
 #include "engine/AppEngine.h"
 #include "engine/CustomUIListenerRegistry.h"
 #include "propertygrid/BrowserItem.h"
-#include "settings/ExpansionState.h"
-#include "settings/VarnikGraphOptions.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -13,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,36 +21,18 @@ namespace
 {
 Options::ExpansionState::Node& expansionNode()
 {
-    return *AppEngine::instance()->getOptions().getExpansionState().getNode("AmbitusData").first;
+    return CustomizePageForm::expansionNode("AmbitusData");
 }
 } // namespace
 
 void Ui::CustomizeAmbitusViewDialog::setupUi(QWidget* page)
 {
-    if (page->objectName().isEmpty())
-        page->setObjectName(QStringLiteral("CustomizeAmbitusViewDialog"));
-    page->resize(734, 536);
-    page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    verticalLayout_10 = new QVBoxLayout(page);
-    verticalLayout_10->setObjectName(QStringLiteral("verticalLayout_10"));
-    verticalLayout_10->setContentsMargins(0, 0, 0, 0);
-    frame = new QFrame(page);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::Box);
-    frame->setFrameShadow(QFrame::Raised);
-    auto* verticalLayout_9 = new QVBoxLayout(frame);
-    verticalLayout_9->setObjectName(QStringLiteral("verticalLayout_9"));
-
-    auto* horizontalLayout_2 = new QHBoxLayout;
-    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    label_2 = new QLabel(frame);
-    label_2->setObjectName(QStringLiteral("label_2"));
-    horizontalLayout_2->addWidget(label_2);
-    horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    verticalLayout_9->addLayout(horizontalLayout_2);
-
-    auto* horizontalLayout = new QHBoxLayout;
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    using namespace CustomizePageForm;
+    const Frame parts = buildFrame(page, "CustomizeAmbitusViewDialog", 734, 536, "verticalLayout_10", "frame",
+                                   "verticalLayout_9");
+    verticalLayout_10 = parts.pageLayout;
+    frame = parts.frame;
+    label_2 = parts.heading;
     auto* verticalLayout_7 = new QVBoxLayout;
     verticalLayout_7->setObjectName(QStringLiteral("verticalLayout_7"));
     m_hideCategoryLabel = new QLabel(frame);
@@ -64,72 +44,27 @@ void Ui::CustomizeAmbitusViewDialog::setupUi(QWidget* page)
     m_propertyControl->setObjectName(QStringLiteral("m_propertyControl"));
     m_propertyControl->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     verticalLayout_7->addWidget(m_propertyControl);
-    horizontalLayout->addLayout(verticalLayout_7);
+    parts.body->addLayout(verticalLayout_7);
 
-    profilePanel = new QWidget(frame);
-    profilePanel->setObjectName(QStringLiteral("profilePanel"));
-    auto* verticalLayout_8 = new QVBoxLayout(profilePanel);
-    verticalLayout_8->setObjectName(QStringLiteral("verticalLayout_8"));
-    verticalLayout_8->setContentsMargins(0, 0, 0, 0);
-    auto* verticalLayout_6 = new QVBoxLayout;
-    verticalLayout_6->setObjectName(QStringLiteral("verticalLayout_6"));
-    auto* verticalLayout_5 = new QVBoxLayout;
-    verticalLayout_5->setObjectName(QStringLiteral("verticalLayout_5"));
-    verticalLayout_5->setSpacing(4);
-    auto* verticalLayout = new QVBoxLayout;
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    label = new QLabel(profilePanel);
-    label->setObjectName(QStringLiteral("label"));
-    verticalLayout->addWidget(label);
-    schemeListCombo = new FontStyleComboBox(profilePanel);
-    schemeListCombo->setObjectName(QStringLiteral("schemeListCombo"));
-    verticalLayout->addWidget(schemeListCombo);
-    verticalLayout_5->addLayout(verticalLayout);
-    const auto button = [&](QPushButton*& into, const char* name, QWidget* parent) {
-        into = new QPushButton(parent);
-        into->setObjectName(QLatin1String(name));
-    };
-    button(renameCopyButton, "renameCopyButton", profilePanel);
-    verticalLayout_5->addWidget(renameCopyButton);
-    button(deleteButton, "deleteButton", profilePanel);
-    verticalLayout_5->addWidget(deleteButton);
-    isReadOnlyCheckBox = new QCheckBox(profilePanel);
-    isReadOnlyCheckBox->setObjectName(QStringLiteral("isReadOnlyCheckBox"));
-    verticalLayout_5->addWidget(isReadOnlyCheckBox);
-    isVisibleCheckBox = new QCheckBox(profilePanel);
-    isVisibleCheckBox->setObjectName(QStringLiteral("isVisibleCheckBox"));
-    verticalLayout_5->addWidget(isVisibleCheckBox);
-    verticalLayout_6->addLayout(verticalLayout_5);
-
-    groupBox = new QGroupBox(profilePanel);
-    groupBox->setObjectName(QStringLiteral("groupBox"));
-    auto* verticalLayout_4 = new QVBoxLayout(groupBox);
-    verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
-    auto* verticalLayout_2 = new QVBoxLayout;
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->setSpacing(2);
-    const QMargins margins = verticalLayout_2->contentsMargins();
-    verticalLayout_2->setContentsMargins(margins.left(), margins.top(), margins.right(), 4);
-    button(addButton, "addButton", groupBox);
-    verticalLayout_2->addWidget(addButton);
-    button(removeButton, "removeButton", groupBox);
-    verticalLayout_2->addWidget(removeButton);
-    verticalLayout_4->addLayout(verticalLayout_2);
+    QVBoxLayout* column = addProfilePanel(frame, parts.body, "verticalLayout_8", profilePanel);
+    const SchemeControls scheme = addSchemeControls(profilePanel, column);
+    label = scheme.label;
+    schemeListCombo = scheme.combo;
+    renameCopyButton = scheme.renameCopyButton;
+    deleteButton = scheme.deleteButton;
+    isReadOnlyCheckBox = scheme.readOnlyBox;
+    isVisibleCheckBox = addCheckBox(profilePanel, scheme.schemeBox, "isVisibleCheckBox");
+    const ButtonBox buttons = addButtonBox(profilePanel, column);
+    groupBox = buttons.box;
+    addButton = CustomizePageForm::addButton(groupBox, buttons.firstColumn, "addButton");
+    removeButton = CustomizePageForm::addButton(groupBox, buttons.firstColumn, "removeButton");
     auto* verticalLayout_3 = new QVBoxLayout;
     verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
     verticalLayout_3->setSpacing(2);
-    button(moveUpButton, "moveUpButton", groupBox);
-    verticalLayout_3->addWidget(moveUpButton);
-    button(moveDownButton, "moveDownButton", groupBox);
-    verticalLayout_3->addWidget(moveDownButton);
-    verticalLayout_4->addLayout(verticalLayout_3);
-    verticalLayout_6->addWidget(groupBox);
-    verticalLayout_6->addItem(new QSpacerItem(20, 13, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    verticalLayout_8->addLayout(verticalLayout_6);
-    horizontalLayout->addWidget(profilePanel);
-    verticalLayout_9->addLayout(horizontalLayout);
-    verticalLayout_10->addWidget(frame);
+    moveUpButton = CustomizePageForm::addButton(groupBox, verticalLayout_3, "moveUpButton");
+    moveDownButton = CustomizePageForm::addButton(groupBox, verticalLayout_3, "moveDownButton");
+    buttons.boxLayout->addLayout(verticalLayout_3);
+    endColumn(column);
 
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);

@@ -1,10 +1,8 @@
 #include "customize/CustomizeHotkeysDialog.h"
 
-#include "engine/AppEngine.h"
+#include "customize/CustomizePageForm.h"
 #include "options/OptionsSheetServices.h"
-#include "settings/ExpansionState.h"
 #include "settings/HotkeyTable.h"
-#include "settings/VarnikGraphOptions.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -13,104 +11,41 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace
 {
 Options::ExpansionState::Node& expansionNode()
 {
-    return *AppEngine::instance()->getOptions().getExpansionState().getNode("Hotkeys").first;
+    return CustomizePageForm::expansionNode("Hotkeys");
 }
 } // namespace
 
 void Ui::CustomizeHotkeysDialog::setupUi(QWidget* page)
 {
-    if (page->objectName().isEmpty())
-        page->setObjectName(QStringLiteral("CustomizeHotkeysDialog"));
-    page->resize(478, 377);
-    QSizePolicy pagePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    pagePolicy.setHeightForWidth(page->sizePolicy().hasHeightForWidth());
-    page->setSizePolicy(pagePolicy);
-
-    verticalLayout_7 = new QVBoxLayout(page);
-    verticalLayout_7->setObjectName(QStringLiteral("verticalLayout_7"));
-    verticalLayout_7->setContentsMargins(0, 0, 0, 0);
-    frame_2 = new QFrame(page);
-    frame_2->setObjectName(QStringLiteral("frame_2"));
-    frame_2->setFrameShape(QFrame::Box);
-    frame_2->setFrameShadow(QFrame::Raised);
-    auto* verticalLayout_14 = new QVBoxLayout(frame_2);
-    verticalLayout_14->setObjectName(QStringLiteral("verticalLayout_14"));
-
-    auto* horizontalLayout_2 = new QHBoxLayout;
-    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    label_2 = new QLabel(frame_2);
-    label_2->setObjectName(QStringLiteral("label_2"));
-    horizontalLayout_2->addWidget(label_2);
-    horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    verticalLayout_14->addLayout(horizontalLayout_2);
-
-    auto* horizontalLayout = new QHBoxLayout;
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    using namespace CustomizePageForm;
+    const Frame parts = buildFrame(page, "CustomizeHotkeysDialog", 478, 377, "verticalLayout_7", "frame_2",
+                                   "verticalLayout_14");
+    verticalLayout_7 = parts.pageLayout;
+    frame_2 = parts.frame;
+    label_2 = parts.heading;
     m_propertyControl = new CustomizeHotkeysCtrl(frame_2);
     m_propertyControl->setObjectName(QStringLiteral("m_propertyControl"));
     m_propertyControl->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    horizontalLayout->addWidget(m_propertyControl);
+    parts.body->addWidget(m_propertyControl);
 
-    profilePanel = new QWidget(frame_2);
-    profilePanel->setObjectName(QStringLiteral("profilePanel"));
-    auto* verticalLayout_3 = new QVBoxLayout(profilePanel);
-    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
-    verticalLayout_3->setContentsMargins(0, 0, 0, 0);
-    auto* verticalLayout_6 = new QVBoxLayout;
-    verticalLayout_6->setObjectName(QStringLiteral("verticalLayout_6"));
-    auto* verticalLayout_5 = new QVBoxLayout;
-    verticalLayout_5->setObjectName(QStringLiteral("verticalLayout_5"));
-    verticalLayout_5->setSpacing(4);
-    auto* verticalLayout = new QVBoxLayout;
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    label = new QLabel(profilePanel);
-    label->setObjectName(QStringLiteral("label"));
-    verticalLayout->addWidget(label);
-    schemeListCombo = new FontStyleComboBox(profilePanel);
-    schemeListCombo->setObjectName(QStringLiteral("schemeListCombo"));
-    verticalLayout->addWidget(schemeListCombo);
-    verticalLayout_5->addLayout(verticalLayout);
-    renameCopyButton = new QPushButton(profilePanel);
-    renameCopyButton->setObjectName(QStringLiteral("renameCopyButton"));
-    verticalLayout_5->addWidget(renameCopyButton);
-    deleteButton = new QPushButton(profilePanel);
-    deleteButton->setObjectName(QStringLiteral("deleteButton"));
-    verticalLayout_5->addWidget(deleteButton);
-    isReadOnlyCheckBox = new QCheckBox(profilePanel);
-    isReadOnlyCheckBox->setObjectName(QStringLiteral("isReadOnlyCheckBox"));
-    verticalLayout_5->addWidget(isReadOnlyCheckBox);
-    verticalLayout_6->addLayout(verticalLayout_5);
-
-    groupBox = new QGroupBox(profilePanel);
-    groupBox->setObjectName(QStringLiteral("groupBox"));
-    auto* verticalLayout_4 = new QVBoxLayout(groupBox);
-    verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
-    auto* verticalLayout_2 = new QVBoxLayout;
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->setSpacing(2);
-    const QMargins margins = verticalLayout_2->contentsMargins();
-    verticalLayout_2->setContentsMargins(margins.left(), margins.top(), margins.right(), 4);
-    addKeyButton = new QPushButton(groupBox);
-    addKeyButton->setObjectName(QStringLiteral("addKeyButton"));
-    verticalLayout_2->addWidget(addKeyButton);
-    clearKeyButton = new QPushButton(groupBox);
-    clearKeyButton->setObjectName(QStringLiteral("clearKeyButton"));
-    verticalLayout_2->addWidget(clearKeyButton);
-    verticalLayout_4->addLayout(verticalLayout_2);
-    verticalLayout_6->addWidget(groupBox);
-    verticalLayout_6->addItem(new QSpacerItem(20, 13, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    verticalLayout_3->addLayout(verticalLayout_6);
-    horizontalLayout->addWidget(profilePanel);
-    verticalLayout_14->addLayout(horizontalLayout);
-    verticalLayout_7->addWidget(frame_2);
+    QVBoxLayout* column = addProfilePanel(frame_2, parts.body, "verticalLayout_3", profilePanel);
+    const SchemeControls scheme = addSchemeControls(profilePanel, column);
+    label = scheme.label;
+    schemeListCombo = scheme.combo;
+    renameCopyButton = scheme.renameCopyButton;
+    deleteButton = scheme.deleteButton;
+    isReadOnlyCheckBox = scheme.readOnlyBox;
+    const ButtonBox buttons = addButtonBox(profilePanel, column);
+    groupBox = buttons.box;
+    addKeyButton = addButton(groupBox, buttons.firstColumn, "addKeyButton");
+    clearKeyButton = addButton(groupBox, buttons.firstColumn, "clearKeyButton");
+    endColumn(column);
 
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);

@@ -1,61 +1,37 @@
 #include "customize/CustomizeOtherDialog.h"
 
+#include "customize/CustomizePageForm.h"
 #include "engine/AppEngine.h"
 #include "engine/CustomUIListenerRegistry.h"
-#include "settings/ExpansionState.h"
-#include "settings/VarnikGraphOptions.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace
 {
 Options::ExpansionState::Node& expansionNode()
 {
-    return *AppEngine::instance()->getOptions().getExpansionState().getNode("Other").first;
+    return CustomizePageForm::expansionNode("Other");
 }
 } // namespace
 
 void Ui::CustomizeOtherDialog::setupUi(QWidget* page)
 {
-    if (page->objectName().isEmpty())
-        page->setObjectName(QStringLiteral("CustomizeOtherDialog"));
-    page->resize(478, 377);
-    page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    verticalLayout_7 = new QVBoxLayout(page);
-    verticalLayout_7->setObjectName(QStringLiteral("verticalLayout_7"));
-    verticalLayout_7->setContentsMargins(0, 0, 0, 0);
-    frame_2 = new QFrame(page);
-    frame_2->setObjectName(QStringLiteral("frame_2"));
-    frame_2->setFrameShape(QFrame::Box);
-    frame_2->setFrameShadow(QFrame::Raised);
-    auto* verticalLayout_14 = new QVBoxLayout(frame_2);
-    verticalLayout_14->setObjectName(QStringLiteral("verticalLayout_14"));
-    auto* horizontalLayout_2 = new QHBoxLayout;
-    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    label_2 = new QLabel(frame_2);
-    label_2->setObjectName(QStringLiteral("label_2"));
-    horizontalLayout_2->addWidget(label_2);
-    horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    verticalLayout_14->addLayout(horizontalLayout_2);
-    auto* horizontalLayout = new QHBoxLayout;
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    using namespace CustomizePageForm;
+    const Frame parts = buildFrame(page, "CustomizeOtherDialog", 478, 377, "verticalLayout_7", "frame_2",
+                                   "verticalLayout_14");
+    verticalLayout_7 = parts.pageLayout;
+    frame_2 = parts.frame;
+    label_2 = parts.heading;
     m_propertyControl = new CustomizeOtherOptionsCtrl(frame_2);
     m_propertyControl->setObjectName(QStringLiteral("m_propertyControl"));
     m_propertyControl->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    horizontalLayout->addWidget(m_propertyControl);
-    profilePanel = new QWidget(frame_2);
-    profilePanel->setObjectName(QStringLiteral("profilePanel"));
-    auto* verticalLayout_3 = new QVBoxLayout(profilePanel);
-    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
-    verticalLayout_3->setContentsMargins(0, 0, 0, 0);
-    horizontalLayout->addWidget(profilePanel);
-    verticalLayout_14->addLayout(horizontalLayout);
-    verticalLayout_7->addWidget(frame_2);
+    parts.body->addWidget(m_propertyControl);
+    // An empty panel: the page has no scheme to choose.
+    addProfilePanel(frame_2, parts.body, "verticalLayout_3", profilePanel);
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);
 }

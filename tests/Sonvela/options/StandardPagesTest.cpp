@@ -70,6 +70,17 @@ TEST_F(StandardPagesTest, TheCustomisationPagesAreBuiltUnderTheirTitles)
     EXPECT_EQ(sheet.page(8)->windowTitle(), QStringLiteral("Keyboard Shortcuts"));
     EXPECT_EQ(sheet.page(11)->windowTitle(), QStringLiteral("Advanced Settings"));
     EXPECT_EQ(sheet.currentRow(), sheet.rowOfPage(8));
+    // Each page keeps its side panel at a fifth of its width.
+    for (int id : {10, 8, 11}) {
+        OptionsPage* page = sheet.page(id);
+        page->setParent(nullptr);
+        page->show();
+        page->resize(1000, 500);
+        QCoreApplication::processEvents();
+        QWidget* panel = page->findChild<QWidget*>(QStringLiteral("profilePanel"));
+        ASSERT_NE(panel, nullptr) << id;
+        EXPECT_EQ(panel->width(), 200) << id;
+    }
 }
 
 TEST_F(StandardPagesTest, StartCodeTwelveScrollsTheAdvancedSettingsToTheVowelChart)
