@@ -5,6 +5,8 @@
 #include "scales/FreqViewFrequencyScale.h"
 #include "scales/FreqViewIntensityScale.h"
 #include "scales/TimeScales.h"
+#include "wave/TimeRulerView.h"
+#include "wave/WaveView.h"
 
 namespace
 {
@@ -16,6 +18,13 @@ RangedViewBase* rangedChild(VuvidizeZidavEzez& window, int cell)
 
 void registerAnalysisViewKinds()
 {
+    // The time ruler (cell 4) and the waveform (45).
+    VuvidizeZidavEzez::registerChildFactory(4, [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int cell) {
+        return new TimeRulerView(window.getSession(), pane, cell);
+    });
+    VuvidizeZidavEzez::registerChildFactory(45, [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int cell) {
+        return new WaveView(window.getSession(), pane, cell);
+    });
     // Time scales: of the frequency views (cell 0), the time ruler (4) and
     // the waveform (45).
     VuvidizeZidavEzez::registerChildFactory(5, [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int cell) {

@@ -5,6 +5,7 @@
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
 
+#include <algorithm>
 #include <limits>
 
 static_assert(GLBatchBuffers::indexType == GL_UNSIGNED_INT, "index type is 32-bit");
@@ -123,4 +124,16 @@ void GLBatchBuffers::drawElements() const
         return;
     if (QOpenGLFunctions_3_3_Core* functions = currentCoreFunctions())
         functions->glDrawElements(GL_TRIANGLES, uploadedIndexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GLBatchBuffers::drawElementRange(int firstIndex, int count, bool lines) const
+{
+    if (firstIndex < 0 || firstIndex >= uploadedIndexCount)
+        return;
+    count = std::min(count, uploadedIndexCount - firstIndex);
+    if (count <= 0)
+        return;
+    if (QOpenGLFunctions_3_3_Core* functions = currentCoreFunctions())
+        functions->glDrawElements(lines ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                                  reinterpret_cast<const void*>(std::size_t(firstIndex) * sizeof(Index)));
 }

@@ -73,6 +73,9 @@ public:
     // glDrawElements(GL_TRIANGLES, indexCount(), GL_UNSIGNED_INT, 0) through
     // the current context's 3.3 core functions; with the buffers bound.
     void drawElements() const;
+    // Part of the uploaded indices, from firstIndex on, as triangles or, with
+    // lines, as GL_LINES; clipped to what was uploaded.
+    void drawElementRange(int firstIndex, int count, bool lines) const;
 
     QOpenGLVertexArrayObject vertexArray;
     QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};

@@ -99,6 +99,12 @@ void LineSink::draw() const
         buffers.drawElements();
 }
 
+void LineSink::drawRange(int firstIndex, int count, bool lines) const
+{
+    if (programReady)
+        buffers.drawElementRange(firstIndex, count, lines);
+}
+
 void LineSink::appendQuad(const Vertex& c0, const Vertex& c1, const Vertex& c2, const Vertex& c3,
                           const int (&triangles)[6])
 {

@@ -58,6 +58,9 @@ public:
     int uploadIndices();
     // One glDrawElements of the uploaded indices; between begin and end.
     void draw() const;
+    // A part of the uploaded indices (triangles, or GL_LINES with lines);
+    // between begin and end.
+    void drawRange(int firstIndex, int count, bool lines = false) const;
 
     // Corners at pixel edges (left, top) to (right + 1, bottom + 1).
     void addRect(const QRect& rect, int colour);
@@ -84,6 +87,9 @@ public:
     std::vector<Vertex>& vertices() { return vertexList; }
     const std::vector<Vertex>& vertices() const { return vertexList; }
     const std::vector<GLBatchBuffers::Index>& indices() const { return indexList; }
+    // For painters that keep a fixed index pattern and rewrite only the
+    // vertices from frame to frame.
+    std::vector<GLBatchBuffers::Index>& mutableIndices() { return indexList; }
     int indexCount() const { return buffers.indexCount(); }
     const GLBatchBuffers& gpuBuffers() const { return buffers; }
     bool isProgramReady() const { return programReady; }

@@ -5,6 +5,7 @@
 #include "sliders/SliderData.h"
 #include "sliders/SliderDrawTarget.h"
 #include "sliders/SliderMetrics.h"
+#include "widgets/FilterDrawContext.h"
 
 #include <QColor>
 #include <QPainter>
@@ -267,6 +268,29 @@ void drawTimeBars(const SliderData& data, QPainter& painter, const TimePixel& ti
         return;
     for (const OvertoneSlider& slider : data.activeList())
         drawTimeBars(slider, painter, timePixel, frequencyPixel, true);
+}
+
+void drawTimeBars(const SliderData& data, FilterDrawContext& target, const TimePixel& timePixel,
+                  const FrequencyPixel& frequencyPixel)
+{
+    if (!data.temporal)
+        return;
+    // The selected look of the painter form.
+    target.setPenColor(250, 250, 255, 250);
+    target.setBrushColor(250, 250, 255, 160);
+    target.setLineWidth(1.0f);
+    for (const OvertoneSlider& slider : data.activeList()) {
+        const int from = timePixel(slider.begin);
+        const int to = timePixel(slider.end);
+        const float x1 = float(std::min(from, to));
+        const float x2 = float(std::max(from, to));
+        const float y = float(frequencyPixel(slider.fundamental));
+        target.drawRect(x1, y - 2.0f, x2, y + 2.0f);
+        if (slider.overtoneLines.size() > 1) {
+            const float top = float(frequencyPixel(slider.topOvertoneFrequency()));
+            target.drawRect(x1, top - 2.0f, x2, top + 2.0f);
+        }
+    }
 }
 
 } // namespace SliderDrawing

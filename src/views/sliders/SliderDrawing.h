@@ -10,6 +10,7 @@
 // fails; a slider without overtone lines draws nothing.
 #include <functional>
 
+class FilterDrawContext;
 class OvertoneSlider;
 class QPainter;
 class SliderData;
@@ -32,6 +33,12 @@ using TimePixel = std::function<int(double seconds)>;
 using FrequencyPixel = std::function<int(float frequency)>;
 void drawTimeBars(const OvertoneSlider& slider, QPainter& painter, const TimePixel& timePixel,
                   const FrequencyPixel& frequencyPixel, bool selected);
+
+// The same bars as rectangles of a drawing context (the time ruler's OpenGL
+// pass): one bar per temporal slider at its fundamental and, with overtones,
+// one at its top overtone.
+void drawTimeBars(const SliderData& data, FilterDrawContext& target, const TimePixel& timePixel,
+                  const FrequencyPixel& frequencyPixel);
 
 void draw(SliderData& data, SliderDrawTarget& target, bool flag);
 void drawFrames(SliderData& data, SliderDrawTarget& target);

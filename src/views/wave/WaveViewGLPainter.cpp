@@ -1,0 +1,372 @@
+#include "wave/WaveViewGLPainter.h"
+
+#include "engine/WaveViewModelOutput.h"
+#include "settings/ColorTable.h"
+#include "wave/WaveViewBase.h"
+
+#include <QMatrix4x4>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions_3_3_Core>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+int opaque(int colour)
+{
+    return int(std::uint32_t(colour) | 0xFF000000u);
+}
+
+// One quad of four vertices (top left, top right, bottom left, bottom right).
+constexpr GLBatchBuffers::Index quadIndices[6] = {0, 1, 2, 1, 3, 2};
+// Eight vertices of a column: top, inner, -inner, bottom (left, right each).
+constexpr GLBatchBuffers::Index columnIndices[18] = {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4, 4, 5, 6, 5, 7, 6};
+constexpr GLBatchBuffers::Index sliderIndices[10] = {0, 1, 1, 2, 2, 3, 3, 0, 4, 5};
+constexpr int overlaySlots = 6;
+
+void appendPattern(std::vector<GLBatchBuffers::Index>& out, GLBatchBuffers::Index base,
+                   const GLBatchBuffers::Index* pattern, int count)
+{
+    for (int i = 0; i < count; ++i)
+        out.push_back(base + pattern[i]);
+}
+
+void writeQuad(LineSink::Vertex* v, float left, float top, float right, float bottom, int colour)
+{
+    v[0] = LineSink::makeVertex(left, top, colour);
+    v[1] = LineSink::makeVertex(right, top, colour);
+    v[2] = LineSink::makeVertex(left, bottom, colour);
+    v[3] = LineSink::makeVertex(right, bottom, colour);
+}
+
+std::vector<GLBatchBuffers::Index> columnPattern(int columns)
+{
+    std::vector<GLBatchBuffers::Index> indices;
+    indices.reserve(std::size_t(columns) * 18);
+    for (int i = 0; i < columns; ++i)
+        appendPattern(indices, GLBatchBuffers::Index(8 * i), columnIndices, 18);
+    return indices;
+}
+} // namespace
+
+WaveViewGLPainter::WaveViewGLPainter(WaveViewBase* owner) : view(owner)
+{
+}
+
+WaveViewGLPainter::~WaveViewGLPainter() = default;
+
+bool WaveViewGLPainter::isProgramReady() const
+{
+    return lines.isProgramReady() && dbLines.isProgramReady() && polyline.isProgramReady();
+}
+
+void WaveViewGLPainter::updateColors()
+{
+    colour.band = opaque(ColorTable::getColor(ColorTable::SelectedScaleBackground));
+    colour.edges = opaque(ColorTable::getColor(ColorTable::SelectionLine));
+    colour.minMax = opaque(ColorTable::getColor(unsigned(view->getMinMaxColourIndex())));
+    colour.rms = opaque(ColorTable::getColor(unsigned(view->getRmsColourIndex())));
+    colour.minMaxHighlighted = opaque(ColorTable::getColor(ColorTable::WaveViewMinMax));
+    colour.rmsHighlighted = opaque(ColorTable::getColor(ColorTable::WaveViewRMS));
+    colour.slider = opaque(ColorTable::getColor(ColorTable::TimeRangeSlider));
+    colour.cursor = opaque(ColorTable::getColor(ColorTable::PlaybackPositionLine));
+    colour.samples = ColorTable::getColor(ColorTable::OszillogramLine);
+    colour.samplesWidth = std::max(1.0f, ColorTable::getLineWidth(ColorTable::OszillogramLine));
+    colour.mouse = opaque(ColorTable::getColor(ColorTable::TimeCursorLine));
+}
+
+void WaveViewGLPainter::resize(int width, int height)
+{
+    if (width > 0)
+        xPixel = 2.0f / float(width);
+    if (height > 0)
+        yPixel = 2.0f / float(height);
+    lines.setViewportSize(width, height);
+    dbLines.setViewportSize(width, height);
+    polyline.setViewportSize(width, height, 1.0);
+}
+
+void WaveViewGLPainter::layoutBatch(int columns)
+{
+    std::vector<LineSink::Vertex>& vertices = lines.vertices();
+    vertices.resize(std::size_t(4 + 8 * columns + 4 * overlaySlots + (drawsRangeSlider ? 6 : 0)));
+    if (columns == batchColumns && drawsRangeSlider == batchSlider)
+        return;
+    batchColumns = columns;
+    batchSlider = drawsRangeSlider;
+    std::vector<GLBatchBuffers::Index>& indices = lines.mutableIndices();
+    indices.clear();
+    appendPattern(indices, 0, quadIndices, 6);
+    const std::vector<GLBatchBuffers::Index> c = columnPattern(columns);
+    for (GLBatchBuffers::Index i : c)
+        indices.push_back(i + 4);
+    const auto overlayBase = GLBatchBuffers::Index(4 + 8 * columns);
+    for (int k = 0; k < overlaySlots; ++k)
+        appendPattern(indices, overlayBase + GLBatchBuffers::Index(4 * k), quadIndices, 6);
+    if (drawsRangeSlider)
+        appendPattern(indices, overlayBase + 4 * overlaySlots, sliderIndices, 10);
+    lines.uploadIndices();
+}
+
+void WaveViewGLPainter::writeBand()
+{
+    int start = view->getSelectionStartPixel();
+    int end = view->getSelectionEndPixel();
+    if (start >= end)
+        end = start;
+    const float left = float(start) * xPixel - 1.0f;
+    const float right = float(end) * xPixel - 1.0f;
+    // Beyond the clip range whatever the linear scale makes of it.
+    const float reach = mode == LinearColumns ? 2.0f / std::max(linearScale, 1e-6f) + 1.0f : 2.0f;
+    writeQuad(lines.vertices().data(), left, reach, right, -reach, colour.band);
+}
+
+int WaveViewGLPainter::writeOverlays()
+{
+    LineSink::Vertex* overlay = lines.vertices().data() + 4 + 8 * batchColumns;
+    int k = 0;
+    const auto vertical = [&](int x, int c) {
+        const float left = float(x) * xPixel - 1.0f;
+        writeQuad(overlay + 4 * k++, left, 2.0f, left + xPixel, -2.0f, c);
+    };
+    if (view->getHoverColumn() >= 0)
+        vertical(view->getHoverColumn(), colour.mouse);
+    if (view->getHoverRow() >= 0)
+    {
+        const float top = 1.0f - float(view->getHoverRow()) * yPixel;
+        writeQuad(overlay + 4 * k++, -2.0f, top, 2.0f, top - yPixel, colour.mouse);
+    }
+    if (view->acceptsTimeInput() && view->getSelectionStartPixel() < view->getSelectionEndPixel())
+    {
+        vertical(view->getSelectionStartPixel(), colour.edges);
+        vertical(view->getSelectionEndPixel(), colour.edges);
+    }
+    if (view->getCursorPixel() >= 0)
+        vertical(view->getCursorPixel(), colour.cursor);
+    return k;
+}
+
+void WaveViewGLPainter::writeSlider()
+{
+    LineSink::Vertex* v = lines.vertices().data() + 4 + 8 * batchColumns + 4 * overlaySlots;
+    const float a = float(view->highlightStart()) * xPixel - 1.0f;
+    const float b = float(view->highlightEnd()) * xPixel - 1.0f;
+    const int c = colour.slider;
+    v[0] = LineSink::makeVertex(a, 0.9f, c);
+    v[1] = LineSink::makeVertex(b, 0.9f, c);
+    v[2] = LineSink::makeVertex(b, -0.9f, c);
+    v[3] = LineSink::makeVertex(a, -0.9f, c);
+    v[4] = LineSink::makeVertex(a, 0.0f, c);
+    v[5] = LineSink::makeVertex(b, 0.0f, c);
+}
+
+void WaveViewGLPainter::writeColumns(std::vector<LineSink::Vertex>& out, int first, bool dbLayout)
+{
+    const WaveViewModelOutput& model = *view->getColumns();
+    const int margin = view->getLeftMargin();
+    const bool symmetric = view->isSymmetric();
+    const int hs = view->highlightStart();
+    const int he = view->highlightEnd();
+    for (int i = 0; i < columnCount; ++i)
+    {
+        const ColumnPeak& peak = model.peakAt(i);
+        const float M = peak.max, m = peak.min, r = peak.rms;
+        float top, inner, innerLow, bottom;
+        if (symmetric)
+        {
+            top = std::max(M, 0.0f);
+            bottom = std::min(m, 0.0f);
+            inner = (M < 0.0f || m > 0.0f) ? 0.0f : 0.75f * r;
+            innerLow = -inner;
+        }
+        else
+        {
+            top = std::max(std::fabs(M), std::fabs(m));
+            inner = 0.75f * r;
+            if (dbLayout)
+            {
+                // The dB sink mirrors negative values below the zero line:
+                // the lower half goes onto the baseline, so that the column
+                // runs from the bottom edge up to its level.
+                innerLow = 0.0f;
+                bottom = 0.0f;
+            }
+            else
+            {
+                innerLow = -inner;
+                bottom = -top;
+            }
+        }
+        const int pixel = margin + i;
+        const bool lit = hs >= 0 && pixel >= hs && pixel < he;
+        const int outer = lit ? colour.minMaxHighlighted : colour.minMax;
+        const int middle = lit ? colour.rmsHighlighted : colour.rms;
+        const float x0 = float(pixel) * xPixel - 1.0f;
+        const float x1 = x0 + xPixel;
+        LineSink::Vertex* v = out.data() + first + 8 * i;
+        v[0] = LineSink::makeVertex(x0, top, outer);
+        v[1] = LineSink::makeVertex(x1, top, outer);
+        v[2] = LineSink::makeVertex(x0, inner, middle);
+        v[3] = LineSink::makeVertex(x1, inner, middle);
+        v[4] = LineSink::makeVertex(x0, innerLow, middle);
+        v[5] = LineSink::makeVertex(x1, innerLow, middle);
+        v[6] = LineSink::makeVertex(x0, bottom, outer);
+        v[7] = LineSink::makeVertex(x1, bottom, outer);
+    }
+}
+
+void WaveViewGLPainter::draw()
+{
+    if (!glReady)
+    {
+        lines.initializeGL();
+        dbLines.initializeGL();
+        polyline.begin(false);
+        polyline.end();
+        updateColors();
+        glReady = true;
+    }
+    linearScale = view->getLinearScale();
+    const WaveViewModelOutput& model = *view->getColumns();
+    const int visible = model.getLastPixel() - model.getFirstPixel();
+    columnCount = std::max(0, std::min({int(model.getPeaks().size()), view->getPixelWidth() - view->getLeftMargin(),
+                                        visible}));
+    overlayCount = 0;
+    polylinePoints = 0;
+    if (!model.isPeakMode())
+    {
+        mode = Samples;
+        drawSamples();
+    }
+    else
+    {
+        mode = view->usesDB() ? DbColumns : LinearColumns;
+        drawColumns(mode == DbColumns);
+    }
+    if (drawsRangeSlider)
+        view->paintWithDeviceContext(0, view->getPixelWidth());
+}
+
+void WaveViewGLPainter::drawOverlaysAndSlider(bool withSlider)
+{
+    const int overlayFirst = 6 + 18 * batchColumns;
+    lines.setTransform(QMatrix4x4());
+    lines.drawRange(overlayFirst, 6 * overlayCount);
+    if (withSlider)
+        lines.drawRange(overlayFirst + 6 * overlaySlots, 10, true);
+}
+
+void WaveViewGLPainter::drawColumns(bool dbLayout)
+{
+    const int inBatch = dbLayout ? 0 : columnCount;
+    const bool slider = drawsRangeSlider && view->highlightStart() >= 0;
+    lines.begin(false);
+    layoutBatch(inBatch);
+    writeBand();
+    if (!dbLayout)
+        writeColumns(lines.vertices(), 4, false);
+    overlayCount = writeOverlays();
+    if (drawsRangeSlider)
+        writeSlider();
+    lines.uploadVertices();
+    if (!dbLayout)
+    {
+        QMatrix4x4 transform;
+        if (!view->isSymmetric())
+        {
+            transform.translate(0.0f, -1.0f, 0.0f);
+            transform.scale(1.0f, 2.0f * linearScale, 1.0f);
+        }
+        else
+            transform.scale(1.0f, linearScale, 1.0f);
+        lines.setTransform(transform);
+        lines.drawRange(0, 6 + 18 * columnCount);
+        drawOverlaysAndSlider(slider);
+        lines.end();
+        return;
+    }
+    lines.setTransform(QMatrix4x4());
+    lines.drawRange(0, 6);
+    lines.end();
+
+    dbLines.begin(false);
+    std::vector<LineSink::Vertex>& vertices = dbLines.vertices();
+    vertices.resize(std::size_t(8 * columnCount));
+    writeColumns(vertices, 0, true);
+    if (columnCount != dbColumns)
+    {
+        dbColumns = columnCount;
+        dbLines.mutableIndices() = columnPattern(columnCount);
+        dbLines.uploadIndices();
+    }
+    const DbAmplitudeMapping::ShaderParameters p =
+        DbAmplitudeMapping::shaderParameters(view->isSymmetric(), view->getDbFloor(), view->getDbRange());
+    dbLines.setParameters(p.centre, p.halfHeight, p.dbRange, p.gain);
+    if (columnCount > 0)
+    {
+        dbLines.uploadVertices();
+        dbLines.drawRange(0, 18 * columnCount);
+    }
+    dbLines.end();
+
+    lines.begin(false);
+    drawOverlaysAndSlider(slider);
+    lines.end();
+}
+
+void WaveViewGLPainter::drawSamples()
+{
+    lines.begin(false);
+    layoutBatch(0);
+    writeBand();
+    overlayCount = writeOverlays();
+    if (drawsRangeSlider)
+        writeSlider();
+    lines.uploadVertices();
+    lines.setTransform(QMatrix4x4());
+    lines.drawRange(0, 6);
+    lines.end();
+
+    const WaveViewModelOutput& model = *view->getColumns();
+    const std::vector<float>& samples = model.getSamples();
+    if (samples.size() >= 2)
+    {
+        const FrameRange shown = model.shownFrames();
+        const int frames = shown.end - shown.start;
+        const int n = model.getPixelCount();
+        if (frames > 0 && n > 0)
+        {
+            const bool symmetric = view->isSymmetric();
+            const bool db = view->usesDB();
+            QMatrix4x4 transform;
+            if (!db && !symmetric)
+            {
+                transform.translate(0.0f, -1.0f, 0.0f);
+                transform.scale(1.0f, 2.0f, 1.0f);
+            }
+            polyline.setTransform(transform);
+            polyline.begin(true);
+            polyline.setColor(colour.samples);
+            polyline.setLineWidth(colour.samplesWidth);
+            const float x0 = float(view->getLeftMargin()) * xPixel - 1.0f;
+            const float step = xPixel * float(n) / float(frames);
+            const DbAmplitudeMapping& mapping = view->getDbMapping();
+            for (std::size_t i = 0; i < samples.size(); ++i)
+            {
+                const float v = samples[i];
+                const float y = db ? mapping.height(v, symmetric) : v * linearScale;
+                polyline.addPoint(x0 + float(i) * step, y);
+            }
+            polyline.uploadVertices();
+            polyline.uploadIndices();
+            polyline.draw();
+            polyline.end();
+            polylinePoints = int(samples.size());
+        }
+    }
+
+    lines.begin(false);
+    drawOverlaysAndSlider(false);
+    lines.end();
+}
