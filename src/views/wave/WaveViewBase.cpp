@@ -191,12 +191,17 @@ void WaveViewBase::updateCursorAndSelection()
 
 void WaveViewBase::renderGL()
 {
+    prepareFrame();
+    painter->draw();
+}
+
+void WaveViewBase::prepareFrame()
+{
     leftMargin = columns->hasMargins() ? ViewRange::leftWaveMargin() : 0;
     const int n = columns->getPixelCount();
     if (!secondsMapping.setRanges(rangeStartSeconds, rangeEndSeconds, double(leftMargin), double(leftMargin + n)))
         secondsMapping = RangeMapping();
     updateCursorAndSelection();
-    painter->draw();
 }
 
 void WaveViewBase::paintWithDeviceContext(int, int)

@@ -54,6 +54,9 @@ public:
     // OpenGLChildWindow
     bool backgroundColor(int* colour) const override;
     void renderGL() override;
+    // Margin, time mapping, cursor and selection pixels of the next frame
+    // (what renderGL does before the painter draws).
+    void prepareFrame();
     void resized(int width, int height) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // RangedViewBase
