@@ -38,8 +38,26 @@ int frameOfPixel(const RangeMapping& m, double pixel)
 namespace TimeRulerViewStates
 {
 TimeRulerState::TimeRulerState(GuiControllerQt* controller, TimeRulerView* ruler)
-    : WaveState(controller, ruler), ruler(ruler)
+    : GuiState(controller), ruler(ruler)
 {
+}
+
+RangedViewBase* TimeRulerState::rangedView() const
+{
+    return ruler;
+}
+
+void TRWaitState::enter()
+{
+    ruler->updatePointerShape(controller->lastPoint());
+}
+
+bool EnterDragSelect::leftButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    controller->setState(TimeRulerView::waitState);
+    if (GuiState* now = controller->current(); now && now != this)
+        return now->leftButtonUp(modifiers, point);
+    return true;
 }
 
 void TimeRulerState::leave(int)
@@ -266,10 +284,10 @@ TimeRulerView::TimeRulerView(FileSession* session, MultiOpenGLWindow* parent, in
     c->addState(moveState, new TRMoveState(c, this));
     c->addState(resizeLeftState, new ResizeEdgeState(c, this, true));
     c->addState(resizeRightState, new ResizeEdgeState(c, this, false));
-    c->addState(enterDragSelectState, new WaveSelectionStates::EnterDragSelect(c, this, dragSelectState, true));
-    c->addState(dragSelectState, new WaveSelectionStates::DragSelect(c, this, false, false));
-    c->addState(modifyDragSelectState, new WaveSelectionStates::DragSelect(c, this, false, true));
-    c->addState(moveCursorState, new WaveSelectionStates::MoveCursor(c, this));
+    c->addState(enterDragSelectState, new TimeRulerViewStates::EnterDragSelect(dragSelectState, c, this));
+    c->addState(dragSelectState, new TimeRulerViewStates::DragSelect(false, false, true, c, this));
+    c->addState(modifyDragSelectState, new TimeRulerViewStates::DragSelect(false, true, true, c, this));
+    c->addState(moveCursorState, new TimeRulerViewStates::MoveCursor(c, this));
     c->setState(waitState);
     installEventFilter(c);
     showsLevelText = false;
@@ -287,11 +305,6 @@ TimeRulerView::~TimeRulerView()
         eventManager->removeTimeRulerListener(this);
     if (AppEngine* e = engine())
         e->removeFileMarkerListener(this);
-}
-
-void TimeRulerView::selectionStateLeft()
-{
-    CursorManager::setCursor(CursorManager::None);
 }
 
 bool TimeRulerView::timeDisplay() const

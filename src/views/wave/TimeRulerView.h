@@ -12,7 +12,8 @@
 // for its lifetime. GUI thread only.
 #include "engine/FileMarkerListener.h"
 #include "engine/TimeRulerListener.h"
-#include "wave/WaveSelectionStates.h"
+#include "host/SelectionDragStates.h"
+#include "input/GuiState.h"
 #include "wave/WaveViewBase.h"
 
 class TimeRulerEventManager;
@@ -22,23 +23,26 @@ class TimeRulerView;
 namespace TimeRulerViewStates
 {
 // Leaving restores the normal cursor; a release returns to state 0 and
-// updates the pointer shape at the release point.
-class TimeRulerState : public WaveSelectionStates::WaveState
+// updates the pointer shape at the release point (the wait state does that
+// on entering too, after the selection drags).
+class TimeRulerState : public GuiState
 {
 public:
     TimeRulerState(GuiControllerQt* controller, TimeRulerView* ruler);
+    void enter() override {}
     void leave(int newStateIndex) override;
     bool leftButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
+    RangedViewBase* rangedView() const;
 
 protected:
     TimeRulerView* ruler;
 };
 
-class TRWaitState : public TimeRulerState
+class TRWaitState : public WaitStateTempl<TimeRulerState>
 {
 public:
-    using TimeRulerState::TimeRulerState;
-    bool wantsFineMove() override { return false; }
+    using WaitStateTempl<TimeRulerState>::WaitStateTempl;
+    void enter() override;
     void leave(int newStateIndex) override;
     bool leftButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
     bool leftButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
@@ -82,6 +86,16 @@ private:
     bool leftEdge;
     int remembered = 0;
 };
+// Pressed: a release hands over to the wait state, which places the cursor
+// with the animation and updates the pointer shape.
+class EnterDragSelect : public EnterDragSelectTempl<TimeRulerState>
+{
+public:
+    using EnterDragSelectTempl<TimeRulerState>::EnterDragSelectTempl;
+    bool leftButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
+};
+using DragSelect = DragSelectTempl<TimeRulerState>;
+using MoveCursor = MoveCursorTempl<TimeRulerState>;
 } // namespace TimeRulerViewStates
 
 class TimeRulerView : public WaveViewBase, public TimeRulerListener, public FileMarkerListener
@@ -121,8 +135,6 @@ public:
     void paintWithDeviceContext(int x0, int x1) override;
     int viewKind() const override { return contextMenuKind; }
     SelectionStates selectionStates() const override { return {enterDragSelectState, modifyDragSelectState}; }
-    void selectionStateLeft() override;
-    void selectionReleased(const QPoint& point) override { updatePointerShape(point); }
     int highlightStart() const override { return rangeStartPixel; }
     int highlightEnd() const override { return rangeEndPixel; }
 

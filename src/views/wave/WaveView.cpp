@@ -26,6 +26,14 @@ UICursorListener::Registry* cursorRegistryOf(FileSession* session)
 
 namespace WaveViewStates
 {
+bool WaveViewState::leftButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    controller->setState(0);
+    if (GuiState* now = controller->current(); now && now != this)
+        return now->leftButtonUp(modifiers, point);
+    return true;
+}
+
 bool WaveViewWaitState::leftButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point)
 {
     if (!view->acceptsTimeInput())
@@ -107,11 +115,11 @@ WaveView::WaveView(FileSession* session, MultiOpenGLWindow* parent, int id)
     if (TimeRulerEventManager* m = manager())
         m->addWaveViewRangeListener(this);
     GuiControllerQt* c = controller.get();
-    using namespace WaveSelectionStates;
-    c->addState(waitState, new WaveViewStates::WaveViewWaitState(c, this));
-    c->addState(enterDragSelectState, new EnterDragSelect(c, this, dragSelectState, false));
-    c->addState(dragSelectState, new DragSelect(c, this, true, false));
-    c->addState(modifyDragSelectState, new DragSelect(c, this, true, true));
+    using namespace WaveViewStates;
+    c->addState(waitState, new WaveViewWaitState(c, this));
+    c->addState(enterDragSelectState, new EnterDragSelect(dragSelectState, c, this));
+    c->addState(dragSelectState, new DragSelect(true, false, true, c, this));
+    c->addState(modifyDragSelectState, new DragSelect(true, true, true, c, this));
     c->addState(moveCursorState, new MoveCursor(c, this));
     c->setState(waitState);
     installEventFilter(c);

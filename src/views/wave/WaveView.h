@@ -7,19 +7,34 @@
 // its lifetime. GUI thread only.
 #include "engine/UICursorListener.h"
 #include "engine/WaveViewRangeListener.h"
-#include "wave/WaveSelectionStates.h"
+#include "host/SelectionDragStates.h"
+#include "input/GuiState.h"
 #include "wave/WaveViewBase.h"
 
 class TimeRulerEventManager;
 
 namespace WaveViewStates
 {
-// State 0: hover readout, wheel zoom, and what a press starts.
-class WaveViewWaitState : public WaveSelectionStates::WaveState
+// Base of the waveform's states: a left release returns to state 0, which
+// then takes the release.
+class WaveViewState : public GuiState
 {
 public:
-    using WaveState::WaveState;
-    bool wantsFineMove() override { return false; }
+    WaveViewState(GuiControllerQt* controller, WaveViewBase* view) : GuiState(controller), view(view) {}
+    void enter() override {}
+    void leave(int) override {}
+    bool leftButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
+    RangedViewBase* rangedView() const { return view; }
+
+protected:
+    WaveViewBase* view;
+};
+
+// State 0: hover readout, wheel zoom, and what a press starts.
+class WaveViewWaitState : public WaitStateTempl<WaveViewState>
+{
+public:
+    using WaitStateTempl<WaveViewState>::WaitStateTempl;
     bool leftButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
     bool leftButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
     bool leftButtonDoubleClick(Qt::KeyboardModifiers, const QPoint&) override { return true; }
@@ -29,6 +44,9 @@ public:
     bool mouseWheel(Qt::KeyboardModifiers modifiers, int delta, const QPoint& point) override;
     bool mouseLeave() override;
 };
+using EnterDragSelect = EnterDragSelectTempl<WaveViewState>;
+using DragSelect = DragSelectTempl<WaveViewState>;
+using MoveCursor = MoveCursorTempl<WaveViewState>;
 } // namespace WaveViewStates
 
 class WaveView : public WaveViewBase, public WaveViewRangeListener, public UICursorListener

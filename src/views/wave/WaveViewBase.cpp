@@ -251,23 +251,27 @@ void WaveViewBase::fillStatusbarInfo(StatusbarInfo& info)
 
 int WaveViewBase::frameAt(int x) const
 {
-    int frame = range ? range->pixelToFrame(x) : 0;
-    frame = std::max(0, frame);
-    if (FileSession* s = getSession())
-        frame = std::min(frame, std::max(0, s->getFrameCount()));
-    return frame;
+    return pixelToFrameRounded(x);
 }
 
-int WaveViewBase::snappedFrameAt(int x) const
+double WaveViewBase::pixelToFrameExact(int pixel) const
 {
     if (!range)
-        return 0;
-    const RangeMapping& m = range->getMapping();
-    const double d = m.toSource(double(x));
-    const double k = double(std::lrint(d / 256.0 + 1e-11)) * 256.0;
-    double frame = std::fabs(m.toTarget(k) - double(x)) < 2.0 ? k : double(std::lrint(d + 1e-11));
-    frame = std::clamp(frame, 0.0, 2147483647.0);
-    return int(frame);
+        return 0.0;
+    double frame = range->getMapping().toSource(double(pixel));
+    FileSession* s = getSession();
+    const double length = s ? double(std::max(0, s->getFrameCount())) : 0.0;
+    return std::max(0.0, std::min(length, frame));
+}
+
+double WaveViewBase::frameToPixelExact(int frame) const
+{
+    return range ? range->getMapping().toTarget(double(frame)) : 0.0;
+}
+
+double WaveViewBase::framesPerPixel() const
+{
+    return range ? std::fabs(range->getFramesPerPixel()) : 0.0;
 }
 
 int WaveViewBase::readout(int x, bool showLines, int y, bool readColumns)
@@ -335,12 +339,12 @@ void WaveViewBase::trackCursor(const QPoint& point, bool showPositionLine, bool,
     update();
 }
 
-void WaveViewBase::startDragTimer()
+void WaveViewBase::startInputTimer()
 {
     autoScrollTimer.start(autoScrollMilliseconds, this);
 }
 
-void WaveViewBase::stopDragTimer()
+void WaveViewBase::stopInputTimer()
 {
     autoScrollTimer.stop();
 }
@@ -349,30 +353,6 @@ void WaveViewBase::timerEvent(QTimerEvent* event)
 {
     // Reached only when the controller did not take it (no state).
     controller->forwardTimerEvent(event);
-}
-
-void WaveViewBase::moveCursorToPixel(Qt::KeyboardModifiers modifiers, int x, bool animate)
-{
-    AppEngine* e = engine();
-    FileSession* s = getSession();
-    if (!e || !s)
-        return;
-    const int frame = frameAt(x);
-    const Options::VarnikGraphOptions* o = options();
-    const bool clear = (modifiers & Qt::ControlModifier) || !(o && o->lockSelection2);
-    const FreqViewModelInput* input = getInput();
-    if (input)
-    {
-        const int64_t first = int64_t(input->servedColumns.start) * input->framesPerColumn;
-        const int64_t last = int64_t(input->servedColumns.end) * input->framesPerColumn;
-        if ((frame < first || frame >= last) && animate && e->stateAllowsSelection())
-        {
-            e->animateTimeRange(-1, -1, frame, clear);
-            return;
-        }
-    }
-    e->setCursorFrame(frame, clear, true);
-    e->selectionFinished();
 }
 
 bool WaveViewBase::wheelZoom(Qt::KeyboardModifiers modifiers, int delta, int x, bool timeRuler)

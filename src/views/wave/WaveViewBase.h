@@ -80,27 +80,31 @@ public:
     // The context-menu kind of the view.
     virtual int viewKind() const = 0;
 
-    // What the selection states use.
-    virtual void pointerLeft();
-    virtual void setHoverPixel(int x);
+    // What the selection drag templates use (RangedViewBase): the time model
+    // is the view's range, the drag timer the view's 25 ms timer.
+    void pointerLeft() override;
+    void setHoverPixel(int x) override;
+    void cursorMoved(const QPoint& point, bool showPositionLine, bool showFrequencyLine, bool notify) override
+    {
+        trackCursor(point, showPositionLine, showFrequencyLine, notify);
+    }
+    void clearHover() override {}
+    void startInputTimer() override;
+    void stopInputTimer() override;
+    int timeAxisLength() const override { return pixelWidth; }
+    double pixelToFrameExact(int pixel) const override;
+    double frameToPixelExact(int frame) const override;
+    double framesPerPixel() const override;
     virtual void trackCursor(const QPoint& point, bool showPositionLine, bool showFrequencyLine, bool notify);
-    virtual void notifyUICursor() {}
-    void startDragTimer();
-    void stopDragTimer();
     bool isDragTimerActive() const { return autoScrollTimer.isActive(); }
     // The pointer readout: time and level under (x, y); with readColumns the
     // loudest column within 5 pixels decides (see the .cpp). Answers the
     // column settled on.
     int readout(int x, bool showLines, int y, bool readColumns);
-    // Places the cursor on the frame under x (animated into view when it lies
-    // outside the frequency views' range and animate is set).
-    void moveCursorToPixel(Qt::KeyboardModifiers modifiers, int x, bool animate);
     // The wheel of the wait states: true when taken.
     bool wheelZoom(Qt::KeyboardModifiers modifiers, int delta, int x, bool timeRuler);
     // The frame under a pixel through the view's range, never below 0.
     int frameAt(int x) const;
-    // The 256-frame snapped frame under a pixel.
-    int snappedFrameAt(int x) const;
     // The pixel of a frame in the column model's mapping (floored).
     int pixelOfFrame(int frame) const;
 
@@ -111,10 +115,6 @@ public:
         int modifyDragSelect;
     };
     virtual SelectionStates selectionStates() const = 0;
-    // Hooks of the selection states: one was left; a drag ended on a release
-    // at the point (state 0 is current again).
-    virtual void selectionStateLeft() {}
-    virtual void selectionReleased(const QPoint& point) { (void)point; }
 
     // Read by the painter and the tests.
     GuiControllerQt* getController() const { return controller.get(); }

@@ -54,7 +54,9 @@ inline bool writeTestFile(const std::string& path, int frames)
 // The session fixture, usable with or without a GL context.
 struct SessionSetup
 {
-    explicit SessionSetup(int frames = rate)
+    // The frequency views are `width` columns wide (the waveform shows one
+    // pixel per column).
+    explicit SessionSetup(int frames = rate, int width = 128)
     {
         h = std::make_unique<engine_test::HeadlessEngine>(rate);
         const std::string path = h->folder.filePath("wave.wav").toStdString();
@@ -62,7 +64,7 @@ struct SessionSetup
         session = h->engine.createFileSession(true, nullptr);
         ok = ok && session && session->openFile(path, nullptr);
         if (ok)
-            session->initViews(1, 128, 128, 1, 1.0, 128, 128);
+            session->initViews(1, width, 128, 1, 1.0, width, 128);
     }
     ~SessionSetup()
     {

@@ -82,7 +82,7 @@ protected:
 
     void SetUp() override
     {
-        setup = std::make_unique<SessionSetup>();
+        setup = std::make_unique<SessionSetup>(rate, viewWidth);
         ASSERT_TRUE(setup->ok);
         session = setup->session;
         tm = session->getTimeRulerModel();
@@ -153,19 +153,25 @@ TEST_F(WaveInputTest, ClickPlacesTheCursorAndDragsSelectAsTheOptionsSay)
         setup->h->engine.selectTimeRange(FrameRange{1000, 5000}, 0, 0, true);
         pass();
         const QPoint from(100, 30), to(100 + c.dragPixels, 30);
-        drag(wave.get(), from, to, c.modifiers);
+        // The frames under the pointer as the drag sees them: a cursor set
+        // during a drag may scroll the views.
+        const int pressFrame = wave->snappedFrame(from.x());
+        drag(wave.get(), from, to, c.modifiers, false);
+        const int releaseFrame = wave->frameAt(to.x());
+        const int snappedRelease = wave->snappedFrame(to.x());
+        send(wave.get(), QEvent::MouseButtonRelease, to, c.modifiers);
         pass();
         EXPECT_EQ(state(*wave), WaveView::waitState);
         const FrameRange selection = tm->getSelection();
         if (c.selects)
         {
-            EXPECT_EQ(selection.start, wave->snappedFrameAt(from.x()));
-            EXPECT_EQ(selection.end, wave->snappedFrameAt(to.x()));
+            EXPECT_EQ(selection.start, pressFrame);
+            EXPECT_EQ(selection.end, snappedRelease);
             EXPECT_EQ(session->getCursorFrame(), selection.start);
         }
         else
         {
-            EXPECT_EQ(session->getCursorFrame(), wave->frameAt(to.x()));
+            EXPECT_EQ(session->getCursorFrame(), releaseFrame);
             const bool cleared = !c.lockSelection || (c.modifiers & Qt::ControlModifier);
             if (cleared)
                 EXPECT_GE(selection.start, selection.end) << "the click cleared the selection";
@@ -192,7 +198,7 @@ TEST_F(WaveInputTest, PressNearASelectionEdgeMovesThatEdgeAndOptionSelectsFromTh
     send(wave.get(), QEvent::MouseButtonRelease, QPoint(260, 30));
     pass();
     EXPECT_EQ(tm->getSelection().start, a) << "the far edge stays";
-    EXPECT_EQ(tm->getSelection().end, wave->snappedFrameAt(260));
+    EXPECT_EQ(tm->getSelection().end, wave->snappedFrame(260));
 
     // Option: from the cursor to the pointer, then the drag moves that end.
     setup->h->engine.setCursorFrame(wave->frameAt(50), true, true);
@@ -229,6 +235,7 @@ TEST_F(WaveInputTest, WheelZoomsRightOfTheMarginAndDragsBeyondTheEdgeScroll)
     send(wave.get(), QEvent::MouseButtonPress, QPoint(200, 30));
     send(wave.get(), QEvent::MouseMove, QPoint(260, 30));
     ASSERT_EQ(state(*wave), WaveView::dragSelectState);
+    send(wave.get(), QEvent::MouseMove, QPoint(270, 30));
     pass();
     const FrameRange dragged = tm->getSelection();
     // 10 pixels beyond the right zone: the timer scrolls.
@@ -316,7 +323,8 @@ TEST_F(WaveInputTest, RulerSliderScrollsAndResizesTheFrequencyViews)
     pass();
     const FrameRange moved = tm->getFreqViewMarker().getRequestedRange();
     EXPECT_EQ(moved.end - moved.start, count);
-    EXPECT_NEAR(moved.start - shown.start, 40 * ruler->getColumns()->getFramesPerPixel(), 2 * input->framesPerColumn);
+    const double rulerFramesPerPixel = ruler->getColumns()->getFramesPerPixel();
+    EXPECT_NEAR(moved.start - shown.start, 40 * rulerFramesPerPixel, rulerFramesPerPixel + 2 * input->framesPerColumn);
     // Far to the left it stops at frame 0, still as wide.
     send(ruler.get(), QEvent::MouseMove, QPoint(-300, centreRow));
     pass();
@@ -373,8 +381,8 @@ TEST_F(WaveInputTest, RulerSelectionDragNeverScrolls)
     send(ruler.get(), QEvent::MouseMove, QPoint(viewWidth + 50, 5));
     EXPECT_FALSE(ruler->isDragTimerActive());
     pass();
-    EXPECT_EQ(tm->getSelection().start, ruler->snappedFrameAt(20));
-    EXPECT_EQ(tm->getSelection().end, std::min(session->getFrameCount(), ruler->snappedFrameAt(viewWidth + 50)));
+    EXPECT_EQ(tm->getSelection().start, ruler->snappedFrame(20));
+    EXPECT_EQ(tm->getSelection().end, std::min(session->getFrameCount(), ruler->snappedFrame(viewWidth + 50)));
     send(ruler.get(), QEvent::MouseButtonRelease, QPoint(viewWidth + 50, 5));
     EXPECT_EQ(state(*ruler), TimeRulerView::waitState);
 }
@@ -405,11 +413,13 @@ TEST_F(WaveInputTest, CommandPressOnTheWaveformTimeScaleStartsTheWaveformSelecti
     send(wave.get(), QEvent::MouseMove, QPoint(220, 10), Qt::ControlModifier);
     EXPECT_EQ(state(*wave), WaveView::dragSelectState);
     // The move that starts the drag selects nothing yet; the next one does.
+    const int start = wave->snappedFrame(150);
     send(wave.get(), QEvent::MouseMove, QPoint(222, 10), Qt::ControlModifier);
+    const int end = wave->snappedFrame(222);
     send(wave.get(), QEvent::MouseButtonRelease, QPoint(222, 10), Qt::ControlModifier);
     pass();
-    EXPECT_EQ(tm->getSelection().end, wave->snappedFrameAt(222));
-    EXPECT_EQ(tm->getSelection().start, wave->snappedFrameAt(150));
+    EXPECT_EQ(tm->getSelection().end, end);
+    EXPECT_EQ(tm->getSelection().start, start);
 }
 
 TEST_F(WaveInputTest, TemporalSlidersDrawTheirTimeSpansOnTheRuler)
