@@ -274,11 +274,17 @@ double WaveViewBase::framesPerPixel() const
     return range ? std::fabs(range->getFramesPerPixel()) : 0.0;
 }
 
+bool WaveViewBase::hasTime() const
+{
+    // No file yet (no frames, or no seconds per frame): no time to show.
+    FileSession* s = getSession();
+    return s && s->getFrameCount() > 0 && rulerModel && rulerModel->getSecondsPerFrame() > 0.0
+           && rangeEndSeconds > rangeStartSeconds;
+}
+
 int WaveViewBase::readout(int x, bool showLines, int y, bool readColumns)
 {
-    hoverTime = secondsMapping.sourceWidth > 0.0 && rangeEndSeconds > rangeStartSeconds
-                    ? secondsMapping.toSource(double(x))
-                    : -1.0;
+    hoverTime = hasTime() ? secondsMapping.toSource(double(x)) : -1.0;
     bool found = false;
     if (x >= 0 && x < pixelWidth && readColumns && showsColumnReadout)
     {
@@ -357,7 +363,7 @@ void WaveViewBase::timerEvent(QTimerEvent* event)
 
 bool WaveViewBase::wheelZoom(Qt::KeyboardModifiers modifiers, int delta, int x, bool timeRuler)
 {
-    if (x <= leftMargin || !(rangeEndSeconds > rangeStartSeconds))
+    if (x <= leftMargin || !hasTime())
         return false;
     AppEngine* e = engine();
     if (!e)

@@ -103,6 +103,8 @@ public:
     int readout(int x, bool showLines, int y, bool readColumns);
     // The wheel of the wait states: true when taken.
     bool wheelZoom(Qt::KeyboardModifiers modifiers, int delta, int x, bool timeRuler);
+    // Whether the view has a time range to show (a file with frames).
+    bool hasTime() const;
     // The frame under a pixel through the view's range, never below 0.
     int frameAt(int x) const;
     // The pixel of a frame in the column model's mapping (floored).
