@@ -316,9 +316,9 @@ bool TimeRulerView::timeDisplay() const
 void TimeRulerView::updateGeometry()
 {
     WaveViewBase::updateGeometry();
+    // The range takes off both time-axis margins itself.
     if (timeRulerModel)
-        timeRulerModel->getRange().setDisplayWidth(
-            std::max(0, pixelWidth - ViewRange::leftWaveMargin() - ViewRange::rightWaveMargin()), true, true);
+        timeRulerModel->getRange().setDisplayWidth(pixelWidth, true, true);
 }
 
 void TimeRulerView::updateCursorAndSelection()

@@ -306,6 +306,11 @@ TEST_F(WaveInputTest, ContextMenusOfWaveformAndRuler)
 TEST_F(WaveInputTest, RulerSliderScrollsAndResizesTheFrequencyViews)
 {
     makeRuler();
+    // The whole file between the time-axis margins, in whole frames per pixel.
+    const int between = viewWidth - ViewRange::leftWaveMargin() - ViewRange::rightWaveMargin();
+    EXPECT_LE(ruler->getColumns()->getPixelCount(), between);
+    EXPECT_GT(ruler->getColumns()->getPixelCount(), between - 5);
+    EXPECT_EQ(ruler->getLeftMargin(), ViewRange::leftWaveMargin());
     showFrames(FrameRange{11025, 22050});
     const FrameRange shown = tm->getFreqViewMarker().getRequestedRange();
     const int count = shown.end - shown.start;
