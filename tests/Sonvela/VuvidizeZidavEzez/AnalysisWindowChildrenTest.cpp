@@ -14,6 +14,8 @@
 #include "host/FillerPanel.h"
 #include "host/MultiOpenGLWindow.h"
 #include "host/RangedViewBase.h"
+#include "wave/TimeRulerView.h"
+#include "wave/WaveView.h"
 
 namespace window_test
 {
@@ -223,10 +225,32 @@ protected:
     ~ProgramViewKindsTest() override
     {
         window.reset();
-        for (int cell : {5, 6, 7, 8, 30, 44, 46})
+        for (int cell : {4, 5, 6, 7, 8, 30, 44, 45, 46})
             VuvidizeZidavEzez::unregisterChildFactory(cell);
     }
 };
+
+TEST_F(ProgramViewKindsTest, WaveformAndTimeRulerLiveInTheirCellsAsTheTimeScalesTargets)
+{
+    setMode(2);
+    setMask(TimeRuler | Waveform | (1u << 4) | (1u << 20));
+    place(QRect(0, 0, 800, 600));
+    auto* waveform = dynamic_cast<WaveView*>(window->childInCell(45));
+    auto* timeRuler = dynamic_cast<TimeRulerView*>(window->childInCell(4));
+    ASSERT_NE(waveform, nullptr);
+    ASSERT_NE(timeRuler, nullptr);
+    EXPECT_EQ(waveform->viewKind(), 10);
+    EXPECT_EQ(timeRuler->viewKind(), 11);
+    auto* rulerScale = dynamic_cast<TimeRulerTimeScale*>(window->childInCell(30));
+    auto* waveScale = dynamic_cast<WaveViewTimeScale*>(window->childInCell(46));
+    ASSERT_NE(rulerScale, nullptr);
+    ASSERT_NE(waveScale, nullptr);
+    EXPECT_EQ(rulerScale->getTarget(), timeRuler);
+    EXPECT_EQ(waveScale->getTarget(), waveform);
+    // Both took their cells' rectangles.
+    EXPECT_GT(waveform->getPixelWidth(), 0);
+    EXPECT_GT(timeRuler->getPixelWidth(), 0);
+}
 
 TEST_F(ProgramViewKindsTest, ScalesOfTheWaveformAndTheSpectrumLiveInTheirCells)
 {
