@@ -245,3 +245,31 @@ TEST_F(RulerSliderPassTest, TemporalSlidersShowTheirTimeSpans)
     }
     data->activeList().clear();
 }
+
+namespace
+{
+TEST_F(WaveMoreTest, HoverNoticesOfTheUpdateManagerMoveTheTimeLines)
+{
+    WaveView wave(session, nullptr, 45);
+    wave.setGeometry(QRect(0, 0, viewWidth, 60));
+    TimeRulerView ruler(session, nullptr, 4);
+    ruler.setGeometry(QRect(0, 0, viewWidth, 60));
+    session->getTimeRulerModel()->getFreqViewMarker().setRange(FrameRange{0, rate}, true);
+    pass();
+    wave.prepareFrame();
+    ruler.prepareFrame();
+    // The frequency views' pointer at 0.25 s: both views draw the time line
+    // at that time's pixel.
+    wave.cursorTimeChanged(0.25);
+    EXPECT_EQ(wave.getHoverColumn(), int(std::lrint(wave.getSecondsMapping().toTarget(0.25))));
+    EXPECT_NEAR(wave.getHoverTime(), 0.25, 1.0 / wave.getSecondsMapping().scale);
+    ruler.cursorMoved(-1, rate / 4);
+    EXPECT_EQ(ruler.getHoverColumn(), int(std::lrint(ruler.getSecondsMapping().toTarget(0.25))));
+    // Gone: no lines.
+    wave.cursorTimeChanged(-1.0);
+    EXPECT_EQ(wave.getHoverColumn(), -1);
+    EXPECT_EQ(wave.getHoverRow(), -1);
+    ruler.cursorMoved(-1, -1);
+    EXPECT_EQ(ruler.getHoverColumn(), -1);
+}
+} // namespace
