@@ -123,3 +123,9 @@ void EngineWidgetLink::selectOutputDevice(int index)
     if (AppEngine* engine = runningEngine())
         engine->getDeviceOptions().selectOutputDevice(index);
 }
+
+const LinLogConverter* EngineWidgetLink::frequencyAxis()
+{
+    AppEngine* engine = runningEngine();
+    return engine ? &engine->getFrequencyAxis() : nullptr;
+}

@@ -25,4 +25,5 @@ public:
     QStringList outputDeviceNames() override;
     int selectedOutputIndex() override;
     void selectOutputDevice(int index) override;
+    const LinLogConverter* frequencyAxis() override;
 };

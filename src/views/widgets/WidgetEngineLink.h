@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class InputLevelListener;
+class LinLogConverter;
 
 class WidgetEngineLink
 {
@@ -37,6 +38,9 @@ public:
     virtual QStringList outputDeviceNames() = 0;
     virtual int selectedOutputIndex() = 0;
     virtual void selectOutputDevice(int index) = 0;
+
+    // The engine's frequency axis (the range every view shows), or null.
+    virtual const LinLogConverter* frequencyAxis() { return nullptr; }
 
     static WidgetEngineLink* get();
     static void set(WidgetEngineLink* link);

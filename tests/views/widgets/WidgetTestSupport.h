@@ -47,8 +47,10 @@ public:
         calls.push_back("selectOutputDevice " + std::to_string(index));
         selectedOutput = index;
     }
+    const LinLogConverter* frequencyAxis() override { return axis; }
 
     std::vector<InputLevelListener*> listeners;
+    const LinLogConverter* axis = nullptr;
     std::vector<std::string> calls;
     QStringList inputs;
     QStringList outputs;
