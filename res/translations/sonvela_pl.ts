@@ -3783,6 +3783,13 @@ It was selected; nothing was added.</source>
     </message>
 </context>
 <context>
+    <name>ScaleWidgetController</name>
+    <message>
+        <source> Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SendSupportRequestDialog</name>
     <message>
         <source>Send Support Request</source>
