@@ -6,7 +6,9 @@ AutoCorrelation::~AutoCorrelation() = default;
 
 std::unique_ptr<AutoCorrelation> AutoCorrelation::create(int kind)
 {
-    if (kind == 0 || kind == 1)
+    if (kind == 0)
         return std::make_unique<AutoCorrelationFftw>();
+    if (kind == 1)
+        return std::make_unique<AutoCorrelationFftwFloat>();
     return nullptr;
 }

@@ -88,17 +88,19 @@ double PowerSpectrumRecord::harmonicContrastAbove(int count, double fundamental,
         const float p = power[bin];
         if (!(p > limit.power))
             continue;
-        double background = limit.db;
         const long below = std::lrint(centre - offset + 1e-11);
         const long above = std::lrint(centre + offset + 1e-11);
-        if (below >= 0 && above < binCount) {
-            const float valley = std::min(power[below], power[above]);
-            if (valley > limit.power)
-                background = std::max(background, dbOffset + std::log(valley) * decibelsPerNeper);
-        }
-        const double v = dbOffset + std::log(p) * decibelsPerNeper;
-        if (v > background)
-            sum += (1.0 - (h - 1) / 12.0) * (v - background);
+        float valley = 0.0f;
+        if (below >= 0 && above < binCount)
+            valley = std::min(power[below], power[above]);
+        // One logarithm per harmonic: of the ratio to the valley when that
+        // is the higher background (a valley above the limit's power lies
+        // above the limit, to the power's rounding), else of the power.
+        const double rise = valley > limit.power
+                                ? std::log(static_cast<double>(p) / valley) * decibelsPerNeper
+                                : dbOffset + std::log(p) * decibelsPerNeper - limit.db;
+        if (rise > 0.0)
+            sum += (1.0 - (h - 1) / 12.0) * rise;
     }
     return sum;
 }

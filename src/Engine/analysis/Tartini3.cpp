@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 namespace tartini
 {
@@ -36,6 +37,48 @@ constexpr double candidateClarityShare = 0.5;
 // band, where at most a harmonic or two of any candidate falls. A pitch
 // with fewer harmonics than this above the spectrum's noise is no voice.
 constexpr int minimumHarmonicsAboveNoise = 3;
+
+// The per-block loops, cloned for AVX2 (picked at load time) and the
+// baseline; the file is built with the vectoriser's cheap cost model.
+
+// The largest magnitude of n samples.
+__attribute__((target_clones("avx2", "default"))) double peakOf(const double* __restrict x, int n)
+{
+    // Four lanes by hand: the vectoriser leaves a floating-point maximum
+    // alone (NaN ordering), and a block holds no NaN worth keeping.
+    typedef double Lanes __attribute__((vector_size(32)));
+    Lanes low = {0.0, 0.0, 0.0, 0.0};
+    Lanes high = low;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes v;
+        std::memcpy(&v, x + i, sizeof v);
+        low = v < low ? v : low;
+        high = v > high ? v : high;
+    }
+    double peak = 0.0;
+    for (int k = 0; k < 4; ++k)
+        peak = std::max(peak, std::max(-low[k], high[k]));
+    for (; i < n; ++i)
+        peak = std::max(peak, std::fabs(x[i]));
+    return peak;
+}
+
+// x[i] of a float block as doubles.
+__attribute__((target_clones("avx2", "default"))) void widen(const float* __restrict in, double* __restrict out,
+                                                               int n)
+{
+    for (int i = 0; i < n; ++i)
+        out[i] = in[i];
+}
+
+// values[p] = 2 values[p] / sums[p] for p < count (every sum positive).
+__attribute__((target_clones("avx2", "default"))) void divideBySums(double* __restrict values,
+                                                                      const double* __restrict sums, int count)
+{
+    for (int p = 0; p < count; ++p)
+        values[p] = 2.0 * values[p] / sums[p];
+}
 
 } // namespace
 
@@ -82,7 +125,9 @@ void Tartini3::initCore(int windowSize, double updatesPerSecond, double rate, do
     keyMaxima.reserve(static_cast<std::size_t>(points / 2 + 2));
     candidates.clear();
     candidates.reserve(maximumHarmonicCandidates);
-    autocorrelation = AutoCorrelation::create(0);
+    // Single precision: its error (about 1e-6 of the block's energy) lies
+    // far below any clarity difference the choice weighs.
+    autocorrelation = AutoCorrelation::create(1);
     if (!autocorrelation->init(order + 1))
         points = 0; // unusable: process answers no pitch
 }
@@ -135,18 +180,21 @@ void Tartini3::setMinimumFrequency(double hertz)
 
 bool Tartini3::process(const float* input, double* pitchOut, float previousPitch)
 {
-    for (int i = 0; i < points; ++i)
-        samples[static_cast<std::size_t>(i)] = input[i];
-    return detect(pitchOut, previousPitch);
+    if (points < 2)
+        return detect(pitchOut, previousPitch, 0.0);
+    widen(input, samples.data(), points);
+    return detect(pitchOut, previousPitch, autocorrelation->compute(input, nsdf.data()));
 }
 
 bool Tartini3::processDouble(const double* input, double* pitchOut, float previousPitch)
 {
+    if (points < 2)
+        return detect(pitchOut, previousPitch, 0.0);
     std::copy(input, input + points, samples.begin());
-    return detect(pitchOut, previousPitch);
+    return detect(pitchOut, previousPitch, autocorrelation->compute(input, nsdf.data()));
 }
 
-bool Tartini3::detect(double* pitchOut, float previousPitch)
+bool Tartini3::detect(double* pitchOut, float previousPitch, double energy)
 {
     double unused = 0.0;
     if (pitchOut == nullptr)
@@ -158,24 +206,31 @@ bool Tartini3::detect(double* pitchOut, float previousPitch)
 
     const double* x = samples.data();
     const int n = points;
-    const auto extremes = std::minmax_element(x, x + n);
-    const double peak = std::max(std::fabs(*extremes.first), std::fabs(*extremes.second));
+    const double peak = peakOf(x, n);
     const double floor = levelFloor();
     level = peak > 0.0 ? std::clamp(20.0 * std::log10(peak), floor, 0.0) : floor;
 
-    const double energy = autocorrelation->compute(x, nsdf.data());
     // nsdf holds r(p + 1) here; each entry is replaced by its NSDF in place.
     // The running sum m goes first into its own buffer, so that the
-    // divisions of the second loop are independent of each other.
+    // divisions of the second loop are independent of each other. Nothing
+    // reads the NSDF beyond the lag limit and the neighbour that the
+    // parabola of the last key maximum takes, so it ends there (the rest
+    // stays 0). m only falls: once it reaches 0, every later entry is 0.
+    const int count = std::min(n, maxLag + 2);
     double m = 2.0 * energy;
     double* sums = terms.data();
-    for (int p = 0; p < n; ++p) {
+    int positive = count;
+    for (int p = 0; p < count; ++p) {
         m -= x[p] * x[p] + x[n - 1 - p] * x[n - 1 - p];
         sums[p] = m;
+        if (!(m > 0.0)) {
+            positive = p;
+            break;
+        }
     }
     double* values = nsdf.data();
-    for (int p = 0; p < n; ++p)
-        values[p] = sums[p] > 0.0 ? 2.0 * values[p] / sums[p] : 0.0;
+    divideBySums(values, sums, positive);
+    std::fill(values + positive, values + n, 0.0);
 
     const int c = choose(previousPitch);
     if (c <= 0)

@@ -19,6 +19,10 @@
 // that noise level (a narrow band of noise, a fricative, has a clear
 // autocorrelation but no harmonic series).
 //
+// The autocorrelation runs in single precision (its error, about 1e-6 of
+// the block's energy, lies far below any clarity the choice weighs), and the
+// NSDF is computed only up to the lag limit (entries beyond stay 0).
+//
 // Every open file owns two (one per analyzer). Set-up on the GUI thread;
 // process on the analyzer's update thread under its mutex. All buffers are
 // sized at set-up (the key-maximum and candidate lists reserve their largest
@@ -94,7 +98,8 @@ public:
 
 private:
     void initCore(int windowSize, double updatesPerSecond, double sampleRate, double threshold);
-    bool detect(double* pitchOut, float previousPitch);
+    // energy: r(0), with the autocorrelation already in nsdf.
+    bool detect(double* pitchOut, float previousPitch, double energy);
     int choose(float previousPitch);
     int harmonicChoice(int count, float previousPitch);
     double harmonicScoreAt(int position) const;

@@ -181,24 +181,44 @@ TEST(Tartini3, NoteNamesWrapNegativeSemitones)
     }
 }
 
+// Both precisions, from both kinds of input, twice in a row (the single
+// precision stage keeps its zero padding between blocks).
 TEST(AutoCorrelation, MatchesTheDirectSum)
 {
-    auto stage = AutoCorrelation::create(0);
-    ASSERT_NE(stage, nullptr);
     EXPECT_EQ(AutoCorrelation::create(2), nullptr);
-    ASSERT_TRUE(stage->init(5));
-    ASSERT_EQ(stage->blockSize(), 16);
-    std::vector<double> x(16), out(16);
-    for (int i = 0; i < 16; ++i)
-        x[static_cast<std::size_t>(i)] = std::sin(i * 1.3) + 0.1 * i;
-    const double energy = stage->compute(x.data(), out.data());
-    for (int tau = 0; tau < 16; ++tau) {
-        double r = 0.0;
-        for (int j = 0; j + tau < 16; ++j)
-            r += x[static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(j + tau)];
-        EXPECT_NEAR(tau == 0 ? energy : out[static_cast<std::size_t>(tau - 1)], r, 1e-12) << tau;
+    struct Case
+    {
+        int kind;
+        double tolerance; // relative to r(0)
+    };
+    for (const Case& c : {Case{0, 1e-14}, Case{1, 2e-6}}) {
+        SCOPED_TRACE(c.kind);
+        auto stage = AutoCorrelation::create(c.kind);
+        ASSERT_NE(stage, nullptr);
+        ASSERT_TRUE(stage->init(5));
+        ASSERT_EQ(stage->blockSize(), 16);
+        for (int block = 0; block < 2; ++block) {
+            std::vector<double> x(16), out(16), outFromFloat(16);
+            std::vector<float> xf(16);
+            for (int i = 0; i < 16; ++i) {
+                xf[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(i * 1.3 + block) + 0.1 * i);
+                x[static_cast<std::size_t>(i)] = xf[static_cast<std::size_t>(i)];
+            }
+            const double energy = stage->compute(x.data(), out.data());
+            const double energyFromFloat = stage->compute(xf.data(), outFromFloat.data());
+            for (int tau = 0; tau < 16; ++tau) {
+                double r = 0.0;
+                for (int j = 0; j + tau < 16; ++j)
+                    r += x[static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(j + tau)];
+                const double limit = c.tolerance * energy;
+                EXPECT_NEAR(tau == 0 ? energy : out[static_cast<std::size_t>(tau - 1)], r, limit) << tau;
+                EXPECT_NEAR(tau == 0 ? energyFromFloat : outFromFloat[static_cast<std::size_t>(tau - 1)], r, limit)
+                    << tau;
+            }
+            EXPECT_EQ(out[15], 0.0);
+            EXPECT_EQ(outFromFloat[15], 0.0);
+        }
     }
-    EXPECT_EQ(out[15], 0.0);
 }
 
 } // namespace
