@@ -79,17 +79,24 @@ double PowerSpectrumRecord::harmonicContrastAbove(int count, double fundamental,
     if (power == nullptr)
         return sum;
     const double step = fundamental * binsPerHz;
+    // A negative, NaN or infinite fundamental has no harmonic in the
+    // spectrum. Every position below is then finite and at least 0, so
+    // adding a half and truncating rounds it as lrint does (the 1e-11 of
+    // the other sums keeps ties away), without a library call.
+    if (!(step > 0.0) || !(step < binCount))
+        return sum;
     const double offset = valleyOffsetBins > 0.0 ? std::min(0.5 * step, valleyOffsetBins) : 0.5 * step;
+    const auto nearest = [](double position) { return static_cast<long>(position + (0.5 + 1e-11)); };
     for (int h = 1; h <= count; ++h) {
         const double centre = h * step;
-        const long bin = std::lrint(centre + 1e-11);
-        if (bin < 0 || bin >= binCount)
-            continue;
+        const long bin = nearest(centre);
+        if (bin >= binCount)
+            break; // so are all higher harmonics
         const float p = power[bin];
         if (!(p > limit.power))
             continue;
-        const long below = std::lrint(centre - offset + 1e-11);
-        const long above = std::lrint(centre + offset + 1e-11);
+        const long below = nearest(centre - offset);
+        const long above = nearest(centre + offset);
         float valley = 0.0f;
         if (below >= 0 && above < binCount)
             valley = std::min(power[below], power[above]);
@@ -97,7 +104,7 @@ double PowerSpectrumRecord::harmonicContrastAbove(int count, double fundamental,
         // is the higher background (a valley above the limit's power lies
         // above the limit, to the power's rounding), else of the power.
         const double rise = valley > limit.power
-                                ? std::log(static_cast<double>(p) / valley) * decibelsPerNeper
+                                ? static_cast<double>(std::log(p / valley)) * decibelsPerNeper
                                 : dbOffset + std::log(p) * decibelsPerNeper - limit.db;
         if (rise > 0.0)
             sum += (1.0 - (h - 1) / 12.0) * rise;

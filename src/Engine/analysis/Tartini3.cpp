@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace tartini
@@ -78,6 +79,33 @@ __attribute__((target_clones("avx2", "default"))) void divideBySums(double* __re
 {
     for (int p = 0; p < count; ++p)
         values[p] = 2.0 * values[p] / sums[p];
+}
+
+// The value of rank k (0-based, k < n) among n non-negative floats, exactly
+// as nth_element would place it, without its unpredictable branches: a
+// binary search over the bit patterns (which order non-negative floats as
+// integers) for the smallest t with more than k values at or below it. NaN
+// and negative values rank above everything.
+__attribute__((target_clones("avx2", "default"))) float rankedValue(const float* __restrict values, int n, int k)
+{
+    uint32_t low = 0;
+    uint32_t high = 0x7f800000u; // +infinity
+    while (low < high) {
+        const uint32_t middle = low + (high - low) / 2;
+        int atOrBelow = 0;
+        for (int i = 0; i < n; ++i) {
+            uint32_t bits;
+            std::memcpy(&bits, values + i, sizeof bits);
+            atOrBelow += bits <= middle ? 1 : 0;
+        }
+        if (atOrBelow > k)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    float value;
+    std::memcpy(&value, &low, sizeof value);
+    return value;
 }
 
 } // namespace
@@ -294,9 +322,8 @@ double Tartini3::estimateNoiseFloor()
     const int step = bins / noiseSamples;
     for (int k = step / 2; k < bins && noiseScratch.size() < noiseScratch.capacity(); k += step)
         noiseScratch.push_back(spectrum->power[k]);
-    auto middle = noiseScratch.begin() + static_cast<std::ptrdiff_t>(noiseScratch.size() / 2);
-    std::nth_element(noiseScratch.begin(), middle, noiseScratch.end());
-    const double median = *middle;
+    const int count = static_cast<int>(noiseScratch.size());
+    const double median = rankedValue(noiseScratch.data(), count, count / 2);
     if (!(median > 0.0))
         return -1000.0;
     return spectrum->dbOffset + 10.0 * std::log10(median) + noiseMarginDb;
