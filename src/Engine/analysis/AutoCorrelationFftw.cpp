@@ -65,14 +65,18 @@ bool AutoCorrelationFftwStage<Real>::init(int order)
 template <typename Real>
 double AutoCorrelationFftwStage<Real>::compute(const double* samples, double* out)
 {
-    if (halfSize == 0)
-        return 0.0;
-    std::copy(samples, samples + halfSize, input.data());
-    return transformBlock(out);
+    return computeFrom(samples, out);
 }
 
 template <typename Real>
 double AutoCorrelationFftwStage<Real>::compute(const float* samples, double* out)
+{
+    return computeFrom(samples, out);
+}
+
+template <typename Real>
+template <typename Sample>
+double AutoCorrelationFftwStage<Real>::computeFrom(const Sample* samples, double* out)
 {
     if (halfSize == 0)
         return 0.0;

@@ -24,6 +24,9 @@ public:
     int blockSize() const override { return halfSize; }
 
 private:
+    // The block into the input buffer (converted to Real), then the transforms.
+    template <typename Sample>
+    double computeFrom(const Sample* samples, double* out);
     double transformBlock(double* out);
 
     int halfSize = 0; // N
