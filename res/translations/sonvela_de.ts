@@ -874,6 +874,22 @@ but will also result in a larger file.</source>
         <source>Preferences</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No soundfont for piano playback: install the package fluid-soundfont-gm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano playback needs a soundfont, which is not installed.&lt;br/&gt;Download it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading soundfont for piano playback...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The soundfont could not be downloaded, and therefore, piano playback will be disabled.&lt;br/&gt;Please ensure that your computer is connected to the internet and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>

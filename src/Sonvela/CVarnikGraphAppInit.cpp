@@ -4,6 +4,7 @@
 #include "VuvidizeZidavEzez/AnalysisViewKinds.h"
 #include "ApplicationWindow.h"
 #include "CurrentSettings.h"
+#include "download/SoundfontCheck.h"
 #include "LanguageManager.h"
 #include "UserPrompter.h"
 
@@ -62,10 +63,9 @@ QString chooseSoundFont(const QString& dataFolder)
     const QString own = dataFolder + "SoundFont/" + FSMidiOutDevice::soundFontFileName();
     if (QFileInfo(own).isFile())
         return own;
-    for (const char* candidate : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                                  "/usr/share/sounds/sf2/TimGM6mb.sf2"})
-        if (QFileInfo(QString::fromLatin1(candidate)).isFile())
-            return QString::fromLatin1(candidate);
+    for (const QString& candidate : SoundfontCheck::systemSoundfonts())
+        if (QFileInfo(candidate).isFile())
+            return candidate;
     return own;
 }
 } // namespace

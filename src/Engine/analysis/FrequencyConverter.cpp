@@ -277,6 +277,14 @@ int FrequencyConverter::namedNoteRow(double f) const
     return found == namedNoteRows.end() ? -1 : static_cast<int>(found - namedNoteRows.begin());
 }
 
+int FrequencyConverter::noteComboIndex(double f) const
+{
+    if (namedNoteRows.empty())
+        return -1;
+    const int row = namedNoteRow(f);
+    return row >= 0 ? row : 0;
+}
+
 int FrequencyConverter::noteRowDescending(double f) const
 {
     const int s = clampedSemitone(f);

@@ -84,6 +84,11 @@ public:
     double centsAcrossPixels(int n, const LinLogConverter& axis) const;
     // Index in namedNoteRows() of f snapped to a natural note, or -1.
     int namedNoteRow(double f) const;
+    // Row, in the note list of the toolbar's note-min and note-max combo
+    // boxes (namedNoteRows(), highest first), of the natural note nearest to
+    // f. Unlike namedNoteRow never -1: a frequency that is not positive gives
+    // C0's row, one above the list's top note its first row.
+    int noteComboIndex(double f) const;
     // Index in noteRows() of f's nearest note, or -1.
     int noteRowDescending(double f) const;
 

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -138,6 +140,45 @@ TEST(FrequencyConverter, NamesAreUniqueAndFindTheirFrequencyBack)
     const FrequencyConverter converter;
     EXPECT_EQ(converter.noteName(-1), "");
     EXPECT_EQ(converter.noteName(157), "");
+}
+
+// The toolbar's note combo boxes list the natural notes from C10 down to C0;
+// every frequency selects one of their rows, never -1.
+TEST(FrequencyConverter, NoteComboIndexIsTheNearestNaturalNotesRow)
+{
+    const FrequencyConverter converter;
+    const std::vector<int>& rows = converter.getNamedNoteRows();
+    ASSERT_FALSE(rows.empty());
+    const auto rowOf = [&](int semitone) {
+        return static_cast<int>(std::find(rows.begin(), rows.end(), semitone) - rows.begin());
+    };
+    const int lastRow = static_cast<int>(rows.size()) - 1;
+    struct Case
+    {
+        double hz;
+        int row;
+    };
+    const double cSharp4 = converter.getSemitoneFrequencies()[49];
+    const Case cases[] = {
+        {440.0, rowOf(57)},
+        {450.0, rowOf(57)},
+        {cSharp4 * 0.999, rowOf(48)},
+        {cSharp4 * 1.003, rowOf(50)},
+        {converter.getSemitoneFrequencies()[120], 0},
+        {converter.getSemitoneFrequencies()[130], 0}, // above the list's top note
+        {1e9, 0},
+        {std::numeric_limits<double>::infinity(), 0},
+        {converter.getC0Frequency(), lastRow},
+        {0.0, lastRow},
+        {-5.0, lastRow},
+        {std::numeric_limits<double>::quiet_NaN(), lastRow},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.hz);
+        EXPECT_EQ(converter.noteComboIndex(c.hz), c.row);
+    }
+    EXPECT_EQ(rows[static_cast<size_t>(rowOf(57))], 57);
 }
 
 TEST(FrequencyConverter, SemitoneNumbersWithClampingAndSnapping)

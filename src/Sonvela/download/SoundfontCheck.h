@@ -1,0 +1,86 @@
+#pragma once
+// Makes sure at start-up that piano playback has a soundfont. The program's
+// own copy lives at a fixed path in the data folder; without one the
+// synthesizer uses the General MIDI soundfont of a Debian package, and then
+// nothing is shown. Only when neither exists and the build names a download
+// source (an HTTPS address with the file's byte size and SHA-256) is the user
+// asked, once, before anything is fetched; the file then lands at the path
+// only when verified, MIDI output is reopened, and a failure offers Retry or
+// Cancel. Without a source the user gets a status-bar note and the log a line
+// naming the package to install. GUI thread only.
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QMainWindow;
+
+struct SoundfontSource
+{
+    QUrl url;
+    qint64 size = -1;
+    QString sha256; // 64 hexadecimal digits
+
+    // From the build configuration (none by default).
+    static SoundfontSource fromBuild();
+    // An https address, a positive size and a well-formed digest.
+    bool isUsable() const;
+};
+
+class SoundfontCheck
+{
+public:
+    // Everything the check shows or changes; the window supplies dialogs,
+    // tests supply answers.
+    class Services
+    {
+    public:
+        virtual ~Services();
+        // Asked once, before the first download.
+        virtual bool askToDownload() = 0;
+        // Runs the download progress dialog to its end; the file lands at
+        // `path` only when its size and digest match.
+        virtual void download(const SoundfontSource& source, const QString& path) = 0;
+        // The failure box; true for Retry.
+        virtual bool askRetry() = 0;
+        virtual void reopenMidi() = 0;
+        virtual void showStatusNote(const QString& text) = 0;
+    };
+
+    enum class Outcome
+    {
+        OwnCopyPresent,
+        SystemSoundfont,
+        NoSource,
+        Declined,
+        Downloaded,
+        GaveUp
+    };
+
+    // The soundfonts Debian packages install (fluid-soundfont-gm and others).
+    static QStringList systemSoundfonts();
+    // True when `path` holds exactly the source's file.
+    static bool isValid(const QString& path, const SoundfontSource& source);
+    static QString statusNoteText();
+
+    static Outcome run(const QString& ownPath, const QStringList& systemCandidates, const SoundfontSource& source,
+                       Services& services);
+};
+
+// The services of the main window: its message boxes, the download progress
+// dialog over it, its status bar and the engine's MIDI output.
+class WindowSoundfontServices : public SoundfontCheck::Services
+{
+public:
+    explicit WindowSoundfontServices(QMainWindow* window) : window(window) {}
+    bool askToDownload() override;
+    void download(const SoundfontSource& source, const QString& path) override;
+    bool askRetry() override;
+    void reopenMidi() override;
+    void showStatusNote(const QString& text) override;
+
+private:
+    QMainWindow* window;
+};
+
+// The whole check for the main window, with the build's source.
+void checkSoundfontForWindow(QMainWindow* window);
