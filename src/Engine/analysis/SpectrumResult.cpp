@@ -47,3 +47,15 @@ void SpectrumResult::clear(int binCount)
     pitch = 0.0;
     peakAmplitude = 0.0;
 }
+
+bool SpectrumResult::mapSecondForDisplay(const DisplayBinMap& map)
+{
+    const int outputs = map.getOutputCount();
+    if (secondValues.empty() || outputs <= 0 || static_cast<int>(secondValues.size()) <= map.getLastBin() ||
+        static_cast<int>(secondValues.size()) < static_cast<int>(map.getBinPixels().size()))
+        return false;
+    secondDisplayValues.assign(static_cast<size_t>(outputs), 0.0f);
+    map.mapValues(secondValues.data(), secondDisplayValues.data());
+    map.clipEnds(secondDisplayValues.data());
+    return true;
+}

@@ -25,9 +25,16 @@ struct SpectrumResult
     bool mappedForLogAxis = true;
     double pitch = 0.0;
     double peakAmplitude = 0.0;
+    // The spectrum before the frequency filters (one value per bin; empty
+    // when the analysis has no second analyzer) and its display mapping.
+    std::vector<float> secondValues;
+    std::vector<float> secondDisplayValues;
 
     // Maps `values` through the map unless the mapping is up to date.
     void mapForDisplay(const DisplayBinMap& map);
+    // Maps secondValues; false (nothing to draw) when there are none or
+    // fewer than the map reads.
+    bool mapSecondForDisplay(const DisplayBinMap& map);
     // minimum, maximum and their (first) bins over `values`; all 0 when
     // there are none.
     void computeStatistics();

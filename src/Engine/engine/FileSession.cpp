@@ -305,6 +305,7 @@ void FileSession::initAnalyzers()
     file->sampleRate = rate;
     file->secondsPerFrame = rate > 0 ? 1.0 / rate : 0.0;
     viewData->timeRuler.setSampleRate(rate);
+    viewData->analyzerRate = rate;
     if (viewData->analysis)
         viewData->analysis->reinitialize();
     if (viewData->mainView)

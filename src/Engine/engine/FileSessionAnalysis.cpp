@@ -3,6 +3,9 @@
 #include "analysis/LinLogConverter.h"
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
+
+#include "devices/RecordingDestination.h"
+#include "engine/FileSessionImplementation.h"
 #include "engine/ViewAnalysis.h"
 
 ViewAnalysis& FileSession::getViewAnalysis()
@@ -39,6 +42,14 @@ bool FileSession::updateModels(bool live)
 {
     if (!viewData->updatesEnabled)
         return false;
+    // A file whose format changed under the view (a paste or a recording
+    // into an empty file) is analysed at its new rate.
+    if (RecordingDestination* model = file->fileModel.get())
+    {
+        const int rate = model->getSampleRate();
+        if (rate > 0 && rate != viewData->analyzerRate)
+            initAnalyzers();
+    }
     return getTimeRulerEventManager()->update(live);
 }
 

@@ -80,6 +80,9 @@ public:
     // How transparent the view draws its sliders: 0.5 for temporal
     // sliders, 0 for fixed ones (FileSession::setSlidersFixed).
     float sliderTransparency = 0.0f;
+    // The file's sample rate when the view's analyzers were last built (-1
+    // never): the update pass builds them again when the file's rate moved.
+    int analyzerRate = -1;
     // Per frequency view (0 the spectrogram or primary view, 1 the secondary
     // spectrum): its frequency axis and its filter-strength slider.
     struct ViewSlot

@@ -4,6 +4,8 @@
 #include "engine/FileSession.h"
 #include "foundation/Log.h"
 #include "frequency/GLPainterParent.h"
+#include "analysis/PitchHistory.h"
+#include "settings/ColorGradientModelSchemes.h"
 #include "gl/GLFunctions.h"
 #include "gl/LineSinkPen.h"
 #include "gl/PolylineSink.h"
@@ -260,10 +262,30 @@ void FreqViewGLPainter::drawFrame(ColumnSlot& slot)
             dataTexture->release(0);
         }
     }
-    background.setMarkPositions(nullptr);
+    const PitchHistory& history = exchange->readHistory();
+    vibratoMarks.clear();
+    if (flags.vibrato && history.vibrato)
+        for (double column : history.vibrato->getCycleTimes())
+            // One display column per pixel along time, from the first visible.
+            vibratoMarks.push_back(column);
+    background.setMarkPositions(vibratoMarks.empty() ? nullptr : &vibratoMarks);
     drawSelectionLines();
     if (flags.pitch)
-        drawPitchCurve(exchange->readHistory(), newColumns);
+    {
+        const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+        const bool byFrequency = options && options->getAnalyzerDisplayType().colorPitchByFrequency;
+        if (slot.fullRefresh)
+            pitchColourTextureMade = false;
+        if (byFrequency && !pitchColourTextureMade)
+            createPitchColorTexture();
+        if (!byFrequency && pitchTextured)
+        {
+            pitchLine->setTextured(false);
+            pitchTextured = false;
+            pitchDirty = true;
+        }
+        drawPitchCurve(history, newColumns);
+    }
     background.draw(frameAxis, frequencyVertical, *this, nullptr);
     countUpload(sliders.drawLayer(parent, session, *this, frequencyVertical));
 }
@@ -553,6 +575,63 @@ void FreqViewGLPainter::drawPitchCurve(const PitchHistory& history, bool history
             gl->glDisable(GL_BLEND);
     }
     pitchLine->end();
+}
+
+QImage FreqViewGLPainter::pitchColorImage(const LinLogConverter& axis, int length, const ColorLookupTable& table)
+{
+    QImage image(std::max(1, length), 1, QImage::Format_RGBA8888);
+    const double low = axis.getPixelMin();
+    const double span = axis.getPixelMax() - axis.getPixelMin();
+    const int entries = static_cast<int>(table.entries.size());
+    for (int i = 0; i < image.width(); ++i)
+    {
+        const double f = axis.pixelToValue(low + (i + 0.5) * span / image.width());
+        const int entry = std::clamp(pitchColorEntry(f), 0, std::max(0, entries - 1));
+        const std::uint32_t c = entries > 0 ? table.entries[std::size_t(entry)] : 0u;
+        image.setPixel(i, 0, qRgba(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF), 255));
+    }
+    return image;
+}
+
+void FreqViewGLPainter::createPitchColorTexture()
+{
+    pitchColourTextureMade = true;
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    ColorGradientModel* map =
+        options ? colorMapSchemes.find(options->getAnalyzerDisplayType().pitchFrequencyColorMap) : nullptr;
+    if (!pitchLine)
+        return;
+    if (!map)
+    {
+        // No such colour map: the curve keeps the plain PitchLine colour.
+        if (pitchTextured)
+        {
+            pitchLine->setTextured(false);
+            pitchTextured = false;
+            pitchDirty = true;
+        }
+        return;
+    }
+    ColorLookupTable table(4096, 0);
+    map->fillColorLookupTable(table, ColorTable::getColor(ColorTable::Background), 0.0f);
+    const int length = frequencyVertical ? viewportHeight : viewportWidth;
+    const QImage image = pitchColorImage(frameAxis, length, table);
+    if (!pitchTextured)
+    {
+        pitchLine->setTextured(true);
+        pitchTextured = true;
+    }
+    pitchLine->setTextureImage(image);
+    countUpload(static_cast<int64_t>(image.sizeInBytes()));
+    if (parent)
+    {
+        // The texture runs along the frequency axis from the viewport's own
+        // start in device pixels.
+        const QPoint origin = parent->viewportOrigin();
+        const int start = frequencyVertical ? origin.y() : origin.x();
+        pitchLine->setTextureScale1(float(-start * pitchLine->getTextureScale2()));
+    }
+    pitchDirty = true;
 }
 
 int FreqViewGLPainter::getPitchIndexCount() const

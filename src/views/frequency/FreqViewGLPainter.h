@@ -36,6 +36,8 @@
 class FileSession;
 class GLPainterParent;
 class PolylineSink;
+class ColorLookupTable;
+class QImage;
 class QOpenGLTexture;
 class SpectrogramColumnExchange;
 struct ColumnSlot;
@@ -67,6 +69,12 @@ public:
     int getTextureRows() const { return textureRows; }
     int getTextureBins() const { return textureBins; }
     const SpectrumBackground& getBackground() const { return background; }
+
+    // The one-row texture of the pitch curve's colour by frequency: pixel i
+    // of the axis length takes the colour-map entry of its pitch class.
+    static QImage pitchColorImage(const LinLogConverter& axis, int length, const ColorLookupTable& table);
+    bool isPitchTextured() const { return pitchTextured; }
+    const std::vector<double>& getVibratoMarks() const { return vibratoMarks; }
 
     // The pitch curve's points in clip coordinates, segment by segment, as
     // drawPitchCurve adds them. Exposed for the tests.
@@ -134,4 +142,5 @@ private:
     FrameRange visibleColumns;
     int32_t selection[2] = {0, 0};
     LinLogConverter frameAxis;
+    std::vector<double> vibratoMarks;
 };

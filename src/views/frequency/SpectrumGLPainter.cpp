@@ -8,7 +8,10 @@
 #include "frequency/GLPainterParent.h"
 #include "gl/GLFunctions.h"
 #include "gl/LineSinkPen.h"
+#include "gl/MonochromePolygonSinkWithOrientation.h"
 #include "gl/PolylineSink.h"
+#include "gl/TexturedPolygonSink.h"
+#include "settings/ColorGradientModel.h"
 #include "settings/AnalyzerData.h"
 #include "settings/AnalyzerDisplayType.h"
 #include "settings/ColorTable.h"
@@ -40,6 +43,10 @@ void SpectrumGLPainter::setViewportSize(int width, int height, double ratio)
     overlayLines.setViewportSize(viewportWidth, viewportHeight);
     if (curve)
         curve->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
+    if (secondCurve)
+        secondCurve->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
+    if (fill)
+        fill->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
     background.setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
     sliders.setViewportSize(viewportWidth, viewportHeight);
 }
@@ -48,7 +55,55 @@ void SpectrumGLPainter::updateColors()
 {
     spectrumLineColor = ColorTable::getColor(ColorTable::SpectrumLine) & 0xFFFFFF;
     spectrumLineWidth = std::max(0.5f, ColorTable::getLineWidth(ColorTable::SpectrumLine));
+    unfilteredLineColor = ColorTable::getColor(ColorTable::UnfilteredSpectrumLine) & 0xFFFFFF;
+    unfilteredLineWidth = std::max(0.5f, ColorTable::getLineWidth(ColorTable::UnfilteredSpectrumLine));
     background.updateColor();
+    settingsApplied = false;
+}
+
+int SpectrumGLPainter::fillKindFor(int type)
+{
+    if (type <= 0)
+        return 0;
+    return type <= 2 ? 1 : 2;
+}
+
+bool SpectrumGLPainter::drawsCurveFor(int type)
+{
+    return type == 0 || type % 2 == 0 || type >= 4;
+}
+
+void SpectrumGLPainter::applySettings()
+{
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    const int type = options ? options->getAnalyzerDisplayType().getSpectrumType() : 4;
+    const int wanted = fillKindFor(type);
+    // A sink of the right kind stays (types 1 and 2 share the one-colour
+    // sink, 3 and up the textured one).
+    if (wanted != fillKind || (wanted != 0 && !fill))
+    {
+        fill.reset();
+        fillKind = 0;
+        if (wanted == 1)
+            fill = std::make_unique<MonochromePolygonSinkWithOrientation>(ColorTable::SpectrumFill, frequencyVertical);
+        else if (wanted == 2)
+            fill = std::make_unique<TexturedPolygonSink>(frequencyVertical);
+        if (fill)
+        {
+            fill->initializeGL();
+            fillKind = wanted;
+        }
+    }
+    if (fill)
+    {
+        fill->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
+        ColorGradientModel* map = options ? &const_cast<Options::VarnikGraphOptions*>(options)->getSpectrogramColorMap()
+                                          : nullptr;
+        fill->updateColor(fillKind == 2 ? map : nullptr);
+    }
+    background.updateColor();
+    appliedType = type;
+    settingsApplied = true;
 }
 
 void SpectrumGLPainter::initializeGL()
@@ -57,6 +112,8 @@ void SpectrumGLPainter::initializeGL()
     overlayLines.initializeGL();
     curve = std::make_unique<PolylineSink>(false);
     curve->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
+    secondCurve = std::make_unique<PolylineSink>(false);
+    secondCurve->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
     background.initializeGL();
     sliders.initializeGL();
     if (parent && parent->handleAtlas())
@@ -102,18 +159,10 @@ std::vector<QPointF> SpectrumGLPainter::curvePoints(const std::vector<float>& le
     return points;
 }
 
-void SpectrumGLPainter::drawCurve(const SpectrumResult& result, const DisplayBinMap& map)
+namespace
 {
-    double top = 0.0, range = 100.0;
-    levelRange(top, range);
-    const std::vector<float>& positions = map.getPositions();
-    const double axisLength = std::max(1, map.getPixelCount());
-    const auto points = curvePoints(result.displayValues, positions, axisLength, top, range,
-                                    positions.empty() ? 0.0f : positions.front());
-    curve->setOrientation(frequencyVertical ? 1 : 0);
-    curve->begin(true);
-    curve->setColor(spectrumLineColor);
-    curve->setLineWidth(spectrumLineWidth);
+QMatrix4x4 frameTransform(bool frequencyVertical)
+{
     QMatrix4x4 transform;
     if (!frequencyVertical)
     {
@@ -121,15 +170,102 @@ void SpectrumGLPainter::drawCurve(const SpectrumResult& result, const DisplayBin
         transform.scale(-1.0f, 1.0f, 1.0f);
         transform.rotate(90.0f, 0.0f, 0.0f, 1.0f);
     }
-    curve->setTransform(transform);
+    return transform;
+}
+} // namespace
+
+void SpectrumGLPainter::drawCurve(PolylineSink& sink, const std::vector<float>& levels, const DisplayBinMap& map,
+                                  int colour, float lineWidth)
+{
+    double top = 0.0, range = 100.0;
+    levelRange(top, range);
+    const std::vector<float>& positions = map.getPositions();
+    const double axisLength = std::max(1, map.getPixelCount());
+    const auto points = curvePoints(levels, positions, axisLength, top, range,
+                                    positions.empty() ? 0.0f : positions.front());
+    sink.setOrientation(frequencyVertical ? 1 : 0);
+    sink.begin(true);
+    sink.setColor(colour);
+    sink.setLineWidth(lineWidth);
+    sink.setTransform(frameTransform(frequencyVertical));
     for (const QPointF& p : points)
-        curve->addPoint(static_cast<float>(p.x()), static_cast<float>(p.y()));
-    const int vertices = curve->uploadVertices();
-    curve->uploadIndices();
+        sink.addPoint(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    const int vertices = sink.uploadVertices();
+    sink.uploadIndices();
     countUpload(static_cast<int64_t>(vertices) * static_cast<int64_t>(sizeof(PolylineSink::Vertex)));
-    if (curve->indexCount() > 0)
-        curve->draw();
-    curve->end();
+    if (sink.indexCount() > 0)
+        sink.draw();
+    sink.end();
+}
+
+void SpectrumGLPainter::fillGeometry(const std::vector<QPointF>& curve, std::vector<QPointF>& vertices,
+                                     std::vector<unsigned>& indices)
+{
+    vertices.clear();
+    indices.clear();
+    if (curve.empty())
+        return;
+    vertices.push_back(curve.front());
+    vertices.push_back(curve.front());
+    for (std::size_t i = 1; i < curve.size(); ++i)
+    {
+        const unsigned c = static_cast<unsigned>(vertices.size());
+        vertices.emplace_back(curve[i].x(), curve[i].y());
+        vertices.emplace_back(-1.0, curve[i].y());
+        for (unsigned index : {c, c - 1, c - 2, c, c + 1, c - 1})
+            indices.push_back(index);
+    }
+}
+
+void SpectrumGLPainter::drawFill(const SpectrumResult& result, const DisplayBinMap& map)
+{
+    if (!fill)
+        return;
+    double top = 0.0, range = 100.0;
+    levelRange(top, range);
+    const std::vector<float>& positions = map.getPositions();
+    const double axisLength = std::max(1, map.getPixelCount());
+    const auto points = curvePoints(result.displayValues, positions, axisLength, top, range,
+                                    positions.empty() ? 0.0f : positions.front());
+    std::vector<QPointF> vertices;
+    std::vector<unsigned> indices;
+    fillGeometry(points, vertices, indices);
+    if (fillKind == 2 && parent)
+    {
+        // The colour follows the level: the viewport's own start along the
+        // intensity axis in device pixels.
+        auto* textured = static_cast<TexturedPolygonSink*>(fill.get());
+        const QPoint origin = parent->viewportOrigin();
+        const int start = frequencyVertical ? origin.x() : origin.y();
+        textured->setTextureOffset(float(-start * textured->getTextureScale()));
+    }
+    fill->begin(true);
+    for (const QPointF& v : vertices)
+        fill->vertices().push_back({float(v.x()), float(v.y())});
+    for (unsigned index : indices)
+        fill->indices().push_back(static_cast<GLBatchBuffers::Index>(index));
+    fill->setUniforms();
+    if (!frequencyVertical)
+        fill->setTransform(frameTransform(false));
+    const int count = fill->uploadVertices();
+    fill->uploadIndices();
+    countUpload(static_cast<int64_t>(count) * static_cast<int64_t>(sizeof(PolygonSink::Vertex))
+                + static_cast<int64_t>(indices.size() * sizeof(GLBatchBuffers::Index)));
+    if (QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions())
+        gl->glDisable(GL_BLEND);
+    if (fill->indexCount() > 0)
+        fill->draw();
+    fill->end();
+}
+
+int SpectrumGLPainter::getFillIndexCount() const
+{
+    return fill ? fill->indexCount() : 0;
+}
+
+int SpectrumGLPainter::getSecondCurveIndexCount() const
+{
+    return secondCurve ? secondCurve->indexCount() : 0;
 }
 
 void SpectrumGLPainter::drawOverlay(const SpectrumResult& result)
@@ -154,6 +290,8 @@ bool SpectrumGLPainter::draw()
     if (!glInitialised)
         initializeGL();
     const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    if (!settingsApplied || (options && options->getAnalyzerDisplayType().getSpectrumType() != appliedType))
+        applySettings();
     const bool tempered = options ? options->drawTempered : true;
     if (tempered && session)
     {
@@ -169,11 +307,18 @@ bool SpectrumGLPainter::draw()
     SpectrumResult& result = spectrumData->acquireLatest();
     const bool shown = options ? options->getAnalyzerDisplayType().displaySpectrum : true;
     const int type = options ? options->getAnalyzerDisplayType().getSpectrumType() : 4;
-    const bool wantsCurve = type == 0 || type % 2 == 0 || type >= 4;
-    if (shown && result.minimum < result.maximum && wantsCurve)
+    if (shown && result.minimum < result.maximum)
     {
-        result.mapForDisplay(spectrumData->getBinMap());
-        drawCurve(result, spectrumData->getBinMap());
+        const DisplayBinMap& map = spectrumData->getBinMap();
+        result.mapForDisplay(map);
+        if (fillKindFor(type) != 0)
+            drawFill(result, map);
+        if (drawsCurveFor(type))
+            drawCurve(*curve, result.displayValues, map, spectrumLineColor, spectrumLineWidth);
+        // The spectrum before the frequency filters, when the analysis
+        // delivers one.
+        if (result.mapSecondForDisplay(map))
+            drawCurve(*secondCurve, result.secondDisplayValues, map, unfilteredLineColor, unfilteredLineWidth);
     }
     drawOverlay(result);
     // Temporal sliders belong to time; a spectrum shows none of them.

@@ -20,6 +20,7 @@ class DisplayBinMap;
 class FileSession;
 class FreqViewSpectrumData;
 class GLPainterParent;
+class PolygonSink;
 class PolylineSink;
 struct SpectrumResult;
 
@@ -51,10 +52,27 @@ public:
                                             double axisLength, double top, double range, float startPosition);
     const SpectrumBackground& getBackground() const { return background; }
     int getCurveIndexCount() const;
+    int getSecondCurveIndexCount() const;
+    int getFillIndexCount() const;
+    // The fill's kind for a "spectrumType2": 0 none, 1 one colour, 2
+    // coloured from the colour map; whether the curve is drawn.
+    static int fillKindFor(int spectrumType);
+    static bool drawsCurveFor(int spectrumType);
+    // The present fill sink's kind (0 without one).
+    int getFillKind() const { return fillKind; }
+    // The fill's vertices and indices in the unrotated frame: the start
+    // point twice, then per display bin the pair (level, y) and (-1, y),
+    // six indices per pair after the first, so that the area down to the
+    // intensity minimum is covered.
+    static void fillGeometry(const std::vector<QPointF>& curve, std::vector<QPointF>& vertices,
+                             std::vector<unsigned>& indices);
 
 private:
     void initializeGL();
-    void drawCurve(const SpectrumResult& result, const DisplayBinMap& map);
+    void applySettings();
+    void drawCurve(PolylineSink& sink, const std::vector<float>& levels, const DisplayBinMap& map, int colour,
+                   float lineWidth);
+    void drawFill(const SpectrumResult& result, const DisplayBinMap& map);
     void drawOverlay(const SpectrumResult& result);
 
     GLPainterParent* parent;
@@ -68,6 +86,13 @@ private:
     int spectrumLineColor = 0;
     float spectrumLineWidth = 1.0f;
     std::unique_ptr<PolylineSink> curve;
+    std::unique_ptr<PolylineSink> secondCurve;
+    std::unique_ptr<PolygonSink> fill;
+    int fillKind = 0;
+    int appliedType = -1;
+    bool settingsApplied = false;
+    int unfilteredLineColor = 0;
+    float unfilteredLineWidth = 1.0f;
     LineSink overlayLines;
     SpectrumBackground background;
     SlidersForeground sliders;

@@ -4,6 +4,7 @@
 // the selection.
 #include "EngineTestSupport.h"
 
+#include "audio/FileManager.h"
 #include "edit/CommandHistory.h"
 #include "sliders/SliderCommand.h"
 #include "sliders/SliderData.h"
@@ -141,4 +142,52 @@ TEST(SliderEdits, InsertOverTheSelectionIsUndoable)
     EXPECT_TRUE(found);
     s.session->undo();
     EXPECT_EQ(s.sliders().activeList().size(), count);
+}
+
+namespace
+{
+class AnalyzerCounter : public MainView
+{
+public:
+    void analyzersReinitialized() override { ++rebuilt; }
+    int rebuilt = 0;
+};
+} // namespace
+
+// The views' analyzers are built again for options changes (update levels 2
+// and 3, every session) and when a file's sample rate moved under its view.
+TEST(AnalyzerRebuild, OnOptionUpdatesAndOnARateChange)
+{
+    HeadlessEngine h(44100);
+    FileSession* a = h.engine.createFileSession(true, nullptr);
+    FileSession* b = h.engine.createFileSession(false, nullptr);
+    AnalyzerCounter va, vb;
+    a->setMainView(&va);
+    b->setMainView(&vb);
+    for (int level : {2, 3})
+    {
+        const int before = va.rebuilt + vb.rebuilt;
+        h.engine.requestUpdate(level);
+        EXPECT_EQ(va.rebuilt + vb.rebuilt, before + 2) << "level " << level;
+    }
+    const int before = va.rebuilt;
+    h.engine.requestUpdate(1);
+    EXPECT_EQ(va.rebuilt, before) << "a plain view update keeps the analyzers";
+
+    a->initViews(1, 200, 100, 1, 1.0, 200, 100);
+    a->updateModels(false);
+    a->stopUpdateThreads();
+    const int settled = va.rebuilt;
+    a->updateModels(false);
+    a->stopUpdateThreads();
+    EXPECT_EQ(va.rebuilt, settled) << "an unchanged rate rebuilds nothing";
+    AudioFormat format;
+    format.set(22050, 0, 1, 0);
+    ASSERT_NE(a->getFileManager(), nullptr);
+    a->getFileManager()->setAudioFormat(&format);
+    a->updateModels(false);
+    a->stopUpdateThreads();
+    EXPECT_EQ(va.rebuilt, settled + 1) << "the file's rate moved: the analyzers follow";
+    a->setMainView(nullptr);
+    b->setMainView(nullptr);
 }

@@ -7,6 +7,11 @@
 #include "frequency/SpectrumBackground.h"
 #include "host/SelectionDragStates.h"
 #include "frequency/SlidersForeground.h"
+#include "frequency/SpectrumGLPainter.h"
+#include "settings/ColorLookupTable.h"
+#include <QImage>
+#include <algorithm>
+#include <QPointF>
 #include "frequency/FrequencyView.h"
 #include "sliders/SliderData.h"
 
@@ -307,4 +312,53 @@ TEST(SlidersForegroundTest, HandleAtlasDashColumn)
     }
     // The fourth row of cells stays empty.
     EXPECT_EQ(qAlpha(atlas.pixel(20, 3 * 13 + 5)), 0);
+}
+
+TEST(SpectrumFillTest, KindsAndGeometry)
+{
+    const struct
+    {
+        int type, fill;
+        bool curve;
+    } rows[] = {{0, 0, true}, {1, 1, false}, {2, 1, true}, {3, 2, false}, {4, 2, true}, {5, 2, true}, {7, 2, true}};
+    for (const auto& r : rows)
+    {
+        EXPECT_EQ(SpectrumGLPainter::fillKindFor(r.type), r.fill) << r.type;
+        EXPECT_EQ(SpectrumGLPainter::drawsCurveFor(r.type), r.curve) << r.type;
+    }
+    std::vector<QPointF> vertices;
+    std::vector<unsigned> indices;
+    SpectrumGLPainter::fillGeometry({QPointF(-1, -0.9)}, vertices, indices);
+    EXPECT_EQ(vertices.size(), 2u) << "one value: the start point only";
+    EXPECT_TRUE(indices.empty());
+    SpectrumGLPainter::fillGeometry({QPointF(-1, -0.9), QPointF(0.5, -0.5), QPointF(0.2, 0.0)}, vertices, indices);
+    ASSERT_EQ(vertices.size(), 6u);
+    EXPECT_EQ(vertices[2], QPointF(0.5, -0.5));
+    EXPECT_EQ(vertices[3], QPointF(-1.0, -0.5)) << "each level pairs with the intensity minimum";
+    EXPECT_EQ(indices, (std::vector<unsigned>{2, 1, 0, 2, 3, 1, 4, 3, 2, 4, 5, 3}));
+}
+
+// One colour cycle per octave: pixels a whole octave apart take the same
+// entry, 110 Hz the first.
+TEST(PitchColorTest, TextureRepeatsPerOctave)
+{
+    LinLogConverter axis;
+    axis.setScaleMode(1, false);
+    axis.setRange(false, 100.0, 1000.0);
+    axis.setPixelSize(400);
+    ColorLookupTable table(4096, 0);
+    table.entries.resize(4096);
+    for (std::size_t i = 0; i < table.entries.size(); ++i)
+        table.entries[i] = std::uint32_t((i & 0xFF) | ((i >> 8) << 8));
+    const QImage image = FreqViewGLPainter::pitchColorImage(axis, 400, table);
+    ASSERT_EQ(image.width(), 400);
+    const auto entryAt = [&](double hertz) {
+        const double p = axis.valueToPixelExact(hertz) - axis.getPixelMin();
+        const QRgb c = image.pixel(std::clamp(int(p), 0, 399), 0);
+        return qRed(c) | (qGreen(c) << 8);
+    };
+    EXPECT_NEAR(entryAt(200.0), entryAt(400.0), 40);
+    EXPECT_NEAR(entryAt(150.0), entryAt(600.0), 40);
+    EXPECT_LT(entryAt(112.0), 200) << "just above 110 Hz: the low end of the map";
+    EXPECT_EQ(qAlpha(image.pixel(10, 0)), 255);
 }

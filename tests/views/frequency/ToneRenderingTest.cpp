@@ -20,6 +20,8 @@
 #include "engine/TimeRulerModel.h"
 #include "input/CursorManager.h"
 #include "sliders/SliderData.h"
+#include "analysis/FreqViewSpectrumData.h"
+#include "analysis/SpectrumResult.h"
 #include "frequency/SpectrumGLPainter.h"
 #include "settings/AnalyzerDisplayType.h"
 #include "settings/ColorGradientModel.h"
@@ -265,6 +267,73 @@ TEST_F(ToneRenderingTest, SpectrumShowsThePeakAndThePitchLineAt220Hz)
     };
     EXPECT_GT(reach(toneHz), reach(toneHz * 1.25) + 10);
 }
+// The spectrum's fill by "spectrumType2" (one colour for 1 and 2, the
+// colour map from 3 on; the sink kind is replaced only when it no longer
+// fits) and the second curve of the unfiltered spectrum.
+TEST_F(ToneRenderingTest, SpectrumFillAndSecondCurve)
+{
+    Options::AnalyzerDisplayType& display = h->engine.getOptions().getAnalyzerDisplayType();
+    display.setSpectrumType(2);
+    spectrum = std::make_unique<FrequencyViewSpectrum>(session, true, nullptr, 1);
+    spectrum->setGeometry(QRect(0, 0, width, height));
+    runThreads();
+    drawFrame(*spectrum);
+    auto* painter = dynamic_cast<SpectrumGLPainter*>(spectrum->getPainter());
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(painter->getFillKind(), 1);
+    EXPECT_GT(painter->getFillIndexCount(), 0);
+    EXPECT_GT(painter->getCurveIndexCount(), 0);
+    // Left of the curve at the fundamental the fill colour covers the row.
+    const Rgb fillColour = rgbOf(ColorTable::getColor(ColorTable::SpectrumFill));
+    const int row = rowOf(toneHz);
+    int filled = 0;
+    for (int y = row - 1; y <= row + 1; ++y)
+        filled = std::max(filled, countInRow(y, 0, width / 4, fillColour));
+    EXPECT_GT(filled, width / 8) << "the area down to the intensity minimum is filled";
+
+    for (const auto& step : {std::pair<int, int>{1, 1}, {3, 2}, {7, 2}, {0, 0}})
+    {
+        display.setSpectrumType(step.first);
+        drawFrame(*spectrum);
+        EXPECT_EQ(painter->getFillKind(), step.second) << "type " << step.first;
+    }
+    EXPECT_GT(painter->getCurveIndexCount(), 0) << "type 0 draws the curve alone";
+
+    // A result carrying the spectrum before the filters draws it as well.
+    SpectrumResult& latest = session->getSpectrumModel()->acquireLatest();
+    latest.secondValues = latest.values;
+    for (float& v : latest.secondValues)
+        v -= 12.0f;
+    drawFrame(*spectrum);
+    EXPECT_GT(painter->getSecondCurveIndexCount(), 0);
+    const Rgb unfiltered = rgbOf(ColorTable::getColor(ColorTable::UnfilteredSpectrumLine));
+    int seen = 0;
+    for (int y = 0; y < height; ++y)
+        seen += countInRow(y, 0, width - 1, unfiltered);
+    EXPECT_GT(seen, height / 2) << "the unfiltered curve is on screen";
+}
+
+// The pitch curve coloured by frequency: a colour map that does not exist
+// leaves it in the plain PitchLine colour.
+TEST_F(ToneRenderingTest, PitchColourByFrequencyWithoutItsMapIsPlain)
+{
+    Options::AnalyzerDisplayType& display = h->engine.getOptions().getAnalyzerDisplayType();
+    display.setDisplaySpectrogram(false);
+    display.setDisplayPitch(3);
+    display.colorPitchByFrequency = true;
+    display.pitchFrequencyColorMap = "No such colour map";
+    FreqViewGLPainter* painter = showSpectrogram();
+    ASSERT_NE(painter, nullptr);
+    EXPECT_FALSE(painter->isPitchTextured());
+    EXPECT_GT(painter->getPitchIndexCount(), 0);
+    const Rgb pitchColour = rgbOf(ColorTable::getColor(ColorTable::PitchLine));
+    int onRow = 0;
+    for (int column = 8; column < width - 8; ++column)
+        for (int y = rowOf(toneHz) - 3; y <= rowOf(toneHz) + 3; ++y)
+            onRow += at(column, y) == pitchColour;
+    EXPECT_GT(onRow, (width - 16) / 2);
+}
+
 // The overtone sliders over the spectrogram: the view's slider image is cut
 // into the picture band by band; a frame whose sliders did not change sends
 // nothing; the spectrum shows no temporal sliders.
