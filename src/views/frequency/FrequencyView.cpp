@@ -183,20 +183,7 @@ void FrequencyView::cursorMoved(const QPoint& point, bool showPosition, bool sho
     FileSession* session = getSession();
     if (!session)
         return;
-    FreqViewModelInput& input = *session->getFreqViewModelInput();
-    if (!input.useHoverCursor)
-    {
-        input.invalidate(5);
-    }
-    else
-    {
-        if (isSpectrogramView())
-            input.setCursorPixel(cursorPositionPixel);
-        update();
-        if (notify)
-            if (AppEngine* engine = AppEngine::instance(); engine && engine->hasImplementation())
-                engine->updateViews();
-    }
+    publishHover(isSpectrogramView(), notify);
     if (showPosition || showFrequency)
     {
         const int flags = isSpectrumView() ? (HasFrequency | HasPixel | HasLevel) : (HasFrequency | HasLevel);
@@ -209,21 +196,27 @@ void FrequencyView::traceCursor(const QPoint& point, bool notify, bool refreshSt
 {
     (void)refreshStatus;
     trackCursor(point);
+    publishHover(!displayMode().cursorIsNotTime(), notify);
+}
+
+bool FrequencyView::publishHover(bool setPixel, bool notify)
+{
     FileSession* session = getSession();
     if (!session)
-        return;
+        return false;
     FreqViewModelInput& input = *session->getFreqViewModelInput();
     if (!input.useHoverCursor)
     {
         input.invalidate(5);
-        return;
+        return false;
     }
-    if (!displayMode().cursorIsNotTime())
+    if (setPixel)
         input.setCursorPixel(cursorPositionPixel);
     update();
     if (notify)
         if (AppEngine* engine = AppEngine::instance(); engine && engine->hasImplementation())
             engine->updateViews();
+    return true;
 }
 
 void FrequencyView::clearCursor(bool notify)

@@ -184,6 +184,11 @@ private:
     // The frame under a time-axis pixel (-1 without a model).
     int frameAt(int timePixel) const;
     bool isAtSelectionEnd(const QPoint& point) const;
+    // The hover cursor into the view's request (its pixel when setPixel),
+    // a repaint and, with notify, the engine's view update; false while the
+    // sessions do not use the hover cursor (the request only learns that
+    // the cursor moved).
+    bool publishHover(bool setPixel, bool notify);
 
     int axisIndex;
     bool secondary;
