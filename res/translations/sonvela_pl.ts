@@ -890,6 +890,10 @@ but will also result in a larger file.</source>
         <source>The soundfont could not be downloaded, and therefore, piano playback will be disabled.&lt;br/&gt;Please ensure that your computer is connected to the internet and try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Downloading update...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>
@@ -6207,6 +6211,37 @@ Do you want to reassign the hotkey to the action &apos;%s&apos;?</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInstaller</name>
+    <message>
+        <source>pkexec could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s permission was not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the installation failed (exit code %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: no temporary folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update could not be prepared for installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update was downloaded and verified, but cannot be installed from here.&lt;br/&gt;Please install %1 with your package manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update was not installed: %1.&lt;br/&gt;Sonvela keeps running.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
