@@ -23,3 +23,16 @@ QString SupportEndpoint::uploadAddress() const
         return QString();
     return url.toString();
 }
+
+QUrl SupportEndpoint::webPage()
+{
+    return httpsOnly(QStringLiteral(SONVELA_SUPPORT_WEB_URL));
+}
+
+QUrl SupportEndpoint::httpsOnly(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return QUrl();
+    return url;
+}

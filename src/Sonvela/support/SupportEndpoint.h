@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
+#include <QUrl>
 
 struct SupportEndpoint
 {
@@ -19,4 +20,10 @@ struct SupportEndpoint
     // "https://<host>/sendsupportrequest.php", or empty when the host is not
     // a bare host name with an optional port.
     QString uploadAddress() const;
+
+    // The support web page the help menu opens: the build's
+    // SONVELA_SUPPORT_WEB_URL (never a translatable text, so no catalogue can
+    // send the browser elsewhere), and only an https address; empty: none.
+    static QUrl webPage();
+    static QUrl httpsOnly(const QString& address);
 };

@@ -432,3 +432,28 @@ int main(int argc, char** argv)
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     return runHeadlessGuiTests<QApplication>(argc, argv);
 }
+
+TEST(SupportWebPage, OnlyAnHttpsAddressOpens)
+{
+    struct Case
+    {
+        const char* address;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://support.example.org/sonvela", true},
+        {"http://support.example.org/sonvela", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"https://user:secret@support.example.org/", false},
+        {"https:///no-host", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(SupportEndpoint::httpsOnly(c.address).isValid(), c.opens);
+    }
+    // The default build names no page.
+    EXPECT_FALSE(SupportEndpoint::webPage().isValid());
+}
