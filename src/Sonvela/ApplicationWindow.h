@@ -34,4 +34,7 @@ public:
     virtual int openFile(const QString& path) = 0;
     // The open dialog, starting in the folder.
     virtual void openFileDialog(const QString& startFolder) = 0;
+    // The window's own channel display control shows the active file's
+    // channel view anew (after the recording settings changed it).
+    virtual void updateChannelDisplay() {}
 };

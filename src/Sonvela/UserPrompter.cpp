@@ -33,6 +33,11 @@ bool UserPrompter::askOkCancel(QWidget* parent, const QString& title, const QStr
            == QMessageBox::Ok;
 }
 
+QString UserPrompter::chooseFolder(QWidget* parent, const QString& caption, const QString& startFolder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, startFolder, QFileDialog::ShowDirsOnly);
+}
+
 namespace
 {
 class StandardUserPrompter : public UserPrompter

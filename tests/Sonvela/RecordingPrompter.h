@@ -14,7 +14,7 @@ class RecordingPrompter : public UserPrompter
 public:
     struct Call
     {
-        QString kind; // "ask", "inform", "warn", "open", "save", "name", "color", "font"
+        QString kind; // "ask", "inform", "warn", "open", "save", "name", "color", "font", "folder", ...
         QString title;
         QString text;
     };
@@ -106,6 +106,18 @@ public:
         okCancel.pop_front();
         return answer;
     }
+    // Folders from `folders` (empty: cancelled).
+    QString chooseFolder(QWidget*, const QString& caption, const QString& startFolder) override
+    {
+        calls.push_back({"folder", caption, startFolder});
+        if (folders.empty())
+            return QString();
+        const QString folder = folders.front();
+        folders.pop_front();
+        return folder;
+    }
+    std::deque<QString> folders;
+
     struct SaveRequest
     {
         QStringList filters;

@@ -14,6 +14,7 @@
 // the engine can still shut down in order. GUI thread only.
 #include "audio/AudioFormat.h"
 #include "audio/FrameRange.h"
+#include "platform/InputMixer.h"
 
 #include <cstdint>
 #include <string>
@@ -226,7 +227,8 @@ public:
     void replaySelectedFrequencies();
     void stopPlayingSelectedFrequencies(bool notify);
     void deselectAllTones();
-    void openInputVolumeControl(VolumeControlListener* listener);
+    // The mixer backend comes from `opener` (empty: the platform's).
+    void openInputVolumeControl(VolumeControlListener* listener, InputMixer::Opener opener = {});
     PortMixerVolumeControl* getInputVolumeControl() const;
     MidiOutDevice* getMidiOutDevice() const;
     WavePlayerAdapter* getSineWavePlayer() const;

@@ -631,10 +631,10 @@ void AppEngineDevices::replaySelectedFrequencies()
 
 // --- input volume control ---------------------------------------------------------------
 
-void AppEngineDevices::openInputVolumeControl(VolumeControlListener* listener)
+void AppEngineDevices::openInputVolumeControl(VolumeControlListener* listener, InputMixer::Opener opener)
 {
     inputVolumeControl.reset();
-    inputVolumeControl = PortMixerInputVolumeControl::create(&engine->deviceOptions, true, listener);
+    inputVolumeControl = PortMixerInputVolumeControl::create(&engine->deviceOptions, true, listener, std::move(opener));
     if (inputVolumeControl)
         inputVolumeControl->MixerInit();
 }

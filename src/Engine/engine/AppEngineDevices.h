@@ -24,6 +24,7 @@
 // it. Failures of devices are logged; the engine keeps running without MIDI.
 #include "audio/AudioFormat.h"
 #include "engine/ToneDispatcher.h"
+#include "platform/InputMixer.h"
 
 #include <functional>
 #include <memory>
@@ -145,7 +146,7 @@ public:
 
     // --- input volume control -------------------------------------------------------
     // Replaces the control by a new one on the device options and opens it.
-    void openInputVolumeControl(VolumeControlListener* listener);
+    void openInputVolumeControl(VolumeControlListener* listener, InputMixer::Opener opener = {});
     PortMixerVolumeControl* getInputVolumeControl() const { return inputVolumeControl.get(); }
 
     // --- shut-down ------------------------------------------------------------------

@@ -70,9 +70,9 @@ void AppEngine::deselectAllTones()
     implementation->engineDevices.deselectAllTones();
 }
 
-void AppEngine::openInputVolumeControl(VolumeControlListener* listener)
+void AppEngine::openInputVolumeControl(VolumeControlListener* listener, InputMixer::Opener opener)
 {
-    implementation->engineDevices.openInputVolumeControl(listener);
+    implementation->engineDevices.openInputVolumeControl(listener, std::move(opener));
 }
 
 PortMixerVolumeControl* AppEngine::getInputVolumeControl() const

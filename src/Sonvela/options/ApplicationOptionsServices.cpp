@@ -52,3 +52,9 @@ MainWindowBase* ApplicationOptionsServices::mainWindow()
     ApplicationWindow* window = application.getMainWindow();
     return window ? dynamic_cast<MainWindowBase*>(window->windowWidget()) : nullptr;
 }
+
+void ApplicationOptionsServices::updateChannelDisplay()
+{
+    if (ApplicationWindow* window = application.getMainWindow())
+        window->updateChannelDisplay();
+}

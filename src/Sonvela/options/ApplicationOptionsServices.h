@@ -18,6 +18,7 @@ public:
     void updateMainWindowActions() override;
     QAction* mainWindowAction(const QString& commandName) override;
     void applyHotkeys() override;
+    void updateChannelDisplay() override;
     MainWindowBase* mainWindow() override;
 
 private:

@@ -9,6 +9,7 @@
 #include "options/NavigationOptionsDialog.h"
 #include "options/OptionsSheet.h"
 #include "options/PlaybackSettingsDialog.h"
+#include "options/RecordingSettingsDialog.h"
 
 namespace
 {
@@ -38,6 +39,14 @@ OptionsPageRow row(int id, const char* icon, const char* helpTopic,
 OptionsPageTable OptionsSheet::standardPages()
 {
     OptionsPageTable table;
+
+    OptionsPageRow recording = row(1, "record_opt", "main_recording_settings", [](OptionsSheet& sheet) {
+        return new RecordingSettingsParent(sheet.deviceParent(), &sheet.services());
+    });
+    recording.deviceListener = [](OptionsPage* page) -> DeviceOptionsDialogListener* {
+        return static_cast<RecordingSettingsParent*>(page)->recordingDialog();
+    };
+    table.rows.push_back(recording);
 
     OptionsPageRow playback = row(2, "playback_opt", "main_playback_settings", [](OptionsSheet& sheet) {
         return new PlaybackSettingsDialog(sheet.deviceParent());
