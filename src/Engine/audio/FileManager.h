@@ -70,6 +70,9 @@ public:
     void writeRecordedSilence(int frameCount) override;
     const std::string& getFilePath() const override { return filePath; }
     bool refusesRecording() const override { return holdsOpenedFile || !writable; }
+    // The file is closed to recording (an opened file or one that cannot be
+    // written): the image export then names its pictures after the path.
+    bool isReadOnlyForRecording() const { return refusesRecording(); }
     const WaveFormat* getWaveFormat() const override { return &waveFormat; }
     const AudioFormat* getAudioFormat() const override { return &audioFormat; }
     bool selectPlaybackPolicy() override;

@@ -145,6 +145,12 @@ std::string FileSession::getFileName() const
     return file->displayName;
 }
 
+std::string FileSession::getFilePath() const
+{
+    RecordingDestination* model = file->fileModel.get();
+    return model ? model->getFilePath() : std::string();
+}
+
 std::string FileSession::getDisplayName() const
 {
     return file->displayName.empty() ? getFileName() : file->displayName;

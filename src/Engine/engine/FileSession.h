@@ -91,6 +91,8 @@ public:
     // Names and state
     std::string getFileName() const;
     std::string getDisplayName() const;
+    // The path of the session's audio file; empty without a file.
+    std::string getFilePath() const;
     void setDisplayName(const std::string& name);
     // Saved, or no save question asked for this file.
     bool isSaved() const;

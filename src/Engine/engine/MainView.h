@@ -3,8 +3,11 @@
 // model and the main window call it. Declared here, implemented by the analysis views; a
 // session's view data refers to it once the window exists (setMainView).
 // GUI thread. The defaults do nothing, so a window overrides what it draws.
+#include <QRect>
+
+#include <cstdint>
+
 class FileSession;
-class QRect;
 
 class MainView
 {
@@ -53,6 +56,13 @@ public:
     virtual void drawBoundingRect(const QRect& rect) { (void)rect; }
     virtual void hideBoundingRect() {}
     virtual void slidersChanged() {}
+    // The global bounding rectangle of the panes whose bits are set (the
+    // image export's pane capture); empty when the window has none of them.
+    virtual QRect getPanesScreenRect(std::uint32_t paneBits)
+    {
+        (void)paneBits;
+        return QRect();
+    }
     // Closes the view after the save question; false when it stays open.
     virtual bool closeView() { return false; }
 };
