@@ -3686,6 +3686,10 @@ It was selected; nothing was added.</source>
         <source>Vibrato Extent (ct)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error creating: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordingSettingsDialog</name>
@@ -3951,6 +3955,24 @@ It was selected; nothing was added.</source>
     <name>ScaleWidgetController</name>
     <message>
         <source> Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchBoxEdit</name>
+    <message>
+        <source>  &lt;search Markers&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchListBox</name>
+    <message>
+        <source>Marker texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File names</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
