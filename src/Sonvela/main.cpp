@@ -3,6 +3,8 @@
 #include "CVarnikGraphApp.h"
 #include "CommandLine.h"
 #include "crash/CrashReporter.h"
+#include "MainWindow/CloseOnSignal.h"
+#include "MainWindow/MainWindow.h"
 #include "ProxyStyle.h"
 
 #include "audio/FileMarker.h"
@@ -86,11 +88,29 @@ int main(int argc, char** argv)
     QSurfaceFormat::setDefaultFormat(format);
     engine.getOptions().initialNumSliders = 0;
 
-    // The main window and the event loop come here; the shut-down order
-    // after them stands already.
-    const int result = 0;
+    // "/verify" checks the start without an engine; there is nothing for a
+    // window to show then.
+    int result = 0;
+    if (!application.engineStarted()) {
+        application.ExitInstance();
+        application.releaseEngineLinks();
+        engine.shutdown();
+        return result;
+    }
+
+    auto* window = new MainWindow();
+    application.setMainWindow(window);
+    engine.openInputVolumeControl(window);
+    window->initWindow();
+    {
+        const CloseOnSignal closeOnSignal(window);
+        window->show();
+        result = application.exec();
+    }
 
     application.ExitInstance();
+    application.setMainWindow(nullptr);
+    delete window;
     application.releaseEngineLinks();
     engine.shutdown();
     return result;

@@ -104,6 +104,18 @@ void AppEngine::resumeEngine()
         implementation->resumeEngine();
 }
 
+void AppEngine::stopForClosing(int playerWaitMs)
+{
+    if (implementation)
+        implementation->stopEngine(playerWaitMs);
+}
+
+void AppEngine::resumeAfterClosingCancelled()
+{
+    if (implementation)
+        implementation->resumeEngine();
+}
+
 void AppEngine::shutdown()
 {
     if (implementation)

@@ -90,6 +90,14 @@ public:
     void storeRuntimeSettings();
     void stopEngine();
     void resumeEngine();
+    // Before the main window asks its files: recording, playback and tones
+    // stop, the file player is awaited at most playerWaitMs on the calling
+    // (GUI) thread, then its stream is aborted and logged; the sessions'
+    // update threads stop. resumeAfterClosingCancelled lets the engine take
+    // work again after a refused close; nothing stopped is restarted.
+    static constexpr int closingPlayerWaitMs = 2000;
+    void stopForClosing(int playerWaitMs = closingPlayerWaitMs);
+    void resumeAfterClosingCancelled();
     // Logged shut-down; idempotent.
     void shutdown();
 

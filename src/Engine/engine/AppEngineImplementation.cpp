@@ -190,7 +190,7 @@ bool AppEngineImplementation::waitForFilePlayer(int timeoutMs)
     return !filePlayer || filePlayer->waitUntilStopped(timeoutMs);
 }
 
-void AppEngineImplementation::stopEngine()
+void AppEngineImplementation::stopEngine(int playerWaitMs)
 {
     if (engineStopped)
         return;
@@ -198,7 +198,7 @@ void AppEngineImplementation::stopEngine()
     busyCounter = 1;
     timer.stop();
     stopAudio(false, true);
-    waitForFilePlayer(5000);
+    waitForFilePlayer(playerWaitMs);
     FileSessionOperations::StopAllThreads stopThreads;
     applyToFileSessions(stopThreads);
 }

@@ -118,7 +118,10 @@ public:
     void init();
     // Rescans devices and installs the file-model creator, then both steps.
     void initializeFully();
-    void stopEngine();
+    // Stops recording, playback and tones, waits at most playerWaitMs for
+    // the file player (then its stream is aborted and logged) and stops the
+    // sessions' update threads; a second call does nothing until resumed.
+    void stopEngine(int playerWaitMs = 5000);
     void resumeEngine();
     void shutdown(bool log);
     // Replaces the file player and the input recorder (owned from now on);

@@ -8,9 +8,13 @@
 //
 // GUI thread only. The volume operations stand in for the input-volume
 // listener interface that the main window also offers.
+#include <string>
 #include <vector>
 
+class QString;
 class QWidget;
+class QWindow;
+class WaveViewLoadListener;
 
 namespace FileSessionManager
 {
@@ -34,6 +38,24 @@ public:
     // After every cursor or selection change: is the active selection empty.
     virtual void setSelectionEmpty(bool empty) { (void)empty; }
     virtual void ltasFinished() {}
+    // The OpenGL surface that hosts the analysis windows, or null before
+    // the window made it.
+    virtual QWindow* getGLParentWindow() { return nullptr; }
+    // Opens a document (path in UTF-8) as the window's own open does; false
+    // when nothing opened.
+    virtual bool openFile(const std::string& pathUtf8)
+    {
+        (void)pathUtf8;
+        return false;
+    }
+    // The progress report of a long edit of the active file (a modal window
+    // without cancel, an empty caption shows "Edit file"); null without an
+    // active file. The report's completion closes the window.
+    virtual WaveViewLoadListener* createEditProgress(const QString& caption)
+    {
+        (void)caption;
+        return nullptr;
+    }
 
     // Windows that hear volume changes: no duplicates, order kept.
     void addVolumeListener(MainAppWindow* listener);

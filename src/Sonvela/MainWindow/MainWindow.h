@@ -1,0 +1,443 @@
+#pragma once
+// The application's one top-level window: the actions, menus and routing of
+// MainWindowBase, plus the central pane widget over which the one OpenGL
+// surface of the analysis windows lies, the toolbars built from the live
+// toolbar table, the status bar, the window state, title and file lists, the
+// icons and hot keys, and the listener roles through which the engine, the
+// options record and the platform reach the user interface.
+//
+// Life cycle: the entry point constructs it (it registers its roles and
+// shows nothing), hands it to the application object, lets the engine open
+// the input volume control, calls initWindow once, shows it and runs the
+// event loop. The first show posts the post-start-up sequence (OpenGL
+// surface, documents, recording); the actions are connected once at its
+// end, so no command runs before the window can serve it. Closing the window
+// (E&xit, the frame's close button, SIGTERM or SIGINT) stops the engine,
+// writes the window state and closes the files newest first after their
+// save questions; the first refusal keeps the window open.
+//
+// Widgets made after construction are held through guarded pointers and
+// tested before each use; their Qt parents own them. Questions go through
+// the prompter and the file progress window through the dialog runner, so
+// tests answer in place of a person. GUI thread only.
+#include "ApplicationWindow.h"
+#include "MainWindow/SlidersSpinBox.h"
+#include "UndoRedoMenu.h"
+#include "host/MdiChildWidget.h"
+#include "widgets/FontStyleComboBox.h"
+#include "widgets/LevelMeterSlider.h"
+#include "widgets/OutputVolumeSlider.h"
+#include "widgets/SVSlider.h"
+#include "MainWindowHooks.h"
+#include "menus/MainWindowBase.h"
+#include "widgets/IconStrip.h"
+
+#include "engine/DeviceChangeListener.h"
+#include "engine/FileMarkerListener.h"
+#include "engine/FileSessionManager.h"
+#include "engine/RecordingStatusListener.h"
+#include "platform/DeviceAccessChecker.h"
+#include "platform/SystemMonitor.h"
+#include "platform/VolumeControlListener.h"
+#include "settings/OptionsChangeListener.h"
+#include "settings/OutputZoomListener.h"
+#include "settings/StatusbarHost.h"
+
+#include <QBasicTimer>
+#include <QKeySequence>
+#include <QLabel>
+#include <QSignalMapper>
+#include <QStatusBar>
+#include <QMap>
+#include <QPointer>
+#include <QTimer>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BoundingRectWidget;
+class FileProgressDialog;
+class FileSession;
+class FontStyleComboBox;
+class LevelMeterSlider;
+class MdiChildWidget;
+class MdiPaneManager;
+class MultiOpenGLMdiParentWindow;
+class NumericEditButton;
+class NumericEditSpinBox;
+class OutputVolumeSlider;
+class QDockWidget;
+class QLabel;
+class QSignalMapper;
+class QStatusBar;
+class QSystemTrayIcon;
+class QToolBar;
+class SlidersSpinBox;
+class SVSlider;
+class UndoRedoMenu;
+class UserPrompter;
+class VuvidizeZidavEzez;
+class WaveViewLoadListener;
+
+// Turns the Zoom In and Zoom Out key presses into zooms of the view or scale
+// under the mouse; choosing the menu entries still runs the ordinary
+// commands. Installed on the two actions by the window.
+class ZoomActionProxy : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ZoomActionProxy(class MainWindow* window);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class MainWindow* window;
+};
+
+// The icon edge, in pixels, of every toolbar of the program: 17 scaled by
+// the vertical screen factor, times 0.5, 0.75, 1, 1.5 or 2 for the option
+// toolbarIconSize 0 to 4 (1 for any other value), rounded half away from 0.
+int toolbarIconSize();
+// The same for a given base edge and option value.
+int toolbarIconSizeFor(int baseEdge, int option);
+
+class MainWindow : public MainWindowBase,
+                   public ApplicationWindow,
+                   public MainWindowHooks,
+                   public FileSessionManager::MainAppWindow,
+                   public VolumeControlListener,
+                   public Options::OptionsChangeListener,
+                   public RecordingStatusListener,
+                   public DeviceChangeListener,
+                   public Options::OutputZoomListener,
+                   public StatusbarHost,
+                   public SystemMonitor::Client,
+                   public DeviceAccessChecker::Listener,
+                   public FileMarkerListener
+{
+    Q_OBJECT
+
+public:
+    // Private event types: run the post-start-up sequence; connect the
+    // actions (once).
+    static constexpr int postStartupEventType = 0xfffe;
+    static constexpr int connectActionsEventType = 0xffff;
+    // What runStartupActions writes as "Settings/BuildNumber".
+    static constexpr int buildNumber = 5435;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Second-phase set-up; once, before the first show.
+    void initWindow();
+
+    // --- MainWindowBase handlers ---
+#define SONVELA_WINDOW_HANDLER(id, name) void On##name() override;
+#define SONVELA_WINDOW_UPDATE(id, name) void OnUpdate##name(QAction* action) override;
+#define SONVELA_VIEW_CALLED(id, name)
+#define SONVELA_VIEW_COMMAND(id, name)
+#define SONVELA_VIEW_UPDATE(id, name)
+    SONVELA_FOR_EACH_ROUTE()
+#include "commands/CommandRouteMacrosEnd.h"
+
+    // --- MainWindowBase framework ---
+    QAction* actionForCommand(int id) const override { return MainWindowBase::actionForCommand(id); }
+    QMenu* popupMenu(int number) const override { return MainWindowBase::popupMenu(number); }
+    void createActions() override;
+    void retranslateActions() override;
+    void createMenuBar() override;
+    void createToolBars() override;
+    void connectActions() override;
+    void updateActions() override;
+    void onMenuAboutToShow() override;
+    void createRecentFileActions() override;
+    void addRecentFileActions() override;
+    void createWindowListActions() override;
+    void addWindowListActions() override;
+    VGViewBase* activeView() const override;
+    void addContextMenuHeader(QMenu* menu, QPointer<QLabel>& header) override;
+
+    // --- ApplicationWindow ---
+    QWidget* windowWidget() override { return this; }
+    void updateViewLayout() override;
+    void createNewFile() override;
+    void applyHotkeys() override;
+    void setContinuousRepaint(bool on) override;
+    QMenu* popupMenu(int menuNumber) override { return MainWindowBase::popupMenu(menuNumber); }
+    QAction* actionForCommand(int commandId) override { return MainWindowBase::actionForCommand(commandId); }
+    int openFile(const QString& path) override { return openFilePath(path) ? 1 : 0; }
+    void openFileDialog(const QString& startFolder) override { OnFileOpen(startFolder); }
+
+    // --- MainWindowHooks ---
+    void refreshAfterViewChange() override;
+    void updateTitleAndActions() override;
+    void addRecentFile(const QString& path) override;
+
+    // --- FileSessionManager::MainAppWindow ---
+    void inputVolumeChanged() override { emitVolumeHasChanged(); }
+    void outputVolumeChanged() override { emitVolumeHasChanged(); }
+    void startLevelMeterTimer() override { startUpdateTimer(); }
+    void stopLevelMeterTimer() override { stopUpdateTimer(); }
+    QWidget* getWidget() override { return this; }
+    void setSelectionEmpty(bool empty) override { onRecordingStateChanged(empty); }
+    void ltasFinished() override { notifyLtasThreadFinished(); }
+    QWindow* getGLParentWindow() override;
+    bool openFile(const std::string& pathUtf8) override { return openFilePath(QString::fromStdString(pathUtf8)); }
+    WaveViewLoadListener* createEditProgress(const QString& caption) override;
+
+    // --- listener roles ---
+    void optionsChanged() override { onOptionsChanged(); }
+    void recordingStatusChanged(bool) override { onRecordingStatusChanged(); }
+    void devicesChanged(bool changed, int) override { onDeviceChanged(changed); }
+    void outputZoomChanged() override { onOutputZoomChanged(); }
+    void frequencyScaleChanged() override { onFrequencyScaleRangeChanged(); }
+    void intensityScaleChanged() override {}
+    void updateStatusbar(StatusbarSource& source) override { showStatus(source); }
+    void clearStatus(bool all) override;
+    void devicesChanged() override { onSystemDeviceChange(); }
+    void accessResult(bool granted) override { onDeviceAccessChecked(granted); }
+    void fileMarkersChanged(const FileMarkerData*) override { onMarkersChanged(); }
+    void singleMarkerChanged(const FileMarker*) override {}
+    void singleMarkerSelected(const FileMarker*) override { onMarkersChanged(); }
+
+    // --- files (opening, creating, closing) ---
+    // Opens a file by path; false for a missing file (silently), a cancelled
+    // save question of the replaced document or a failed load.
+    bool openFilePath(const QString& path);
+    // The view of a new document, or null when the save question of the
+    // document it replaces was cancelled.
+    VuvidizeZidavEzez* newFile(bool recording, const QString& name, FileSession* source);
+    void OnFileOpen(const QString& startFolder);
+    bool closeView(VuvidizeZidavEzez* view);
+    void closeActiveFile();
+    void saveActiveFile();
+    void saveActiveFileAs();
+    // The active file session's analysis window, or null.
+    VuvidizeZidavEzez* activeAnalysisWindow() const;
+
+    // --- window state, title and lists ---
+    void restoreWindowState();
+    void updateRecentFileActions();
+    void updateWindowListActions();
+    QString makeNewRecordingName();
+    void updateChannelDisplay();
+    void saveWindowState();
+    QStringList sessionFileList() const;
+
+    // --- start-up ---
+    void postStartup();
+    void runStartupActions();
+    void reopenSessionFiles();
+    // The piano soundfont check of the start-up (filled by the soundfont
+    // download).
+    void checkSoundfont();
+
+    // --- status bar and sliders ---
+    void createStatusBar();
+    void showStatus(StatusbarSource& source);
+
+    // --- toolbars ---
+    bool addActionById(QWidget* widget, int id);
+
+    // --- engine services ---
+    void startUpdateTimer();
+    void stopUpdateTimer();
+    void onRecordingStateChanged(bool noFileOrEmptySelection);
+    void notifyLtasThreadFinished() { emit ltasThreadHasFinished(); }
+    void emitVolumeHasChanged() { emit volumeHasChanged(); }
+    void onOptionsChanged();
+    void onRecordingStatusChanged() { updateActions(); }
+    void onDeviceChanged(bool changed);
+    void onSystemDeviceChange();
+    void onDeviceAccessChecked(bool granted);
+    void onMarkersChanged();
+    void onDeviceChangeTimer();
+
+    // --- the control and settings reactions of the toolbar (filled by the
+    // settings, profile and toolbar-control handlers) ---
+    void endProfileAppliedNotice();
+    void showProfileAppliedNotice(const QString& name);
+    void fillProfileCombo();
+    void updateNumSlidersControls();
+    void updateNoteRangeCombos();
+    void updateScaleRangeControls();
+    void updateDisplayRangeSliders();
+    void onMixerControlsChanged();
+    void onInputLevelSliderChanged(int value);
+    void changeInputLevel(int step);
+    void changeMasterVolume(int step);
+    void onOutputZoomChanged();
+    void onFrequencyScaleRangeChanged();
+    void undoOnce();
+    void redoOnce();
+    void onMasterVolumeSliderChanged();
+
+    // --- seams for tests ---
+    void setPrompter(UserPrompter* prompter) { customPrompter = prompter; }
+    UserPrompter& prompter() const;
+    // Runs the modal file progress window; the standard runner exec()s it.
+    using ProgressRunner = std::function<int(FileProgressDialog& dialog)>;
+    void setProgressRunner(ProgressRunner runner) { progressRunner = std::move(runner); }
+    // The longest makeNewRecordingName waits for another instance's lock.
+    void setRecordingNameLockTimeout(int milliseconds) { recordingNameLockMs = milliseconds; }
+
+    // --- what tests and neighbours read ---
+    MdiChildWidget* centralPaneWidget() const { return centralPane.data(); }
+    MultiOpenGLMdiParentWindow* glParentWindow() const;
+    const QList<QToolBar*>& toolBars() const { return builtToolBars; }
+    QAction* recentFileAction(int index) const { return recentFileActs[index]; }
+    QAction* windowListAction(int index) const { return windowListActs.value(index); }
+    QStatusBar* statusBarWidget() const { return statusBarPtr.data(); }
+    QLabel* statusValueLabel(int field) const { return valueLabels[field].data(); }
+    QLabel* statusCaptionLabel(int field) const { return captionLabels[field].data(); }
+    LevelMeterSlider* inputLevelSlider() const { return inputSlider.data(); }
+    OutputVolumeSlider* masterVolumeSlider() const { return masterSlider.data(); }
+    SVSlider* brightnessSlider() const { return brightness.data(); }
+    SVSlider* contrastSlider() const { return contrast.data(); }
+    SlidersSpinBox* numSlidersSpinBox() const { return numSlidersSpin.data(); }
+    FontStyleComboBox* profileComboBox() const { return profileCombo.data(); }
+    QAction* undoToolAction() const { return undoTool.data(); }
+    QAction* redoToolAction() const { return redoTool.data(); }
+    UndoRedoMenu* undoStepMenu() const { return undoMenu.data(); }
+    UndoRedoMenu* redoStepMenu() const { return redoMenu.data(); }
+    const std::vector<QPointer<QWidget>>& toolbarSpacers() const { return spacers; }
+    QObject* scaleController() const { return scaleControllerPtr.data(); }
+    QWidget* scaleMinContainer() const { return scaleMinBox.data(); }
+    QWidget* scaleMaxContainer() const { return scaleMaxBox.data(); }
+    const QKeySequence& swallowedKeySequence() const { return swallowedKey; }
+    QSignalMapper* profileHotkeyMapper() const { return profileMapper.data(); }
+    bool hasRunPostStartup() const { return postStartupDone; }
+    bool actionsConnected() const { return actionsConnectedFlag; }
+    bool updateStateCache() const { return stateCache; }
+    bool isEngineTimerActive() const { return engineTimer.isActive(); }
+    bool isDeviceChangeTimerActive() const { return deviceChangeTimer.isActive(); }
+    int lastContextMenu() const { return lastContextMenuNumber; }
+    BoundingRectWidget* overlay() const { return overlayWidget; }
+
+signals:
+    void mainWindowHasMoved();
+    void ltasThreadHasFinished();
+    void volumeHasChanged();
+
+public slots:
+    void commitChangeNumSliders(double value);
+    void onSliderChangeDynRangeTop(int value);
+    void onSliderChangeOutputZoom(int value);
+    void updateSliderLabels();
+    void resetFocus();
+    void onChangeChannelDisplay();
+    void OnSelectProfile();
+    void OnToolsSelectprofileCmd(int row);
+    void DoUndo(int steps);
+    void DoRedo(int steps);
+    void commitScaleChange();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void openRecentFile();
+    void activateListedSession();
+    void onScreenChanged();
+    void tearDownToolBars();
+    void buildToolBarRow(QToolBar* toolBar, const std::vector<class ToolbarElement>& row, int iconEdge,
+                         int controlWidth, const IconStrip& calibration, const IconStrip& sliders,
+                         const IconStrip& microphone);
+    QWidget* sliderContainer(QToolBar* toolBar, int controlWidth, QLabel*& label);
+    void addUndoRedoTool(QToolBar* toolBar, bool redo);
+    // Closes the sessions newest first, each after its save question; false
+    // at the first refusal (the older ones stay open).
+    bool closeSessionsNewestFirst(bool includeActive);
+    // What the update pass caches: no file, or the active file's selection
+    // is empty.
+    bool selectionEmptyOrNoFile() const;
+    // The toolbar's undo and redo buttons from the view's steps.
+    void updateUndoRedoTools(VuvidizeZidavEzez* window);
+    // "Save Profile..." (and the profile manager when its dialog asks).
+    void onSaveProfiles();
+    QString statusCaption(int field) const { return captionTexts.value(field); }
+
+    QAction* recentFileActs[10] = {};
+    QVector<QAction*> windowListActs;
+    MdiPaneManager* paneManager = nullptr;
+    QPointer<QWindow> glWindow;
+    QPointer<MdiChildWidget> centralPane;
+    QMap<QDockWidget*, QRect> dockGeometry;
+    QMap<QDockWidget*, bool> dockFloating;
+
+    // Toolbar controls (rebuilt with the toolbars).
+    std::vector<QPointer<QWidget>> spacers;
+    QPointer<QWidget> profileSpacer;
+    QPointer<FontStyleComboBox> profileCombo;
+    QStringList profileNames;
+    QPointer<QWidget> numSlidersBox;
+    QPointer<SlidersSpinBox> numSlidersSpin;
+    QPointer<NumericEditButton> numSlidersButton;
+    QPointer<LevelMeterSlider> inputSlider;
+    QPointer<OutputVolumeSlider> masterSlider;
+    QPointer<SVSlider> brightness;
+    QPointer<SVSlider> contrast;
+    QPointer<FontStyleComboBox> noteMinCombo;
+    QPointer<FontStyleComboBox> noteMaxCombo;
+    QPointer<QWidget> scaleMinBox;
+    QPointer<NumericEditSpinBox> scaleMinSpin;
+    QPointer<NumericEditButton> scaleMinButton;
+    QPointer<QWidget> scaleMaxBox;
+    QPointer<NumericEditSpinBox> scaleMaxSpin;
+    QPointer<NumericEditButton> scaleMaxButton;
+    QPointer<QObject> scaleControllerPtr;
+    QPointer<QAction> undoTool;
+    QPointer<QAction> redoTool;
+    QPointer<UndoRedoMenu> undoMenu;
+    QPointer<UndoRedoMenu> redoMenu;
+    QList<QToolBar*> builtToolBars;
+
+    bool mixerUpdateGuard = false;
+    std::unique_ptr<SystemMonitor> deviceWatcher;
+    QKeySequence swallowedKey;
+
+    // Status bar.
+    QPointer<QStatusBar> statusBarPtr;
+    QPointer<QLabel> valueLabels[4];
+    QPointer<QLabel> captionLabels[4];
+    QStringList captionTexts;
+    int maximumWidths[4] = {0, 0, 0, 0};
+
+    QBasicTimer engineTimer;
+    QTimer noticeTimer;
+    QTimer focusTimer;
+    QTimer deviceChangeTimer;
+    QPointer<QSignalMapper> profileMapper;
+    std::unique_ptr<ZoomActionProxy> zoomProxy;
+    bool stateCache = true;
+    bool postStartupDone = false;
+    bool actionsConnectedFlag = false;
+    bool autoRecordPending = false;
+    bool noticeShown = false;
+    bool spectrogramIconState = true;
+    bool spectrumIconState = true;
+    IconStrip mainframeStrip;
+    IconStrip vowelChartStrip;
+    QSystemTrayIcon* trayIcon = nullptr;
+    BoundingRectWidget* overlayWidget = nullptr;
+    int lastContextMenuNumber = 0;
+    QPointer<QWidget> updateCheckDialog;
+    QPointer<QWidget> setSelectionDialog;
+
+    UserPrompter* customPrompter = nullptr;
+    ProgressRunner progressRunner;
+    int recordingNameLockMs = 2000;
+};

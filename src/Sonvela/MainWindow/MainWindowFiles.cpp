@@ -1,0 +1,495 @@
+// Window state, title and file lists; opening, creating and closing files.
+#include "MainWindow/MainWindow.h"
+#include "MainWindow/WindowFileOperations.h"
+
+#include "FileProgressDialog.h"
+#include "UserPrompter.h"
+#include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+
+#include "audio/FileManager.h"
+#include "engine/AppEngineImplementation.h"
+#include "commands/CommandIds.h"
+#include "commands/VGViewBase.h"
+#include "engine/AppEngine.h"
+#include "engine/FileSession.h"
+#include "engine/FileSessionOperations.h"
+#include "engine/MdiPaneManager.h"
+#include "foundation/Log.h"
+#include "host/MdiChildWidget.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <string>
+
+namespace
+{
+AppEngine* engine() { return AppEngine::instance(); }
+
+bool engineReady() { return engine() && engine()->hasImplementation(); }
+
+// The last number handed out for a new recording in this process.
+int recordingNumber = 0;
+
+constexpr int recentFileCount = 10;
+constexpr int windowListCount = 10;
+} // namespace
+
+// --- window state --------------------------------------------------------------
+
+void MainWindow::restoreWindowState()
+{
+    QSettings settings;
+    settings.beginGroup("mainwindow");
+    restoreGeometry(settings.value("geometry", saveGeometry()).toByteArray());
+    restoreState(settings.value("savestate", saveState(0)).toByteArray(), 0);
+    const QSize size = settings.value("size", QSize(-1, -1)).toSize();
+    if ((size.width() <= 0 || size.height() <= 0) && QGuiApplication::primaryScreen()) {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        move(area.topLeft());
+        resize(int(std::lround(area.width() * 0.75)), int(std::lround(area.height() * 0.75)));
+    }
+    if (settings.value("maximized", true).toBool())
+        showMaximized();
+    settings.endGroup();
+}
+
+void MainWindow::saveWindowState()
+{
+    QSettings settings;
+    settings.beginGroup("mainwindow");
+    settings.setValue("geometry", saveGeometry());
+    settings.setValue("savestate", saveState(0));
+    settings.setValue("maximized", isMaximized());
+    if (!isMaximized()) {
+        settings.setValue("pos", pos());
+        settings.setValue("size", size());
+    }
+    settings.setValue("sessionFiles", sessionFileList());
+    QString activeFile;
+    if (VuvidizeZidavEzez* window = activeAnalysisWindow())
+        if (FileManager* file = window->getSession()->getFileManager())
+            activeFile = QString::fromStdString(file->getFilePath());
+    settings.setValue("activeSessionFile", activeFile);
+    if (paneManager && engineReady())
+        paneManager->saveToWindowLayout(engine()->getOptions().getWindowLayout());
+    settings.endGroup();
+}
+
+QStringList MainWindow::sessionFileList() const
+{
+    QStringList files;
+    if (engineReady() && engine()->hasActiveFileSession())
+        if (FileSession* session = engine()->getActiveFileSession())
+            if (FileManager* file = session->getFileManager())
+                files.append(QString::fromStdString(file->getFilePath()));
+    return files;
+}
+
+// --- title and lists -----------------------------------------------------------
+
+void MainWindow::updateTitleAndActions()
+{
+    FileSessionOperations::UpdateWindowTitle titles;
+    if (engineReady())
+        engine()->applyToFileSessions(&titles);
+    QAction* save = actionForCommand(ID_FILE_SAVE);
+    QAction* saveAs = actionForCommand(ID_FILE_SAVE_AS);
+    QAction* close = actionForCommand(ID_FILE_CLOSE);
+    const QString product = QStringLiteral("Sonvela");
+    if (VuvidizeZidavEzez* window = activeAnalysisWindow()) {
+        QString title = analysisWindowTitle(window);
+        if (!title.isEmpty())
+            title += tr(" - ");
+        setWindowTitle(title + product);
+        for (QAction* action : {save, saveAs, close})
+            if (action)
+                action->setVisible(true);
+        if (save)
+            save->setEnabled(window->isModified());
+    } else {
+        setWindowTitle(product);
+        for (QAction* action : {save, saveAs, close})
+            if (action)
+                action->setVisible(false);
+        if (save)
+            save->setEnabled(false);
+    }
+    updateActions();
+    updateWindowListActions();
+}
+
+void MainWindow::updateWindowListActions()
+{
+    if (windowListActs.isEmpty())
+        return;
+    FileSessionOperations::WindowActionsUpdater updater(windowListActs);
+    if (engineReady())
+        engine()->applyToFileSessions(&updater);
+    for (int i = updater.count(); i < windowListActs.size(); ++i)
+        windowListActs[i]->setVisible(false);
+}
+
+void MainWindow::createRecentFileActions()
+{
+    for (QAction*& action : recentFileActs) {
+        action = new QAction(this);
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, &MainWindow::openRecentFile);
+    }
+}
+
+void MainWindow::addRecentFileActions()
+{
+    if (!m_fileMenu)
+        return;
+    for (QAction* action : recentFileActs)
+        m_fileMenu->addAction(action);
+}
+
+void MainWindow::createWindowListActions()
+{
+    windowListActs.resize(windowListCount);
+    for (QAction*& action : windowListActs) {
+        action = new QAction(this);
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, &MainWindow::activateListedSession);
+    }
+}
+
+void MainWindow::addWindowListActions()
+{
+    if (!m_windowMenu)
+        return;
+    for (QAction* action : windowListActs)
+        m_windowMenu->addAction(action);
+}
+
+void MainWindow::updateRecentFileActions()
+{
+    if (!recentFileActs[0])
+        return;
+    const QStringList files = QSettings().value("recentFileList").toStringList();
+    const int shown = std::min<int>(int(files.size()), recentFileCount);
+    for (int k = 0; k < shown; ++k) {
+        QAction* action = recentFileActs[k];
+        action->setText(tr("&%1 %2").arg(k + 1).arg(QFileInfo(files[k]).fileName()));
+        action->setData(QDir::toNativeSeparators(files[k]));
+        action->setVisible(true);
+    }
+    for (int k = shown; k < recentFileCount; ++k)
+        recentFileActs[k]->setVisible(false);
+}
+
+void MainWindow::openRecentFile()
+{
+    QAction* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const QString path = action->data().toString();
+    if (!QFileInfo(path).isFile()) {
+        // The file went away since it was listed: say so and drop the entry,
+        // or the menu would keep offering a file that can never open.
+        prompter().warn(this, tr("Open Error"), tr("Could not open the file: %1").arg(path));
+        QSettings settings;
+        QStringList files = settings.value("recentFileList").toStringList();
+        files.removeAll(path);
+        settings.setValue("recentFileList", files);
+        updateRecentFileActions();
+        return;
+    }
+    openFilePath(path);
+}
+
+void MainWindow::activateListedSession()
+{
+    QAction* action = qobject_cast<QAction*>(sender());
+    if (!action) {
+        activateWindow();
+        return;
+    }
+    if (engineReady())
+        engine()->activateFileSessionById(int(action->data().toLongLong()));
+}
+
+QString MainWindow::makeNewRecordingName()
+{
+    // Program instances hand out the numbers one at a time; a lock that a
+    // hung or dead instance left behind must not stop this one from
+    // recording, so the wait is bounded and stale locks are taken over.
+    QSettings settings;
+    const QString folder = QFileInfo(settings.fileName()).absolutePath();
+    QDir().mkpath(folder);
+    QLockFile lock(folder + QStringLiteral("/Sonvela-recording-number.lock"));
+    lock.setStaleLockTime(30000);
+    const bool locked = lock.tryLock(recordingNameLockMs);
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    if (locked) {
+        settings.beginGroup("Settings");
+        if (settings.value("LastDate").toString() == day)
+            recordingNumber = settings.value("FileNum", recordingNumber).toInt();
+        else
+            recordingNumber = 0;
+        ++recordingNumber;
+        settings.setValue("FileNum", recordingNumber);
+        settings.setValue("LastDate", day);
+        settings.endGroup();
+        settings.sync();
+        lock.unlock();
+    } else {
+        ++recordingNumber;
+        Logger::logMessage(QStringLiteral("makeNewRecordingName: the recording number lock was not free after "
+                                          "%1 ms; using the number in memory (%2)")
+                               .arg(recordingNameLockMs)
+                               .arg(recordingNumber));
+    }
+    return QStringLiteral("%1%2_%3").arg("sv", day).arg(recordingNumber, 2, 10, QLatin1Char('0'));
+}
+
+void MainWindow::refreshAfterViewChange()
+{
+    if (centralPane)
+        centralPane->updateContents();
+    updateTitleAndActions();
+    updateChannelDisplay();
+}
+
+void MainWindow::updateChannelDisplay()
+{
+    // No toolbar element makes a channel-display control (ID_CHANNEL_DISPLAY
+    // has no action), so there is nothing to refill.
+}
+
+// --- opening, creating, closing -----------------------------------------------
+
+bool MainWindow::openFilePath(const QString& path)
+{
+    const std::string utf8 = path.toStdString();
+    if (!QFileInfo(path).isFile() || !engineReady())
+        return false;
+    FileSessionOperations::MatchesFileName match(utf8);
+    if (engine()->queryFileSessions(&match)) {
+        engine()->activateFileSessionById(match.getResult());
+        return true;
+    }
+    bool accepted = false;
+    if (VuvidizeZidavEzez* window = newFile(false, QFileInfo(path).fileName(), nullptr)) {
+        bool cancelled = false;
+        {
+            FileProgressDialog dialog(window->getSession(), QDir::toNativeSeparators(path), FileProgressDialog::Open,
+                                      this, true);
+            const int result = progressRunner ? progressRunner(dialog) : dialog.exec();
+            accepted = result == QDialog::Accepted;
+            cancelled = dialog.wasCanceled();
+            dialog.close();
+        }
+        if (accepted) {
+            addRecentFile(path);
+        } else {
+            if (!cancelled)
+                prompter().warn(this, tr("Open Error"), tr("Could not open the file: %1").arg(path));
+            closeView(window);
+        }
+    }
+    if (centralPane)
+        centralPane->updateContents();
+    updateTitleAndActions();
+    updateChannelDisplay();
+    engine()->requestUpdate(3);
+    return accepted;
+}
+
+VuvidizeZidavEzez* MainWindow::newFile(bool recording, const QString& name, FileSession* source)
+{
+    if (!engineReady())
+        return nullptr;
+    engine()->stopAudio(true, true);
+    if (engine()->hasActiveFileSession()) {
+        VuvidizeZidavEzez* current = activeAnalysisWindow();
+        if (!current)
+            return nullptr;
+        // One file at a time: the document that is replaced goes first,
+        // after its save question.
+        if (!closeView(current))
+            return nullptr;
+    }
+    VuvidizeZidavEzez* window = nullptr;
+    bool created = false;
+    if (!recording && engine()->isActiveSessionEmptyDocument())
+        window = activeAnalysisWindow();
+    if (!window) {
+        window = new VuvidizeZidavEzez(centralPane ? static_cast<QWidget*>(centralPane.data()) : this, source);
+        created = true;
+    }
+    const QString title = recording ? makeNewRecordingName() : name;
+    if (created && paneManager)
+        paneManager->addSessionToActivePane(window->getSession()->getId());
+    setAnalysisWindowTitle(window, title);
+    if (centralPane)
+        centralPane->updateContents();
+    updateTitleAndActions();
+    updateChannelDisplay();
+    if (recording) {
+        try {
+            window->getSession()->setDisplayName(title.toStdString());
+            window->getSession()->reinitialize();
+            if (centralPane)
+                centralPane->updateContents();
+            updateTitleAndActions();
+            engine()->stopAudio(true, true);
+        } catch (const std::bad_alloc&) {
+            prompter().warn(this, tr("Not enough Memory"), tr("Not enough memory"));
+        }
+    }
+    return window;
+}
+
+void MainWindow::addRecentFile(const QString& path)
+{
+    if (VuvidizeZidavEzez* window = activeAnalysisWindow())
+        window->getSession()->setDisplayName(QFileInfo(path).fileName().toStdString());
+    updateTitleAndActions();
+    const QString native = QDir::toNativeSeparators(path);
+    setWindowFilePath(native);
+    QSettings settings;
+    QStringList files = settings.value("recentFileList").toStringList();
+    files.removeAll(native);
+    files.prepend(native);
+    while (files.size() > recentFileCount)
+        files.removeLast();
+    settings.setValue("recentFileList", files);
+    updateRecentFileActions();
+}
+
+void MainWindow::OnFileOpen(const QString& startFolder)
+{
+    std::string patterns;
+    FileManager::getOpenFileFilter(patterns);
+    const QString filter = tr("Audio Files (") + QString::fromStdString(patterns) + ")";
+    QFileDialog dialog(this, tr("Open Audio or Video File"), startFolder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (const QUrl& url : dialog.selectedUrls()) {
+        const QString file = url.toLocalFile();
+        if (!openFilePath(file))
+            break;
+        QSettings settings;
+        settings.setValue("lastpath", dialog.directory().absolutePath());
+        settings.setValue("lastfile", file);
+        setWindowFilePath(file);
+    }
+}
+
+bool MainWindow::closeView(VuvidizeZidavEzez* view)
+{
+    // The window asks its own save question, closes its session and queues
+    // refreshAfterViewChange.
+    return view && view->closeView();
+}
+
+void MainWindow::closeActiveFile() { closeView(activeAnalysisWindow()); }
+
+void MainWindow::saveActiveFile()
+{
+    if (VuvidizeZidavEzez* window = activeAnalysisWindow())
+        window->saveFile(false, false);
+}
+
+void MainWindow::saveActiveFileAs()
+{
+    if (VuvidizeZidavEzez* window = activeAnalysisWindow())
+        window->saveFile(true, false);
+    if (centralPane)
+        centralPane->updateContents();
+    updateTitleAndActions();
+    updateChannelDisplay();
+}
+
+bool MainWindow::closeSessionsNewestFirst(bool includeActive)
+{
+    if (!engineReady())
+        return true;
+    const std::vector<FileSession*> sessions = engine()->getImplementation()->sessionsByRecency();
+    FileSession* active = engine()->getActiveFileSession();
+    for (auto it = sessions.rbegin(); it != sessions.rend(); ++it) {
+        if (!includeActive && *it == active)
+            continue;
+        VuvidizeZidavEzez* window = dynamic_cast<VuvidizeZidavEzez*>((*it)->getMainView());
+        if (window) {
+            if (!closeView(window))
+                return false;
+        } else {
+            engine()->closeFileSession(*it);
+        }
+    }
+    return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        paths.append(url.toLocalFile());
+    std::sort(paths.begin(), paths.end());
+    for (const QString& path : paths)
+        openFilePath(path);
+}
+
+// --- file commands ---------------------------------------------------------------
+
+void MainWindow::OnFileNew() { newFile(true, QString(), nullptr); }
+
+void MainWindow::OnFileOpen()
+{
+    if (engineReady())
+        engine()->stopAudio(false, true);
+    OnFileOpen(QSettings().value("lastpath").toString());
+}
+
+void MainWindow::OnFileSaveall()
+{
+    FileSessionOperations::SaveModifiedOrAbortClosing save;
+    if (engineReady())
+        engine()->queryFileSessions(&save);
+    updateTitleAndActions();
+}
+
+void MainWindow::OnWindowCloseAll() { closeSessionsNewestFirst(true); }
+
+void MainWindow::OnWindowCloseallbutactive() { closeSessionsNewestFirst(false); }
+
+void MainWindow::OnToolsStartanalyzer()
+{
+    // With no document the take makes its own, as "&New" does.
+    if (!activeAnalysisWindow())
+        newFile(true, QString(), nullptr);
+    if (VGViewBase* view = activeView())
+        view->OnToolsStartanalyzer();
+}

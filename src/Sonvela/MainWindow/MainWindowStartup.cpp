@@ -1,0 +1,170 @@
+// What runs once the window is shown (the OpenGL surface, the documents, the
+// automatic recording) and the close sequence.
+#include "MainWindow/MainWindow.h"
+
+#include "CVarnikGraphApp.h"
+#include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+
+#include "analysis/AnalyzerDisplayModes.h"
+#include "engine/AppEngine.h"
+#include "engine/FileSession.h"
+#include "engine/MdiPaneManager.h"
+#include "foundation/Log.h"
+#include "host/MdiChildWidget.h"
+#include "host/MultiOpenGLMdiParentWindow.h"
+#include "input/CursorManager.h"
+#include "settings/VarnikGraphOptions.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QOpenGLContext>
+#include <QFileInfo>
+#include <QSettings>
+#include <QScreen>
+#include <QWindow>
+
+namespace
+{
+AppEngine* engine() { return AppEngine::instance(); }
+
+bool engineReady() { return engine() && engine()->hasImplementation(); }
+} // namespace
+
+void MainWindow::postStartup()
+{
+    if (postStartupDone)
+        return;
+    postStartupDone = true;
+    if (!centralPane)
+        return;
+    runStartupActions();
+
+    // A platform without OpenGL (a display-less run) would fail inside the
+    // surface's first paint; the documents still open, only undrawn.
+    QOpenGLContext probe;
+    if (probe.create()) {
+        MultiOpenGLMdiParentWindow* surface = new MultiOpenGLMdiParentWindow(paneManager, windowHandle());
+        glWindow = surface;
+        VuvidizeZidavEzez::setGLSurface(surface);
+        surface->setFileDropHandler([this](const QString& path) { openFilePath(path); });
+        centralPane->setHostedWindow(surface);
+        centralPane->setShown(true);
+        surface->installEventFilter(this);
+        surface->setPaintingEnabled(true);
+    } else {
+        Logger::logError("No OpenGL on this display: the analysis windows are not drawn");
+    }
+
+    CVarnikGraphApp* application = CVarnikGraphApp::instance();
+    const QStringList files = application ? application->commandLineFiles() : QStringList();
+    if (files.isEmpty()) {
+        reopenSessionFiles();
+    } else {
+        for (QString path : files) {
+            if (QFileInfo(path).isRelative() && application)
+                path = application->getStartFolder() + "/" + path;
+            // Raw words such as "/record" land here too; no such file exists.
+            if (!QFileInfo(path).isFile())
+                continue;
+            if (!openFilePath(path))
+                break;
+        }
+    }
+
+    // The automatic recording starts only now, after the documents of the
+    // command line or of the last session opened, so that opening them does
+    // not close the take's document; with none active the take makes its
+    // own.
+    if (engineReady() && !engine()->hasActiveFileSession())
+        newFile(true, QString(), nullptr);
+    if (autoRecordPending) {
+        autoRecordPending = false;
+        OnToolsStartanalyzer();
+        if (engineReady() && engine()->hasActiveFileSession())
+            engine()->getActiveFileSession()->markChanged();
+    }
+
+    endProfileAppliedNotice();
+    setFocus();
+    if (centralPane)
+        centralPane->updateContents();
+    updateTitleAndActions();
+    updateChannelDisplay();
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(connectActionsEventType)));
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &MainWindow::onScreenChanged, Qt::UniqueConnection);
+    Logger::logMessage("post-start-up sequence finished");
+}
+
+void MainWindow::runStartupActions()
+{
+    CursorManager::setCursor(CursorManager::None);
+    QSettings settings;
+    settings.beginGroup("Settings");
+    const int firstStart = settings.value("Install", 1).toInt();
+    settings.setValue("BuildNumber", buildNumber);
+    settings.setValue("Install", 0);
+    settings.endGroup();
+    settings.sync();
+    DeviceAccessChecker::setListener(this);
+
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool autoRecord = (engineReady() && engine()->getOptions().autoStartRecording) ||
+                            arguments.contains("/autostart") || arguments.contains("/record");
+    checkSoundfont();
+    if (firstStart == 1)
+        OnHelpShowWelcomeDialog();
+    else if (autoRecord)
+        // Recorded at the end of the post-start-up sequence, once the
+        // documents to open are open.
+        autoRecordPending = true;
+}
+
+void MainWindow::reopenSessionFiles()
+{
+    if (!engineReady() || !engine()->getOptions().reopenLastSession)
+        return;
+    QSettings settings;
+    settings.beginGroup("mainwindow");
+    const QStringList stored = settings.value("sessionFiles").toStringList();
+    Logger::logMessage(QStringLiteral("reopenSessionFiles: %1").arg(stored.join(";")));
+    settings.setValue("sessionFiles", QStringList());
+    settings.sync();
+    for (const QString& path : stored) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        if (openFilePath(path)) {
+            settings.setValue("sessionFiles", QStringList{path});
+            settings.sync();
+        }
+        break;
+    }
+    settings.endGroup();
+    if (paneManager) {
+        const bool spectrumOnly = getAnalyzerDisplayMode(engine()->getOptions()).getMode() == 1;
+        paneManager->restoreFromWindowLayout(engine()->getOptions().getWindowLayout(), !spectrumOnly);
+    }
+    if (centralPane)
+        centralPane->updateContents();
+    updateTitleAndActions();
+    updateChannelDisplay();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    Logger::logMessage("MainWindow: closing");
+    if (engineReady())
+        engine()->stopForClosing();
+    // Written before any file is asked, so a cancelled close has it too.
+    saveWindowState();
+    if (closeSessionsNewestFirst(true)) {
+        if (engineReady())
+            engine()->shutdown();
+        event->accept();
+        return;
+    }
+    Logger::logMessage("MainWindow: close cancelled");
+    if (engineReady())
+        engine()->resumeAfterClosingCancelled();
+    event->ignore();
+}
