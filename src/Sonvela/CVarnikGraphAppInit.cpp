@@ -142,6 +142,9 @@ int CVarnikGraphApp::InitInstance()
     Logger::logMessage(QStringLiteral("Using local soundfont path '%1'").arg(soundFont));
 
     AppEngine* facade = AppEngine::instance();
+    // The device lists the recorder and the players choose from; without
+    // them a recording finds no input.
+    facade->getDeviceOptions().rescanDevices(false);
     facade->init();
     facade->resumeInputMonitoring();
     facade->stopAudio(true, true);

@@ -8,8 +8,9 @@
 //   frameH.bmp        the analysis window's grip for horizontal strips, 26 x 7
 //   frameV.bmp        the same turned for vertical strips, 7 x 26
 // the options sheet's images into the sibling folder "options"
-// (optionsicons.cpp) and the dialogs' pictures into "dialogs"
-// (dialogpictures.cpp).
+// (optionsicons.cpp), the dialogs' pictures into "dialogs"
+// (dialogpictures.cpp) and the main window's icon strips into "mainwindow"
+// (mainwindowicons.cpp).
 // Every drawing is plain QPainter geometry, so the output is the same on
 // every machine with the same Qt. Exit code 1 when a file cannot be written.
 #include <QFont>
@@ -24,6 +25,7 @@
 #include <vector>
 
 bool writeOptionsIcons(const QString& folder); // optionsicons.cpp
+bool writeMainWindowIcons(const QString& folder); // mainwindowicons.cpp
 bool writeDialogPictures(const QString& folder, const QString& optionsFolder); // dialogpictures.cpp
 
 namespace
@@ -217,6 +219,7 @@ int main(int argc, char** argv)
     ok = save(grip(true), out.filePath("frameH.bmp")) && ok;
     ok = save(grip(false), out.filePath("frameV.bmp")) && ok;
     ok = writeOptionsIcons(out.filePath("../options")) && ok;
+    ok = writeMainWindowIcons(out.filePath("../mainwindow")) && ok;
     ok = writeDialogPictures(out.filePath("../dialogs"), out.filePath("../options")) && ok;
     return ok ? 0 : 1;
 }

@@ -156,6 +156,8 @@ UserPrompter& MainWindow::prompter() const
     return customPrompter ? *customPrompter : UserPrompter::standard();
 }
 
+int MainWindow::runDialog(QDialog& dialog) { return dialogRunner ? dialogRunner(dialog) : dialog.exec(); }
+
 MultiOpenGLMdiParentWindow* MainWindow::glParentWindow() const
 {
     return qobject_cast<MultiOpenGLMdiParentWindow*>(glWindow.data());

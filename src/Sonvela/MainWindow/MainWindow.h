@@ -69,6 +69,7 @@ class MultiOpenGLMdiParentWindow;
 class NumericEditButton;
 class NumericEditSpinBox;
 class OutputVolumeSlider;
+class QDialog;
 class QDockWidget;
 class QLabel;
 class QSignalMapper;
@@ -278,9 +279,11 @@ public:
     // --- seams for tests ---
     void setPrompter(UserPrompter* prompter) { customPrompter = prompter; }
     UserPrompter& prompter() const;
-    // Runs the modal file progress window; the standard runner exec()s it.
-    using ProgressRunner = std::function<int(FileProgressDialog& dialog)>;
-    void setProgressRunner(ProgressRunner runner) { progressRunner = std::move(runner); }
+    // Runs a modal dialog of the window (the file progress window, the
+    // welcome dialog); the standard runner exec()s it.
+    using DialogRunner = std::function<int(QDialog& dialog)>;
+    void setDialogRunner(DialogRunner runner) { dialogRunner = std::move(runner); }
+    int runDialog(QDialog& dialog);
     // The longest makeNewRecordingName waits for another instance's lock.
     void setRecordingNameLockTimeout(int milliseconds) { recordingNameLockMs = milliseconds; }
 
@@ -438,6 +441,6 @@ private:
     QPointer<QWidget> setSelectionDialog;
 
     UserPrompter* customPrompter = nullptr;
-    ProgressRunner progressRunner;
+    DialogRunner dialogRunner;
     int recordingNameLockMs = 2000;
 };

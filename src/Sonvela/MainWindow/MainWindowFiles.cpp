@@ -96,7 +96,9 @@ QStringList MainWindow::sessionFileList() const
     if (engineReady() && engine()->hasActiveFileSession())
         if (FileSession* session = engine()->getActiveFileSession())
             if (FileManager* file = session->getFileManager())
-                files.append(QString::fromStdString(file->getFilePath()));
+                // A recording not saved yet has no file to reopen.
+                if (!file->getFilePath().empty())
+                    files.append(QString::fromStdString(file->getFilePath()));
     return files;
 }
 
@@ -292,7 +294,7 @@ bool MainWindow::openFilePath(const QString& path)
         {
             FileProgressDialog dialog(window->getSession(), QDir::toNativeSeparators(path), FileProgressDialog::Open,
                                       this, true);
-            const int result = progressRunner ? progressRunner(dialog) : dialog.exec();
+            const int result = runDialog(dialog);
             accepted = result == QDialog::Accepted;
             cancelled = dialog.wasCanceled();
             dialog.close();
@@ -397,9 +399,16 @@ void MainWindow::OnFileOpen(const QString& startFolder)
 
 bool MainWindow::closeView(VuvidizeZidavEzez* view)
 {
-    // The window asks its own save question, closes its session and queues
-    // refreshAfterViewChange.
-    return view && view->closeView();
+    if (!view || !view->queryCloseSession())
+        return false;
+    // The window goes before its session: its child views still use the
+    // session while they are torn down.
+    FileSession* session = view->getSession();
+    delete view;
+    if (engineReady() && session)
+        engine()->closeFileSession(session);
+    QTimer::singleShot(0, this, &MainWindow::refreshAfterViewChange);
+    return true;
 }
 
 void MainWindow::closeActiveFile() { closeView(activeAnalysisWindow()); }
@@ -492,4 +501,8 @@ void MainWindow::OnToolsStartanalyzer()
         newFile(true, QString(), nullptr);
     if (VGViewBase* view = activeView())
         view->OnToolsStartanalyzer();
+    else if (activeAnalysisWindow() && engineReady())
+        // An analysis window without a command interface records through
+        // the engine's state directly.
+        engine()->record();
 }

@@ -67,7 +67,6 @@ void MainWindow::OnWindowNewwindowofcurrentfile() {}
 void MainWindow::OnUpdateWindowNewwindowofcurrentfile(QAction*) {}
 void MainWindow::OnHelpFinder() {}
 void MainWindow::OnHelpShowQuickstart() {}
-void MainWindow::OnHelpShowWelcomeDialog() {}
 void MainWindow::OnHelpEditTranslation() {}
 void MainWindow::OnHelpReloadTranslation() {}
 void MainWindow::OnHelpOpensamplefiles() {}

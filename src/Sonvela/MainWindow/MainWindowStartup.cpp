@@ -2,7 +2,9 @@
 // automatic recording) and the close sequence.
 #include "MainWindow/MainWindow.h"
 
+#include "ApplicationProfileServices.h"
 #include "CVarnikGraphApp.h"
+#include "about/WelcomeDialogQNV.h"
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
 
 #include "analysis/AnalyzerDisplayModes.h"
@@ -167,4 +169,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (engineReady())
         engine()->resumeAfterClosingCancelled();
     event->ignore();
+}
+
+void MainWindow::OnHelpShowWelcomeDialog()
+{
+    CVarnikGraphApp* application = CVarnikGraphApp::instance();
+    WelcomeDialogQNV dialog(this, application ? &application->profileServices() : nullptr, &prompter());
+    runDialog(dialog);
 }

@@ -2,12 +2,15 @@
 // statuses, what it prints, what it leaves in its data folder and log.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -30,7 +33,16 @@ protected:
         QDir(scratch.path()).mkpath("runtime");
         QFile::setPermissions(scratch.path() + "/runtime",
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // Not the first start after an installation: no welcome dialog
+        // waits for an answer.
+        QDir(scratch.path()).mkpath("config/Talvik Software");
+        QFile store(storePath());
+        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+        store.write(notFirstStart);
     }
+
+    static constexpr const char* notFirstStart = "[Settings]\nInstall=0\n";
+    QString storePath() const { return scratch.path() + "/config/Talvik Software/Sonvela.conf"; }
 
     QProcessEnvironment environment(bool withDisplay = true) const
     {
@@ -50,13 +62,30 @@ protected:
         return env;
     }
 
+    // A run that shows the main window is closed by SIGTERM once its
+    // post-start-up sequence finished, as a desktop session would end it.
     ProgramRun run(const QStringList& arguments, bool withDisplay = true) const
     {
+        // The last run's log must not be taken for this one's.
+        const bool endsByItself = std::any_of(arguments.begin(), arguments.end(), [](const QString& word) {
+            return word == "/verify" || word == "/install" || word == "--help" || word.startsWith("--crash");
+        });
+        if (!endsByItself)
+            QFile::remove(dataFolder() + "Sonvela.log");
         QProcess process;
         process.setProcessEnvironment(environment(withDisplay));
         process.start(QStringLiteral(SONVELA_PROGRAM), arguments);
         ProgramRun result;
-        if (!process.waitForFinished(120000)) {
+        QElapsedTimer clock;
+        clock.start();
+        bool terminated = false;
+        while (!process.waitForFinished(50) && clock.elapsed() < 120000) {
+            if (!terminated && log().contains("post-start-up sequence finished")) {
+                process.terminate();
+                terminated = true;
+            }
+        }
+        if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished();
             result.crashed = true;
@@ -228,10 +257,9 @@ TEST_F(ProgramTest, SafeModeSkipsTheSystemReport)
 {
     // A stored German choice: a normal start installs its catalogue, safe
     // mode starts in the system's language.
-    QDir(scratch.path()).mkpath("config/Talvik Software");
-    QFile store(scratch.path() + "/config/Talvik Software/Sonvela.conf");
+    QFile store(storePath());
     ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-    store.write("[application]\nlanguage=2\n");
+    store.write(QByteArray(notFirstStart) + "[application]\nlanguage=2\n");
     store.close();
     const ProgramRun german = run({});
     ASSERT_FALSE(german.crashed);

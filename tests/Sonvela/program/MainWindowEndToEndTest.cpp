@@ -1,0 +1,260 @@
+// The real sonvela on the test display: it shows its window with a new
+// recording document, records the test sound server's input into the
+// spectrogram, and ends in order on SIGTERM. The test is a second program on
+// the same display that looks at the screen (QScreen::grabWindow(0)) and at
+// the window list (xwininfo). A 440 Hz sine plays into the null sink whose
+// monitor is the default input, so the spectrogram shows one bright band.
+#include <QColor>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace
+{
+bool onCi() { return qgetenv("CI") == "true"; }
+
+// Polls every 50 ms for at most limitMs.
+bool waitFor(const std::function<bool()>& condition, int limitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        QThread::msleep(50);
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        return QString();
+    }
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+double luminance(QRgb pixel) { return 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel); }
+
+class MainWindowEndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(scratch.isValid());
+        for (const char* folder : {"home", "runtime", "config/Talvik Software"})
+            QDir(scratch.path()).mkpath(folder);
+        QFile::setPermissions(scratch.path() + "/runtime",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // Not a first start: no welcome dialog over the window.
+        QSettings seeded(settingsPath(), QSettings::IniFormat);
+        seeded.setValue("Settings/Install", 0);
+        seeded.sync();
+    }
+
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        if (sineModule >= 0)
+            run("pactl", {"unload-module", QString::number(sineModule)});
+    }
+
+    QString settingsPath() const { return scratch.path() + "/config/Talvik Software/Sonvela.conf"; }
+    QString log() const
+    {
+        QFile file(scratch.path() + "/data/Talvik Software/Sonvela/Sonvela.log");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    void start(const QStringList& arguments)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", scratch.path() + "/home");
+        env.insert("XDG_DATA_HOME", scratch.path() + "/data");
+        env.insert("XDG_CONFIG_HOME", scratch.path() + "/config");
+        env.insert("XDG_CACHE_HOME", scratch.path() + "/cache");
+        env.insert("XDG_RUNTIME_DIR", scratch.path() + "/runtime");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(SONVELA_PROGRAM), arguments);
+        ASSERT_TRUE(program.waitForStarted(10000));
+    }
+
+    // The top-level window named "<document> - Sonvela", or an empty text.
+    QString sonvelaWindowTitle() const
+    {
+        const QString tree = run("xwininfo", {"-root", "-tree"});
+        const QRegularExpression named("\"([^\"]* - Sonvela)\"");
+        const QRegularExpressionMatch match = named.match(tree);
+        return match.hasMatch() ? match.captured(1) : QString();
+    }
+
+    bool waitForLog(const QString& line, int limitMs) const
+    {
+        return waitFor([&] { return log().contains(line); }, limitMs);
+    }
+
+    // The 440 Hz sine into the null sink; false when the sound server
+    // refuses (no server on this machine).
+    bool playSine()
+    {
+        int exitCode = -1;
+        const QString index =
+            run("pactl", {"load-module", "module-sine", "sink=nullsink", "frequency=440"}, &exitCode).trimmed();
+        bool ok = false;
+        sineModule = index.toInt(&ok);
+        if (exitCode != 0 || !ok)
+            sineModule = -1;
+        return sineModule >= 0;
+    }
+
+    QTemporaryDir scratch;
+    QProcess program;
+    int sineModule = -1;
+};
+
+TEST_F(MainWindowEndToEndTest, RecordDrawsTheInputIntoTheSpectrogram)
+{
+    if (!playSine()) {
+        if (onCi())
+            FAIL() << "pactl could not load module-sine into the test sound server";
+        GTEST_SKIP() << "no test sound server";
+    }
+    start({"/record"});
+    ASSERT_TRUE(waitFor([&] { return !sonvelaWindowTitle().isEmpty(); }, 20000)) << log().toStdString();
+    ASSERT_TRUE(waitForLog("post-start-up sequence finished", 20000)) << log().toStdString();
+
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    // The recording needs a moment before its columns reach the screen.
+    QImage first;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            first = screen->grabWindow(0).toImage();
+            const QColor corner = first.pixelColor(first.width() / 3, first.height() / 2);
+            return corner != QColor(0, 0, 0);
+        },
+        10000));
+    QThread::msleep(800);
+    const QImage second = screen->grabWindow(0).toImage();
+    ASSERT_EQ(first.size(), second.size());
+
+    // Painted: the window's area holds more than one colour.
+    std::vector<QRgb> seen;
+    for (int y = 0; y < second.height(); y += 17)
+        for (int x = 0; x < second.width(); x += 23)
+            if (seen.size() < 64 && std::find(seen.begin(), seen.end(), second.pixel(x, y)) == seen.end())
+                seen.push_back(second.pixel(x, y));
+    EXPECT_GE(seen.size(), 8u) << "the screen looks unpainted";
+
+    // Changed: the running spectrogram moves between the grabs.
+    int changed = 0;
+    for (int y = 0; y < second.height(); y += 3)
+        for (int x = 0; x < second.width(); x += 3)
+            if (first.pixel(x, y) != second.pixel(x, y))
+                ++changed;
+    EXPECT_GT(changed, 200) << "nothing moved between the grabs";
+
+    // A bright horizontal band: a row whose brightness over a wide span
+    // stands out from the rows a little above and below it.
+    const int left = second.width() / 10;
+    const int right = second.width() * 6 / 10;
+    std::vector<double> rows(size_t(second.height()), 0.0);
+    for (int y = 0; y < second.height(); ++y) {
+        double sum = 0.0;
+        for (int x = left; x < right; x += 2)
+            sum += luminance(second.pixel(x, y));
+        rows[size_t(y)] = sum / ((right - left) / 2);
+    }
+    double bestContrast = 0.0;
+    for (int y = 12; y + 12 < second.height(); ++y) {
+        const double around = (rows[size_t(y - 12)] + rows[size_t(y + 12)]) / 2.0;
+        bestContrast = std::max(bestContrast, rows[size_t(y)] - around);
+    }
+    if (bestContrast <= 40.0)
+        second.save(scratch.path() + "/second.png");
+    EXPECT_GT(bestContrast, 40.0) << "no bright band in the spectrogram; see " << scratch.path().toStdString()
+                                  << "/second.png";
+
+    // The take is unsaved: a close would ask whether to save it, so the
+    // run ends by TearDown's kill.
+}
+
+TEST_F(MainWindowEndToEndTest, TermClosesTheWindowInOrderAndKeepsItsState)
+{
+    start({});
+    QString title;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            title = sonvelaWindowTitle();
+            return !title.isEmpty();
+        },
+        20000))
+        << log().toStdString();
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_EQ(title, QStringLiteral("sv%1_01 - Sonvela").arg(day));
+    ASSERT_TRUE(waitForLog("post-start-up sequence finished", 20000));
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    const QString text = log();
+    int position = 0;
+    for (const char* step : {"termination signal: closing the main window", "MainWindow: closing",
+                             "Closing file sv", "AppEngine: begin shutdown", "AppEngine: finished shutdown",
+                             "AppEngine destroyed"}) {
+        const int found = text.indexOf(step, position);
+        EXPECT_GE(found, 0) << step << "\n" << text.toStdString();
+        if (found >= 0)
+            position = found;
+    }
+
+    QSettings stored(settingsPath(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value("Settings/Install").toInt(), 0);
+    EXPECT_EQ(stored.value("Settings/BuildNumber").toInt(), 5435);
+    EXPECT_EQ(stored.value("Settings/LastDate").toString(), day);
+    EXPECT_EQ(stored.value("Settings/FileNum").toInt(), 1);
+    for (const char* key : {"geometry", "savestate", "maximized"})
+        EXPECT_TRUE(stored.contains(QStringLiteral("mainwindow/") + key)) << key;
+    // The new recording has no file yet: nothing to reopen.
+    EXPECT_TRUE(stored.value("mainwindow/sessionFiles").toStringList().isEmpty());
+    EXPECT_TRUE(stored.contains("mainwindow/activeSessionFile"));
+    EXPECT_TRUE(stored.value("mainwindow/activeSessionFile").toString().isEmpty());
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
