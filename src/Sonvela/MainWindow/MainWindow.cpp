@@ -108,10 +108,11 @@ MainWindow::~MainWindow()
     engineTimer.stop();
     // The analysis windows are children of the central pane widget and must
     // go while the surface they draw into still exists.
-    if (centralPane)
-        for (QObject* child : centralPane->children())
-            if (qobject_cast<VuvidizeZidavEzez*>(child))
-                delete child;
+    if (centralPane) {
+        const QList<VuvidizeZidavEzez*> views = centralPane->findChildren<VuvidizeZidavEzez*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QPointer<VuvidizeZidavEzez> view : views)
+            delete view.data();
+    }
     delete glWindow.data();
 }
 
@@ -313,7 +314,7 @@ bool MainWindow::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (!postStartupDone)
+        if (!postStartupDone && isVisible())
             QCoreApplication::postEvent(this, new QEvent(QEvent::Type(postStartupEventType)));
         break;
     case QEvent::StatusTip: {

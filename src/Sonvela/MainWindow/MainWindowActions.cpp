@@ -11,6 +11,7 @@
 #include "settings/VarnikGraphOptions.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
@@ -247,6 +248,11 @@ void MainWindow::applyHotkeys()
     connect(profileMapper.data(), &QSignalMapper::mappedInt, this, &MainWindow::OnToolsSelectprofileCmd);
 
     const HotkeyTable::HotkeyTableInstance& table = HotkeyTable::instance();
+    // Keys per action, so that a command listed in two rows keeps the keys
+    // of both; every action of a row gets its list, also an empty one: a
+    // row whose keys were all removed must not keep its former shortcut.
+    QHash<QAction*, QList<QKeySequence>> keysOf;
+    QList<QAction*> order;
     for (int row = 0; row < HotkeyTable::HotkeyTableInstance::rowCount; ++row) {
         const bool profileRow = HotkeyTable::HotkeyTableInstance::isProfileSlotRow(row);
         if (!profileRow && row == swallowedKeyRow)
@@ -255,25 +261,27 @@ void MainWindow::applyHotkeys()
         QAction* action = command == noCommand ? nullptr : actionForCommand(command);
         if (!action)
             continue;
+        if (!keysOf.contains(action))
+            order.append(action);
+        QList<QKeySequence>& keys = keysOf[action];
         // A slot whose profile is gone keeps nothing of its old binding.
         const bool profileBound = profileRow && table.getProfileForSlot(row) != nullptr;
-        QList<QKeySequence> keys;
-        if (!profileRow || profileBound) {
-            for (int place = 0; place < HotkeyTable::HotkeyTableInstance::keysPerRow; ++place) {
-                const QKeySequence key = table.keyAt(row, place);
-                if (key.isEmpty())
-                    break;
+        if (profileRow && !profileBound)
+            continue;
+        for (int place = 0; place < HotkeyTable::HotkeyTableInstance::keysPerRow; ++place) {
+            const QKeySequence key = table.keyAt(row, place);
+            if (key.isEmpty())
+                break;
+            if (!keys.contains(key))
                 keys.append(key);
-            }
         }
-        // Also an empty list: a row whose keys were all removed must not keep
-        // its former shortcut until the next start.
-        action->setShortcuts(keys);
         if (profileBound) {
             profileMapper->setMapping(action, row);
             connect(action, &QAction::triggered, profileMapper.data(), qOverload<>(&QSignalMapper::map));
         }
     }
+    for (QAction* action : order)
+        action->setShortcuts(keysOf.value(action));
 }
 
 void MainWindow::connectActions()

@@ -1,0 +1,572 @@
+// The main window over a headless engine, offscreen: toolbars from tables,
+// hot keys, the recent list, the names of new recordings, dropped files,
+// the close sequence, status tips and fields, slider labels, the post-start-up
+// order and the level meter's registration. Dialogs never run modally: the
+// window's dialog runner shows them and waits; questions go to a recording
+// prompter. Settings live in a temporary store per test.
+#include "MainWindow/MainWindow.h"
+
+#include "../RecordingPrompter.h"
+#include "../DialogSessionFixture.h"
+
+#include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "commands/CommandIds.h"
+#include "engine/AppEngine.h"
+#include "engine/FileSession.h"
+#include "engine/FileSessionManager.h"
+#include "settings/HotkeyProfileLookup.h"
+#include "settings/HotkeyTable.h"
+#include "settings/SettingsSchema.h"
+#include "settings/StatusbarHost.h"
+#include "settings/StatusbarInfo.h"
+#include "settings/StatusbarSource.h"
+#include "settings/ToolbarTable.h"
+#include "settings/VarnikGraphOptions.h"
+#include "widgets/EngineWidgetLink.h"
+#include "widgets/WidgetEngineLink.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QMimeData>
+#include <QSettings>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Records the state the record command finds when it runs.
+class ProbeWindow : public MainWindow
+{
+public:
+    void OnToolsStartanalyzer() override
+    {
+        AppEngine* engine = AppEngine::instance();
+        recordCalls.push_back(engine->hasActiveFileSession() ? engine->getActiveFileSession()->getPathText()
+                                                             : QStringLiteral("<none>"));
+    }
+    std::vector<QString> recordCalls;
+    // What a drop on the window delivers (the toolkit hands real drops only
+    // to the drag target).
+    using MainWindow::dropEvent;
+};
+
+class StatusSource : public StatusbarSource
+{
+public:
+    StatusbarInfo& getStatusbarInfo() override { return info; }
+    void fillStatusbarInfo(StatusbarInfo& record) override
+    {
+        record.timeText = time;
+        record.frequencyText = frequency;
+        record.noteText = note;
+        record.levelText = level;
+    }
+    StatusbarInfo info;
+    QString time, frequency, note, level;
+};
+
+class OneProfile : public HotkeyProfileLookup
+{
+public:
+    SettingsSchema* findProfile(const std::string& name) const override
+    {
+        return name == "Singing" ? &schema : nullptr;
+    }
+    mutable SettingsSchema schema;
+};
+
+// Shows the dialog and runs the event loop until it finished; what exec()
+// would answer.
+int runShown(QDialog& dialog)
+{
+    bool finished = false;
+    int code = QDialog::Rejected;
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&](int result) {
+        finished = true;
+        code = result;
+    });
+    dialog.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (!finished && clock.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return code;
+}
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    MainWindowTest() : engine(false)
+    {
+        engine.create(false);
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
+        QCoreApplication::setOrganizationName("Talvik Software");
+        QCoreApplication::setApplicationName("Sonvela");
+        // A stored window state that is not maximized: initWindow then
+        // shows nothing, and each test decides when the window appears.
+        QSettings().setValue("mainwindow/maximized", false);
+        savedToolbars = ToolbarTable::instance();
+        ToolbarTable::instance().rows.clear();
+        savedHotkeys = HotkeyTable::instance();
+        HotkeyTable::instance().clear();
+        options().getWindowLayout().fullScreen = false;
+        options().getWindowLayout().windowVisibility.setBits(1u << 10);
+    }
+    ~MainWindowTest() override
+    {
+        window.reset();
+        ToolbarTable::copyToLiveTable(savedToolbars);
+        HotkeyTable::instance() = savedHotkeys;
+        engine.shutdown();
+    }
+
+    Options::VarnikGraphOptions& options() { return engine.getOptions(); }
+
+    void makeWindow()
+    {
+        window = std::make_unique<ProbeWindow>();
+        window->setPrompter(&prompter);
+        window->setDialogRunner(runShown);
+        window->initWindow();
+    }
+
+    QString writeWav(const QString& name, int frames = 4800)
+    {
+        const QString path = files.filePath(name);
+        EXPECT_TRUE(dialog_test::writeMonoWav(path, frames, [](int i) { return (i % 40 < 20) ? 0.2f : -0.2f; }));
+        return path;
+    }
+
+    static ToolbarElement separator(float width)
+    {
+        ToolbarElement element;
+        element.isSeparator = true;
+        element.width = width;
+        return element;
+    }
+
+    AppEngine engine;
+    QTemporaryDir store;
+    QTemporaryDir files;
+    RecordingPrompter prompter;
+    std::unique_ptr<ProbeWindow> window;
+    ToolbarTable::ToolbarTableInstance savedToolbars;
+    HotkeyTable::HotkeyTableInstance savedHotkeys;
+};
+
+TEST_F(MainWindowTest, ToolbarsFollowTheLiveTable)
+{
+    ToolbarTable::instance().rows = {
+        {ToolbarElement(ID_FILE_OPEN), separator(2.5f), separator(0), ToolbarElement(ID_TOOLS_SELECTPROFILE)},
+        {ToolbarElement(ID_TOOLS_SELECTPROFILE), ToolbarElement(ID_CHANNEL_DISPLAY), ToolbarElement(ID_MARKER_ADD),
+         ToolbarElement(IDC_MASTERVOLUME)},
+    };
+    options().toolbarIconSize = 2;
+    makeWindow();
+    ASSERT_EQ(window->toolBars().size(), 2);
+    EXPECT_EQ(window->toolBars()[0]->objectName(), "ToolBar0");
+    EXPECT_EQ(window->toolBars()[1]->objectName(), "ToolBar1");
+    // The second lies below the first.
+    EXPECT_TRUE(window->toolBarBreak(window->toolBars()[1]));
+    const int edge = toolbarIconSize();
+    EXPECT_EQ(window->iconSize(), QSize(edge, edge));
+    ASSERT_EQ(window->toolbarSpacers().size(), 1u);
+    EXPECT_EQ(window->toolbarSpacers()[0]->maximumWidth(), int(2.5f * float(edge)));
+
+    // Row 0: open, spacer widget, (separator removed), profile spacer and
+    // combo. Row 1: the profile at the start removes nothing; the channel
+    // display and marker tools add nothing; the master volume container.
+    const QList<QAction*> first = window->toolBars()[0]->actions();
+    ASSERT_EQ(first.size(), 4);
+    EXPECT_EQ(first[0], window->actionForCommand(ID_FILE_OPEN));
+    for (QAction* action : first)
+        EXPECT_FALSE(action->isSeparator());
+    EXPECT_EQ(window->toolBars()[1]->actions().size(), 3);
+    ASSERT_NE(window->masterVolumeSlider(), nullptr);
+    ASSERT_NE(window->profileComboBox(), nullptr);
+
+    // A rebuild leaves one set of controls.
+    window->createToolBars();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->toolBars().size(), 2);
+    EXPECT_EQ(window->findChildren<QToolBar*>().size(), 2);
+    EXPECT_EQ(window->findChildren<OutputVolumeSlider*>().size(), 1);
+    EXPECT_EQ(window->toolbarSpacers().size(), 1u);
+
+    // Full screen: the toolbars go and none come.
+    options().getWindowLayout().fullScreen = true;
+    window->createToolBars();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->toolBars().isEmpty());
+    EXPECT_TRUE(window->findChildren<QToolBar*>().isEmpty());
+    EXPECT_EQ(window->masterVolumeSlider(), nullptr);
+
+    // An empty table builds none either.
+    options().getWindowLayout().fullScreen = false;
+    ToolbarTable::instance().rows.clear();
+    window->createToolBars();
+    EXPECT_TRUE(window->toolBars().isEmpty());
+}
+
+TEST_F(MainWindowTest, IconEdgeScalesWithTheOption)
+{
+    const struct
+    {
+        int base, option, edge;
+    } cases[] = {{17, 0, 9}, {17, 1, 13}, {17, 2, 17}, {17, 3, 26}, {17, 4, 34}, {17, 7, 17}, {17, -1, 17}};
+    for (const auto& entry : cases)
+        EXPECT_EQ(toolbarIconSizeFor(entry.base, entry.option), entry.edge) << entry.option;
+}
+
+TEST_F(MainWindowTest, HotkeysFollowTheTableAndRemovedKeysGo)
+{
+    HotkeyTable::HotkeyTableInstance& table = HotkeyTable::instance();
+    const int openRow = 1;
+    const int otherRow = 2;
+    table.commandIds[openRow] = ID_FILE_OPEN;
+    table.commandIds[otherRow] = ID_FILE_NEW;
+    table.commandIds[11] = ID_EDIT_UNDO;
+    table.setKey(openRow, 0, QKeySequence("Ctrl+O"));
+    table.setKey(openRow, 1, QKeySequence("F3"));
+    table.setKey(openRow, 3, QKeySequence("F4")); // after a gap: not used
+    table.setKey(otherRow, 1, QKeySequence("F7"));  // first place empty
+    table.setKey(11, 0, QKeySequence("Ctrl+Z"));
+    makeWindow();
+    QAction* open = window->actionForCommand(ID_FILE_OPEN);
+    EXPECT_EQ(open->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+O"), QKeySequence("F3")}));
+    EXPECT_TRUE(window->actionForCommand(ID_FILE_NEW)->shortcuts().isEmpty());
+    EXPECT_EQ(window->swallowedKeySequence(), QKeySequence("Ctrl+Z"));
+
+    // All keys of the row removed: the action must not keep its old ones.
+    table.setKey(openRow, 0, QKeySequence());
+    table.setKey(openRow, 1, QKeySequence());
+    window->applyHotkeys();
+    EXPECT_TRUE(open->shortcuts().isEmpty());
+}
+
+TEST_F(MainWindowTest, ProfileSlotsBindOnlyExistingProfiles)
+{
+    OneProfile profiles;
+    const HotkeyProfileLookup* previous = HotkeyProfileLookup::setCurrent(&profiles);
+    HotkeyTable::HotkeyTableInstance& table = HotkeyTable::instance();
+    const int slot = HotkeyTable::HotkeyTableInstance::firstProfileSlotRow;
+    table.assignProfileSlot("Singing");
+    table.assignProfileSlot("Speaking");
+    const int gone = table.profileSlotOf("Speaking");
+    table.commandIds[slot] = ID_PROFILES_PROFILE00;
+    table.commandIds[gone] = ID_PROFILES_PROFILE01;
+    table.setKey(slot, 0, QKeySequence("Ctrl+1"));
+    table.setKey(gone, 0, QKeySequence("Ctrl+2"));
+    makeWindow();
+    EXPECT_EQ(window->actionForCommand(ID_PROFILES_PROFILE00)->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+1")});
+    EXPECT_TRUE(window->actionForCommand(ID_PROFILES_PROFILE01)->shortcuts().isEmpty());
+    ASSERT_NE(window->profileHotkeyMapper(), nullptr);
+    EXPECT_EQ(window->profileHotkeyMapper()->mapping(slot), window->actionForCommand(ID_PROFILES_PROFILE00));
+    EXPECT_EQ(window->profileHotkeyMapper()->mapping(gone), nullptr);
+
+    // The profile of a bound slot deleted: its key goes at the next apply.
+    table.slotProfiles[slot] = "Deleted";
+    window->applyHotkeys();
+    EXPECT_TRUE(window->actionForCommand(ID_PROFILES_PROFILE00)->shortcuts().isEmpty());
+    HotkeyProfileLookup::setCurrent(previous);
+}
+
+TEST_F(MainWindowTest, RecentListShowsTenAndDropsVanishedFiles)
+{
+    QStringList twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve << files.filePath(QStringLiteral("take%1.wav").arg(i));
+    QSettings().setValue("recentFileList", twelve);
+    makeWindow();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(window->recentFileAction(i)->isVisible()) << i;
+        EXPECT_EQ(window->recentFileAction(i)->text(), QStringLiteral("&%1 take%2.wav").arg(i + 1).arg(i));
+    }
+    QSettings().setValue("recentFileList", QStringList(twelve.mid(0, 3)));
+    window->updateRecentFileActions();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(window->recentFileAction(i)->isVisible(), i < 3) << i;
+
+    // take1.wav does not exist: choosing it says so and takes it off the list.
+    window->recentFileAction(1)->trigger();
+    ASSERT_EQ(prompter.calls.size(), 1u);
+    EXPECT_EQ(prompter.calls[0].kind, "warn");
+    EXPECT_EQ(prompter.calls[0].title, "Open Error");
+    EXPECT_EQ(prompter.calls[0].text, "Could not open the file: " + twelve[1]);
+    EXPECT_EQ(QSettings().value("recentFileList").toStringList(), (QStringList{twelve[0], twelve[2]}));
+    EXPECT_FALSE(window->recentFileAction(2)->isVisible());
+}
+
+TEST_F(MainWindowTest, NewRecordingsAreNumberedPerDay)
+{
+    makeWindow();
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_EQ(window->makeNewRecordingName(), "sv" + today + "_01");
+    EXPECT_EQ(window->makeNewRecordingName(), "sv" + today + "_02");
+    QSettings().setValue("Settings/LastDate", QDate::currentDate().addDays(-1).toString("yyyy-MM-dd"));
+    EXPECT_EQ(window->makeNewRecordingName(), "sv" + today + "_01");
+    QSettings().setValue("Settings/FileNum", 99);
+    EXPECT_EQ(window->makeNewRecordingName(), "sv" + today + "_100");
+    EXPECT_EQ(QSettings().value("Settings/FileNum").toInt(), 100);
+    EXPECT_EQ(QSettings().value("Settings/LastDate").toString(), today);
+}
+
+TEST_F(MainWindowTest, HeldRecordingNumberLockDoesNotBlock)
+{
+    makeWindow();
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString first = window->makeNewRecordingName();
+    // Another instance holds the lock (and keeps it).
+    QLockFile held(QFileInfo(QSettings().fileName()).absolutePath() + "/Sonvela-recording-number.lock");
+    ASSERT_TRUE(held.tryLock(0));
+    window->setRecordingNameLockTimeout(60);
+    QElapsedTimer clock;
+    clock.start();
+    const QString second = window->makeNewRecordingName();
+    EXPECT_LT(clock.elapsed(), 5000);
+    // The number in memory goes on; the store is left to the lock holder.
+    EXPECT_EQ(second, "sv" + today + "_" + QString::number(first.right(2).toInt() + 1).rightJustified(2, '0'));
+    EXPECT_EQ(QSettings().value("Settings/FileNum").toInt(), first.right(2).toInt());
+}
+
+TEST_F(MainWindowTest, DroppedFilesOpenInNameOrderAndOneStays)
+{
+    makeWindow();
+    const QString lower = writeWav("b.wav");
+    const QString upper = writeWav("A.wav");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(lower), QUrl::fromLocalFile(upper)});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    window->dropEvent(&drop);
+    // A.wav first, then b.wav replaced it.
+    EXPECT_EQ(QSettings().value("recentFileList").toStringList(),
+              (QStringList{QDir::toNativeSeparators(lower), QDir::toNativeSeparators(upper)}));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(engine.getFileSessionCount(), 1);
+    EXPECT_EQ(engine.getActiveFileSession()->getPathText(), lower);
+    EXPECT_EQ(window->windowTitle(), "b.wav - Sonvela");
+
+    // The same file again: its session is activated, the list stays.
+    EXPECT_TRUE(window->openFilePath(lower));
+    EXPECT_EQ(engine.getFileSessionCount(), 1);
+    // A file that is not there opens nothing, silently.
+    EXPECT_FALSE(window->openFilePath(files.filePath("missing.wav")));
+    EXPECT_TRUE(prompter.calls.empty());
+}
+
+TEST_F(MainWindowTest, FailedLoadWarnsAndRemovesTheHalfMadeView)
+{
+    makeWindow();
+    const QString broken = files.filePath("broken.wav");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF this is no sound");
+    file.close();
+    EXPECT_FALSE(window->openFilePath(broken));
+    ASSERT_FALSE(prompter.calls.empty());
+    EXPECT_EQ(prompter.calls.back().title, "Open Error");
+    EXPECT_EQ(prompter.calls.back().text, "Could not open the file: " + broken);
+    EXPECT_EQ(engine.getFileSessionCount(), 0);
+    EXPECT_TRUE(QSettings().value("recentFileList").toStringList().isEmpty());
+}
+
+TEST_F(MainWindowTest, CloseWritesTheStateThenAsksNewestFirst)
+{
+    makeWindow();
+    // Nothing open: accepted without questions.
+    {
+        QCloseEvent close;
+        QApplication::sendEvent(window.get(), &close);
+        EXPECT_TRUE(close.isAccepted());
+        EXPECT_TRUE(prompter.calls.empty());
+        QSettings settings;
+        EXPECT_TRUE(settings.value("mainwindow/sessionFiles").toStringList().isEmpty());
+        EXPECT_EQ(settings.value("mainwindow/activeSessionFile").toString(), QString());
+        EXPECT_TRUE(settings.contains("mainwindow/geometry"));
+    }
+}
+
+TEST_F(MainWindowTest, CancelledSaveQuestionKeepsTheWindowAndTheFile)
+{
+    makeWindow();
+    const QString path = writeWav("take.wav");
+    ASSERT_TRUE(window->openFilePath(path));
+    VuvidizeZidavEzez* view = window->activeAnalysisWindow();
+    ASSERT_NE(view, nullptr);
+    view->setPrompter(&prompter);
+    view->getSession()->markChanged();
+    prompter.yesNoCancel = {UserPrompter::Cancel};
+    QCloseEvent close;
+    QApplication::sendEvent(window.get(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_EQ(window->activeAnalysisWindow(), view);
+    // Written before the question.
+    EXPECT_EQ(QSettings().value("mainwindow/sessionFiles").toStringList(), QStringList{path});
+    EXPECT_EQ(QSettings().value("mainwindow/activeSessionFile").toString(), path);
+    // The engine takes work again.
+    EXPECT_FALSE(engine.isBusy());
+
+    // Answered No the next time: the file closes and the window with it.
+    prompter.yesNoCancel = {UserPrompter::No};
+    QCloseEvent again;
+    QApplication::sendEvent(window.get(), &again);
+    EXPECT_TRUE(again.isAccepted());
+    EXPECT_EQ(engine.getFileSessionCount(), 0);
+}
+
+TEST_F(MainWindowTest, StatusTipsAndFields)
+{
+    makeWindow();
+    ASSERT_NE(window->statusBarWidget(), nullptr);
+    QStatusTipEvent tip("Open an existing document\nOpen");
+    QApplication::sendEvent(window.get(), &tip);
+    EXPECT_EQ(window->statusBarWidget()->currentMessage(), "Open an existing document");
+
+    // The fields need an active file.
+    ASSERT_TRUE(window->openFilePath(writeWav("take.wav")));
+    StatusSource source;
+    source.time = "1.250 s";
+    source.frequency = "440.0 Hz";
+    source.note = "A4 +3";
+    source.level = "-12.0 dB";
+    StatusbarHost::instance()->updateStatus(&source);
+    EXPECT_EQ(window->statusCaptionLabel(0)->text(), "Time:");
+    EXPECT_EQ(window->statusValueLabel(1)->text(), "440.0 Hz");
+    EXPECT_EQ(window->statusValueLabel(2)->text(), "A4 +3");
+    const int noteWidth = window->statusValueLabel(2)->minimumWidth();
+    EXPECT_GT(noteWidth, 0);
+    source.note = "C";
+    source.level.clear();
+    StatusbarHost::instance()->updateStatus(&source);
+    EXPECT_EQ(window->statusValueLabel(2)->minimumWidth(), noteWidth);
+    EXPECT_TRUE(window->statusCaptionLabel(3)->text().isEmpty());
+
+    window->clearStatus(false);
+    EXPECT_EQ(window->statusValueLabel(0)->text(), "1.250 s");
+    EXPECT_TRUE(window->statusValueLabel(1)->text().isEmpty());
+    window->clearStatus(true);
+    EXPECT_TRUE(window->statusValueLabel(0)->text().isEmpty());
+
+    // With the bar switched off tips are dropped.
+    options().getWindowLayout().windowVisibility.setBits(0);
+    window->statusBarWidget()->clearMessage();
+    QApplication::sendEvent(window.get(), &tip);
+    EXPECT_TRUE(window->statusBarWidget()->currentMessage().isEmpty());
+}
+
+// Moves "%1" in front of the rest, as a translation may.
+class ReorderingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        if (qstrcmp(context, "MainWindow") != 0 || !text.contains("%1"))
+            return QString();
+        return QStringLiteral("[%1] ") + QString(text).remove("%1");
+    }
+};
+
+TEST_F(MainWindowTest, SliderLabelsShowTheSliderValues)
+{
+    ToolbarTable::instance().rows = {
+        {ToolbarElement(IDC_OUTPUTZOOM), ToolbarElement(IDC_DYNRANGETOP), ToolbarElement(IDC_MASTERVOLUME)}};
+    makeWindow();
+    ASSERT_NE(window->contrastSlider(), nullptr);
+    window->contrastSlider()->setValue(70);
+    window->brightnessSlider()->setValue(20);
+    window->masterVolumeSlider()->setRange(0, 100);
+    window->masterVolumeSlider()->setValue(64);
+    window->updateSliderLabels();
+    EXPECT_EQ(window->contrastSlider()->toolTip(), "Displayed Dynamic Range (Contrast): 70 dB");
+    EXPECT_EQ(window->brightnessSlider()->toolTip(), "Dynamic Range Top (Brightness): -20 dB");
+    EXPECT_EQ(window->masterVolumeSlider()->toolTip(), "Master Volume for all audio playback: 64%");
+
+    // A translation that moves the value keeps it.
+    ReorderingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    window->updateSliderLabels();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(window->contrastSlider()->toolTip(), "[70] Displayed Dynamic Range (Contrast):  dB");
+    EXPECT_EQ(window->masterVolumeSlider()->toolTip(), "[64] Master Volume for all audio playback: %");
+}
+
+TEST_F(MainWindowTest, LevelMeterRegistersWithTheEngine)
+{
+    EngineWidgetLink link;
+    WidgetEngineLink* previous = WidgetEngineLink::get();
+    WidgetEngineLink::set(&link);
+    ToolbarTable::instance().rows = {{ToolbarElement(IDC_INPUTVOLUME)}};
+    EXPECT_FALSE(engine.hasInputLevelListeners());
+    makeWindow();
+    ASSERT_NE(window->inputLevelSlider(), nullptr);
+    EXPECT_TRUE(engine.hasInputLevelListeners());
+    window.reset();
+    EXPECT_FALSE(engine.hasInputLevelListeners());
+    WidgetEngineLink::set(previous);
+}
+
+TEST_F(MainWindowTest, PostStartupRunsOnceAndRecordsAfterTheDocuments)
+{
+    options().reopenLastSession = true;
+    options().autoStartRecording = true;
+    const QString path = writeWav("last.wav");
+    QSettings().setValue("Settings/Install", 0);
+    QSettings().setValue("mainwindow/sessionFiles", QStringList{files.filePath("gone.wav"), path});
+    makeWindow();
+    window->show();
+    window->hide();
+    window->show();
+    EXPECT_FALSE(window->hasRunPostStartup());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->hasRunPostStartup());
+    // Recorded once, into the session that the reopened file left active.
+    ASSERT_EQ(window->recordCalls.size(), 1u);
+    EXPECT_EQ(window->recordCalls[0], path);
+    EXPECT_EQ(engine.getFileSessionCount(), 1);
+    EXPECT_EQ(QSettings().value("mainwindow/sessionFiles").toStringList(), QStringList{path});
+    EXPECT_EQ(QSettings().value("Settings/BuildNumber").toInt(), 5435);
+    EXPECT_TRUE(window->actionsConnected());
+
+    // Access granted later records through the same command, queued.
+    window->onDeviceAccessChecked(true);
+    EXPECT_EQ(window->recordCalls.size(), 1u);
+    QApplication::processEvents();
+    EXPECT_EQ(window->recordCalls.size(), 2u);
+}
+
+TEST_F(MainWindowTest, FirstStartShowsNoRecordingAndNothingReopens)
+{
+    options().reopenLastSession = false;
+    options().autoStartRecording = true;
+    makeWindow();
+    window->setDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
+    window->postStartup();
+    EXPECT_TRUE(window->recordCalls.empty());
+    EXPECT_EQ(QSettings().value("Settings/Install").toInt(), 0);
+    // One new empty recording document.
+    EXPECT_EQ(engine.getFileSessionCount(), 1);
+    EXPECT_TRUE(window->windowTitle().startsWith("sv"));
+}
+
+TEST_F(MainWindowTest, DestructionClearsTheProcessWidePointers)
+{
+    makeWindow();
+    EXPECT_EQ(FileSessionManager::getMainWindowWidget(), window.get());
+    EXPECT_EQ(StatusbarHost::instance(), static_cast<StatusbarHost*>(window.get()));
+    window.reset();
+    EXPECT_EQ(FileSessionManager::getMainWindowWidget(), nullptr);
+    EXPECT_EQ(StatusbarHost::instance(), nullptr);
+}
+} // namespace
