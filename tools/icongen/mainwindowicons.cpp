@@ -89,6 +89,20 @@ void spectrum(QPainter& p, bool vertical)
     p.drawPath(curve);
 }
 
+// Eight rays from inner to outer radius around a disc (a gear, a sun).
+void raysAround(QPainter& p, const QColor& colour, double width, double inner, double outer, const QColor& fill,
+                double discRadius = 8)
+{
+    p.setPen(pen(colour, width));
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        p.drawLine(QPointF(16 + inner * std::cos(a), 16 + inner * std::sin(a)),
+                   QPointF(16 + outer * std::cos(a), 16 + outer * std::sin(a)));
+    }
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(16 - discRadius, 16 - discRadius, 2 * discRadius, 2 * discRadius));
+}
+
 void triangle(QPainter& p, double x, double direction, const QColor& colour)
 {
     QPolygonF shape;
@@ -189,16 +203,7 @@ bool writeMainWindowIcons(const QString& folder)
     const std::vector<Tile> mainframe = {
         [](QPainter& p) { spectrogram(p, true); },
         [](QPainter& p) { spectrum(p, true); },
-        [](QPainter& p) {
-            p.setPen(pen(ink, 3.0));
-            for (int i = 0; i < 8; ++i) {
-                const double a = i * M_PI / 4;
-                p.drawLine(QPointF(16 + 8 * std::cos(a), 16 + 8 * std::sin(a)),
-                           QPointF(16 + 12 * std::cos(a), 16 + 12 * std::sin(a)));
-            }
-            p.setBrush(paper);
-            p.drawEllipse(QRectF(8, 8, 16, 16));
-        },
+        [](QPainter& p) { raysAround(p, ink, 3.0, 8, 12, paper); },
         [](QPainter& p) { magnifier(p, 1); },
         [](QPainter& p) { magnifier(p, -1); },
         [](QPainter& p) {
@@ -423,16 +428,7 @@ bool writeMainWindowIcons(const QString& folder)
     };
     const std::vector<Tile> calibration = {
         [](QPainter& p) { letter(p, "dB", ink, 12); },
-        [](QPainter& p) {
-            p.setPen(pen(amber, 2.4));
-            for (int i = 0; i < 8; ++i) {
-                const double a = i * M_PI / 4;
-                p.drawLine(QPointF(16 + 9 * std::cos(a), 16 + 9 * std::sin(a)),
-                           QPointF(16 + 13 * std::cos(a), 16 + 13 * std::sin(a)));
-            }
-            p.setBrush(amber);
-            p.drawEllipse(QRectF(10, 10, 12, 12));
-        },
+        [](QPainter& p) { raysAround(p, amber, 2.4, 9, 13, amber, 6); },
         [](QPainter& p) {
             p.setPen(pen(ink, 1.6));
             p.setBrush(Qt::white);
