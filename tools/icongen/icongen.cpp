@@ -25,7 +25,7 @@
 #include <vector>
 
 bool writeOptionsIcons(const QString& folder); // optionsicons.cpp
-bool writeMainWindowIcons(const QString& folder); // mainwindowicons.cpp
+bool writeMainWindowIcons(const QString& folder, const QString& optionsFolder); // mainwindowicons.cpp
 bool writeDialogPictures(const QString& folder, const QString& optionsFolder); // dialogpictures.cpp
 
 namespace
@@ -219,7 +219,7 @@ int main(int argc, char** argv)
     ok = save(grip(true), out.filePath("frameH.bmp")) && ok;
     ok = save(grip(false), out.filePath("frameV.bmp")) && ok;
     ok = writeOptionsIcons(out.filePath("../options")) && ok;
-    ok = writeMainWindowIcons(out.filePath("../mainwindow")) && ok;
+    ok = writeMainWindowIcons(out.filePath("../mainwindow"), out.filePath("../options")) && ok;
     ok = writeDialogPictures(out.filePath("../dialogs"), out.filePath("../options")) && ok;
     return ok ? 0 : 1;
 }

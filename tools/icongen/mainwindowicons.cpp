@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -172,6 +173,41 @@ QImage strip(const std::vector<Tile>& tiles)
     return image;
 }
 
+// Adds the main window's tiles to a strip the options sheet's images drew
+// first (their drawn tiles stay), widened to `tiles` tiles when shorter, and
+// scaled to its tile edge.
+bool completeOptionsStrip(const QString& path, const std::vector<Tile>& tiles, const std::vector<int>& theirs)
+{
+    QImage existing;
+    if (!existing.load(path, "PNG")) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    // Pixel for pixel: an "@2x" name would otherwise halve it when drawn.
+    existing.setDevicePixelRatio(1.0);
+    const int tileEdge = existing.height();
+    QImage strip(tileEdge * int(tiles.size()), tileEdge, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QPainter p(&strip);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.drawImage(0, 0, existing);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        if (std::find(theirs.begin(), theirs.end(), int(i)) != theirs.end())
+            continue;
+        p.save();
+        p.translate(double(i) * tileEdge, 0);
+        p.setClipRect(0, 0, edge, edge);
+        p.scale(double(tileEdge) / edge, double(tileEdge) / edge);
+        tiles[i](p);
+        p.restore();
+    }
+    p.end();
+    if (!strip.save(path, "PNG"))
+        return false;
+    std::printf("completed %s\n", qPrintable(path));
+    return true;
+}
+
 bool write(const QImage& image, const QString& path)
 {
     if (!image.save(path, "PNG")) {
@@ -183,7 +219,9 @@ bool write(const QImage& image, const QString& path)
 }
 } // namespace
 
-bool writeMainWindowIcons(const QString& folder)
+// The strips the options sheet shares (main frame, menu images,
+// calibration) are completed in optionsFolder, after writeOptionsIcons.
+bool writeMainWindowIcons(const QString& folder, const QString& optionsFolder)
 {
     QDir().mkpath(folder);
     const QDir out(folder);
@@ -222,13 +260,7 @@ bool writeMainWindowIcons(const QString& folder)
             page(p);
             letter(p, "+", blue, 16);
         },
-        [](QPainter& p) {
-            p.setPen(pen(ink, 2.4));
-            p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(10, 5, 12, 14), 0, 180 * 16);
-            p.setBrush(amber);
-            p.drawRoundedRect(QRectF(7, 13, 18, 14), 2, 2);
-        },
+        [](QPainter&) {}, // the options sheet's padlock
         [](QPainter& p) { letter(p, "?", ink); },
         [](QPainter& p) { letter(p, "?", ink); },
         [](QPainter& p) { spectrogram(p, false); },
@@ -313,7 +345,6 @@ bool writeMainWindowIcons(const QString& folder)
         [](QPainter& p) { letter(p, "A", amber); },
     };
     std::vector<Tile> menuImages(10, [](QPainter&) {});
-    menuImages[1] = [](QPainter& p) { letter(p, "?", blue, 20); };
     menuImages[6] = [](QPainter& p) {
         p.setPen(pen(ink, 1.4));
         for (int i = 0; i < 5; ++i)
@@ -426,16 +457,11 @@ bool writeMainWindowIcons(const QString& folder)
                 }
         },
     };
+    // Tiles 1 and 2 (brightness, contrast) are the options sheet's.
     const std::vector<Tile> calibration = {
         [](QPainter& p) { letter(p, "dB", ink, 12); },
-        [](QPainter& p) { raysAround(p, amber, 2.4, 9, 13, amber, 6); },
-        [](QPainter& p) {
-            p.setPen(pen(ink, 1.6));
-            p.setBrush(Qt::white);
-            p.drawEllipse(QRectF(5, 5, 22, 22));
-            p.setBrush(ink);
-            p.drawPie(QRectF(5, 5, 22, 22), 90 * 16, 180 * 16);
-        },
+        [](QPainter&) {},
+        [](QPainter&) {},
     };
     const std::vector<Tile> microphone = {
         [](QPainter& p) {
@@ -449,16 +475,17 @@ bool writeMainWindowIcons(const QString& folder)
         },
     };
 
-    bool ok = write(strip(mainframe), out.filePath("hiresMainframe@2x.png"));
+    const QDir options(optionsFolder);
+    bool ok = completeOptionsStrip(options.filePath("hiresMainframe@2x.png"), mainframe, {11});
+    ok = completeOptionsStrip(options.filePath("hiresMenuImages@2x.png"), menuImages, {1}) && ok;
+    ok = completeOptionsStrip(options.filePath("hiresCalibration@2x.png"), calibration, {1, 2}) && ok;
     ok = write(strip(edit), out.filePath("hiresEdit@2x.png")) && ok;
     ok = write(strip(markers), out.filePath("hiresMarkersWide@2x.png")) && ok;
     ok = write(strip(markerTypes), out.filePath("hiresMarkerTypeFilter@2x.png")) && ok;
-    ok = write(strip(menuImages), out.filePath("hiresMenuImages@2x.png")) && ok;
     ok = write(strip(transport), out.filePath("hiresTransportVideo@2x.png")) && ok;
     ok = write(strip(sliders), out.filePath("hiresSliders@2x.png")) && ok;
     ok = write(strip(scale), out.filePath("hiresScale@2x.png")) && ok;
     ok = write(strip(vowelChart), out.filePath("hiresTransportVowelChart@2x.png")) && ok;
-    ok = write(strip(calibration), out.filePath("hiresCalibration@2x.png")) && ok;
     ok = write(strip(microphone), out.filePath("microphone@2x.png")) && ok;
     return ok;
 }

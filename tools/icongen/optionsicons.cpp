@@ -1,14 +1,14 @@
 // The options sheet's images, written into the folder given:
 //   hiresMenuImages@2x.png  strip of ten 42 x 42 tiles (used at 21 x 21);
 //                           tile 1 is the help button's question mark in a
-//                           light circle; the other tiles stay empty until
-//                           their menu images are drawn
+//                           light circle; the main window's icon strips
+//                           (mainwindowicons.cpp) fill the others
 //   hiresMainframe@2x.png   strip of twelve 42 x 42 tiles; tile 11 is the
-//                           padlock of "Lock Selection"; the others stay
-//                           empty until the toolbar images are drawn
+//                           padlock of "Lock Selection"; mainwindowicons.cpp
+//                           fills the others and widens it to sixteen
 //   hiresCalibration@2x.png strip of three 42 x 42 tiles; tile 1 is the sun
 //                           of "Brightness:", tile 2 the half-dark disc of
-//                           "Contrast:" (tile 0 stays empty)
+//                           "Contrast:" (tile 0 comes from mainwindowicons.cpp)
 //   icohd_<page>_512@2x.png and icohd_<page>_512_h@2x.png: the page icons of
 //                           the sheet's list, 512 x 512, light grey and the
 //                           white highlighted form

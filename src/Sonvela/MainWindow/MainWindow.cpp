@@ -8,6 +8,7 @@
 #include "FileProgressWorker.h"
 #include "UserPrompter.h"
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "options/OptionsResources.h"
 
 #include "commands/VGViewBase.h"
 #include "engine/AppEngine.h"
@@ -52,7 +53,7 @@ template <typename T> void appendOnce(std::vector<T*>& list, T* item)
 
 MainWindow::MainWindow(QWidget* parent)
     : MainWindowBase(parent),
-      mainframeStrip(loadIconStrip(":/res/hiresMainframe@2x.png")),
+      mainframeStrip((registerOptionsResources(), loadIconStrip(":/res/hiresMainframe@2x.png"))),
       vowelChartStrip(loadIconStrip(":/res/hiresTransportVowelChart@2x.png"))
 {
     if (engineReady())

@@ -5,6 +5,7 @@
 #include "MainWindow/SlidersSpinBox.h"
 
 #include "UndoRedoMenu.h"
+#include "options/OptionsResources.h"
 
 #include "commands/CommandIdTable.h"
 #include "commands/CommandIds.h"
@@ -121,6 +122,7 @@ void MainWindow::createToolBars()
     const int iconEdge = toolbarIconSize();
     setIconSize(QSize(iconEdge, iconEdge));
     const int controlWidth = int(CDPI::getInstance().scaleX(160.0));
+    registerOptionsResources();
     const IconStrip calibration = loadIconStrip(":/res/hiresCalibration@2x.png");
     const IconStrip sliders = loadIconStrip(":/res/hiresSliders@2x.png");
     const IconStrip microphone = loadIconStrip(":/res/microphone@2x.png");
