@@ -1,7 +1,6 @@
 // The toolbars built from the live toolbar table, the status bar fields and
 // the slider labels.
 #include "MainWindow/MainWindow.h"
-#include "MainWindow/ScaleControlsSeam.h"
 #include "MainWindow/SlidersSpinBox.h"
 
 #include "UndoRedoMenu.h"
@@ -22,6 +21,7 @@
 #include "widgets/NumericEditSpinBox.h"
 #include "widgets/OutputVolumeSlider.h"
 #include "widgets/SVSlider.h"
+#include "widgets/ScaleWidgetController.h"
 
 #include <QAction>
 #include <QDebug>
@@ -152,12 +152,13 @@ void MainWindow::createToolBars()
     }
 
     if (noteMinCombo || noteMaxCombo || scaleMinBox || scaleMaxBox) {
-        ScaleControlWidgets widgets{noteMinCombo, noteMaxCombo, scaleMinSpin, scaleMinButton, scaleMaxSpin,
-                                    scaleMaxButton};
-        scaleControllerPtr = ScaleControlsSeam::create(builtToolBars.last(), widgets);
-        if (scaleControllerPtr &&
-            scaleControllerPtr->metaObject()->indexOfSignal("commitScaleChange()") >= 0)
-            connect(scaleControllerPtr.data(), SIGNAL(commitScaleChange()), this, SLOT(commitScaleChange()));
+        auto* controller = new ScaleWidgetController(builtToolBars.last(), noteMinCombo, noteMaxCombo, scaleMinSpin,
+                                                     scaleMinButton, scaleMaxSpin, scaleMaxButton);
+        if (engine && engine->hasImplementation())
+            controller->setConverter(&engine->getFrequencyAxisSettings());
+        controller->init();
+        connect(controller, &ScaleWidgetController::commitScaleChange, this, &MainWindow::commitScaleChange);
+        scaleControllerPtr = controller;
     }
 
     updateActions();

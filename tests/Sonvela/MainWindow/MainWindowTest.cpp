@@ -23,6 +23,7 @@
 #include "settings/ToolbarTable.h"
 #include "settings/VarnikGraphOptions.h"
 #include "widgets/EngineWidgetLink.h"
+#include "widgets/ScaleWidgetController.h"
 #include "widgets/WidgetEngineLink.h"
 
 #include <QApplication>
@@ -215,6 +216,23 @@ TEST_F(MainWindowTest, ToolbarsFollowTheLiveTable)
     ToolbarTable::instance().rows.clear();
     window->createToolBars();
     EXPECT_TRUE(window->toolBars().isEmpty());
+}
+
+TEST_F(MainWindowTest, ScaleControlsShareOneController)
+{
+    ToolbarTable::instance().rows = {
+        {ToolbarElement(IDC_NOTE_MIN), ToolbarElement(IDC_SCALE_MIN)},
+        {ToolbarElement(IDC_SCALE_MAX), ToolbarElement(IDC_NOTE_MAX)},
+    };
+    makeWindow();
+    ASSERT_NE(window->scaleController(), nullptr);
+    // Made on the last toolbar; a rebuild replaces it by exactly one.
+    EXPECT_EQ(window->scaleController()->parent(), window->toolBars().last());
+    window->createToolBars();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->findChildren<ScaleWidgetController*>().size(), 1);
+    EXPECT_NE(window->scaleMinContainer(), nullptr);
+    EXPECT_NE(window->scaleMaxContainer(), nullptr);
 }
 
 TEST_F(MainWindowTest, IconEdgeScalesWithTheOption)
