@@ -894,6 +894,118 @@ but will also result in a larger file.</source>
         <source>Downloading update...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Edit file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano and Staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw piano note lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Files (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Audio or Video File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of overtone sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the number of fixed overtone sliders visible on the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness: Dynamic range top level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast: Displayed dynamic range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displayed Dynamic Range (Contrast): %1 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic Range Top (Brightness): %1 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master Volume for all audio playback: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>
@@ -3688,6 +3800,10 @@ It was selected; nothing was added.</source>
     </message>
     <message>
         <source>Error creating: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> * </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
