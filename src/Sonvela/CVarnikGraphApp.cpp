@@ -4,7 +4,7 @@
 #include "ApplicationProfileServices.h"
 #include "ApplicationWindow.h"
 #include "LanguageManager.h"
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include "SonvelaVersion.h"
 #include "commands/CommandIds.h"

@@ -6,7 +6,8 @@
 #include "CurrentSettings.h"
 #include "download/SoundfontCheck.h"
 #include "LanguageManager.h"
-#include "UserPrompter.h"
+#include "SaveSchemaDialog.h"
+#include "widgets/UserPrompter.h"
 
 #include "audio/FFmpegMedia.h"
 #include "audio/FileManagerCreator.h"
@@ -76,6 +77,7 @@ int CVarnikGraphApp::InitInstance()
     const bool skipInitialisation = installMode || hasArgument("/verify");
 
     RecordingDestination::setCreator(&sharedFileManagerCreator());
+    UserPrompter::setSchemeNameDialog(&askSchemeNameWithDialog);
 
     if (!skipInitialisation) {
         AppEngine* facade = AppEngine::instance();

@@ -5,7 +5,7 @@
 #include "ApplicationWindow.h"
 #include "CurrentSettings.h"
 #include "LanguageManager.h"
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include "analysis/FrequencyConverter.h"
 #include "analysis/LinLogConverter.h"

@@ -1,6 +1,6 @@
 #include "ExportMidiFileDialog.h"
 
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 #include "engine/FileSession.h"
 #include "foundation/Log.h"
 #include "settings/VarnikGraphOptions.h"

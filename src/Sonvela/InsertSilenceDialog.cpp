@@ -1,6 +1,6 @@
 #include "InsertSilenceDialog.h"
 
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 #include "engine/FileSession.h"
 #include "settings/VarnikGraphOptions.h"
 

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QString>
 
+class MainView;
+
 class MainWindowHooks
 {
 public:
@@ -18,6 +20,13 @@ public:
     virtual void updateTitleAndActions() {}
     virtual void addRecentFile(const QString& path) { (void)path; }
     virtual void updateActions() {}
+    // Closes an analysis window after its save question; false when the
+    // user kept it open.
+    virtual bool closeView(MainView* view)
+    {
+        (void)view;
+        return true;
+    }
 
     // The registered main window, or null.
     static MainWindowHooks* instance();

@@ -1,7 +1,7 @@
 #include "ProfileImportExport.h"
 
 #include "ProfileDialogServices.h"
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include "settings/ProfileImport.h"
 

@@ -14,7 +14,7 @@
 // headings and profile rows; hidden profiles and categories are listed.
 // decorateProfileRow puts the first line of a profile's description into the
 // row's description role, drawn after the row's text. GUI thread only.
-#include "SchemaEditorBase.h"
+#include "widgets/SchemaEditorBase.h"
 
 #include "settings/SettingsSchemaSchemes.h"
 

@@ -5,7 +5,7 @@
 #include "ProfileImportExport.h"
 #include "ProfileList.h"
 #include "SaveSchemaDialog.h"
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"

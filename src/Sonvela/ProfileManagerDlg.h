@@ -24,7 +24,7 @@
 //
 // Questions, messages and file choices go through the given UserPrompter;
 // the application's side through ProfileDialogServices. GUI thread only.
-#include "SchemaEditorBase.h"
+#include "widgets/SchemaEditorBase.h"
 
 #include "settings/HotkeySchema.h"
 #include "settings/HotkeyTableInstance.h"

@@ -2,7 +2,7 @@
 
 #include "ProfileDialogServices.h"
 #include "ProfileList.h"
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include "settings/StoredProfileNaming.h"
 

@@ -31,7 +31,7 @@
 // Messages go through the given UserPrompter, the application's side through
 // ProfileDialogServices; neither is owned, both must outlive the dialog. GUI
 // thread only.
-#include "SchemaEditorBase.h"
+#include "widgets/SchemaEditorBase.h"
 
 #include "settings/SettingsSchemaSchemes.h"
 

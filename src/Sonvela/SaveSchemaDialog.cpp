@@ -7,6 +7,7 @@
 #include "settings/Profile.h"
 #include "settings/SettingsSchema.h"
 #include "settings/VarnikGraphOptions.h"
+#include "widgets/UserPrompter.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -272,4 +273,20 @@ void SaveSchemaDialog::revealExportedFile(const QString& path)
 {
     if (Options::VarnikGraphOptions::getGlobal().showExportedFilesInExplorer)
         revealInFinder(path);
+}
+
+SchemeNameAnswer askSchemeNameWithDialog(QWidget* parent, const SchemeNameRequest& request)
+{
+    SaveSchemaDialog dialog(request.name.toUtf8().toStdString(), request.description.toUtf8().toStdString(),
+                            request.category.toUtf8().toStdString(), false, request.allowRename,
+                            request.showDescription, parent);
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    SchemeNameAnswer answer;
+    answer.accepted = dialog.exec() == QDialog::Accepted;
+    answer.name = dialog.getName();
+    answer.description = dialog.getDescription();
+    answer.category = dialog.getCategory();
+    answer.saveAction = dialog.getSaveAction();
+    return answer;
 }

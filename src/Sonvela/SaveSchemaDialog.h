@@ -114,3 +114,9 @@ private:
     int saveAction = NoAction;
     const LoadableFromXML* exportItem; // not owning
 };
+
+struct SchemeNameAnswer;
+struct SchemeNameRequest;
+// The scheme-name question of the standard prompter, as a modal
+// SaveSchemaDialog (installed with UserPrompter::setSchemeNameDialog).
+SchemeNameAnswer askSchemeNameWithDialog(QWidget* parent, const SchemeNameRequest& request);

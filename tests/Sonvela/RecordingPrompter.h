@@ -2,7 +2,7 @@
 // A UserPrompter for tests: records every call and answers from queues that
 // the test fills (yes/no answers, file names, scheme-name answers); an empty
 // queue answers no, cancel or not accepted.
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include <QStringList>
 

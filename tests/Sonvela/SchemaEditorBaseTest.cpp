@@ -3,7 +3,7 @@
 // the current scheme when none was named, button states, and the Rename /
 // Copy, Delete and Read-only commands (protection of built-in and read-only
 // schemes, trimmed names, private changes).
-#include "SchemaEditorBase.h"
+#include "widgets/SchemaEditorBase.h"
 
 #include "RecordingPrompter.h"
 

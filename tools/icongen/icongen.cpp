@@ -9,8 +9,9 @@
 //   frameV.bmp        the same turned for vertical strips, 7 x 26
 // the options sheet's images into the sibling folder "options"
 // (optionsicons.cpp), the dialogs' pictures into "dialogs"
-// (dialogpictures.cpp) and the main window's icon strips into "mainwindow"
-// (mainwindowicons.cpp).
+// (dialogpictures.cpp), the main window's icon strips into "mainwindow"
+// (mainwindowicons.cpp) and the image keyboard's octave pictures into
+// "keyboard" (keyboardimages.cpp).
 // Every drawing is plain QPainter geometry, so the output is the same on
 // every machine with the same Qt. Exit code 1 when a file cannot be written.
 #include <QFont>
@@ -27,6 +28,7 @@
 bool writeOptionsIcons(const QString& folder); // optionsicons.cpp
 bool writeMainWindowIcons(const QString& folder, const QString& optionsFolder); // mainwindowicons.cpp
 bool writeDialogPictures(const QString& folder, const QString& optionsFolder); // dialogpictures.cpp
+bool writeKeyboardImages(const QString& folder); // keyboardimages.cpp
 
 namespace
 {
@@ -221,5 +223,6 @@ int main(int argc, char** argv)
     ok = writeOptionsIcons(out.filePath("../options")) && ok;
     ok = writeMainWindowIcons(out.filePath("../mainwindow"), out.filePath("../options")) && ok;
     ok = writeDialogPictures(out.filePath("../dialogs"), out.filePath("../options")) && ok;
+    ok = writeKeyboardImages(out.filePath("../keyboard")) && ok;
     return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class FileSession;
+class VGViewBase;
 
 class MainView
 {
@@ -65,4 +66,7 @@ public:
     }
     // Closes the view after the save question; false when it stays open.
     virtual bool closeView() { return false; }
+    // The view's command interface (the menus' view commands), or null for a
+    // view without one.
+    virtual VGViewBase* getViewBase() { return nullptr; }
 };

@@ -1,6 +1,11 @@
 #include "VuvidizeZidavEzez/AnalysisViewKinds.h"
 
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "ambitus/AmbitusView.h"
+#include "analysis/LinLogConverter.h"
+#include "engine/AppEngine.h"
+#include "keyboard/Keyboard.h"
+#include "keyboard/KeyboardView.h"
 #include "scales/AmplitudeScale.h"
 #include "scales/FreqViewFrequencyScale.h"
 #include "scales/FreqViewIntensityScale.h"
@@ -13,6 +18,12 @@ namespace
 RangedViewBase* rangedChild(VuvidizeZidavEzez& window, int cell)
 {
     return dynamic_cast<RangedViewBase*>(window.childInCell(cell));
+}
+
+// The image keyboard needs equal octaves: a logarithmic engine axis.
+bool engineAxisIsLogarithmic()
+{
+    return AppEngine::instance()->getFrequencyAxis().isLogarithmic();
 }
 } // namespace
 
@@ -47,4 +58,25 @@ void registerAnalysisViewKinds()
     VuvidizeZidavEzez::registerChildFactory(44, [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int cell) {
         return new AmplitudeScale(window.getSession(), pane, cell);
     });
+    // Keyboards of the spectrogram's axis (cell 2) and the spectrum's (37):
+    // vector keys on a linear engine axis, key images on a logarithmic one;
+    // a keyboard of the other kind is replaced when the axis switches.
+    for (int cell : {2, 37})
+        VuvidizeZidavEzez::registerChildFactory(
+            cell,
+            [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int id) -> OpenGLChildWindow* {
+                const int axis = id == 2 ? 0 : 1;
+                if (engineAxisIsLogarithmic())
+                    return new KeyboardView(window.getSession(), axis, pane, id);
+                return new Keyboard(window.getSession(), axis, pane, id);
+            },
+            [](OpenGLChildWindow* existing) {
+                return engineAxisIsLogarithmic() ? dynamic_cast<KeyboardView*>(existing) != nullptr
+                                                 : dynamic_cast<Keyboard*>(existing) != nullptr;
+            });
+    // Vocal-range views beside them (cells 3 and 38).
+    for (int cell : {3, 38})
+        VuvidizeZidavEzez::registerChildFactory(cell, [](VuvidizeZidavEzez& window, MultiOpenGLWindow* pane, int id) {
+            return new AmbitusView(window.getSession(), id == 3 ? 0 : 1, pane, id);
+        });
 }

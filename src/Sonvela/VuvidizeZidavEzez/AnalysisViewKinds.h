@@ -1,5 +1,5 @@
 #pragma once
 // Registers the child view of every analysis-window cell that has one built
-// (scales, waveform, ruler) with VuvidizeZidavEzez, once at program start
+// (scales, keyboards, vocal-range views) with VuvidizeZidavEzez, once at program start
 // before the first analysis window opens. GUI thread only.
 void registerAnalysisViewKinds();

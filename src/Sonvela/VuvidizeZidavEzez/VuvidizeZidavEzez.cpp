@@ -3,7 +3,7 @@
 #include "BoundingRectWidget.h"
 #include "MainWindowHooks.h"
 #include "SaveRunner.h"
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 #include "VuvidizeZidavEzez/VarnikGraphViewStates.h"
 #include "ambitus/AmbitusViewSizeCalculator.h"
 #include "analysis/AnalyzerDisplayModes.h"
@@ -12,6 +12,8 @@
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "engine/FileSessionOperations.h"
+#include "keyboard/Keyboard.h"
+#include "keyboard/KeyboardView.h"
 #include "scales/FreqViewFrequencyScale.h"
 #include "scales/FreqViewIntensityScale.h"
 #include "scales/ScaleWindow.h"
@@ -808,7 +810,12 @@ void VuvidizeZidavEzez::scaleChanged()
             view->refresh();
     if (glWindow)
         glWindow->invalidate();
-    for (int cell : {2, 3, 37, 38})
+    for (int cell : {2, 37})
+        if (auto* keyboard = dynamic_cast<Keyboard*>(childInCell(cell)))
+            keyboard->invalidateKeys();
+        else if (auto* imageKeyboard = dynamic_cast<KeyboardView*>(childInCell(cell)))
+            imageKeyboard->invalidateImages();
+    for (int cell : {3, 38})
         if (OpenGLChildWindow* child = childInCell(cell))
             child->update();
     for (int cell : {7, 8})

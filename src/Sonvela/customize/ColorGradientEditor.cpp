@@ -1,6 +1,6 @@
 #include "customize/ColorGradientEditor.h"
 
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include "display/CDPI.h"
 #include "drawing/DeviceContextHelpers.h"

@@ -11,7 +11,7 @@
 // built (refreshed by refreshFromGlobal), and tells its host about a new
 // choice through currentSchemeChanged(). The chosen map is
 // manager.currentName.
-#include "SchemaEditorBase.h"
+#include "widgets/SchemaEditorBase.h"
 #include "widgets/FontStyleComboBox.h"
 
 #include "settings/ColorGradientModelSchemes.h"

@@ -1,6 +1,6 @@
 #include "propertygrid/ChooserEditors.h"
 
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

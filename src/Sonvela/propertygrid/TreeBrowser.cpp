@@ -3,7 +3,7 @@
 #include "propertygrid/Manager.h"
 #include "propertygrid/Property.h"
 #include "propertygrid/ValueDelegate.h"
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include <QColor>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "SendSupportRequestDialog.h"
 
 #include "CVarnikGraphApp.h"
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"

@@ -21,7 +21,7 @@
 // combo, M the collection (a SchemaManager<T, C, N> or a class derived from
 // one; categorised when C is IsCategorized). GUI thread only.
 #include "widgets/FontStyleComboBox.h"
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include "settings/SchemaManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Every question, message and file choice that the scheme and profile dialogs
-// put to the user goes through one UserPrompter, so that tests can answer in
+// and the analysis views put to the user goes through one UserPrompter, so that tests can answer in
 // place of a person. The dialogs take a prompter at construction; the
 // standard one (UserPrompter::standard) shows modal Qt message boxes, the Qt
 // file dialogs and the scheme-name dialog. GUI thread only. A prompter is not
@@ -81,4 +81,12 @@ public:
 
     // The prompter that asks the user with modal dialogs.
     static UserPrompter& standard();
+    // The scheme-name dialog the standard prompter runs (the application's,
+    // installed at start-up); without one it answers "cancelled".
+    using SchemeNameDialog = SchemeNameAnswer (*)(QWidget* parent, const SchemeNameRequest& request);
+    static void setSchemeNameDialog(SchemeNameDialog dialog);
 };
+
+// The notice of a command that is not there yet: an information box titled
+// with the product name, "This feature is not yet implemented.".
+void showNotImplementedMessage(QWidget* parent, UserPrompter& prompter = UserPrompter::standard());

@@ -1,13 +1,22 @@
-#include "UserPrompter.h"
-
-#include "SaveSchemaDialog.h"
+#include "widgets/UserPrompter.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 
+namespace
+{
+UserPrompter::SchemeNameDialog schemeNameDialog = nullptr;
+}
+
 UserPrompter::~UserPrompter() = default;
+
+void UserPrompter::setSchemeNameDialog(SchemeNameDialog dialog)
+{
+    schemeNameDialog = dialog;
+}
 
 int UserPrompter::askYesNoCancel(QWidget* parent, const QString& title, const QString& question)
 {
@@ -96,16 +105,13 @@ UserPrompter& UserPrompter::standard()
 
 SchemeNameAnswer StandardUserPrompter::askSchemeName(QWidget* parent, const SchemeNameRequest& request)
 {
-    SaveSchemaDialog dialog(request.name.toUtf8().toStdString(), request.description.toUtf8().toStdString(),
-                            request.category.toUtf8().toStdString(), false, request.allowRename,
-                            request.showDescription, parent);
-    if (!request.title.isEmpty())
-        dialog.setWindowTitle(request.title);
-    SchemeNameAnswer answer;
-    answer.accepted = dialog.exec() == QDialog::Accepted;
-    answer.name = dialog.getName();
-    answer.description = dialog.getDescription();
-    answer.category = dialog.getCategory();
-    answer.saveAction = dialog.getSaveAction();
-    return answer;
+    if (schemeNameDialog)
+        return schemeNameDialog(parent, request);
+    return SchemeNameAnswer();
+}
+
+void showNotImplementedMessage(QWidget* parent, UserPrompter& prompter)
+{
+    prompter.inform(parent, QStringLiteral("Sonvela"),
+                    QCoreApplication::translate("MainWindow", "This feature is not yet implemented."));
 }
