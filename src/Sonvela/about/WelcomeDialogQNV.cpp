@@ -3,7 +3,7 @@
 #include "ApplicationProfileServices.h"
 #include "CVarnikGraphApp.h"
 #include "ProfileDialogServices.h"
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 #include "about/DialogResources.h"
 #include "foundation/Log.h"
 #include "settings/FontTable.h"

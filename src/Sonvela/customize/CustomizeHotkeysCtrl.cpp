@@ -2,7 +2,7 @@
 
 #include "foundation/StringTable.h"
 #include "settings/SettingsSchemaSchemes.h"
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include <QByteArray>
 

@@ -12,7 +12,7 @@
 // table (HotkeyTable::instance) and has the main window apply the keys; it
 // always stores the tree's expansion state (node "Hotkeys"). Questions and
 // the Rename / Copy dialog go through the tree's prompter. GUI thread only.
-#include "SchemaEditorBase.h"
+#include "widgets/SchemaEditorBase.h"
 #include "customize/CustomizeHotkeysCtrl.h"
 #include "options/OptionsPage.h"
 #include "settings/HotkeySchema.h"
