@@ -149,6 +149,11 @@ void FileManager::setFileReadOnly(int32_t file, bool)
         files[file]->readOnly = true;
 }
 
+bool FileManager::isReadOnly() const
+{
+    return mainEntry && mainEntry->main.isOpen() && mainEntry->readOnly;
+}
+
 bool FileManager::isFileReadOnly(int32_t file) const
 {
     const SoundFileEntry* e = findEntry(file);
@@ -934,12 +939,16 @@ bool FileManager::getFileInfoText(int stringId, const FrameNumberFormatter& form
     const std::string lengthText = formatter.toString(100, seconds) + " " + unit;
 
     const QFileInfo info(QString::fromStdString(filePath));
-    const std::string folder = withTrailingSlash(toForwardSlashes(info.absoluteDir().absolutePath()).toStdString());
-    const std::string name = info.fileName().toStdString();
+    // Text 16 is an HTML template: a folder or file name holding "<" or "&"
+    // must show as written, never as markup.
+    const std::string folder =
+        withTrailingSlash(toForwardSlashes(info.absoluteDir().absolutePath()).toStdString());
+    const std::string escapedFolder = QString::fromStdString(folder).toHtmlEscaped().toStdString();
+    const std::string name = info.fileName().toHtmlEscaped().toStdString();
     const std::string sizeText = formatSize(info.exists() ? info.size() : 0);
     const std::string framesText = std::to_string(frames);
 
-    table.formatStdString(static_cast<StringTable::StringID>(stringId), text, folder.c_str(), name.c_str(), rate,
+    table.formatStdString(static_cast<StringTable::StringID>(stringId), text, escapedFolder.c_str(), name.c_str(), rate,
                           bitsText.c_str(), channelsText.c_str(), lengthText.c_str(), framesText.c_str(),
                           sizeText.c_str());
     out = QString::fromStdString(text);

@@ -112,6 +112,9 @@ public:
                     CopyProgress* progress) override;
     void setFileReadOnly(int32_t file, bool readOnly) override;
     bool isFileReadOnly(int32_t file) const override;
+    // The open main file may not be written (a recording has to go into a
+    // new file).
+    bool isReadOnly() const;
     bool setFileLength(int32_t file, int32_t count) override;
     int32_t getFileLengths(std::map<int32_t, int32_t>& lengths, int32_t& nextNumber) const override;
     // Compaction (FileManagerCompaction.cpp). Only temporary files

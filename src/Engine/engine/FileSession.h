@@ -27,6 +27,7 @@ class QString;
 class PeakData;
 class RecordingDestination;
 class SliderData;
+class OvertoneSlider;
 class WaveViewLoadListener;
 class Animation;
 class ClipboardManager;
@@ -258,6 +259,35 @@ public:
     // A slider (200 Hz) over the selection as an undoable insert; nothing
     // for an empty selection (false).
     bool insertSliderAtSelection();
+    // The analysis window's slider commands, each one undo step (false when
+    // nothing changed): delete the selected sliders, delete one slider
+    // (null: nothing), space the selected sliders evenly over the selected
+    // time range, sort by pitch, make the lowest undertone the fundamental
+    // of the slider (null: of each selected one).
+    bool deleteSelectedSliders();
+    bool deleteSlider(OvertoneSlider* slider);
+    bool sliderCommandKind6();
+    bool sliderCommandKind9();
+    bool sliderCommandKind10(OvertoneSlider* slider);
+
+    // --- frequency filters ---
+    // A filter band around the frequency (0: 200 Hz) on view 0's axis, or
+    // after the last band when it lies off the visible range.
+    void addFrequencyFilter(double frequency);
+    // The views and the analysis take up the filters as they now are.
+    void updateFrequencyFilters();
+
+    // --- slider layout files and MIDI (the window's file commands) ---
+    // Reads the sliders and view 0's frequency axis from a layout file;
+    // stops the selected frequencies playing and applies both. A document
+    // without slider data throws std::runtime_error "Unrecognized file
+    // type"; file and XML errors throw NMException. Nothing changes on a
+    // throw.
+    void loadSliderLayout(const std::string& path);
+    // Writes the sliders and view 0's frequency axis; NMException on failure.
+    void saveSliderLayout(const std::string& path);
+    // exportMidiFile, with a failure thrown as NMException (its reason).
+    void exportSlidersAsMidi(const std::string& path);
 
 private:
     std::shared_ptr<FileSessionImplementation> file;

@@ -191,6 +191,11 @@ void TimeZoom::readFromXML(const AdvXMLParser::Element& element)
 {
     double span = 0.0;
     readXMLAttribute(span, element, "desiredTimeRange");
+    setDesiredTimeRange(span);
+}
+
+void TimeZoom::setDesiredTimeRange(double span)
+{
     if (host && span > 0.0 && std::isfinite(span) && host->hasActiveView()) {
         const double secondsPerFrame = host->activeViewSecondsPerFrame();
         const double frames = secondsPerFrame > 0.0 ? span / secondsPerFrame : 0.0;

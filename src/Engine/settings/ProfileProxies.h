@@ -111,6 +111,8 @@ public:
     // "desiredTimeRange" above 0 with an active view: that span centred on
     // the view's cursor. Always asks for a view update.
     void readFromXML(const AdvXMLParser::Element& element) override;
+    // The same for a span in seconds.
+    void setDesiredTimeRange(double seconds);
     // The active view's span, 1.0 without one.
     void writeToXML(AdvXMLParser::Element& element) const override;
     std::string getRootElementName() const override;

@@ -18,6 +18,7 @@
 // unless a test sets another); the save itself through SaveRunner. GUI
 // thread only.
 #include "VuvidizeZidavEzez/AnalysisWindowLayout.h"
+#include "commands/VGViewBase.h"
 #include "engine/CustomUIListener.h"
 #include "engine/MainView.h"
 #include "host/MultiOpenGLWindow.h"
@@ -32,6 +33,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QTime>
 
 #include <functional>
 #include <map>
@@ -43,6 +45,9 @@ class FillerPanel;
 class FrequencyViewBase;
 class MultiOpenGLMdiParentWindow;
 class OpenGLChildWindow;
+class OvertoneSlider;
+class QAction;
+class QDialog;
 class QRubberBand;
 class QWidget;
 class UserPrompter;
@@ -59,7 +64,8 @@ class VuvidizeZidavEzez : public QObject,
                           public MainView,
                           public CustomUIListener,
                           public PaneContainerOwner,
-                          public MultiOpenGLWindow::MultiOpenGLParentView
+                          public MultiOpenGLWindow::MultiOpenGLParentView,
+                          public VGViewBase
 {
     Q_OBJECT
 
@@ -111,6 +117,39 @@ public:
     void hideBoundingRect() override;
     void slidersChanged() override;
     bool closeView() override;
+    VGViewBase* getViewBase() override { return this; }
+
+    // VGViewBase: the view commands of the menus, toolbars and hot keys
+    // (VuvidizeZidavEzezCommands.cpp).
+#define SONVELA_WINDOW_HANDLER(id, name)
+#define SONVELA_WINDOW_UPDATE(id, name)
+#define SONVELA_VIEW_CALLED(id, name) void On##name() override;
+#define SONVELA_VIEW_COMMAND(id, name) void On##name() override;
+#define SONVELA_VIEW_UPDATE(id, name) void OnUpdate##name(QAction* action) override;
+    SONVELA_FOR_EACH_ROUTE()
+#include "commands/CommandRouteMacrosEnd.h"
+
+    // The toolbar's Undo and Redo buttons: one step, and their state with
+    // the step list of an UndoRedoMenu.
+    virtual void undoStep();
+    virtual void updateUndoButton(QAction* action);
+    virtual void redoStep();
+    virtual void updateRedoButton(QAction* action);
+    // Loads a slider layout file; a failure is logged and shown. Ends with
+    // a forced layout pass either way.
+    virtual void loadLayoutFile(const QString& path);
+    // Runs a modal dialog and answers its result (exec unless a test runs
+    // its own).
+    using DialogRunner = std::function<int(QDialog& dialog)>;
+    void setDialogRunner(DialogRunner runner) { dialogRunner = std::move(runner); }
+    int runDialog(QDialog& dialog);
+    // A play command within this many ms of the last one is ignored.
+    static constexpr int playDebounceMs = 80;
+    // The clock of the play debounce (a test may set its own, in ms).
+    void setClock(std::function<qint64()> clock) { playClock = std::move(clock); }
+    // What a play command that passed the debounce does (AppEngine::play
+    // unless a test counts it).
+    void setPlayAction(std::function<void()> action) { playAction = std::move(action); }
 
     // Options::OutputZoomListener
     void outputZoomChanged() override;
@@ -167,9 +206,28 @@ public:
 
 public slots:
     void changedToView();
+    // Several steps from the toolbar's Undo and Redo lists.
+    void DoUndo(int numActions);
+    void DoRedo(int numActions);
+    // With ID_EDIT_REDO redoes, with ID_EDIT_UNDO undoes selNum steps;
+    // another identifier changes nothing.
+    void DoUndoRedo(int selNum, int commandId);
 
 private:
     int displayMode() const;
+    // The command helpers.
+    bool hasSelection() const;
+    void viewsChanged(const char* reason);
+    void notifyCustomUI();
+    void requestUpdate(int level);
+    void setDisplayMode(int mode);
+    void setWaveformDisplay(bool symmetric, bool decibel);
+    void markLabels();
+    void refreshActions();
+    void runMainWindowUpdatePass();
+    void replayRulers();
+    OvertoneSlider* contextSlider() const;
+    void undoSteps(int steps, bool redo);
     void chooseFrequencyViews(int mode);
     void updateFillerPanels(std::uint32_t mask, bool hasSecondary);
     void updateFillerPanel(QPointer<FillerPanel>& panel, bool present, int cell, const QImage* picture);
@@ -207,4 +265,8 @@ private:
     std::unique_ptr<BoundingRectWidget> ownMarker;
     UserPrompter* prompter = nullptr;
     int layoutPasses = 0;
+    DialogRunner dialogRunner;
+    std::function<qint64()> playClock;
+    std::function<void()> playAction;
+    qint64 lastPlayCommand = -1;
 };

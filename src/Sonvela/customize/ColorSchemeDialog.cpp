@@ -1,6 +1,6 @@
 #include "customize/ColorSchemeDialog.h"
 
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 #include "customize/ColorSchemeLinkedColors.h"
 #include "customize/ColorSchemeSettingsPage.h"
 

@@ -19,7 +19,7 @@
 //
 // Names are asked through the prompter (UserPrompter::standard() unless
 // set). Needs the process-wide engine. GUI thread only.
-#include "SchemaEditorBase.h"
+#include "widgets/SchemaEditorBase.h"
 #include "customize/ColorGradientEditor.h"
 #include "customize/ColorSchemeCombo.h"
 #include "customize/CustomizeUIPropertyCtrl.h"

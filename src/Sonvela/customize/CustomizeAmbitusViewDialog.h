@@ -15,7 +15,7 @@
 // makes the copy the global collection and its current scheme the ranges in
 // use (`currentAmbitusData`), then tells the views; it always stores the
 // tree's expansion state (node "AmbitusData"). GUI thread only.
-#include "SchemaEditorBase.h"
+#include "widgets/SchemaEditorBase.h"
 #include "customize/CustomizeAmbitusDataCtrl.h"
 #include "options/OptionsPage.h"
 #include "settings/AmbitusDataSchemaManager.h"

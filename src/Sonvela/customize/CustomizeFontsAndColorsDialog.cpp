@@ -1,6 +1,6 @@
 #include "customize/CustomizeFontsAndColorsDialog.h"
 
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 
 #include "engine/AppEngine.h"
 #include "engine/CustomUIListenerRegistry.h"

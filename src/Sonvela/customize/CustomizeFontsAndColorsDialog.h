@@ -19,7 +19,7 @@
 // (ColorPanelButton2): their picks go into this page's copy. Names are
 // asked through the prompter (UserPrompter::standard() unless set). Needs
 // the process-wide engine. GUI thread only.
-#include "SchemaEditorBase.h"
+#include "widgets/SchemaEditorBase.h"
 #include "customize/CustomizeFontsAndColorsCtrl.h"
 #include "customize/CustomizeUIPropertyCtrl.h"
 #include "options/OptionsPage.h"

@@ -1,7 +1,7 @@
 #include "customize/CustomizeOtherOptionsCtrl.h"
 
 #include "LanguageManager.h"
-#include "UserPrompter.h"
+#include "widgets/UserPrompter.h"
 #include "devices/DeviceOptionsManager.h"
 #include "engine/AppEngine.h"
 #include "foundation/Log.h"
