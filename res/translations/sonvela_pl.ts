@@ -6586,6 +6586,10 @@ Please pick a different name.</source>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rovarezi Slider Layout Files (*.sv);;All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialogQNV</name>

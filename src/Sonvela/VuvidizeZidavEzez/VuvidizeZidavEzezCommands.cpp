@@ -81,14 +81,9 @@ void toggle(QAction* action, bool checked)
     action->setChecked(checked);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("VuvidizeZidavEzez", text);
-}
-
 QString sliderLayoutFilter()
 {
-    return tr("Rovarezi Slider Layout Files (*.sv);;All Files (*.*)");
+    return QCoreApplication::translate("VuvidizeZidavEzez", "Rovarezi Slider Layout Files (*.sv);;All Files (*.*)");
 }
 
 QStringList toList(const std::vector<std::string>& texts)
@@ -691,7 +686,8 @@ void VuvidizeZidavEzez::OnUpdateSlidersUselowestundertoneasfundamental(QAction* 
 
 void VuvidizeZidavEzez::OnFileLoadsliderlayout()
 {
-    const QString path = getPrompter().openFileName(parentWidget, tr("Open"), sliderLayoutFilter());
+    const QString caption = QCoreApplication::translate("VuvidizeZidavEzez", "Open");
+    const QString path = getPrompter().openFileName(parentWidget, caption, sliderLayoutFilter());
     if (path.isEmpty())
         return;
     loadLayoutFile(path);
@@ -707,7 +703,8 @@ void VuvidizeZidavEzez::loadLayoutFile(const QString& path)
     catch (const std::exception& error)
     {
         Logger::logf(Logger::Error, "Error loading file: %s: %s", file.c_str(), error.what());
-        getPrompter().warn(parentWidget, tr("Error"), tr("The file %1 could not be loaded").arg(path));
+        getPrompter().warn(parentWidget, QCoreApplication::translate("VuvidizeZidavEzez", "Error"),
+                           QCoreApplication::translate("VuvidizeZidavEzez", "The file %1 could not be loaded").arg(path));
     }
     layoutViews(true);
 }
@@ -717,7 +714,8 @@ void VuvidizeZidavEzez::OnFileSavesliderlayout()
     // The numbers of the layout file are written in the C form on this
     // thread only; the process locale is never switched.
     SettingsLocaleGuard guard;
-    const QString path = getPrompter().saveFileName(parentWidget, tr("Save"), sliderLayoutFilter());
+    const QString caption = QCoreApplication::translate("VuvidizeZidavEzez", "Save");
+    const QString path = getPrompter().saveFileName(parentWidget, caption, sliderLayoutFilter());
     if (path.isEmpty())
         return;
     const std::string file = path.toUtf8().toStdString();
@@ -728,7 +726,8 @@ void VuvidizeZidavEzez::OnFileSavesliderlayout()
     }
     catch (const NMException& error)
     {
-        getPrompter().warn(parentWidget, tr("Error"), QString::fromUtf8(error.what()));
+        getPrompter().warn(parentWidget, QCoreApplication::translate("VuvidizeZidavEzez", "Error"),
+                           QString::fromUtf8(error.what()));
     }
 }
 
@@ -745,7 +744,8 @@ void VuvidizeZidavEzez::OnFileExportnoteslidersasmidi()
     }
     catch (const NMException& error)
     {
-        getPrompter().warn(parentWidget, tr("Error"), QString::fromUtf8(error.what()));
+        getPrompter().warn(parentWidget, QCoreApplication::translate("VuvidizeZidavEzez", "Error"),
+                           QString::fromUtf8(error.what()));
     }
 }
 
