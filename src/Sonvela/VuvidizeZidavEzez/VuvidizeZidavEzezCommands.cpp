@@ -39,6 +39,7 @@
 #include "settings/VarnikGraphOptions.h"
 #include "settings/WindowLayout.h"
 #include "sliders/OvertoneSlider.h"
+#include "sliders/RulerData.h"
 #include "sliders/SliderData.h"
 
 #include <QAction>
@@ -84,6 +85,21 @@ void toggle(QAction* action, bool checked)
 QString sliderLayoutFilter()
 {
     return QCoreApplication::translate("VuvidizeZidavEzez", "Rovarezi Slider Layout Files (*.sv);;All Files (*.*)");
+}
+
+// The ruler its scale's last context menu was opened on, if any.
+void deleteSelectedRuler(RulerData& rulers)
+{
+    Line* selected = rulers.movingRuler;
+    if (!selected)
+        return;
+    for (auto it = rulers.rulers.begin(); it != rulers.rulers.end(); ++it)
+        if (&*it == selected)
+        {
+            rulers.rulers.erase(it);
+            break;
+        }
+    rulers.movingRuler = nullptr;
 }
 
 QStringList toList(const std::vector<std::string>& texts)
@@ -1147,16 +1163,7 @@ void VuvidizeZidavEzez::OnFreqscaleNewruler()
 void VuvidizeZidavEzez::OnFreqscaleDeleteruler()
 {
     RulerData& rulers = session->getSliderData()->rulers;
-    if (Line* selected = rulers.movingRuler)
-    {
-        for (auto it = rulers.rulers.begin(); it != rulers.rulers.end(); ++it)
-            if (&*it == selected)
-            {
-                rulers.rulers.erase(it);
-                break;
-            }
-        rulers.movingRuler = nullptr;
-    }
+    deleteSelectedRuler(rulers);
     replayRulers();
 }
 
@@ -1174,16 +1181,7 @@ void VuvidizeZidavEzez::OnAmplitudescaleNewruler()
 void VuvidizeZidavEzez::OnAmplitudescaleDeleteruler()
 {
     RulerData& rulers = session->getSliderData()->amplitudeRulers;
-    if (Line* selected = rulers.movingRuler)
-    {
-        for (auto it = rulers.rulers.begin(); it != rulers.rulers.end(); ++it)
-            if (&*it == selected)
-            {
-                rulers.rulers.erase(it);
-                break;
-            }
-        rulers.movingRuler = nullptr;
-    }
+    deleteSelectedRuler(rulers);
     replayRulers();
 }
 

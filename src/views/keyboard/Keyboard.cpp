@@ -7,6 +7,7 @@
 #include "engine/FileSessionImplementation.h"
 #include "engine/ToneDispatcher.h"
 #include "input/CursorManager.h"
+#include "keyboard/KeyboardMouse.h"
 #include "settings/ColorTable.h"
 #include "settings/FontTable.h"
 #include "settings/VarnikGraphOptions.h"
@@ -303,22 +304,7 @@ void Keyboard::paintBitmap(QImage& image)
 
 bool Keyboard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != this)
-        return false;
-    switch (event->type())
-    {
-    case QEvent::MouseButtonPress:
-        mousePressed(static_cast<QMouseEvent*>(event));
-        return true;
-    case QEvent::MouseButtonRelease:
-        mouseReleased(static_cast<QMouseEvent*>(event));
-        return true;
-    case QEvent::MouseMove:
-        mouseMoved(static_cast<QMouseEvent*>(event));
-        return true;
-    default:
-        return false;
-    }
+    return filterKeyboardMouse(this, watched, event);
 }
 
 void Keyboard::mousePressed(QMouseEvent* event)

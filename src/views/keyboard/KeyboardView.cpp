@@ -8,6 +8,7 @@
 #include "engine/ToneDispatcher.h"
 #include "gl/TexturedRectSink.h"
 #include "input/CursorManager.h"
+#include "keyboard/KeyboardMouse.h"
 
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -183,22 +184,7 @@ void KeyboardView::renderGL()
 
 bool KeyboardView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != this)
-        return false;
-    switch (event->type())
-    {
-    case QEvent::MouseButtonPress:
-        mousePressed(static_cast<QMouseEvent*>(event));
-        return true;
-    case QEvent::MouseButtonRelease:
-        mouseReleased(static_cast<QMouseEvent*>(event));
-        return true;
-    case QEvent::MouseMove:
-        mouseMoved(static_cast<QMouseEvent*>(event));
-        return true;
-    default:
-        return false;
-    }
+    return filterKeyboardMouse(this, watched, event);
 }
 
 void KeyboardView::addTone(int note, bool notify)
