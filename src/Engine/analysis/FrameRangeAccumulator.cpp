@@ -1,22 +1,28 @@
 #include "analysis/FrameRangeAccumulator.h"
 
 #include "analysis/AnalysisSampleSource.h"
+#include "analysis/FrequencyAnalyzer.h"
 #include "analysis/PitchFilterBase.h"
 
 #include <algorithm>
 #include <cmath>
 
-void FrameRangeAccumulator::setup(AnalysisSampleSource* sampleSource, PitchFilterBase* filter, int stepFrames,
-                                  int lengthFrames)
+void FrameRangeAccumulator::setup(AnalysisSampleSource* sampleSource, FrequencyAnalyzer* frequencyAnalyzer,
+                                  PitchFilterBase* filter, int stepFrames, int lengthFrames)
 {
     source = sampleSource;
+    const int block = frequencyAnalyzer ? frequencyAnalyzer->windowLength() : 0;
+    analyzer = block > 0 ? frequencyAnalyzer : nullptr;
     pitchFilter = filter;
     length = std::max(0, lengthFrames);
     step = stepFrames != 0 ? stepFrames : length;
     windowLength = pitchFilter ? std::max(0, pitchFilter->windowSize()) : 0;
     // A step of 0 or less would divide by zero in every update.
     enabled = source && pitchFilter && step > 0;
-    buffer.assign(static_cast<size_t>(enabled ? windowLength : 0), 0.0f);
+    const int span = std::max(windowLength, analyzer ? block : 0);
+    pitchOffset = (span - windowLength) / 2;
+    spectrumOffset = analyzer ? (span - block) / 2 : 0;
+    buffer.assign(static_cast<size_t>(enabled ? span : 0), 0.0f);
     pendingMoves = 0;
     windowCount = 0;
     sum = 0.0;
@@ -47,9 +53,14 @@ bool FrameRangeAccumulator::pitchAt(int32_t i, double& pitch)
     const int64_t start = static_cast<int64_t>(i) * step - windowLength;
     if (start < -windowLength || start > INT32_MAX)
         return false;
-    source->readMonoFrames(buffer.data(), static_cast<int32_t>(start), windowLength);
+    const int64_t first = start - pitchOffset;
+    if (first < INT32_MIN)
+        return false;
+    source->readMonoFrames(buffer.data(), static_cast<int32_t>(first), static_cast<int32_t>(buffer.size()));
+    if (analyzer)
+        analyzer->computePowerSpectrum(buffer.data() + spectrumOffset);
     double found = 0.0;
-    if (!pitchFilter->process(buffer.data(), &found, 0.0f) || !(found > 0.0))
+    if (!pitchFilter->process(buffer.data() + pitchOffset, &found, 0.0f) || !(found > 0.0))
         return false;
     pitch = found;
     return true;

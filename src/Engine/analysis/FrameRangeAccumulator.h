@@ -6,9 +6,14 @@
 // per window. A range that holds no whole window falls back to the single
 // window ending at its end.
 //
-// The spectrum data sets one up with its sample source and pitch detector
-// (neither owned). Runs on the thread that holds the detector's analyzer
-// mutex. The sample buffer is sized in setup; update allocates nothing.
+// The spectrum data sets one up with its sample source, analyzer and pitch
+// detector (none owned). The detector's harmonic choice reads the
+// analyzer's spectrum record, so every window gets the analyzer's power
+// spectrum of the block centred on it first; otherwise the detector would
+// judge the window by the spectrum of whatever block the analyzer saw last.
+// Without an analyzer the detector runs without that refresh. Runs on the
+// thread that holds the analyzer's mutex. The sample buffer is sized in
+// setup; update allocates nothing.
 // Without source or detector, or with a step of 0, it stays switched off and
 // every update resets it (result 0).
 #include "audio/FrameRange.h"
@@ -17,12 +22,14 @@
 #include <vector>
 
 class AnalysisSampleSource;
+class FrequencyAnalyzer;
 class PitchFilterBase;
 
 class FrameRangeAccumulator
 {
 public:
-    void setup(AnalysisSampleSource* source, PitchFilterBase* pitchFilter, int step, int length);
+    void setup(AnalysisSampleSource* source, FrequencyAnalyzer* analyzer, PitchFilterBase* pitchFilter, int step,
+               int length);
     void reset();
     // Moves to the windows of the samples [a, b); keep = false restarts the
     // sum.
@@ -48,6 +55,7 @@ private:
 
     bool enabled = false;
     AnalysisSampleSource* source = nullptr;
+    FrequencyAnalyzer* analyzer = nullptr;
     PitchFilterBase* pitchFilter = nullptr;
     int pendingMoves = 0;
     int windowCount = 0;
@@ -62,5 +70,9 @@ private:
     int windowLength = 0;
     int step = 0;
     int length = 0;
+    // The buffer holds max(W, analyzer block) samples centred on the window;
+    // the pitch and the spectrum read from these offsets into it.
+    int pitchOffset = 0;
+    int spectrumOffset = 0;
     std::vector<float> buffer;
 };

@@ -34,7 +34,7 @@ void FreqViewSpectrumData::init(AnalysisSampleSource* source, FrequencyAnalyzer*
         if (step != 0)
             window.setStep(step);
     }
-    frameAccumulator.setup(source, pitchFilter, roundedFrames(rate / 60.0), roundedFrames(rate * accumulatorTime));
+    frameAccumulator.setup(source, analyzer, pitchFilter, roundedFrames(rate / 60.0), roundedFrames(rate * accumulatorTime));
 
     const int bins = analyzer ? analyzer->binCount : 0;
     QMutexLocker lock(&mutex);

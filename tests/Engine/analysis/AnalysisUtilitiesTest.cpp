@@ -129,7 +129,7 @@ TEST(FrameRangeAccumulator, MeanOverTheWindowsOfTheRangeAndIncrementalMoves)
     RampSource source(44100);
     MeanPitch detector;
     FrameRangeAccumulator acc;
-    acc.setup(&source, &detector, 735, 5000);
+    acc.setup(&source, nullptr, &detector, 735, 5000);
     ASSERT_TRUE(acc.isEnabled());
     EXPECT_EQ(acc.getWindowLength(), 256);
 
@@ -169,7 +169,7 @@ TEST(FrameRangeAccumulator, ShortRangesAndMissingPartsReset)
     RampSource source(44100);
     MeanPitch detector;
     FrameRangeAccumulator acc;
-    acc.setup(&source, &detector, 735, 100);
+    acc.setup(&source, nullptr, &detector, 735, 100);
 
     // A range that holds no whole window: the window ending at its end.
     acc.update(20000, 20000, true);
@@ -183,7 +183,7 @@ TEST(FrameRangeAccumulator, ShortRangesAndMissingPartsReset)
 
     // Without a detector (or source) it stays off.
     FrameRangeAccumulator off;
-    off.setup(&source, nullptr, 735, 5000);
+    off.setup(&source, nullptr, nullptr, 735, 5000);
     EXPECT_FALSE(off.isEnabled());
     off.update(20000, 20000, true);
     EXPECT_FALSE(off.hasValue());
@@ -191,10 +191,10 @@ TEST(FrameRangeAccumulator, ShortRangesAndMissingPartsReset)
 
     // A step of 0 takes the length; both 0 stays off instead of dividing by 0.
     FrameRangeAccumulator byLength;
-    byLength.setup(&source, &detector, 0, 2000);
+    byLength.setup(&source, nullptr, &detector, 0, 2000);
     EXPECT_EQ(byLength.getStep(), 2000);
     FrameRangeAccumulator zero;
-    zero.setup(&source, &detector, 0, 0);
+    zero.setup(&source, nullptr, &detector, 0, 0);
     EXPECT_FALSE(zero.isEnabled());
     zero.update(20000, 20000, true);
     EXPECT_EQ(zero.getResult(), 0.0);

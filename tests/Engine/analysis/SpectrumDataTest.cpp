@@ -3,7 +3,11 @@
 // on generated spectra.
 #include "analysis/AnalysisSampleSource.h"
 #include "analysis/DisplayBinMap.h"
+#include "analysis/FrameRangeAccumulator.h"
 #include "analysis/FreqViewSpectrumData.h"
+#include "analysis/FrequencyAndPitchAnalyzer.h"
+#include "analysis/PitchFilterBase.h"
+#include "analysis/PowerSpectrumRecord.h"
 #include "analysis/FrequencyAnalyzer.h"
 #include "analysis/SpectrumPeakFinder.h"
 #include "analysis/Tartini3.h"
@@ -287,6 +291,68 @@ TEST_F(SpectrumDataTest, PitchStageRunsOnTheCentredPartAndIsAveraged)
     data.init(&source, &analyzer, &tooLong, false, 0.2, 0.5);
     EXPECT_EQ(data.getWindowAnalyzer().getPitchFilter(), nullptr);
     EXPECT_EQ(computeAndTake(20000, source.length(), false).pitch, 0.0);
+}
+
+namespace
+{
+// A pitch stage that answers the frequency of the loudest bin of the
+// analyzer's spectrum record: it sees exactly what the harmonic choice of
+// the real detector reads.
+class LoudestBinPitch : public PitchFilterBase
+{
+public:
+    void initFromSettings(int, const Options::AnalyzerData&) override {}
+    void initWindow(int, double, double) override {}
+    void setMinimumFrequency(double) override {}
+    void setMinimumClarity(double) override {}
+    void setSpectrum(const PowerSpectrumRecord* r) override { record = r; }
+    int windowSize() const override { return 2048; }
+    bool process(const float*, double* pitchOut, float) override
+    {
+        *pitchOut = 0.0;
+        if (record == nullptr || record->power == nullptr || record->binCount < 2)
+            return false;
+        const float* p = record->power;
+        const long k = std::max_element(p + 1, p + record->binCount) - p;
+        *pitchOut = double(k) / record->binsPerHz;
+        return true;
+    }
+    const PowerSpectrumRecord* record = nullptr;
+};
+} // namespace
+
+TEST(FrameRangeAccumulatorSpectrum, EachWindowIsJudgedByItsOwnBlocksSpectrum)
+{
+    // 440 Hz for the first half second, 880 Hz after it.
+    std::vector<float> samples = toneFile(44100, 440.0, 0.5f);
+    const std::vector<float> high = toneFile(22050, 880.0, 0.5f);
+    std::copy(high.begin(), high.end(), samples.begin() + 22050);
+    VectorSource source(samples);
+
+    LoudestBinPitch detector;
+    FrequencyAndPitchAnalyzer analyzer;
+    analyzer.setPitchFilter(&detector);
+    analyzer.init(4096, 4096, 6, rate, 0.0);
+    ASSERT_EQ(detector.record, &analyzer.spectrumRecord());
+
+    // The analyzer last saw a block of the first part, as after showing
+    // the spectrum at a cursor there.
+    std::vector<float> block(4096);
+    source.readMonoFrames(block.data(), 5000, 4096);
+    analyzer.computePowerSpectrum(block.data());
+
+    // Every window of [30000, 40000) lies in the second part.
+    FrameRangeAccumulator acc;
+    acc.setup(&source, &analyzer, &detector, 735, 10000);
+    acc.update(40000, 40000, false);
+    ASSERT_TRUE(acc.hasValue());
+    ASSERT_GT(acc.getWindowCount(), 5);
+    EXPECT_NEAR(acc.getResult(), 880.0, rate / 4096);
+
+    // And back: a window of the first part reads its own spectrum again.
+    double pitch = 0.0;
+    ASSERT_TRUE(acc.pitchAt(15000 / 735, pitch));
+    EXPECT_NEAR(pitch, 440.0, rate / 4096);
 }
 
 TEST_F(SpectrumDataTest, RepeatedAveragedRequestsReuseTheirBuffers)
