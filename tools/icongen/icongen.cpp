@@ -26,6 +26,7 @@
 #include <vector>
 
 bool writeOptionsIcons(const QString& folder); // optionsicons.cpp
+bool writeViewIcons(const QString& folder);    // viewicons.cpp
 bool writeMainWindowIcons(const QString& folder, const QString& optionsFolder); // mainwindowicons.cpp
 bool writeDialogPictures(const QString& folder, const QString& optionsFolder); // dialogpictures.cpp
 bool writeKeyboardImages(const QString& folder); // keyboardimages.cpp
@@ -221,6 +222,7 @@ int main(int argc, char** argv)
     ok = save(grip(true), out.filePath("frameH.bmp")) && ok;
     ok = save(grip(false), out.filePath("frameV.bmp")) && ok;
     ok = writeOptionsIcons(out.filePath("../options")) && ok;
+    ok = writeViewIcons(out.filePath("../options")) && ok;
     ok = writeMainWindowIcons(out.filePath("../mainwindow"), out.filePath("../options")) && ok;
     ok = writeDialogPictures(out.filePath("../dialogs"), out.filePath("../options")) && ok;
     ok = writeKeyboardImages(out.filePath("../keyboard")) && ok;

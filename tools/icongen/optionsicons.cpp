@@ -22,6 +22,8 @@
 #include <functional>
 #include <vector>
 
+void drawMainframeViewTiles(QImage& mainframe); // viewicons.cpp
+
 namespace
 {
 constexpr int stripTile = 42;
@@ -254,8 +256,9 @@ bool writeOptionsIcons(const QString& folder)
     QImage menu = emptyStrip(10);
     drawInto(menu, 1, questionMark);
     bool ok = write(menu, out.filePath("hiresMenuImages@2x.png"));
-    QImage mainframe = emptyStrip(12);
+    QImage mainframe = emptyStrip(16);
     drawInto(mainframe, 11, padlock);
+    drawMainframeViewTiles(mainframe);
     ok = write(mainframe, out.filePath("hiresMainframe@2x.png")) && ok;
     QImage calibration = emptyStrip(3);
     drawInto(calibration, 1, sun);

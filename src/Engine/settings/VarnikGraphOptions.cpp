@@ -365,6 +365,13 @@ void VarnikGraphOptions::togglePitchOnSpectrum()
     reconcileDisplayMode(before);
 }
 
+void VarnikGraphOptions::togglePitchOnSpectrogram()
+{
+    const AnalyzerDisplayType before = *analyzerDisplayType;
+    analyzerDisplayType->setDisplayPitch(analyzerDisplayType->getDisplayPitch() ^ AnalyzerDisplayType::pitchOnSpectrogram);
+    reconcileDisplayMode(before);
+}
+
 void VarnikGraphOptions::showAverageSpectrum()
 {
     const AnalyzerDisplayType before = *analyzerDisplayType;

@@ -162,6 +162,8 @@ public:
     // Clears bit 0 of displayPitch when the pitch is on the spectrum, else
     // sets it.
     void togglePitchOnSpectrum();
+    // Flips bit 1 of displayPitch (the pitch on the spectrogram) only.
+    void togglePitchOnSpectrogram();
     void showAverageSpectrum();
 
     // The five cursor flags; the window-layout proxy uses them too.

@@ -6,10 +6,14 @@
 #include "customize/CustomizeHotkeysDialog.h"
 #include "customize/CustomizeOtherDialog.h"
 #include "options/AnalyzerInputOptionsDialog.h"
+#include "options/AnalyzerOutputOptionsDialog.h"
+#include "options/AnalyzerViewSettingsParent.h"
 #include "options/NavigationOptionsDialog.h"
 #include "options/OptionsSheet.h"
 #include "options/PlaybackSettingsDialog.h"
 #include "options/RecordingSettingsDialog.h"
+#include "options/ScaleOptionsDialog.h"
+#include "options/SliderOptionsDialog.h"
 
 namespace
 {
@@ -64,8 +68,26 @@ OptionsPageTable OptionsSheet::standardPages()
     };
     table.rows.push_back(analyzer);
 
+    OptionsPageRow analyzerView = row(4, "analyzer_view", "main_analyzer_output", [](OptionsSheet& sheet) {
+        return new AnalyzerViewSettingsParent(&sheet);
+    });
+    analyzerView.helpTopicOf = [](OptionsPage* page) {
+        auto* view = static_cast<AnalyzerViewSettingsParent*>(page);
+        return view->m_tabWidget->currentIndex() == 1 ? QStringLiteral("main_egg_display")
+                                                      : QStringLiteral("main_analyzer_output");
+    };
+    table.rows.push_back(analyzerView);
+
     table.rows.push_back(row(5, "colorscheme", "main_colormap_editor", [](OptionsSheet& sheet) {
         return new ColorSchemeDialog(&sheet);
+    }));
+
+    table.rows.push_back(row(6, "scale", "main_scale_settings", [](OptionsSheet& sheet) {
+        return new ScaleOptionsDialog(&sheet, sheet.services());
+    }));
+
+    table.rows.push_back(row(7, "notes", "main_note_sliders", [](OptionsSheet& sheet) {
+        return new SliderOptionsDialog(&sheet);
     }));
 
     table.rows.push_back(row(10, "ambitus", "main_ambitus", [](OptionsSheet& sheet) {
@@ -87,6 +109,14 @@ OptionsPageTable OptionsSheet::standardPages()
     table.rows.push_back(row(11, "advanced_settings", "main_advanced_settings", [](OptionsSheet& sheet) {
         return new CustomizeOtherDialog(&sheet, sheet.services());
     }));
+    // A colour picked on the Acoustic tab's swatches is an edit of the fonts
+    // and colours page's scheme.
+    table.linkPages = [](OptionsSheet& sheet) {
+        auto* view = dynamic_cast<AnalyzerViewSettingsParent*>(sheet.page(4));
+        auto* fonts = dynamic_cast<CustomizeFontsAndColorsDialog*>(sheet.page(9));
+        if (view && fonts)
+            view->m_acousticSettings->setSchemeEditor(fonts);
+    };
     // Start code 12 opens the advanced settings at their vowel-chart options.
     table.afterStart = [](OptionsSheet& sheet, int startCode) {
         if (startCode == 12)

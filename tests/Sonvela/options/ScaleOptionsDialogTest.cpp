@@ -1,0 +1,161 @@
+// The frequency-scale page: the working copy written back to the engine, the
+// concert pitch kept as its field shows it, the notation, and the two label
+// boxes with and without a view to take their command.
+#include "OptionsTestSupport.h"
+
+#include "Sonvela/DialogSessionFixture.h"
+
+#include "analysis/FrequencyConverter.h"
+#include "analysis/LinLogConverter.h"
+#include "foundation/StringTableQt.h"
+#include "options/ScaleOptionsDialog.h"
+#include "sliders/SliderData.h"
+#include "widgets/FontStyleComboBox.h"
+#include "widgets/NumericEditSpinBox.h"
+#include "widgets/ScaleWidgetController.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace options_test;
+
+namespace
+{
+class ActionServices : public FakeServices
+{
+public:
+    QAction* mainWindowAction(const QString& name) override
+    {
+        asked.append(name);
+        return &action;
+    }
+    QAction action;
+    QStringList asked;
+};
+
+class ScalePageTest : public dialog_test::SessionDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        saved = frequencyConverter();
+    }
+    void TearDown() override
+    {
+        frequencyConverter() = saved;
+        frequencyConverter().rebuildTables();
+    }
+    std::unique_ptr<ScaleOptionsDialog> makePage()
+    {
+        auto page = std::make_unique<ScaleOptionsDialog>(nullptr, services);
+        page->setTrackChanges(true);
+        return page;
+    }
+    void type(NumericEditSpinBox* spin, double value)
+    {
+        spin->setValue(value);
+        emit spin->editingFinished();
+    }
+
+    FrequencyConverter saved;
+    StringTableQt strings;
+    ActionServices services;
+};
+
+TEST_F(ScalePageTest, TheRangeIsEditedOnACopyAndWrittenBackKeepingThePixelSize)
+{
+    LinLogConverter& engineAxis = h->engine.getFrequencyAxisSettings();
+    engineAxis.setPixelSize(333);
+    engineAxis.setRange(false, 100.0, 2000.0);
+    auto page = makePage();
+    type(page->m_editSpinScaleMax, 3000.0);
+    EXPECT_TRUE(page->isModified());
+    EXPECT_DOUBLE_EQ(h->engine.getFrequencyAxis().getRequiredMax(), 2000.0) << "the engine waits for the apply";
+    page->OnOK();
+    EXPECT_DOUBLE_EQ(h->engine.getFrequencyAxis().getRequiredMax(), 3000.0);
+    EXPECT_DOUBLE_EQ(h->engine.getFrequencyAxis().getPixelSize(), 333.0);
+
+    // Switching to linear re-applies the shown range.
+    page->m_scaleLinearButton->click();
+    EXPECT_EQ(page->workingCopy().getScaleMode(), 0);
+    EXPECT_DOUBLE_EQ(page->workingCopy().getRequiredMax(), 3000.0);
+}
+
+TEST_F(ScalePageTest, TheConcertPitchKeepsItsTwoDecimalsAndIsWrittenOnlyAfterAnEdit)
+{
+    frequencyConverter().setA1Freq(442.125);
+    frequencyConverter().rebuildTables();
+    {
+        auto page = makePage();
+        emit page->m_editSpinConcertPitch->editingFinished(); // left without an edit
+        EXPECT_FALSE(page->isModified());
+        page->OnOK();
+        EXPECT_DOUBLE_EQ(frequencyConverter().getA1Freq(), 442.125) << "closing rewrites nothing";
+    }
+    auto page = makePage();
+    type(page->m_editSpinConcertPitch, 440.1);
+    EXPECT_EQ(frequencyConverter().getA1Freq(), 440.1) << "no single-precision detour";
+    EXPECT_TRUE(page->isModified());
+    page->OnOK();
+    EXPECT_EQ(frequencyConverter().getA1Freq(), 440.1);
+    EXPECT_DOUBLE_EQ(frequencyConverter().getSemitoneFrequencies()[FrequencyConverter::concertASemitone], 440.1);
+}
+
+TEST_F(ScalePageTest, NotationAndAccidental)
+{
+    frequencyConverter().setNotation(0);
+    frequencyConverter().setUseSharpAccidental(true);
+    frequencyConverter().rebuildTables();
+    auto page = makePage();
+    ASSERT_EQ(page->m_pitchNotationList->count(), 3);
+    EXPECT_EQ(page->m_pitchNotationList->itemText(1), strings.getString(static_cast<StringTable::StringID>(122)));
+    page->m_pitchNotationList->setCurrentIndex(0);
+    EXPECT_FALSE(page->isModified()) << "the notation in effect changes nothing";
+    page->m_pitchNotationList->setCurrentIndex(1);
+    EXPECT_EQ(frequencyConverter().getNotation(), 1) << "the notation acts at once";
+    EXPECT_TRUE(page->isModified());
+
+    const QString before = page->m_minNoteCombo->itemText(1);
+    page->m_flatButton->click();
+    EXPECT_EQ(page->m_minNoteCombo->itemText(1), before) << "names follow at the apply";
+    page->OnOK();
+    EXPECT_FALSE(frequencyConverter().getUseSharpAccidental());
+
+    // A notation changed elsewhere reaches the combo.
+    frequencyConverter().setNotation(2);
+    page->customUIChanged();
+    EXPECT_EQ(page->m_pitchNotationList->currentIndex(), 2);
+}
+
+TEST_F(ScalePageTest, LabelBoxesWithoutAFileSetTheDefaultSliderFlags)
+{
+    SliderData& defaults = h->engine.getSliderData();
+    defaults.showNoteName = true;
+    defaults.showFrequency = false;
+    auto page = makePage();
+    EXPECT_TRUE(page->m_displayNote->isChecked());
+    page->m_displayNote->click();
+    page->m_displayFrequency->click();
+    EXPECT_FALSE(defaults.showNoteName);
+    EXPECT_TRUE(defaults.showFrequency);
+    EXPECT_TRUE(services.asked.isEmpty()) << "no view to take the command";
+    EXPECT_FALSE(page->isModified());
+}
+
+TEST_F(ScalePageTest, LabelBoxesWithAFileTriggerTheCommands)
+{
+    openFile();
+    QSignalSpy triggered(&services.action, &QAction::triggered);
+    auto page = makePage();
+    page->m_displayNote->click();
+    page->m_displayFrequency->click();
+    EXPECT_EQ(services.asked,
+              QStringList({QStringLiteral("ID_TOOLBAR_SHOW_NOTENAME"), QStringLiteral("ID_TOOLBAR_SHOW_FREQUENCY")}));
+    EXPECT_EQ(triggered.count(), 2);
+    EXPECT_FALSE(page->isModified());
+}
+} // namespace
