@@ -128,8 +128,9 @@ TEST_F(StandardPageRowsTest, AColourPickedOnAnAcousticSwatchLandsInTheFontsAndCo
     const QColor picked(before.red() ^ 0x55, 8, 9);
     ASSERT_TRUE(view->m_acousticSettings->m_pitchOnSpectrumColor->applyColor(picked));
     EXPECT_TRUE(fonts->isModified()) << "the pick is the fonts page's own edit";
-    if (PropertyGrid::Property* entry = fonts->tree()->colorProperty(ColorTable::PitchLine))
+    if (PropertyGrid::Property* entry = fonts->tree()->colorProperty(ColorTable::PitchLine)) {
         EXPECT_EQ(entry->value().value<QColor>(), picked);
+    }
 
     // Without the link a swatch edits nothing of the page.
     OptionsSheet unlinked(QStringLiteral("Preferences"), nullptr, 4, services, rowsOf({4}));
