@@ -278,8 +278,10 @@ void SaveSchemaDialog::revealExportedFile(const QString& path)
 SchemeNameAnswer askSchemeNameWithDialog(QWidget* parent, const SchemeNameRequest& request)
 {
     SaveSchemaDialog dialog(request.name.toUtf8().toStdString(), request.description.toUtf8().toStdString(),
-                            request.category.toUtf8().toStdString(), false, request.allowRename,
-                            request.showDescription, parent);
+                            request.category.toUtf8().toStdString(), request.offerOverwrite,
+                            request.allowRename, request.showDescription, parent, request.exportItem);
+    if (request.copyOnly)
+        dialog.forceCopy();
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);
     SchemeNameAnswer answer;
@@ -288,5 +290,6 @@ SchemeNameAnswer askSchemeNameWithDialog(QWidget* parent, const SchemeNameReques
     answer.description = dialog.getDescription();
     answer.category = dialog.getCategory();
     answer.saveAction = dialog.getSaveAction();
+    answer.overwrite = dialog.isOverwriteChecked();
     return answer;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 class RecordingPrompter : public UserPrompter
@@ -117,6 +118,20 @@ public:
         return folder;
     }
     std::deque<QString> folders;
+    // Keep / Load / Cancel from `keepLoad` (empty: Cancel).
+    int askKeepLoadCancel(QWidget*, const QString& text, const QString& informativeText, const QString& keepText,
+                          const QString& loadText) override
+    {
+        calls.push_back({"keepLoad", informativeText, text});
+        keepLoadButtons.push_back({keepText, loadText});
+        if (keepLoad.empty())
+            return CancelLoad;
+        const int answer = keepLoad.front();
+        keepLoad.pop_front();
+        return answer;
+    }
+    std::deque<int> keepLoad;
+    std::vector<std::pair<QString, QString>> keepLoadButtons;
 
     struct SaveRequest
     {

@@ -269,6 +269,24 @@ QImage speakerIcon()
     p.drawArc(QRectF(26, 12, 28, 40), -50 * 16, 100 * 16);
     return image;
 }
+// Two opposed arrows, upper one to the right, lower one to the left: the
+// tone generator's "Swap from and to".
+QImage swapIcon()
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor ink(70, 76, 88);
+    p.setPen(QPen(ink, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(5, 10), QPointF(24, 10));
+    p.drawLine(QPointF(27, 22), QPointF(8, 22));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(QPolygonF({QPointF(20, 4.5), QPointF(28.5, 10), QPointF(20, 15.5)}));
+    p.drawPolygon(QPolygonF({QPointF(12, 16.5), QPointF(3.5, 22), QPointF(12, 27.5)}));
+    return image;
+}
 } // namespace
 
 bool writeDialogPictures(const QString& folder, const QString& optionsFolder)
@@ -280,5 +298,6 @@ bool writeDialogPictures(const QString& folder, const QString& optionsFolder)
     ok = write(splash(), out.filePath("splash_SV.png")) && ok;
     ok = write(cursorPicture(), out.filePath("WindowsMouseCursor.png")) && ok;
     ok = write(speakerIcon(), QDir(optionsFolder).filePath("icohd_previewPlayback@2x.png")) && ok;
+    ok = write(swapIcon(), out.filePath("swap@2x.png")) && ok;
     return ok;
 }

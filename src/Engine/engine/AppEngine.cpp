@@ -423,6 +423,16 @@ Options::ToneGeneratorOptions& AppEngine::getDefaultToneGeneratorOptions() const
     return implementation->defaultToneGeneratorOptions;
 }
 
+void AppEngine::setToneGeneratorMode(int mode)
+{
+    implementation->toneGeneratorMode = mode;
+}
+
+int AppEngine::getToneGeneratorMode() const
+{
+    return implementation->toneGeneratorMode;
+}
+
 Options::ImageExportOptions& AppEngine::getImageExportOptions() const
 {
     return implementation->imageExportOptions;

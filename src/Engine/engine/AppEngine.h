@@ -252,6 +252,10 @@ public:
     // global set ("DefaultToneGeneratorOptions") the presets fall back to.
     Options::ToneGeneratorOptions& getToneGeneratorOptions() const;
     Options::ToneGeneratorOptions& getDefaultToneGeneratorOptions() const;
+    // The tone generator's mode (0 idle); stored only, since no live
+    // generator player runs.
+    void setToneGeneratorMode(int mode);
+    int getToneGeneratorMode() const;
     Options::ImageExportOptions& getImageExportOptions() const;
     Options::ExportDataOptions& getDataExportOptions() const;
     SliderDataCache& getSliderDataCache() const;

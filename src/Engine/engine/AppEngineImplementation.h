@@ -212,6 +212,7 @@ public:
     // the one the dialog edits and Generate renders.
     Options::ToneGeneratorOptions defaultToneGeneratorOptions{true};
     Options::ToneGeneratorOptions toneGeneratorOptions{false};
+    int toneGeneratorMode = 0;
     Options::ImageExportOptions imageExportOptions;
     Options::ExportDataOptions dataExportOptions;
     SliderDataCache sliderDataCache;

@@ -18,6 +18,8 @@ namespace
 constexpr double twoPi = 2.0 * M_PI;
 constexpr double simpleSinePhase = 4.71238898038469; // 3 pi / 2: the cosine becomes a sine
 constexpr double blockSeconds = 60.0;
+// Irregularity of an amplitude is entered in percent and rendered in cents
+// of amplitude; cent targets (pitch, sine frequencies) take it as entered.
 constexpr double noiseAmplitudeScale = 12.0;
 
 // Collects cent offsets; becomes a SumCents as soon as a second term comes.
@@ -154,7 +156,8 @@ void SoundGenerator::prepare(double duration)
         if (found == m_options.noiseParams.end() || !found->second.enabled)
             continue;
         NoiseParam scaled = found->second;
-        scaled.amplitude *= noiseAmplitudeScale;
+        if (!Options::isFrequencyTarget(key))
+            scaled.amplitude *= noiseAmplitudeScale;
         auto source = std::make_unique<CoherentNoiseSource>();
         source->setup(scaled, m_seed, m_sampleRate);
         m_noiseSources[key] = std::move(source);

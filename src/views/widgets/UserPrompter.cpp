@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace
 {
@@ -45,6 +46,24 @@ bool UserPrompter::askOkCancel(QWidget* parent, const QString& title, const QStr
 QString UserPrompter::chooseFolder(QWidget* parent, const QString& caption, const QString& startFolder)
 {
     return QFileDialog::getExistingDirectory(parent, caption, startFolder, QFileDialog::ShowDirsOnly);
+}
+
+int UserPrompter::askKeepLoadCancel(QWidget* parent, const QString& text, const QString& informativeText,
+                                    const QString& keepText, const QString& loadText)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Question);
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    QPushButton* keep = box.addButton(keepText, QMessageBox::RejectRole);
+    QPushButton* load = box.addButton(loadText, QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == keep)
+        return KeepCurrent;
+    if (box.clickedButton() == load)
+        return LoadFromProfile;
+    return CancelLoad;
 }
 
 namespace

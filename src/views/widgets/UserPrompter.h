@@ -13,6 +13,8 @@
 class QWidget;
 
 // What the scheme-name dialog is asked to show.
+class LoadableFromXML;
+
 struct SchemeNameRequest
 {
     QString title;
@@ -21,6 +23,9 @@ struct SchemeNameRequest
     QString category;
     bool allowRename = false;     // offer Rename beside Copy
     bool showDescription = false; // show the description and category fields
+    bool copyOnly = false;        // Copy chosen, the choice hidden
+    bool offerOverwrite = false;  // "overwrite existing" shown and checked
+    const LoadableFromXML* exportItem = nullptr; // offered for export, when given
 };
 
 // What the user chose; the texts as typed.
@@ -37,6 +42,7 @@ struct SchemeNameAnswer
     QString description;
     QString category;
     int saveAction = NoAction;
+    bool overwrite = false; // "overwrite existing" checked
 };
 
 class UserPrompter
@@ -78,6 +84,19 @@ public:
     // An existing folder (folders only), starting at startFolder; empty
     // when the user cancelled.
     virtual QString chooseFolder(QWidget* parent, const QString& caption, const QString& startFolder);
+
+    // Answers of askKeepLoadCancel.
+    enum KeepLoadAnswer
+    {
+        KeepCurrent = 0,
+        LoadFromProfile = 1,
+        CancelLoad = 2
+    };
+    // A question whether to keep what the user has or take what a profile
+    // brings: the keep button (reject role), the load button (accept role)
+    // and Cancel.
+    virtual int askKeepLoadCancel(QWidget* parent, const QString& text, const QString& informativeText,
+                                  const QString& keepText, const QString& loadText);
 
     // The prompter that asks the user with modal dialogs.
     static UserPrompter& standard();

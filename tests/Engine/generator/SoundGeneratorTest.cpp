@@ -212,6 +212,25 @@ TEST(SoundGenerator, VibratoSwingAndPeriod)
     EXPECT_NEAR(period, 0.2, 0.002) << "5 Hz vibrato";
 }
 
+TEST(SoundGenerator, PitchIrregularitySwingsByItsCents)
+{
+    // 50 cent of irregularity on the pitch stays within 50 cent (the percent
+    // scale of amplitude targets once made it 600).
+    ToneGeneratorOptions options = pureTone(220.0, 220.0, 0);
+    options.duration = 4.0;
+    options.setModifierEnabled(1, true);
+    options.noiseParams[0].frequency = 5.0;
+    options.noiseParams[0].amplitude = 50.0;
+    const auto points = zeroCrossingFrequencies(generate(options, 44100.0, true, 7), 44100.0);
+    double widest = 0.0;
+    for (const FrequencyPoint& point : points) {
+        if (point.time > 0.2 && point.time < 3.8)
+            widest = std::max(widest, std::fabs(1200.0 * std::log2(point.frequency / 220.0)));
+    }
+    EXPECT_LE(widest, 52.0) << "cents of a frequency target are taken as entered";
+    EXPECT_GE(widest, 10.0) << "the irregularity acts";
+}
+
 TEST(SoundGenerator, WhiteNoiseStatisticsAndSeeds)
 {
     ToneGeneratorOptions options;
