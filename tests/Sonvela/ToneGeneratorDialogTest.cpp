@@ -5,6 +5,7 @@
 // into a real file session (length, undo, redo, spectrum, channel format).
 #include "DialogSessionFixture.h"
 #include "RecordingPrompter.h"
+#include "Engine/generator/DftMagnitude.h"
 
 #include "QDateTimeEdit2.h"
 #include "ToneGeneratorDialog.h"
@@ -75,15 +76,6 @@ protected:
     ToneGeneratorSchemaManager savedPresets;
 };
 
-double dftMagnitude(const std::vector<float>& samples, int begin, int count, double frequency, double rate)
-{
-    std::complex<double> sum;
-    for (int k = 0; k < count; ++k) {
-        const double angle = -2.0 * M_PI * frequency * k / rate;
-        sum += static_cast<double>(samples[begin + k]) * std::complex<double>(std::cos(angle), std::sin(angle));
-    }
-    return 2.0 * std::abs(sum) / count;
-}
 } // namespace
 
 TEST_F(ToneGeneratorDialogTest, FundamentalChoicesRoundTrip)

@@ -7,6 +7,8 @@
 #include "generator/PitchStepTable.h"
 #include "generator/SoundGenerator.h"
 
+#include "DftMagnitude.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,17 +61,6 @@ std::vector<float> generate(const ToneGeneratorOptions& options, double sampleRa
     if (blockSizes)
         *blockSizes = sink.blockSizes;
     return sink.samplesSeen;
-}
-
-// Magnitude of a plain DFT at one frequency over [begin, begin + count).
-double dftMagnitude(const std::vector<float>& samples, int begin, int count, double frequency, double rate)
-{
-    std::complex<double> sum;
-    for (int k = 0; k < count; ++k) {
-        const double angle = -2.0 * M_PI * frequency * k / rate;
-        sum += static_cast<double>(samples[begin + k]) * std::complex<double>(std::cos(angle), std::sin(angle));
-    }
-    return 2.0 * std::abs(sum) / count;
 }
 
 struct FrequencyPoint
