@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AmbitusView</name>
+    <message>
+        <source>Transparency: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
@@ -89,6 +96,184 @@
     </message>
     <message>
         <source>Reset all options on this dialog to the factory settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalyzerOutputOptionsDialog</name>
+    <message>
+        <source>Long-term view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Long-term view&lt;/b&gt;&lt;br/&gt;Display the long-term view, which may contain the spectrogram and the fundamental pitch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spectrogram shows how the frequency intensities change over time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If enabled, the frequency of the fundamental pitch will be marked on top of the spectrogram.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean Pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrogram has vertical frequency axis, and horizontal time axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrogram has horizontal frequency axis, and vertical time axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short-term view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Short-term view&lt;/b&gt;&lt;br/&gt;Display the short-term view, which may contain the spectrum, the long-term average spectrum, and the pitch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spectrum displays the intensities of each frequency at the current time position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display the average spectrum for the current selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the current fundamental pitch on top of the spectrum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum has vertical frequency axis, and horizontal intensity axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum has horizontal frequency axis, and vertical intensity axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monochrome Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline and Monochrome Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colored Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline and Colored Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalize Spectrum to loudest intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalize the spectrum so that the loudest point has 0dB, and all other points are scaled relative to that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch and Cursor Text Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If enabled, the note name of the pitch under the current cursor pos will be printed on the secondary spectrum.&lt;br/&gt;Hence, the note name will only be visible if the secondary spectrum is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display the frequency of the current pitch on the secondary spectrum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show current note on piano and staff view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If enabled, the note of the current cursor pos will be highlighted as pressed key on the piano, and as musical note on the staff view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalyzerViewSettingsParent</name>
+    <message>
+        <source>Analyzer View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Analyzer View&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acoustic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EGG</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -632,6 +817,121 @@ Please restart the application for all changes to take effect.</source>
     </message>
 </context>
 <context>
+    <name>EggSettingsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EGG History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;EGG History&lt;/b&gt;&lt;br/&gt;Display the EGG History, which shows a long-term view&lt;br/&gt;of the Closed Quotient (CQ) and/or the Wavegram.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Quotient (CQ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dEGG Max and Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EGG Wavegram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dEGG Wavegram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The EGG Wavegram will be enabled in future versions of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The dEGG Wavegram will be enabled in future versions of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short-term Audio / EGG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Short-term Audio / EGG&lt;/b&gt;&lt;br/&gt;Display a short-term view of&lt;br/&gt;the Audio and EGG signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electroglottograph (EGG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EGG Derivative (dEGG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Quotient </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CQ Determination Method:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criterion Level for Close and Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close: dEGG Max, Open: dEGG Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close: dEGG Max, Open: Criterion Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criterion Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Criterion Level&lt;/b&gt;&lt;br/&gt;The Criterion Level (or CL) is an imaginary line that is drawn across the EGG signal.&lt;br/&gt;The parts of the signal above the CL line are counted as closed, and the parts below&lt;br/&gt;the line are counted as open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wavegrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EGG Wavegram Colormap:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dEGG Wavegram Colormap:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Polarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invert audio polarity for display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invert EGG polarity for display</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportHotkeyDialog</name>
     <message>
         <source>Export with Hotkey</source>
@@ -1004,6 +1304,10 @@ but will also result in a larger file.</source>
     </message>
     <message>
         <source>Master Volume for all audio playback: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feature is not yet implemented.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4068,6 +4372,145 @@ It was selected; nothing was added.</source>
     </message>
 </context>
 <context>
+    <name>ScaleOptionsDialog</name>
+    <message>
+        <source>Frequency Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Frequency Scale&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set lowest displayed note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set highest displayed note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest displayed frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest displayed frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the linear scale for frequencies and notes.&lt;br/&gt;All harmonics will have the same distance to each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logarithmic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the log scale for frequencies and notes.&lt;br/&gt;All keys on the piano will have the same size.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Musical Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show note name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accidental:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the sharp symbol as accidental.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the flat symbol as accidental.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concert Pitch A:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the concert pitch that is used to calculate all note frequencies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notation System:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the notation system for the piano keys and note names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw note frequencies on analyzer view background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display lines that correspond to each well-tempered tone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color by Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staff View Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency Colormap:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octave Start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScaleWidgetController</name>
     <message>
         <source> Hz</source>
@@ -4263,6 +4706,158 @@ It was selected; nothing was added.</source>
     </message>
     <message>
         <source>Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SliderOptionsDialog</name>
+    <message>
+        <source>Rovarezi Sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Rovarezi Sliders&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If checked, sliders will be shown on top of the spectrogram and spectrum.&lt;br/&gt;If unchecked, the sliders still exist, but won&apos;t be displayed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fixate sliders on screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If enabled, sliders will be fixated on the screen, even while the recording is scrolled.&lt;br/&gt;If disabled, sliders will be placed at specific times in the recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of overtone sliders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of overtone sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovarezi Slider Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide middle labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If checked, only the fundamental and highest harmonic of a slider will be shown with notename and frequency.&lt;br/&gt;The other harmonics will only have their number shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If set, the sliders in the analyzer view will be made transparent so that the spectrogram underneath can shine through.&lt;br/&gt;&lt;span style=&quot;color:red&quot;&gt;&lt;b&gt;Caution:&lt;/b&gt; this can be slow on older computers.&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undertone octaves only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When set, show only those undertones that are an octave of the fundamental.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no snapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable all snapping when moving sliders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snap to nearest musical note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If set, sliders can only be moved on well-tempered tones.&lt;br/&gt;Hold ALT while moving sliders to reverse snapping behavior temporarily.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snap to nearest peak in spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When moving sliders, snap to the nearest spectral peak in the current recording at the current cursor pos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highlight note borders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the borders between notes in a brighter color for better visibility during editing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play sliders during playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Slider Playback&lt;/b&gt;&lt;br/&gt;Play sliders during playback of the recording.&lt;br/&gt;This only works for sliders that are bound to the recording, and not for sliders that are fixated on the screen.&lt;br/&gt;&lt;br/&gt;Select top labels (highest overtone) and fundamental label to be played with the checkboxes below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play top labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If enabled, when clicking on the fundamental tone of an overtone slider, the highest tone will be played together with the fundmental.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play bottom labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If enabled, play the slider of the first harmonic (the fundamental) during slider playback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play multiple sliders in stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If enabled, play multiple slider in stereo. For example, if there are four sliders, the left two sliders will be played by the left channel, and the right two sliders will be played by the right channel.&lt;br/&gt;
+If not enabled, all sliders will be played together in mono.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set single slider when playing tones in other view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This allows to practice single tones taken from a longer piece.&lt;br/&gt; When two views are active, and one view has only a single slider, clicking on a slider in the other view, or on the piano, will set the fundamental for the single slider.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6478,6 +7073,259 @@ Do you want to reassign the hotkey to the action &apos;%s&apos;?</source>
     </message>
 </context>
 <context>
+    <name>ToneGeneratorDialog</name>
+    <message>
+        <source>Constant Pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major triad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor triad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifth + Fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweep (linear)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweep (log)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semitone steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sine Wave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify amount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harmonic Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fundamental factor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt (dB/Octave):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dB/Rovarezi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half intensity/Octave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add overtones up to this frequency (or half the sampling rate, whichever is lower).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Each overtone will have the frequency of its predecessor multiplied by the entered factor. If the factor is 2.0, this is the same as selecting Octaves.&lt;/p&gt;&lt;p&gt;In mathematical terms:&lt;br/&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;factor*frequency(n-1)&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Each overtone will have the frequency of the fundamental, multiplied by a factor and by the number of the overtone. If the factor is 1.0, this will generate the harmonic series. In other words, the factor sets the distance between consecutive overtones.&lt;/p&gt;&lt;p&gt;In mathematical terms:&lt;br/&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToneGeneratorDialog2</name>
+    <message>
+        <source>Frequency (Pitch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Irregularity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;pitch&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sine Wave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;pitch&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplitude (Volume)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective Range: %1 Hz to %2 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective Range: %1 to %2 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective Range: %1 to %2 cent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToneGeneratorDialogBase</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the online help for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fundamental &amp;&amp; Overtones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; contains resonances that will overwrite your current ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UndoRedoMenu</name>
     <message>
         <source>Redo</source>
@@ -6524,6 +7372,104 @@ Do you want to reassign the hotkey to the action &apos;%s&apos;?</source>
     </message>
     <message>
         <source>The update was not installed: %1.&lt;br/&gt;Sonvela keeps running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VibratoSettingsDialog</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibrato view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Vibrato view&lt;/b&gt;&lt;br/&gt;Display the vibrato view, which may contain the vibrato rate and/or extent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show mean pitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show individual cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extrapolate half cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak threshold:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera preview only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Input Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Webcam Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show effective recording speed (Frames per Second)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,7 +4,9 @@
 // exists and the update pass leaves the actions' states as they are.
 #include "MainWindow/MainWindow.h"
 
+#include "ToneGeneratorDialogBase.h"
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "engine/AppEngine.h"
 
 #include <QAction>
 
@@ -12,7 +14,11 @@
 void MainWindow::OnFileOpenVideolink() {}
 void MainWindow::OnFileSavescreenshot() {}
 void MainWindow::OnEditSetselection() {}
-void MainWindow::OnEditGeneratesound() {}
+void MainWindow::OnEditGeneratesound()
+{
+    // One dialog at a time; the input channel format is restored inside.
+    ToneGeneratorDialogBase::openForMainWindow(this, *AppEngine::instance(), this);
+}
 void MainWindow::OnToolsZoomin() {}
 void MainWindow::OnToolsZoomout() {}
 void MainWindow::OnViewPiano() {}
