@@ -7,8 +7,21 @@
 #include "ToneGeneratorDialogBase.h"
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
 #include "engine/AppEngine.h"
+#include "CVarnikGraphApp.h"
+#include "options/ApplicationOptionsServices.h"
+#include "options/OptionsSheet.h"
 
 #include <QAction>
+
+namespace
+{
+// The Preferences on a start page (0: the page shown last).
+void showOptions(QWidget* window, int startCode)
+{
+    ApplicationOptionsServices services(*CVarnikGraphApp::instance());
+    showOptionsSheet(window, startCode, services);
+}
+} // namespace
 
 // --- command handlers and update handlers, in identifier order ---
 void MainWindow::OnFileOpenVideolink() {}
@@ -61,7 +74,10 @@ void MainWindow::OnUpdateMarkersShowallmarkers(QAction*) {}
 void MainWindow::OnMarkersRemoveAllOverlays() {}
 void MainWindow::OnMarkersImportfolderstructure() {}
 void MainWindow::OnToolsManageprofiles() {}
-void MainWindow::OnToolsOptions() {}
+void MainWindow::OnToolsOptions()
+{
+    showOptions(this, 0);
+}
 void MainWindow::OnWindowTilehorizontally() {}
 void MainWindow::OnUpdateWindowTilehorizontally(QAction*) {}
 void MainWindow::OnWindowTilevertically() {}
@@ -100,13 +116,34 @@ void MainWindow::OnMdiNewHorzTabGroup() {}
 void MainWindow::OnMdiNewVertGroup() {}
 void MainWindow::OnZoominCurrent() {}
 void MainWindow::OnZoomoutCurrent() {}
-void MainWindow::OnOptionsAudio() {}
-void MainWindow::OnOptionsDevice() {}
-void MainWindow::OnOptionsAnalyzer() {}
-void MainWindow::OnOptionsAnalyzerview() {}
-void MainWindow::OnOptionsColormap() {}
-void MainWindow::OnOptionsScale() {}
-void MainWindow::OnOptionsSliders() {}
+void MainWindow::OnOptionsAudio()
+{
+    showOptions(this, 1);
+}
+void MainWindow::OnOptionsDevice()
+{
+    showOptions(this, 2);
+}
+void MainWindow::OnOptionsAnalyzer()
+{
+    showOptions(this, 3);
+}
+void MainWindow::OnOptionsAnalyzerview()
+{
+    showOptions(this, 4);
+}
+void MainWindow::OnOptionsColormap()
+{
+    showOptions(this, 5);
+}
+void MainWindow::OnOptionsScale()
+{
+    showOptions(this, 6);
+}
+void MainWindow::OnOptionsSliders()
+{
+    showOptions(this, 7);
+}
 void MainWindow::OnToggleLanguage() {}
 void MainWindow::OnMarkerSearch() {}
 void MainWindow::OnMarkerEditcurrent() {}
@@ -137,8 +174,14 @@ void MainWindow::OnViewSpectrumPiano() {}
 void MainWindow::OnUpdateViewSpectrumPiano(QAction*) {}
 void MainWindow::OnViewSpectrumAmbitusview() {}
 void MainWindow::OnUpdateViewSpectrumAmbitusview(QAction*) {}
-void MainWindow::OnEditfundamentalrangescheme() {}
-void MainWindow::OnUpdateEditfundamentalrangescheme(QAction*) {}
+void MainWindow::OnEditfundamentalrangescheme()
+{
+    showOptions(this, 10);
+}
+void MainWindow::OnUpdateEditfundamentalrangescheme(QAction* action)
+{
+    action->setEnabled(true);
+}
 void MainWindow::OnViewHideStaffView() {}
 void MainWindow::OnVowelchartcontextShowresonancematrix() {}
 void MainWindow::OnUpdateVowelchartcontextShowresonancematrix(QAction*) {}
@@ -152,7 +195,10 @@ void MainWindow::OnVowelchartcontextControlrulers() {}
 void MainWindow::OnUpdateVowelchartcontextControlrulers(QAction*) {}
 void MainWindow::OnVowelchartcontextEditvowelpositions() {}
 void MainWindow::OnUpdateVowelchartcontextEditvowelpositions(QAction*) {}
-void MainWindow::OnVowelchartcontextEditfrequencyranges() {}
+void MainWindow::OnVowelchartcontextEditfrequencyranges()
+{
+    showOptions(this, 12);
+}
 void MainWindow::OnViewHideVowelChart() {}
 void MainWindow::OnMarkercontextExploreFolder() {}
 void MainWindow::OnViewHideMarkerlist() {}
