@@ -1,4 +1,5 @@
 #include "analysis/AutoCorrelationFftw.h"
+#include "analysis/VectorClones.h"
 
 #include "foundation/Log.h"
 
@@ -10,7 +11,7 @@ namespace
 // bins, and the scaled round trip into doubles; cloned for AVX2 and the
 // baseline, the file built with the vectoriser's cheap cost model.
 template <typename Real>
-__attribute__((target_clones("avx2", "default"))) void powerInPlace(Real* __restrict b, int bins)
+SONVELA_VECTOR_CLONES void powerInPlace(Real* __restrict b, int bins)
 {
     for (int k = 0; k <= bins; ++k) {
         const Real re = b[2 * k];
@@ -21,7 +22,7 @@ __attribute__((target_clones("avx2", "default"))) void powerInPlace(Real* __rest
 }
 
 template <typename Real>
-__attribute__((target_clones("avx2", "default"))) void scaledLags(const Real* __restrict a, double* __restrict out,
+SONVELA_VECTOR_CLONES void scaledLags(const Real* __restrict a, double* __restrict out,
                                                                     int count, double scale)
 {
     for (int i = 0; i < count; ++i)

@@ -1,4 +1,5 @@
 #include "analysis/Tartini3.h"
+#include "analysis/VectorClones.h"
 
 #include "analysis/AutoCorrelation.h"
 #include "analysis/KeyMaxima.h"
@@ -43,7 +44,7 @@ constexpr int minimumHarmonicsAboveNoise = 3;
 // baseline; the file is built with the vectoriser's cheap cost model.
 
 // The largest magnitude of n samples.
-__attribute__((target_clones("avx2", "default"))) double peakOf(const double* __restrict x, int n)
+SONVELA_VECTOR_CLONES double peakOf(const double* __restrict x, int n)
 {
     // Four lanes by hand: the vectoriser leaves a floating-point maximum
     // alone (NaN ordering), and a block holds no NaN worth keeping.
@@ -66,7 +67,7 @@ __attribute__((target_clones("avx2", "default"))) double peakOf(const double* __
 }
 
 // x[i] of a float block as doubles.
-__attribute__((target_clones("avx2", "default"))) void widen(const float* __restrict in, double* __restrict out,
+SONVELA_VECTOR_CLONES void widen(const float* __restrict in, double* __restrict out,
                                                                int n)
 {
     for (int i = 0; i < n; ++i)
@@ -74,7 +75,7 @@ __attribute__((target_clones("avx2", "default"))) void widen(const float* __rest
 }
 
 // values[p] = 2 values[p] / sums[p] for p < count (every sum positive).
-__attribute__((target_clones("avx2", "default"))) void divideBySums(double* __restrict values,
+SONVELA_VECTOR_CLONES void divideBySums(double* __restrict values,
                                                                       const double* __restrict sums, int count)
 {
     for (int p = 0; p < count; ++p)
@@ -86,7 +87,7 @@ __attribute__((target_clones("avx2", "default"))) void divideBySums(double* __re
 // binary search over the bit patterns (which order non-negative floats as
 // integers) for the smallest t with more than k values at or below it. NaN
 // and negative values rank above everything.
-__attribute__((target_clones("avx2", "default"))) float rankedValue(const float* __restrict values, int n, int k)
+SONVELA_VECTOR_CLONES float rankedValue(const float* __restrict values, int n, int k)
 {
     uint32_t low = 0;
     uint32_t high = 0x7f800000u; // +infinity
