@@ -188,17 +188,17 @@ QImage layoutPicture(bool logLayout)
     if (logLayout) {
         const QRectF staffArea(body.left(), body.top(), 110, body.height() - 122);
         const QRectF pianoArea(staffArea.right() + 6, body.top(), 60, staffArea.height());
-        const QRectF spec(pianoArea.right() + 6, body.top(), 820, staffArea.height());
-        const QRectF side(spec.right() + 6, body.top(), body.right() - spec.right() - 6, staffArea.height());
+        const QRectF spectrumArea(pianoArea.right() + 6, body.top(), 820, staffArea.height());
+        const QRectF side(spectrumArea.right() + 6, body.top(), body.right() - spectrumArea.right() - 6, staffArea.height());
         staff(p, staffArea);
         piano(p, pianoArea);
-        spectrogram(p, spec, true, true);
-        pitchLine(p, spec);
+        spectrogram(p, spectrumArea, true, true);
+        pitchLine(p, spectrumArea);
         spectrum(p, side, true, true);
     } else {
-        const QRectF spec(body.left(), body.top(), body.width(), 300);
-        const QRectF below(body.left(), spec.bottom() + 6, body.width(), wave.top() - spec.bottom() - 12);
-        spectrogram(p, spec, false, true);
+        const QRectF spectrumArea(body.left(), body.top(), body.width(), 300);
+        const QRectF below(body.left(), spectrumArea.bottom() + 6, body.width(), wave.top() - spectrumArea.bottom() - 12);
+        spectrogram(p, spectrumArea, false, true);
         spectrum(p, below, false, false);
     }
     waveform(p, wave);

@@ -21,13 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ContinuousIntegration.h"
+
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace
 {
-bool onCi() { return qgetenv("CI") == "true"; }
 
 // Polls every 50 ms for at most limitMs.
 bool waitFor(const std::function<bool()>& condition, int limitMs)
@@ -142,11 +143,8 @@ protected:
 
 TEST_F(MainWindowEndToEndTest, RecordDrawsTheInputIntoTheSpectrogram)
 {
-    if (!playSine()) {
-        if (onCi())
-            FAIL() << "pactl could not load module-sine into the test sound server";
-        GTEST_SKIP() << "no test sound server";
-    }
+    if (!playSine())
+        SONVELA_MISSING_PREREQUISITE("pactl could not load module-sine into the test sound server");
     start({"/record"});
     ASSERT_TRUE(waitFor([&] { return !sonvelaWindowTitle().isEmpty(); }, 20000)) << log().toStdString();
     ASSERT_TRUE(waitForLog("post-start-up sequence finished", 20000)) << log().toStdString();
