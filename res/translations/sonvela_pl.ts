@@ -1310,6 +1310,18 @@ but will also result in a larger file.</source>
         <source>This feature is not yet implemented.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sonvela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &apos;%1&apos; was applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>

@@ -68,7 +68,9 @@ class MdiPaneManager;
 class MultiOpenGLMdiParentWindow;
 class NumericEditButton;
 class NumericEditSpinBox;
+class OptionsSheetServices;
 class OutputVolumeSlider;
+class ProfileDialogServices;
 class QDialog;
 class QDockWidget;
 class QLabel;
@@ -260,7 +262,7 @@ public:
     // --- the control and settings reactions of the toolbar (filled by the
     // settings, profile and toolbar-control handlers) ---
     void endProfileAppliedNotice();
-    void showProfileAppliedNotice(const QString& name);
+    void showProfileAppliedNotice();
     void fillProfileCombo();
     void updateNumSlidersControls();
     void updateNoteRangeCombos();
@@ -275,6 +277,9 @@ public:
     void undoOnce();
     void redoOnce();
     void onMasterVolumeSliderChanged();
+    // The Preferences on a start page (0: the page shown last), run through
+    // the dialog runner; the sheet deletes itself when closed.
+    void showOptions(int page);
 
     // --- seams for tests ---
     void setPrompter(UserPrompter* prompter) { customPrompter = prompter; }
@@ -284,6 +289,10 @@ public:
     using DialogRunner = std::function<int(QDialog& dialog)>;
     void setDialogRunner(DialogRunner runner) { dialogRunner = std::move(runner); }
     int runDialog(QDialog& dialog);
+    // What the profile and options commands use of the application (null:
+    // the running application's own). Not owned.
+    void setProfileServices(ProfileDialogServices* services) { customProfileServices = services; }
+    void setOptionsServices(OptionsSheetServices* services) { customOptionsServices = services; }
     // The longest makeNewRecordingName waits for another instance's lock.
     void setRecordingNameLockTimeout(int milliseconds) { recordingNameLockMs = milliseconds; }
 
@@ -319,6 +328,12 @@ public:
     bool isDeviceChangeTimerActive() const { return deviceChangeTimer.isActive(); }
     int lastContextMenu() const { return lastContextMenuNumber; }
     BoundingRectWidget* overlay() const { return overlayWidget; }
+    FontStyleComboBox* noteMinComboBox() const { return noteMinCombo.data(); }
+    FontStyleComboBox* noteMaxComboBox() const { return noteMaxCombo.data(); }
+    bool isProfileNoticeShown() const { return noticeShown; }
+    QTimer& profileNoticeTimer() { return noticeTimer; }
+    QSystemTrayIcon* profileNoticeTrayIcon() const { return trayIcon; }
+    QWidget* setSelectionWindow() const { return setSelectionDialog.data(); }
 
 signals:
     void mainWindowHasMoved();
@@ -385,7 +400,7 @@ private:
     std::vector<QPointer<QWidget>> spacers;
     QPointer<QWidget> profileSpacer;
     QPointer<FontStyleComboBox> profileCombo;
-    QStringList profileNames;
+    std::vector<std::string> profileNames;
     QPointer<QWidget> numSlidersBox;
     QPointer<SlidersSpinBox> numSlidersSpin;
     QPointer<NumericEditButton> numSlidersButton;
@@ -441,6 +456,8 @@ private:
     QPointer<QWidget> setSelectionDialog;
 
     UserPrompter* customPrompter = nullptr;
+    ProfileDialogServices* customProfileServices = nullptr;
+    OptionsSheetServices* customOptionsServices = nullptr;
     DialogRunner dialogRunner;
     int recordingNameLockMs = 2000;
 };

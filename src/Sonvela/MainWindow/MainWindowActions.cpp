@@ -307,6 +307,8 @@ void MainWindow::connectActions()
 void MainWindow::updateActions()
 {
     updateNumSlidersControls();
+    updateNoteRangeCombos();
+    updateScaleRangeControls();
     updateDisplayRangeSliders();
     if (VuvidizeZidavEzez* window = activeAnalysisWindow())
         updateUndoRedoTools(window);

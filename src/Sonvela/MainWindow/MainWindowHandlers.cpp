@@ -7,26 +7,12 @@
 #include "ToneGeneratorDialogBase.h"
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
 #include "engine/AppEngine.h"
-#include "CVarnikGraphApp.h"
-#include "options/ApplicationOptionsServices.h"
-#include "options/OptionsSheet.h"
 
 #include <QAction>
-
-namespace
-{
-// The Preferences on a start page (0: the page shown last).
-void showOptions(QWidget* window, int startCode)
-{
-    ApplicationOptionsServices services(*CVarnikGraphApp::instance());
-    showOptionsSheet(window, startCode, services);
-}
-} // namespace
 
 // --- command handlers and update handlers, in identifier order ---
 void MainWindow::OnFileOpenVideolink() {}
 void MainWindow::OnFileSavescreenshot() {}
-void MainWindow::OnEditSetselection() {}
 void MainWindow::OnEditGeneratesound()
 {
     // One dialog at a time; the input channel format is restored inside.
@@ -73,11 +59,6 @@ void MainWindow::OnMarkersShowallmarkers() {}
 void MainWindow::OnUpdateMarkersShowallmarkers(QAction*) {}
 void MainWindow::OnMarkersRemoveAllOverlays() {}
 void MainWindow::OnMarkersImportfolderstructure() {}
-void MainWindow::OnToolsManageprofiles() {}
-void MainWindow::OnToolsOptions()
-{
-    showOptions(this, 0);
-}
 void MainWindow::OnWindowTilehorizontally() {}
 void MainWindow::OnUpdateWindowTilehorizontally(QAction*) {}
 void MainWindow::OnWindowTilevertically() {}
@@ -116,45 +97,12 @@ void MainWindow::OnMdiNewHorzTabGroup() {}
 void MainWindow::OnMdiNewVertGroup() {}
 void MainWindow::OnZoominCurrent() {}
 void MainWindow::OnZoomoutCurrent() {}
-void MainWindow::OnOptionsAudio()
-{
-    showOptions(this, 1);
-}
-void MainWindow::OnOptionsDevice()
-{
-    showOptions(this, 2);
-}
-void MainWindow::OnOptionsAnalyzer()
-{
-    showOptions(this, 3);
-}
-void MainWindow::OnOptionsAnalyzerview()
-{
-    showOptions(this, 4);
-}
-void MainWindow::OnOptionsColormap()
-{
-    showOptions(this, 5);
-}
-void MainWindow::OnOptionsScale()
-{
-    showOptions(this, 6);
-}
-void MainWindow::OnOptionsSliders()
-{
-    showOptions(this, 7);
-}
-void MainWindow::OnToggleLanguage() {}
 void MainWindow::OnMarkerSearch() {}
 void MainWindow::OnMarkerEditcurrent() {}
 void MainWindow::OnMarkersZoomtopreviousmarker() {}
 void MainWindow::OnMarkersZoomtonextmarker() {}
 void MainWindow::OnToolsRewindStartOfFile() {}
 void MainWindow::OnToolsForwardEndOfFile() {}
-void MainWindow::OnVolumeIncreaseinput() {}
-void MainWindow::OnVolumeDecreaseinput() {}
-void MainWindow::OnVolumeIncreaseoutput() {}
-void MainWindow::OnVolumeDecreaseoutput() {}
 void MainWindow::OnToolsUseVideo() {}
 void MainWindow::OnUpdateToolsUseVideo(QAction*) {}
 void MainWindow::OnSoundgeneratorStartplayback() {}
@@ -174,31 +122,9 @@ void MainWindow::OnViewSpectrumPiano() {}
 void MainWindow::OnUpdateViewSpectrumPiano(QAction*) {}
 void MainWindow::OnViewSpectrumAmbitusview() {}
 void MainWindow::OnUpdateViewSpectrumAmbitusview(QAction*) {}
-void MainWindow::OnEditfundamentalrangescheme()
-{
-    showOptions(this, 10);
-}
-void MainWindow::OnUpdateEditfundamentalrangescheme(QAction* action)
-{
-    action->setEnabled(true);
-}
 void MainWindow::OnViewHideStaffView() {}
-void MainWindow::OnVowelchartcontextShowresonancematrix() {}
-void MainWindow::OnUpdateVowelchartcontextShowresonancematrix(QAction*) {}
-void MainWindow::OnVowelchartcontextShowharmonicvowels() {}
-void MainWindow::OnUpdateVowelchartcontextShowharmonicvowels(QAction*) {}
-void MainWindow::OnVowelchartcontextLogarithmic() {}
-void MainWindow::OnUpdateVowelchartcontextLogarithmic(QAction*) {}
-void MainWindow::OnVowelchartcontextPlayvowels() {}
-void MainWindow::OnUpdateVowelchartcontextPlayvowels(QAction*) {}
-void MainWindow::OnVowelchartcontextControlrulers() {}
-void MainWindow::OnUpdateVowelchartcontextControlrulers(QAction*) {}
 void MainWindow::OnVowelchartcontextEditvowelpositions() {}
 void MainWindow::OnUpdateVowelchartcontextEditvowelpositions(QAction*) {}
-void MainWindow::OnVowelchartcontextEditfrequencyranges()
-{
-    showOptions(this, 12);
-}
 void MainWindow::OnViewHideVowelChart() {}
 void MainWindow::OnMarkercontextExploreFolder() {}
 void MainWindow::OnViewHideMarkerlist() {}
@@ -235,35 +161,6 @@ void MainWindow::OnUpdateVibratoExtent(QAction*) {}
 void MainWindow::OnVibratoCycles() {}
 void MainWindow::OnUpdateVibratoCycles(QAction*) {}
 void MainWindow::OnViewHideVibratoView() {}
-
-// --- toolbar controls, profiles and settings reactions ---
-void MainWindow::endProfileAppliedNotice() {}
-void MainWindow::showProfileAppliedNotice(const QString&) {}
-void MainWindow::fillProfileCombo() {}
-void MainWindow::updateNumSlidersControls() {}
-void MainWindow::updateNoteRangeCombos() {}
-void MainWindow::updateScaleRangeControls() {}
-void MainWindow::updateDisplayRangeSliders() {}
-void MainWindow::onMixerControlsChanged() {}
-void MainWindow::onInputLevelSliderChanged(int) {}
-void MainWindow::changeInputLevel(int) {}
-void MainWindow::changeMasterVolume(int) {}
-void MainWindow::onOutputZoomChanged() {}
-void MainWindow::onFrequencyScaleRangeChanged() {}
-void MainWindow::undoOnce() {}
-void MainWindow::redoOnce() {}
-void MainWindow::onMasterVolumeSliderChanged() {}
-void MainWindow::updateUndoRedoTools(VuvidizeZidavEzez*) {}
-void MainWindow::onSaveProfiles() {}
-void MainWindow::commitChangeNumSliders(double) {}
-void MainWindow::onSliderChangeDynRangeTop(int) {}
-void MainWindow::onSliderChangeOutputZoom(int) {}
-void MainWindow::onChangeChannelDisplay() {}
-void MainWindow::OnSelectProfile() {}
-void MainWindow::OnToolsSelectprofileCmd(int) {}
-void MainWindow::DoUndo(int) {}
-void MainWindow::DoRedo(int) {}
-void MainWindow::commitScaleChange() {}
 
 // --- start-up ---
 void MainWindow::checkSoundfont() {}
