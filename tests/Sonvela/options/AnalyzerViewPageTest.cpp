@@ -125,6 +125,18 @@ TEST_F(AnalyzerViewPageTest, ViewSwitchesActAtOnceThroughTheRecord)
              EXPECT_FALSE(t.m_displayPitchOnSpectrogramButton->isChecked());
              EXPECT_TRUE(t.m_displayPitchOnSpectrumButton->isChecked());
          }},
+        {"the long-term pitch shown with the long-term view off brings that view back",
+         [&] {
+             options().setAnalyzerDisplayMode(VarnikGraphOptions::spectrumPane);
+             display().setDisplayPitch(1);
+         },
+         [](AnalyzerOutputOptionsDialog& t) { return t.m_displayPitchOnSpectrogramButton; },
+         [&](AnalyzerOutputOptionsDialog& t) {
+             EXPECT_EQ(display().getDisplayPitch(), 3);
+             EXPECT_EQ(options().getAnalyzerDisplayModeBits(), 3u);
+             EXPECT_TRUE(t.m_longTermViewButton->isChecked());
+             EXPECT_TRUE(t.m_secondarySpectrumButton->isChecked());
+         }},
         {"the short-term pitch flips bit 0 only",
          [&] {
              options().setAnalyzerDisplayMode(3);

@@ -14,6 +14,7 @@
 #include "options/OptionsSheet.h"
 #include "propertygrid/Property.h"
 #include "settings/ColorTable.h"
+#include "settings/FontTable.h"
 #include "widgets/ColorPanelButton2.h"
 
 #include <QCoreApplication>
@@ -117,22 +118,91 @@ TEST_F(StandardPageRowsTest, TheNewPagesAreBuiltUnderTheirTitlesAndTheAnalyzerVi
     EXPECT_EQ(services.helpTopics, QStringList{QStringLiteral("main_analyzer_output.html")});
 }
 
-TEST_F(StandardPageRowsTest, AColourPickedOnAnAcousticSwatchLandsInTheFontsAndColoursScheme)
+// The fonts-and-colours page edits its own copy of the schemes; the global
+// collection and the live colours come back after each case.
+class SwatchLinkTest : public StandardPageRowsTest
 {
-    OptionsSheet sheet(QStringLiteral("Preferences"), nullptr, 4, services, rowsOf({4, 9}));
-    auto* view = dynamic_cast<AnalyzerViewSettingsParent*>(sheet.page(4));
-    auto* fonts = dynamic_cast<CustomizeFontsAndColorsDialog*>(sheet.page(9));
-    ASSERT_NE(view, nullptr);
-    ASSERT_NE(fonts, nullptr);
-    const QColor before = ColorTable::getQColor(ColorTable::PitchLine);
-    const QColor picked(before.red() ^ 0x55, 8, 9);
-    ASSERT_TRUE(view->m_acousticSettings->m_pitchOnSpectrumColor->applyColor(picked));
-    EXPECT_TRUE(fonts->isModified()) << "the pick is the fonts page's own edit";
-    if (PropertyGrid::Property* entry = fonts->tree()->colorProperty(ColorTable::PitchLine)) {
-        EXPECT_EQ(entry->value().value<QColor>(), picked);
+protected:
+    void SetUp() override
+    {
+        StandardPageRowsTest::SetUp();
+        savedSchemes = fontAndColorSchemes;
+        savedColors = ColorTable::instance();
+        savedFonts = FontTable::instance();
+        fontAndColorSchemes.schemes.clear();
+        fontAndColorSchemes.schemes.emplace("Mine", FontAndColorSchema());
+        fontAndColorSchemes.setCurrent("Mine");
+    }
+    void TearDown() override
+    {
+        fontAndColorSchemes = savedSchemes;
+        ColorTable::instance() = savedColors;
+        FontTable::instance() = savedFonts;
+    }
+    static int packed(const QColor& c) { return c.red() | c.green() << 8 | c.blue() << 16; }
+
+    FontAndColorSchemaManager savedSchemes;
+    ColorTable::ColorTableInstance savedColors{false, false};
+    FontTable::FontTableInstance savedFonts;
+};
+
+TEST_F(SwatchLinkTest, AColourPickedOnAnAcousticSwatchLandsInTheFontsAndColoursScheme)
+{
+    const struct
+    {
+        const char* name;
+        ColorPanelButton2* AnalyzerOutputOptionsDialog::*swatch;
+        unsigned int entry;
+    } cases[] = {
+        {"spectrum", &AnalyzerOutputOptionsDialog::m_spectrumLineColor, ColorTable::SpectrumLine},
+        {"average spectrum", &AnalyzerOutputOptionsDialog::m_ltasColor, ColorTable::AverageSpectrumLine},
+        {"pitch on the spectrogram", &AnalyzerOutputOptionsDialog::m_pitchOnSpectrogramColor, ColorTable::PitchLine},
+        {"pitch on the spectrum", &AnalyzerOutputOptionsDialog::m_pitchOnSpectrumColor, ColorTable::PitchLine},
+        {"mean pitch", &AnalyzerOutputOptionsDialog::m_meanPitchColor, ColorTable::MeanPitchLine},
+    };
+    const unsigned int swatchEntries[] = {ColorTable::SpectrumLine, ColorTable::AverageSpectrumLine,
+                                          ColorTable::PitchLine, ColorTable::MeanPitchLine};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OptionsSheet sheet(QStringLiteral("Preferences"), nullptr, 4, services, rowsOf({4, 9}));
+        auto* view = dynamic_cast<AnalyzerViewSettingsParent*>(sheet.page(4));
+        auto* fonts = dynamic_cast<CustomizeFontsAndColorsDialog*>(sheet.page(9));
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(fonts, nullptr);
+        ColorPanelButton2* swatch = view->m_acousticSettings->*c.swatch;
+        EXPECT_EQ(swatch->getColorIndex(), static_cast<int>(c.entry));
+        const FontAndColorSchema* scheme = fonts->colorSchemeManager().current;
+        ASSERT_NE(scheme, nullptr);
+        std::map<unsigned int, int> before;
+        for (unsigned int entry : swatchEntries)
+            before[entry] = scheme->colorTable.colors[entry] & 0xFFFFFF;
+        const QColor shown = ColorTable::getQColor(c.entry);
+        const QColor picked(shown.red() ^ 0x55, shown.green() ^ 0x22, 9);
+
+        ASSERT_TRUE(swatch->applyColor(picked));
+        scheme = fonts->colorSchemeManager().current;
+        ASSERT_NE(scheme, nullptr);
+        EXPECT_EQ(fonts->colorSchemeManager().currentName, "Mine") << "a writable scheme takes the pick itself";
+        EXPECT_EQ(scheme->colorTable.colors[c.entry] & 0xFFFFFF, packed(picked));
+        for (unsigned int entry : swatchEntries)
+            if (entry != c.entry) {
+                EXPECT_EQ(scheme->colorTable.colors[entry] & 0xFFFFFF, before[entry]) << "entry " << entry;
+            }
+        PropertyGrid::Property* row = fonts->tree()->colorProperty(c.entry);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(packed(row->value().value<QColor>()), packed(picked)) << "the page's tree shows the pick";
+        EXPECT_TRUE(fonts->isModified()) << "the pick is the page's own edit";
+        EXPECT_EQ(fontAndColorSchemes.schemes.at("Mine").colorTable.colors[c.entry] & 0xFFFFFF, before[c.entry])
+            << "the stored schemes wait for the page's apply";
+        fonts->OnOK();
+        EXPECT_EQ(fontAndColorSchemes.schemes.at("Mine").colorTable.colors[c.entry] & 0xFFFFFF, packed(picked));
+        ColorTable::instance() = savedColors;
+        fontAndColorSchemes = FontAndColorSchemaManager();
+        fontAndColorSchemes.schemes.emplace("Mine", FontAndColorSchema());
+        fontAndColorSchemes.setCurrent("Mine");
     }
 
-    // Without the link a swatch edits nothing of the page.
+    // Without the fonts page the swatches still show their entries.
     OptionsSheet unlinked(QStringLiteral("Preferences"), nullptr, 4, services, rowsOf({4}));
     auto* lone = dynamic_cast<AnalyzerViewSettingsParent*>(unlinked.page(4));
     ASSERT_NE(lone, nullptr);
