@@ -359,6 +359,9 @@ void ScaleOptionsDialog::showLabelPart(const char* commandName, bool SliderData:
         action->activate(QAction::Trigger);
         return;
     }
+    // Without a view to take the command the page does what the command
+    // would: the defaults the box shows, and the active file's own sliders.
+    app.getSliderData().*flag = on;
     app.getCurrentSliderData().*flag = on;
     app.requestUpdate(1);
 }

@@ -200,6 +200,21 @@ TEST_F(AnalyzerViewPageTest, ViewSwitchesActAtOnceThroughTheRecord)
     }
 }
 
+TEST_F(AnalyzerViewPageTest, SwitchesAskForAnOptionsUpdateAndTheApplyForAScaleCommit)
+{
+    h.impl()->holdUpdates(true);
+    const bool normalised = display().getNormalizeSpectrum();
+    auto tab = makeTab();
+    tab->m_staffViewOnSpectrum->click();
+    EXPECT_EQ(h.impl()->pendingUpdateLevel(), 3) << "a switch redraws the views with the options";
+    tab->m_normalizeSpectrumButton->click();
+    EXPECT_EQ(h.impl()->pendingUpdateLevel(), 3) << "the style waits for the apply";
+    tab->OnOK();
+    EXPECT_EQ(h.impl()->pendingUpdateLevel(), 4);
+    EXPECT_EQ(display().getNormalizeSpectrum(), !normalised);
+    h.impl()->holdUpdates(false);
+}
+
 TEST_F(AnalyzerViewPageTest, StyleAndTextsWaitForTheApplyAndTheMeanPitchSwitchIsLeftAlone)
 {
     display().spectrumType2 = 7;

@@ -95,12 +95,14 @@ TEST_F(ScalePageTest, TheConcertPitchKeepsItsTwoDecimalsAndIsWrittenOnlyAfterAnE
         EXPECT_FALSE(page->isModified());
         page->OnOK();
         EXPECT_DOUBLE_EQ(frequencyConverter().getA1Freq(), 442.125) << "closing rewrites nothing";
+        EXPECT_EQ(h->impl()->pendingUpdateLevel(), 0) << "nor asks the views for anything";
     }
     auto page = makePage();
     type(page->m_editSpinConcertPitch, 440.1);
     EXPECT_EQ(frequencyConverter().getA1Freq(), 440.1) << "no single-precision detour";
     EXPECT_TRUE(page->isModified());
     page->OnOK();
+    EXPECT_EQ(h->impl()->pendingUpdateLevel(), 4) << "an edited apply commits the scale to the views";
     EXPECT_EQ(frequencyConverter().getA1Freq(), 440.1);
     EXPECT_DOUBLE_EQ(frequencyConverter().getSemitoneFrequencies()[FrequencyConverter::concertASemitone], 440.1);
 }
@@ -144,6 +146,22 @@ TEST_F(ScalePageTest, LabelBoxesWithoutAFileSetTheDefaultSliderFlags)
     EXPECT_TRUE(defaults.showFrequency);
     EXPECT_TRUE(services.asked.isEmpty()) << "no view to take the command";
     EXPECT_FALSE(page->isModified());
+}
+
+TEST_F(ScalePageTest, LabelBoxesWithAFileButNoCommandSetTheDefaultsAndTheFilesSliders)
+{
+    openFile();
+    SliderData& defaults = h->engine.getSliderData();
+    SliderData& own = *session->getSliderData();
+    ASSERT_NE(&own, &defaults);
+    defaults.showNoteName = true;
+    own.showNoteName = true;
+    options_test::FakeServices noWindow;
+    ScaleOptionsDialog page(nullptr, noWindow);
+    page.setTrackChanges(true);
+    page.m_displayNote->click();
+    EXPECT_FALSE(defaults.showNoteName) << "the box shows the defaults";
+    EXPECT_FALSE(own.showNoteName);
 }
 
 TEST_F(ScalePageTest, LabelBoxesWithAFileTriggerTheCommands)

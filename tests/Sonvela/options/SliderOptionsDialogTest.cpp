@@ -111,11 +111,15 @@ TEST_F(SliderPageTest, AnEditedApplyMarksTheActiveFileChanged)
     session->markSaved();
     SliderData& sliders = h->engine.getCurrentSliderData();
     ASSERT_NE(&sliders, &defaults());
+    h->impl()->holdUpdates(true);
     auto page = makePage();
     page->OnOK();
     EXPECT_TRUE(session->isSaved()) << "an apply without an edit changes nothing";
+    EXPECT_EQ(h->impl()->pendingUpdateLevel(), 0);
     page->m_showSliders->click();
     page->OnOK();
+    EXPECT_EQ(h->impl()->pendingUpdateLevel(), 4);
+    h->impl()->holdUpdates(false);
     EXPECT_EQ(sliders.showSliders, page->m_showSliders->isChecked());
     EXPECT_FALSE(session->isSaved()) << "slider settings are saved with the file";
 }
