@@ -359,6 +359,56 @@ TEST_F(WaveInputTest, RulerSliderScrollsAndResizesTheFrequencyViews)
     EXPECT_FALSE(tm->isHeld());
 }
 
+// Frequency views only a few columns wide make one of their columns far
+// wider than one ruler pixel, so an edge dropped on (or just past) the other
+// edge would leave them a sliver of frames; they keep one whole column.
+TEST(WaveRulerEdgeTest, EdgeDraggedOntoOrJustPastTheOtherKeepsOneColumnOfFrames)
+{
+    constexpr int columns = 8;
+    constexpr int rulerWidth = 400;
+    struct Case
+    {
+        bool leftEdge;
+        int pastPixels; // beyond the other edge, well within one column
+    };
+    const Case cases[] = {{true, 0}, {false, 0}, {true, 3}, {false, 3}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << (c.leftEdge ? "left" : "right") << " edge, past by " << c.pastPixels);
+        SessionSetup setup(rate, columns);
+        ASSERT_TRUE(setup.ok);
+        FileSession* session = setup.session;
+        TimeRulerModel* tm = session->getTimeRulerModel();
+        const FreqViewModelInput* input = session->getFreqViewModelInput();
+        TimeRulerView ruler(session, nullptr, 4);
+        ruler.setGeometry(QRect(0, 0, rulerWidth, 60));
+        tm->getFreqViewMarker().setRange(FrameRange{11025, 22050}, true);
+        setup.h->engine.updateViews();
+        ruler.prepareFrame();
+        const int column = input->framesPerColumn;
+        ASSERT_GT(column, 4 * ruler.getColumns()->getFramesPerPixel()) << "a column spans several ruler pixels";
+        const FrameRange before = tm->getFreqViewMarker().getRequestedRange();
+        const int row = (ruler.sliderTop() + ruler.sliderBottom()) / 2;
+        const int from = c.leftEdge ? ruler.sliderLeft() : ruler.sliderRight();
+        const int onto = c.leftEdge ? ruler.sliderRight() + c.pastPixels : ruler.sliderLeft() - c.pastPixels;
+        send(&ruler, QEvent::MouseButtonPress, QPoint(from, row));
+        ASSERT_EQ(ruler.getController()->currentIndex(),
+                  c.leftEdge ? TimeRulerView::resizeLeftState : TimeRulerView::resizeRightState);
+        send(&ruler, QEvent::MouseMove, QPoint(onto, row));
+        setup.h->engine.updateViews();
+        const FrameRange squeezed = tm->getFreqViewMarker().getRequestedRange();
+        // Rounded into the views' new columns, within one of them.
+        EXPECT_GE(squeezed.end - squeezed.start, column - int(input->framesPerColumn) * 2);
+        // The edge that stayed is still at the squeezed range's side.
+        const int kept = c.leftEdge ? before.end : before.start;
+        EXPECT_LE(squeezed.start, kept + column);
+        EXPECT_GE(squeezed.end, kept - column);
+        send(&ruler, QEvent::MouseButtonRelease, QPoint(onto, row));
+        EXPECT_FALSE(tm->isHeld());
+        setup.h->engine.setMainApp(nullptr);
+    }
+}
+
 TEST_F(WaveInputTest, NarrowSliderIsTwelvePixelsAroundItsMiddleAndCanBeGrabbed)
 {
     makeRuler();
