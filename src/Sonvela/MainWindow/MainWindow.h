@@ -178,6 +178,10 @@ public:
     void refreshAfterViewChange() override;
     void updateTitleAndActions() override;
     void addRecentFile(const QString& path) override;
+    // An analysis window asks to be closed (a read-only file before a
+    // take): its save question, then window and file close at once; the
+    // caller must not touch the window once this answered true.
+    bool closeView(MainView* view) override;
 
     // --- FileSessionManager::MainAppWindow ---
     void inputVolumeChanged() override { emitVolumeHasChanged(); }

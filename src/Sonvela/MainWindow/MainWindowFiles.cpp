@@ -411,6 +411,13 @@ bool MainWindow::closeView(VuvidizeZidavEzez* view)
     return true;
 }
 
+bool MainWindow::closeView(MainView* view)
+{
+    // Not one of ours: nothing of the window keeps it open.
+    auto* window = dynamic_cast<VuvidizeZidavEzez*>(view);
+    return !window || closeView(window);
+}
+
 void MainWindow::closeActiveFile() { closeView(activeAnalysisWindow()); }
 
 void MainWindow::saveActiveFile()
@@ -499,10 +506,8 @@ void MainWindow::OnToolsStartanalyzer()
     // With no document the take makes its own, as "&New" does.
     if (!activeAnalysisWindow())
         newFile(true, QString(), nullptr);
+    // Every take goes through the view's command: it first closes a
+    // read-only file, whose take then makes its own document.
     if (VGViewBase* view = activeView())
         view->OnToolsStartanalyzer();
-    else if (activeAnalysisWindow() && engineReady())
-        // An analysis window without a command interface records through
-        // the engine's state directly.
-        engine()->record();
 }

@@ -11,6 +11,7 @@
 #include "display/CDPI.h"
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
+#include "engine/FileSessionManagerBase.h"
 #include "engine/FileSessionOperations.h"
 #include "keyboard/Keyboard.h"
 #include "keyboard/KeyboardView.h"
@@ -642,15 +643,22 @@ bool VuvidizeZidavEzez::closeView()
         return false;
     if (!queryCloseSession())
         return false;
-    FileSession* closing = session;
-    deleteLater();
-    session->setMainView(nullptr);
-    session = nullptr;
-    AppEngine::instance()->closeFileSession(closing);
-    QTimer::singleShot(0, [] {
-        if (MainWindowHooks* current = MainWindowHooks::instance())
-            current->refreshAfterViewChange();
+    // The session closes only once this window and everything it owns are
+    // gone (its views read the session while they are torn down; QObject
+    // children go after the destroyed signal, hence the second turn). Found
+    // again by its id, since the program may have closed it meanwhile.
+    const int id = session->getId();
+    connect(this, &QObject::destroyed, [id] {
+        QTimer::singleShot(0, [id] {
+            AppEngine* engine = AppEngine::instance();
+            FileSessionManagerBase* sessions = engine ? engine->getFileSessionManager() : nullptr;
+            if (FileSession* closing = sessions ? sessions->findById(id) : nullptr)
+                engine->closeFileSession(closing);
+            if (MainWindowHooks* current = MainWindowHooks::instance())
+                current->refreshAfterViewChange();
+        });
     });
+    deleteLater();
     return true;
 }
 

@@ -49,6 +49,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 
 #include <exception>
@@ -797,12 +798,17 @@ void VuvidizeZidavEzez::OnToolsStartanalyzer()
 {
     FileSession* active = engine().getActiveFileSession();
     FileManager* manager = active ? active->getFileManager() : nullptr;
-    if (manager && manager->isReadOnly())
-        if (MainWindowHooks* hooks = MainWindowHooks::instance())
-            if (!hooks->closeView(this))
-                return;
+    // The main window may close this very window here: after that only the
+    // engine and the guard are touched.
+    const QPointer<VuvidizeZidavEzez> self(this);
+    MainWindowHooks* hooks = MainWindowHooks::instance();
+    if (manager && manager->isReadOnly() && hooks && !hooks->closeView(this))
+        return;
     engine().record();
-    refreshActions();
+    if (self)
+        refreshActions();
+    else if (hooks)
+        hooks->updateActions();
 }
 
 void VuvidizeZidavEzez::OnToolsForwardToEnd()

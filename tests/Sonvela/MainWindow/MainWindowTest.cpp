@@ -10,8 +10,12 @@
 #include "../DialogSessionFixture.h"
 
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "audio/FileManager.h"
 #include "commands/CommandIds.h"
+#include "devices/RecorderBase.h"
 #include "engine/AppEngine.h"
+#include "engine/AppEngineImplementation.h"
+#include "engine/MainApp.h"
 #include "engine/FileSession.h"
 #include "engine/FileSessionManager.h"
 #include "settings/HotkeyProfileLookup.h"
@@ -33,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QMimeData>
+#include <QPointer>
 #include <QSettings>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -49,14 +54,47 @@ class ProbeWindow : public MainWindow
 public:
     void OnToolsStartanalyzer() override
     {
+        if (!probeRecord) {
+            MainWindow::OnToolsStartanalyzer();
+            return;
+        }
         AppEngine* engine = AppEngine::instance();
         recordCalls.push_back(engine->hasActiveFileSession() ? engine->getActiveFileSession()->getPathText()
                                                              : QStringLiteral("<none>"));
     }
     std::vector<QString> recordCalls;
+    // Off: the window's own record command runs.
+    bool probeRecord = true;
     // What a drop on the window delivers (the toolkit hands real drops only
     // to the drag target).
     using MainWindow::dropEvent;
+};
+
+// The application's part in a take without a fitting document: the main
+// window makes a new one.
+class NewFileApp : public MainApp
+{
+public:
+    explicit NewFileApp(MainWindow& window) : window(window) {}
+    void updateAllViews(const char*, const char*, int) override {}
+    void createNewFile() override { window.createNewFile(); }
+    void playerThreadEnded(int) override {}
+    void setContinuousRepaint(bool) override {}
+    MainWindow& window;
+};
+
+// Counts the takes the engine starts (the input stream never delivers).
+class CountingRecorder : public RecorderBase
+{
+public:
+    bool startRecording() override
+    {
+        ++starts;
+        return false;
+    }
+    void setRecording(bool) override {}
+    void setClient(RecorderClient*) override {}
+    int starts = 0;
 };
 
 class StatusSource : public StatusbarSource
@@ -439,6 +477,65 @@ TEST_F(MainWindowTest, CancelledSaveQuestionKeepsTheWindowAndTheFile)
     QApplication::sendEvent(window.get(), &again);
     EXPECT_TRUE(again.isAccepted());
     EXPECT_EQ(engine.getFileSessionCount(), 0);
+}
+
+// "&Record" runs the active view's record command, which first asks the
+// window to close a read-only file; the take then makes its own document.
+TEST_F(MainWindowTest, RecordOverAnOpenedFileClosesItAfterItsQuestion)
+{
+    makeWindow();
+    window->probeRecord = false;
+    const QString path = writeWav("take.wav");
+    ASSERT_TRUE(window->openFilePath(path));
+    QPointer<VuvidizeZidavEzez> view = window->activeAnalysisWindow();
+    ASSERT_FALSE(view.isNull());
+    FileSession* file = view->getSession();
+    ASSERT_TRUE(file->getFileManager()->isReadOnly());
+    view->setPrompter(&prompter);
+    file->markChanged();
+    const int frames = file->getFrameCount();
+    NewFileApp application(*window);
+    engine.setMainApp(&application);
+    auto* recorder = new CountingRecorder;
+    engine.getImplementation()->installAudioDevices(nullptr, recorder);
+
+    // Kept open: no take, the file and its window stay as they were.
+    prompter.yesNoCancel = {UserPrompter::Cancel};
+    window->OnToolsStartanalyzer();
+    EXPECT_EQ(prompter.callsOf("askYesNoCancel").size(), 1u);
+    ASSERT_FALSE(view.isNull());
+    EXPECT_EQ(window->activeAnalysisWindow(), view.data());
+    EXPECT_EQ(engine.getFileSessionCount(), 1);
+    EXPECT_EQ(file->getFrameCount(), frames);
+    EXPECT_FALSE(file->isSaved());
+    EXPECT_EQ(recorder->starts, 0) << "a kept file is never recorded into";
+
+    // Closed without saving: window and file go, and the take has a new
+    // document of its own.
+    prompter.yesNoCancel = {UserPrompter::No};
+    window->OnToolsStartanalyzer();
+    EXPECT_EQ(prompter.callsOf("askYesNoCancel").size(), 2u);
+    EXPECT_TRUE(view.isNull());
+    EXPECT_EQ(engine.getFileSessionCount(), 1);
+    VuvidizeZidavEzez* take = window->activeAnalysisWindow();
+    ASSERT_NE(take, nullptr);
+    EXPECT_TRUE(take->getSession()->getPathText().isEmpty());
+    EXPECT_EQ(recorder->starts, 1);
+    QApplication::processEvents();
+    engine.setMainApp(nullptr);
+}
+
+// With no document "&Record" makes one as "&New" does and runs its view's
+// record command.
+TEST_F(MainWindowTest, RecordWithoutADocumentMakesOne)
+{
+    makeWindow();
+    window->probeRecord = false;
+    ASSERT_EQ(engine.getFileSessionCount(), 0);
+    window->OnToolsStartanalyzer();
+    EXPECT_EQ(engine.getFileSessionCount(), 1);
+    ASSERT_NE(window->activeAnalysisWindow(), nullptr);
+    EXPECT_TRUE(prompter.calls.empty());
 }
 
 TEST_F(MainWindowTest, StatusTipsAndFields)

@@ -2,10 +2,13 @@
 
 #include "../RecordingPrompter.h"
 #include "MainWindowHooks.h"
+#include "engine/FileSessionManagerBase.h"
 #include "SaveRunner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 
 namespace window_test
@@ -31,8 +34,10 @@ class RecordingHooks : public MainWindowHooks
 public:
     void addRecentFile(const QString& path) override { recent << path; }
     void updateTitleAndActions() override { ++titleUpdates; }
+    void refreshAfterViewChange() override { ++refreshes; }
     QStringList recent;
     int titleUpdates = 0;
+    int refreshes = 0;
 };
 
 class SaveFileTest : public WindowTest
@@ -138,6 +143,32 @@ TEST_F(SaveFileTest, SaveErrorKeepsTheViewAndTheRecording)
     EXPECT_TRUE(window->isModified());
     EXPECT_FALSE(window->closeView());
     EXPECT_EQ(window->getSession(), session);
+}
+
+// The child views read the session while they are torn down: the file
+// closes only after the window and its children are gone.
+TEST_F(SaveFileTest, ClosedWindowGoesBeforeItsFile)
+{
+    prompter.yesNoCancel = {UserPrompter::No};
+    const int id = session->getId();
+    VuvidizeZidavEzez* closing = window.release();
+    const QPointer<VuvidizeZidavEzez> guard(closing);
+    bool fileAtChildEnd = false;
+    auto* child = new QObject(closing);
+    QObject::connect(child, &QObject::destroyed,
+                     [&] { fileAtChildEnd = engine.getFileSessionManager()->findById(id) != nullptr; });
+
+    ASSERT_TRUE(closing->closeView());
+    EXPECT_EQ(engine.getFileSessionManager()->findById(id), session) << "the file stays while its window exists";
+    EXPECT_EQ(closing->getSession(), session);
+    EXPECT_EQ(hooks.refreshes, 0);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(fileAtChildEnd);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(engine.getFileSessionManager()->findById(id), nullptr);
+    EXPECT_EQ(hooks.refreshes, 1);
 }
 
 TEST_F(SaveFileTest, ClosingOneOfTwoViewsAsksNothing)
