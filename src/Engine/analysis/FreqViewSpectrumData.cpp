@@ -37,11 +37,45 @@ void FreqViewSpectrumData::init(AnalysisSampleSource* source, FrequencyAnalyzer*
     frameAccumulator.setup(source, analyzer, pitchFilter, roundedFrames(rate / 60.0), roundedFrames(rate * accumulatorTime));
 
     const int bins = analyzer ? analyzer->binCount : 0;
-    QMutexLocker lock(&mutex);
-    for (SpectrumResult& result : results)
-        result.clear(bins);
-    resultReady = false;
-    window.setOutput(&results[writeIndex].values);
+    {
+        QMutexLocker lock(&mutex);
+        for (SpectrumResult& result : results)
+            result.clear(bins);
+        resultReady = false;
+        window.setOutput(&results[writeIndex].values);
+    }
+    rebuildFilterTable();
+}
+
+void FreqViewSpectrumData::setFilterResponse(std::function<double(double)> gain)
+{
+    filterResponse = std::move(gain);
+    rebuildFilterTable();
+}
+
+bool FreqViewSpectrumData::isFiltering() const
+{
+    QMutexLocker lock(&filterMutex);
+    return !filterGainsDb.empty();
+}
+
+void FreqViewSpectrumData::rebuildFilterTable()
+{
+    std::vector<float> table;
+    const int bins = analyzer ? analyzer->binCount : 0;
+    const int points = analyzer ? analyzer->points() : 0;
+    if (filterResponse && bins > 0 && points > 0) {
+        table.resize(static_cast<size_t>(bins));
+        const double hzPerBin = analyzer->sampleRate() / points;
+        for (int bin = 0; bin < bins; ++bin) {
+            const double gain = filterResponse(bin * hzPerBin);
+            // A muted bin sits 120 dB down, below any display range.
+            const double db = std::isfinite(gain) && gain > 1e-6 ? 20.0 * std::log10(gain) : -120.0;
+            table[static_cast<size_t>(bin)] = static_cast<float>(db);
+        }
+    }
+    QMutexLocker lock(&filterMutex);
+    filterGainsDb.swap(table);
 }
 
 void FreqViewSpectrumData::rebuildMap()
@@ -92,6 +126,15 @@ void FreqViewSpectrumData::compute(int32_t frame, int32_t fileLength, bool avera
     slot.displayMapped = false;
     slot.pitch = window.getPitch();
     slot.peakAmplitude = window.getPeakAmplitude();
+    QMutexLocker filterLock(&filterMutex);
+    if (filterGainsDb.empty() || filterGainsDb.size() != slot.values.size()) {
+        slot.secondValues.clear();
+        return;
+    }
+    // Allocates only when the bin count grows.
+    slot.secondValues.assign(slot.values.begin(), slot.values.end());
+    for (size_t bin = 0; bin < slot.values.size(); ++bin)
+        slot.values[bin] += filterGainsDb[bin];
 }
 
 void FreqViewSpectrumData::publish()

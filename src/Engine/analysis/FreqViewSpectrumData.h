@@ -23,6 +23,8 @@
 #include <QMutex>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class AnalysisSampleSource;
 class FrequencyAnalyzer;
@@ -41,6 +43,14 @@ public:
               bool normalize, double averagingTime, double accumulatorTime, int historyRate = 60);
     void setupDisplay(int pixelCount, const LinLogConverter& axis, int fixedOutputCount);
     void setFrequencyAxis(const LinLogConverter& axis);
+    // The frequency filters the spectrum passes through: the gain of a
+    // frequency in Hz (an amplitude factor, 0 mutes), or empty for none.
+    // While set, every computed spectrum is published filtered in `values`
+    // with the spectrum as analysed in `secondValues` (the unfiltered
+    // curve). GUI thread; the update threads may run (a per-bin dB table is
+    // swapped in under its own mutex); kept across init.
+    void setFilterResponse(std::function<double(double)> gain);
+    bool isFiltering() const;
 
     // Worker.
     void compute(int32_t frame, int32_t fileLength, bool averaged);
@@ -60,6 +70,7 @@ public:
 
 private:
     void rebuildMap();
+    void rebuildFilterTable();
     void markUnmapped();
 
     int32_t averagingFrames = 0;
@@ -76,4 +87,7 @@ private:
     LinLogConverter frequencyAxis;
     int32_t fixedOutputCount = 0;
     FrequencyAnalyzer* analyzer = nullptr;
+    std::function<double(double)> filterResponse;
+    mutable QMutex filterMutex;
+    std::vector<float> filterGainsDb; // per analysis bin; empty: no filtering
 };

@@ -274,8 +274,13 @@ public:
     // A filter band around the frequency (0: 200 Hz) on view 0's axis, or
     // after the last band when it lies off the visible range.
     void addFrequencyFilter(double frequency);
-    // The views and the analysis take up the filters as they now are.
+    // The views and the analysis take up the filters as they now are (an
+    // edit of the file: it is no longer saved).
     void updateFrequencyFilters();
+    // The spectrum analysis filters its spectra while the file's filters
+    // are active and hold a band (the unfiltered spectrum travels along),
+    // else it shows them unfiltered. No edit of the file.
+    void applyFrequencyFiltersToAnalysis();
 
     // --- slider layout files and MIDI (the window's file commands) ---
     // Reads the sliders and view 0's frequency axis from a layout file;

@@ -11,7 +11,11 @@
 ViewAnalysis& FileSession::getViewAnalysis()
 {
     if (!viewData->analysis)
+    {
         viewData->analysis = std::make_unique<ViewAnalysis>(this);
+        // Filters read with the file apply from the first spectrum on.
+        applyFrequencyFiltersToAnalysis();
+    }
     return *viewData->analysis;
 }
 

@@ -3,9 +3,11 @@
 // files (sliders with the view's frequency axis) and the MIDI export.
 #include "engine/FileSession.h"
 
+#include "analysis/FreqViewSpectrumData.h"
 #include "analysis/LinLogConverter.h"
 #include "engine/AppEngine.h"
 #include "engine/FileSessionImplementation.h"
+#include "engine/FileSessionViewData.h"
 #include "foundation/Log.h"
 #include "foundation/NMException.h"
 #include "settings/SettingsLocaleGuard.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 namespace
@@ -125,7 +128,21 @@ void FileSession::addFrequencyFilter(double frequency)
 void FileSession::updateFrequencyFilters()
 {
     file->sliderData.markAllChanged();
+    applyFrequencyFiltersToAnalysis();
+    markChanged();
     refreshView();
+}
+
+void FileSession::applyFrequencyFiltersToAnalysis()
+{
+    const FrequencyFilterData& filters = file->sliderData.frequencyFilters;
+    std::function<double(double)> response;
+    // The spectrum thread works on its own copy of the bands.
+    if (filters.active && !filters.empty())
+        response = [bands = FrequencyFilterData(filters)](double hertz) { return bands.response(hertz); };
+    getSpectrumModel()->setFilterResponse(std::move(response));
+    // The spectrum at the cursor is computed again.
+    viewData->frequencyInput.invalidate(2);
 }
 
 void FileSession::loadSliderLayout(const std::string& path)
@@ -144,6 +161,7 @@ void FileSession::loadSliderLayout(const std::string& path)
         engine->stopPlayingSelectedFrequencies(true);
     file->sliderData = sliders;
     file->sliderData.markAllChanged();
+    applyFrequencyFiltersToAnalysis();
     if (document.hasAxis)
     {
         // The views take their axis from the engine's at every layout pass.

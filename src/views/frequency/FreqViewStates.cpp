@@ -2,6 +2,7 @@
 
 #include "analysis/AnalyzerDisplayMode.h"
 #include "analysis/FrequencyConverter.h"
+#include "analysis/LinLogConverter.h"
 #include "display/CDPI.h"
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
@@ -10,6 +11,8 @@
 #include "frequency/FrequencyView.h"
 #include "input/CursorManager.h"
 #include "settings/VarnikGraphOptions.h"
+#include "sliders/FilterStrengthSliderGeometry.h"
+#include "sliders/FrequencyFilterData.h"
 #include "sliders/Line.h"
 #include "sliders/SliderData.h"
 
@@ -162,6 +165,21 @@ bool FreqViewWaitState::mouseMove(Qt::KeyboardModifiers modifiers, const QPoint&
     SliderData* data = view.sliders();
     if (data)
         data->setHover(nullptr, 0);
+    if (FrequencyFilterData* filters = view.frequencyFilters())
+    {
+        if (kind == 10)
+        {
+            filters->select(view.hitFilter(), view.hitFilterPart(), false);
+            repaint(view);
+            return true;
+        }
+        // The selected filter keeps its controls; only the hover goes.
+        if (filters->selectedPart != FrequencyFilterData::None)
+        {
+            filters->selectedPart = FrequencyFilterData::None;
+            repaint(view);
+        }
+    }
     if (data && !(kind == 4 || kind == 5) && edgeHover)
         data->clearEdgeStates();
     if (kind == OvertoneSlider::HitLabel)
@@ -224,6 +242,8 @@ bool FreqViewWaitState::leftButtonDown(Qt::KeyboardModifiers modifiers, const QP
         default: return true;
         }
     }
+    if (kind == 10)
+        return pressOnFilter(point);
     if (view.allowsSelection())
     {
         if (modifiers & Qt::AltModifier)
@@ -253,12 +273,52 @@ bool FreqViewWaitState::leftButtonDown(Qt::KeyboardModifiers modifiers, const QP
     return true;
 }
 
+bool FreqViewWaitState::pressOnFilter(const QPoint& point)
+{
+    FrequencyView& view = *frequencyView;
+    FrequencyFilterData* filters = view.frequencyFilters();
+    FrequencyFilter* filter = view.hitFilter();
+    const int part = view.hitFilterPart();
+    if (!filters || !filter)
+        return true;
+    filters->select(filter, part, false);
+    switch (part)
+    {
+    case FrequencyFilterData::UpperEdge:
+    case FrequencyFilterData::LowerEdge:
+    case FrequencyFilterData::UpperHandle:
+    case FrequencyFilterData::LowerHandle:
+    case FrequencyFilterData::MiddleHandle: controller->setState(ModifyFrequencyFilter); return true;
+    case FrequencyFilterData::StrengthSlider: controller->setState(FilterStrengthSlider); return true;
+    case FrequencyFilterData::CrossButton: filters->deleteSelected(); break;
+    case FrequencyFilterData::PlusButton: filters->setInclusive(true); break;
+    case FrequencyFilterData::MinusButton: filters->setInclusive(false); break;
+    case FrequencyFilterData::CheckButton: filter->enabled = !filter->enabled; break;
+    default: return true;
+    }
+    view.frequencyFiltersEdited();
+    // The hit may name a filter that is gone.
+    view.hoverTest(Qt::NoModifier, point);
+    return true;
+}
+
 bool FreqViewWaitState::mouseWheel(Qt::KeyboardModifiers modifiers, int delta, const QPoint& point)
 {
     if (modifiers & Qt::ShiftModifier)
     {
         if (AppEngine* engine = SelectionDrag::engine())
             engine->scrollTimeByWheel(delta);
+        return true;
+    }
+    // Over a slider's frequency grip the wheel zooms the frequency axis
+    // around that slider.
+    FrequencyView& view = *frequencyView;
+    if (view.isSpectrogramView() && view.hitKind() == OvertoneSlider::HitLine && view.hit().slider)
+    {
+        view.contextSliderLine() = view.hit();
+        controller->setState(ZoomFrequencyRange);
+        if (GuiState* now = controller->current(); now && now != this)
+            return now->mouseWheel(modifiers, delta, point);
         return true;
     }
     return frequencyView->wheelAt(modifiers, delta, point);
@@ -614,12 +674,172 @@ void RepositionSliderState::leave(int)
     repaint(view);
 }
 
-bool ReservedState::mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point)
+// --- zooming the frequency axis around a slider ---------------------------------------
+
+void ZoomFrequencyRangeState::enter()
 {
+    anchorPixel = -1;
+    FileSession* session = frequencyView->getSession();
+    OvertoneSlider* slider = frequencyView->contextSliderLine().slider;
+    if (session && slider)
+        anchorPixel = session->getFrequencyScale(0).valueToPixel(slider->fundamental);
+}
+
+bool ZoomFrequencyRangeState::mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    if (frequencyView->hoverTest(modifiers, point) == OvertoneSlider::HitLine)
+        return true;
     controller->setState(Wait);
     if (GuiState* now = controller->current())
         return now->mouseMove(modifiers, point);
     return true;
+}
+
+bool ZoomFrequencyRangeState::mouseWheel(Qt::KeyboardModifiers, int delta, const QPoint&)
+{
+    FileSession* session = frequencyView->getSession();
+    if (!session || anchorPixel < 0)
+        return true;
+    LinLogConverter axis = session->getFrequencyScale(0);
+    if (!axis.zoomAtPixel(anchorPixel, true, 0.0, 1.0 + delta * 0.1 / 120.0))
+        return true;
+    // The view reads its own axis at once; the engine's axis and every
+    // session's analysis follow.
+    session->getFrequencyScale(0).assignKeepingPixels(axis);
+    AppEngine* engine = SelectionDrag::engine();
+    if (engine && engine->hasImplementation())
+        engine->setFrequencyRange(axis);
+    else
+        session->setFrequencyScale(axis);
+    repaint(*frequencyView);
+    return true;
+}
+
+// --- frequency filters ---------------------------------------------------------------
+
+namespace
+{
+FrequencyFilter* selectedFilter(FrequencyView& view, int* part = nullptr)
+{
+    FrequencyFilterData* filters = view.frequencyFilters();
+    if (!filters || !filters->selectedFilter)
+        return nullptr;
+    if (part)
+        *part = filters->selectedPart;
+    return filters->selectedFilter;
+}
+
+void setPressed(FrequencyView& view, bool on)
+{
+    if (FrequencyFilterData* filters = view.frequencyFilters())
+        filters->pressed = on && filters->selectedFilter;
+    repaint(view);
+}
+
+// Both edges of a band from pixels of the view's axis: never below 0 Hz,
+// lower <= upper.
+void setEdges(FrequencyFilter& filter, const LinLogConverter& axis, double lowerPixel, double upperPixel)
+{
+    filter.lowerFrequency = float(std::max(0.0, axis.pixelToValue(lowerPixel)));
+    filter.upperFrequency = float(std::max(0.0, axis.pixelToValue(upperPixel)));
+    filter.normalize();
+}
+} // namespace
+
+void ModifyFrequencyFilterState::enter()
+{
+    FrequencyView& view = *frequencyView;
+    lastPixel = view.frequencyPixelFromLow(controller->anchor());
+    if (FrequencyFilter* filter = selectedFilter(view))
+    {
+        const LinLogConverter axis = view.viewFrequencyAxis();
+        upperPixel = axis.valueToPixelExact(filter->upperFrequency);
+        lowerPixel = axis.valueToPixelExact(filter->lowerFrequency);
+        widthPixels = upperPixel - lowerPixel;
+        centrePixel = (upperPixel + lowerPixel) / 2.0;
+    }
+    setPressed(view, true);
+}
+
+void ModifyFrequencyFilterState::leave(int)
+{
+    setPressed(*frequencyView, false);
+}
+
+bool ModifyFrequencyFilterState::mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point)
+{
+    FrequencyView& view = *frequencyView;
+    int part = 0;
+    FrequencyFilter* filter = selectedFilter(view, &part);
+    if (!filter || part < FrequencyFilterData::UpperEdge || part > FrequencyFilterData::MiddleHandle)
+    {
+        controller->setState(Wait);
+        return true;
+    }
+    const LinLogConverter axis = view.viewFrequencyAxis();
+    const double p = view.frequencyPixelFromLow(point);
+    const bool symmetric = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
+    const double distance = std::fabs(p - centrePixel);
+    switch (part)
+    {
+    case FrequencyFilterData::UpperEdge: setEdges(*filter, axis, p - widthPixels, p); break;
+    case FrequencyFilterData::LowerEdge: setEdges(*filter, axis, p, p + widthPixels); break;
+    case FrequencyFilterData::UpperHandle:
+    case FrequencyFilterData::LowerHandle:
+        if (symmetric)
+            setEdges(*filter, axis, centrePixel - distance, centrePixel + distance);
+        else if (part == FrequencyFilterData::UpperHandle)
+            setEdges(*filter, axis, lowerPixel, p);
+        else
+            setEdges(*filter, axis, p, upperPixel);
+        break;
+    default:
+    {
+        const double shift = p - lastPixel;
+        for (FrequencyFilter& band : view.frequencyFilters()->filters)
+            setEdges(band, axis, axis.valueToPixelExact(band.lowerFrequency) + shift,
+                     axis.valueToPixelExact(band.upperFrequency) + shift);
+        break;
+    }
+    }
+    lastPixel = int(p);
+    // The list stays ordered; the selection follows its filter.
+    view.frequencyFilters()->sort();
+    view.frequencyFiltersEdited();
+    return true;
+}
+
+void FilterStrengthSliderState::enter()
+{
+    setPressed(*frequencyView, true);
+    setStrengthAt(controller->anchor());
+}
+
+void FilterStrengthSliderState::leave(int)
+{
+    setPressed(*frequencyView, false);
+}
+
+bool FilterStrengthSliderState::mouseMove(Qt::KeyboardModifiers, const QPoint& point)
+{
+    setStrengthAt(point);
+    return true;
+}
+
+void FilterStrengthSliderState::setStrengthAt(const QPoint& point)
+{
+    FrequencyView& view = *frequencyView;
+    FrequencyFilter* filter = selectedFilter(view);
+    const FilterStrengthSliderGeometry* slider = view.filterStrengthGeometry();
+    if (!filter || !slider || !slider->hasTrack())
+        return;
+    int t = std::max(slider->sliderStart, std::min(slider->sliderEnd, view.timeCoordinate(point)));
+    // Strength 1.0 (unity) catches the pointer.
+    if (std::abs(t - slider->unityPixel) < CDPI::getInstance().scaleY(3.5))
+        t = slider->unityPixel;
+    const double strength = slider->pixelToStrength(t);
+    filter->strength = float(std::max(0.0, std::min(FilterStrengthSliderGeometry::maximumStrength, strength)));
+    view.frequencyFiltersEdited();
 }
 
 // --- transcribe tool -------------------------------------------------------------------
@@ -747,9 +967,9 @@ void createStates(FrequencyView* view, GuiControllerQt& controller)
     controller.addState(ModifyDragSelect, new DragSelectState(true, true, true, view, c));
     controller.addState(ResizeSlider, new ResizeSliderState(view, c));
     controller.addState(RepositionSlider, new RepositionSliderState(view, c));
-    controller.addState(ZoomFrequencyRange, new ReservedState(view, c));
-    controller.addState(ModifyFrequencyFilter, new ReservedState(view, c));
-    controller.addState(FilterStrengthSlider, new ReservedState(view, c));
+    controller.addState(ZoomFrequencyRange, new ZoomFrequencyRangeState(view, c));
+    controller.addState(ModifyFrequencyFilter, new ModifyFrequencyFilterState(view, c));
+    controller.addState(FilterStrengthSlider, new FilterStrengthSliderState(view, c));
     controller.addState(EnterTranscribeTool, new EnterTranscribeToolState(view, c));
     controller.addState(TranscribeTool, new TranscribeToolState(view, c));
     controller.addState(TraceSpectrum, new TraceSpectrumState(view, c));

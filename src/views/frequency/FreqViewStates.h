@@ -3,8 +3,10 @@
 // controller: 0 wait, 1 move a slider line in frequency, 2 and 3 drag the
 // overtone and undertone limits, 4 play the line under the pointer, 5 to 7
 // and 16 the selection drags, 8 resize a temporal slider, 9 reposition a
-// slider in time or frequency, 10 to 12 reserved (they hand everything back
-// to the wait state), 13 and 14 the transcribe tool, 15 trace the spectrum.
+// slider in time or frequency, 10 zoom the frequency axis around a slider
+// (wheel over its frequency grip), 11 drag a frequency filter's edge or
+// middle, 12 its strength slider, 13 and 14 the transcribe tool, 15 trace
+// the spectrum.
 //
 // A slider drag (states 1, 2, 3, 8, 9) takes the file's slider state at
 // entry and records one undo step at leave, whatever the number of moves.
@@ -78,6 +80,9 @@ public:
     bool mouseLeave() override;
 
 private:
+    // A press on a filter part: drags go to states 11 and 12, the buttons
+    // delete the filter, switch the mode or the filter's enabled flag.
+    bool pressOnFilter(const QPoint& point);
     bool edgeHover = false;
 };
 
@@ -149,13 +154,56 @@ private:
     double startCentre = 0.0;
 };
 
-// The reserved indices: nothing enters them; should anything do, the next
-// event returns to the wait state.
-class ReservedState : public FreqViewState
+// Wheel over a slider's frequency grip: zooms the spectrogram's frequency
+// axis around that slider's fundamental; leaving the grip hands the move
+// back to the wait state.
+class ZoomFrequencyRangeState : public FreqViewState
 {
 public:
     using FreqViewState::FreqViewState;
+    void enter() override;
     bool mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
+    bool mouseWheel(Qt::KeyboardModifiers modifiers, int delta, const QPoint& point) override;
+    int getAnchorPixel() const { return anchorPixel; }
+
+private:
+    int anchorPixel = -1;
+};
+
+// Drags the selected filter's selected part (FrequencyFilterData::Part 1 to
+// 5): an edge line moves the band with its width kept, an edge handle the
+// edge alone (with Shift or Command both edges about the centre), the middle
+// handle every band. The filters are re-applied after every move; the
+// filter data's pressed flag is set while the state runs.
+class ModifyFrequencyFilterState : public FreqViewState
+{
+public:
+    using FreqViewState::FreqViewState;
+    void enter() override;
+    void leave(int) override;
+    bool mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
+
+private:
+    double upperPixel = 0.0;
+    double lowerPixel = 0.0;
+    double widthPixels = 0.0;
+    double centrePixel = 0.0;
+    int lastPixel = 0;
+};
+
+// Sets the selected filter's strength from the pointer on the strength
+// slider (clamped to its track, caught at strength 1.0 within the hover
+// margin); the filters are re-applied after every change.
+class FilterStrengthSliderState : public FreqViewState
+{
+public:
+    using FreqViewState::FreqViewState;
+    void enter() override;
+    void leave(int) override;
+    bool mouseMove(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
+
+private:
+    void setStrengthAt(const QPoint& point);
 };
 
 class EnterTranscribeToolState : public FreqViewState

@@ -46,6 +46,8 @@ int opaque(int colour)
 FrequencyView::FrequencyView(FileSession* session, int axisIndex, bool secondary, MultiOpenGLWindow* parent, int id)
     : RangedViewBase(session, parent, id),
       UICursorListener(session ? &session->getViewData().cursorListeners : nullptr),
+      MidiInputSource(session && session->getAppEngine() ? &session->getAppEngine()->getToneSelection() : nullptr,
+                      session ? session->getImplementation() : nullptr),
       axisIndex(axisIndex),
       secondary(secondary),
       deviceContext(session ? &session->getFrequencyScale(axisIndex) : nullptr)
@@ -132,6 +134,8 @@ void FrequencyView::resized(int w, int h)
     updateDeviceContext();
     if (w <= 0 || h <= 0)
         return;
+    if (FilterStrengthSliderGeometry* strength = filterStrengthGeometry())
+        strength->layout(timeAxisLength(), frequencyVertical);
     createPainter();
     if (painter)
         painter->setViewportSize(w, h, devicePixelRatio());
@@ -384,6 +388,14 @@ int FrequencyView::hoverTest(Qt::KeyboardModifiers modifiers, const QPoint& poin
         return 9;
     }
     setCursorShape(CursorManager::None);
+    FrequencyFilter* filter = nullptr;
+    if (const int part = filterHitTest(point, filter))
+    {
+        lastHitKind = 10;
+        lastFilter = filter;
+        lastFilterPart = part;
+        return 10;
+    }
     return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "audio/FrameRange.h"
 #include "drawing/DeviceContextQt.h"
 #include "engine/FreqViewRangeThreadListener.h"
+#include "engine/MidiInputSource.h"
 #include "engine/SpectrumUpdateListener.h"
 #include "engine/UICursorListener.h"
 #include "frequency/FrequencyViewBase.h"
@@ -34,7 +35,11 @@
 #include <memory>
 
 class AnalyzerDisplayMode;
+class FilterStrengthSliderGeometry;
 class FreqViewGLPainterBase;
+class FrequencyFilter;
+class FrequencyFilterData;
+class LinLogConverter;
 class SliderData;
 class ToneDispatcher;
 class ToneSelectionOwner;
@@ -45,7 +50,8 @@ class TimeRulerEventManager;
 class FrequencyView : public RangedViewBase,
                       public FrequencyViewBase,
                       public GLPainterParent,
-                      public UICursorListener
+                      public UICursorListener,
+                      public MidiInputSource
 {
     Q_OBJECT
 
@@ -82,6 +88,17 @@ public:
     // UICursorListener: another view of the session moved its cursor.
     void uiCursorMoved(int flags, int pixel, double value, double level) override;
 
+    // MidiInputSource: the view is a tone source of its file. Offered group
+    // 1 of its file, it fills it with the sliders' tones as they are now.
+    // tonesChanged may arrive on the MIDI input thread: it only queues the
+    // repaint (doUpdateToneStatus) to the GUI thread.
+    bool takeTones(int group, const ToneList& tones, ToneSelectionOwner* owner) override;
+    void tonesChanged(ToneSelectionOwner* owner, int group) override;
+    // Repaints for a change of the file's slider tones (group 1) or of all
+    // groups; counts those repaints.
+    void doUpdateToneStatus(ToneSelectionOwner* owner, int group);
+    int getToneStatusUpdates() const { return toneStatusUpdates; }
+
     void setFrequencyAxisVertical(bool on);
     bool isSecondary() const { return secondary; }
     FrequencyViewBase* getSecondarySpectrum() const { return secondarySpectrum; }
@@ -113,7 +130,25 @@ public:
     // end as kind 9, cursor shapes); answers the hit kind, kept in lastHit.
     int hoverTest(Qt::KeyboardModifiers modifiers, const QPoint& point);
     SliderLineRef& hit() { return lastHit; }
-    int hitKind() const { return lastHit.slider || lastHitKind == 9 ? lastHitKind : 0; }
+    int hitKind() const { return lastHit.slider || lastHitKind == 9 || lastHitKind == 10 ? lastHitKind : 0; }
+    // --- frequency filters (hit kind 10) ---
+    // The file's filters; null without a session.
+    FrequencyFilterData* frequencyFilters() const;
+    // The filter-strength slider of this view's slot, laid out for the
+    // view's extent across the frequency axis.
+    FilterStrengthSliderGeometry* filterStrengthGeometry() const;
+    // The view's frequency axis over its own pixels along the frequency
+    // axis, counted from the low end.
+    LinLogConverter viewFrequencyAxis() const;
+    // The pixel of a point along the frequency axis from its low end.
+    int frequencyPixelFromLow(const QPoint& point) const;
+    // The filter part under the point (FrequencyFilterData::Part, 0 none)
+    // and its filter; the last hover test's are kept below.
+    int filterHitTest(const QPoint& point, FrequencyFilter*& filter) const;
+    FrequencyFilter* hitFilter() const { return lastHitKind == 10 ? lastFilter : nullptr; }
+    int hitFilterPart() const { return lastHitKind == 10 ? lastFilterPart : 0; }
+    // Re-applies the file's filters after an edit and repaints.
+    void frequencyFiltersEdited();
     SliderLineRef& contextSliderLine() { return contextLine; }
     // The frequency under a point (rows from the bottom when the axis is
     // vertical) and the point's time fraction (0..1; mirrored for a
@@ -210,6 +245,9 @@ private:
     bool editHandles = false;
     SliderLineRef lastHit;
     int lastHitKind = 0;
+    FrequencyFilter* lastFilter = nullptr;
+    int lastFilterPart = 0;
+    int toneStatusUpdates = 0;
     SliderLineRef contextLine;
     QBasicTimer hoverTimer;
     QBasicTimer flashTimer;
