@@ -98,6 +98,7 @@ void FreqViewGLPainter::setViewportSize(int width, int height, double ratio)
     viewportHeight = height;
     devicePixelRatio = ratio > 0.0 ? ratio : 1.0;
     overlayLines.setViewportSize(width, height);
+    filterShapes.setViewportSize(width, height);
     lastOverlay.clear();
     if (pitchLine)
         pitchLine->setViewportSize(width, height, devicePixelRatio);
@@ -121,6 +122,7 @@ void FreqViewGLPainter::updateColors()
 void FreqViewGLPainter::initializeGL()
 {
     overlayLines.initializeGL();
+    filterShapes.initializeGL();
     pitchLine = std::make_unique<PolylineSink>(false);
     pitchLine->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
     background.initializeGL();
@@ -288,6 +290,7 @@ void FreqViewGLPainter::drawFrame(ColumnSlot& slot)
     }
     background.draw(frameAxis, frequencyVertical, *this, nullptr);
     countUpload(sliders.drawLayer(parent, session, *this, frequencyVertical));
+    countUpload(filterShapes.draw(parent));
 }
 
 bool FreqViewGLPainter::createDataTexture(const ColumnSlot& slot)

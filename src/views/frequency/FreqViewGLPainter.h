@@ -24,6 +24,7 @@
 #include "frequency/SpectrumBackground.h"
 #include "analysis/LinLogConverter.h"
 #include "audio/FrameRange.h"
+#include "frequency/FilterShapesPass.h"
 #include "gl/LineSink.h"
 
 #include <QOpenGLBuffer>
@@ -132,6 +133,7 @@ private:
     bool pitchDirty = true;
 
     LineSink overlayLines;
+    FilterShapesPass filterShapes;
     std::vector<LineSink::Vertex> lastOverlay;
     std::unique_ptr<PolylineSink> pitchLine;
     SpectrumBackground background;

@@ -84,6 +84,10 @@ public:
     // GLPainterParent.
     void addOverlayLines(LineSinkPen& pen, bool spectrumPass, float pitchHz, float pitchLevel) override;
     QPoint viewportOrigin() const override { return deviceRect().topLeft(); }
+    bool hasFilterShapes() const override;
+    // The bands, and the selected band's controls while it is hovered or
+    // dragged or the edit handles show.
+    void addFilterShapes(FilterDrawContext& context) override;
 
     // UICursorListener: another view of the session moved its cursor.
     void uiCursorMoved(int flags, int pixel, double value, double level) override;

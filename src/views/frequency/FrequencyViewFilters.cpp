@@ -9,6 +9,7 @@
 #include "engine/FileSessionViewData.h"
 #include "sliders/FilterStrengthSliderGeometry.h"
 #include "sliders/FrequencyFilterData.h"
+#include "sliders/FrequencyFilterDrawing.h"
 #include "sliders/SliderData.h"
 
 #include <QThread>
@@ -50,6 +51,27 @@ int FrequencyView::filterHitTest(const QPoint& point, FrequencyFilter*& filter) 
     const LinLogConverter axis = viewFrequencyAxis();
     return filters->hitTest(frequencyPixelFromLow(point), timeCoordinate(point), axis, timeAxisLength(),
                             frequencyVertical, *strength, sliders()->hitTolerancePx, filter);
+}
+
+bool FrequencyView::hasFilterShapes() const
+{
+    const FrequencyFilterData* filters = frequencyFilters();
+    return filters && !filters->empty() && width > 0 && height > 0;
+}
+
+void FrequencyView::addFilterShapes(FilterDrawContext& context)
+{
+    const FrequencyFilterData* filters = frequencyFilters();
+    if (!filters)
+        return;
+    FrequencyFilterDrawing::Layout layout;
+    layout.axis = viewFrequencyAxis();
+    layout.length = frequencyAxisLength();
+    layout.size = timeAxisLength();
+    layout.verticalFrequencyAxis = frequencyVertical;
+    layout.slider = filterStrengthGeometry();
+    const bool controls = showsEditHandles() || filters->selectedPart != FrequencyFilterData::None || filters->pressed;
+    FrequencyFilterDrawing::draw(*filters, context, layout, controls);
 }
 
 void FrequencyView::frequencyFiltersEdited()

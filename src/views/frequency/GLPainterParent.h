@@ -1,12 +1,13 @@
 #pragma once
 // What a frequency painter asks of the view it draws for: the overlay lines
 // (cursor, playback, crosshair and pitch lines; in the spectrum pass also the
-// cursor texts), whether the edit handles show, and the device-pixel origin
+// cursor texts), the frequency-filter shapes, whether the edit handles show, and the device-pixel origin
 // of the view's viewport inside the hosting window (the textured pitch curve
 // and fill find a fragment's axis pixel against it). GUI thread, inside the
 // view's GL pass.
 #include <QPoint>
 
+class FilterDrawContext;
 class LineSinkPen;
 class QImage;
 
@@ -29,4 +30,8 @@ public:
     virtual const QImage* sliderImage() const { return nullptr; }
     virtual const QImage* handleAtlas() const { return nullptr; }
     virtual QPoint viewportOrigin() const { return QPoint(0, 0); }
+    // The file's frequency filters, drawn with blending after the overlay
+    // lines; false when there are none (nothing is drawn then).
+    virtual bool hasFilterShapes() const { return false; }
+    virtual void addFilterShapes(FilterDrawContext& context) { (void)context; }
 };

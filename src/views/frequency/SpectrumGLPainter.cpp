@@ -41,6 +41,7 @@ void SpectrumGLPainter::setViewportSize(int width, int height, double ratio)
     viewportHeight = std::max(1, height);
     devicePixelRatio = ratio > 0.0 ? ratio : 1.0;
     overlayLines.setViewportSize(viewportWidth, viewportHeight);
+    filterShapes.setViewportSize(viewportWidth, viewportHeight);
     if (curve)
         curve->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
     if (secondCurve)
@@ -110,6 +111,7 @@ void SpectrumGLPainter::initializeGL()
 {
     updateColors();
     overlayLines.initializeGL();
+    filterShapes.initializeGL();
     curve = std::make_unique<PolylineSink>(false);
     curve->setViewportSize(viewportWidth, viewportHeight, devicePixelRatio);
     secondCurve = std::make_unique<PolylineSink>(false);
@@ -325,6 +327,7 @@ bool SpectrumGLPainter::draw()
     const SliderData* data = session ? session->getSliderData() : nullptr;
     if (data && !data->temporal)
         countUpload(sliders.drawLayer(parent, session, *this, frequencyVertical));
+    countUpload(filterShapes.draw(parent));
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "frequency/FreqViewGLPainterBase.h"
 #include "frequency/SlidersForeground.h"
 #include "frequency/SpectrumBackground.h"
+#include "frequency/FilterShapesPass.h"
 #include "gl/LineSink.h"
 
 #include <QPointF>
@@ -94,6 +95,7 @@ private:
     int unfilteredLineColor = 0;
     float unfilteredLineWidth = 1.0f;
     LineSink overlayLines;
+    FilterShapesPass filterShapes;
     SpectrumBackground background;
     SlidersForeground sliders;
 };

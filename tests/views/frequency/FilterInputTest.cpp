@@ -13,8 +13,10 @@
 #include "engine/FileSessionImplementation.h"
 #include "engine/TimeRulerEventManager.h"
 #include "engine/ToneDispatcher.h"
+#include "frequency/FreqViewGLPainterBase.h"
 #include "frequency/FreqViewStates.h"
 #include "frequency/FrequencyView.h"
+#include "settings/ColorTable.h"
 #include "settings/VarnikGraphOptions.h"
 #include "sliders/FilterStrengthSliderGeometry.h"
 #include "sliders/FrequencyFilterData.h"
@@ -335,6 +337,45 @@ TEST_F(FilterInputTest, ActiveFiltersShapeTheSpectrumWithTheUnfilteredAlongside)
     EXPECT_TRUE(plain.secondValues.empty());
     EXPECT_NEAR(peakNear(plain.values), analysed, 1.0);
     EXPECT_FALSE(data.isFiltering());
+}
+
+// The bands over the spectrogram and the spectrum, blended at alpha 220;
+// an unchanged band sends nothing again, a hovered one adds its controls.
+TEST_F(FilterInputTest, FilterBandsAreDrawnOverBothViews)
+{
+    spectrum = std::make_unique<FrequencyViewSpectrum>(session, true, nullptr, 1);
+    spectrum->setGeometry(QRect(0, 0, width, height));
+    FrequencyFilter& band = addBand(300.0, 500.0);
+    const Rgb colour = rgbOf(ColorTable::getColor(ColorTable::FrequencyFilter));
+    const auto near = [&](const Rgb& c) {
+        // 220/255 of the band over whatever lies below.
+        const auto close = [](int a, int b) { return std::abs(a - b) <= 40; };
+        return close(c.r, colour.r) && close(c.g, colour.g) && close(c.b, colour.b);
+    };
+    for (FrequencyView* v : {static_cast<FrequencyView*>(view.get()), static_cast<FrequencyView*>(spectrum.get())})
+    {
+        clear();
+        v->renderGL();
+        readBack();
+        const int inside = rowOf(400.0);
+        EXPECT_TRUE(near(at(width / 4, inside))) << at(width / 4, inside) << " against " << colour;
+        EXPECT_FALSE(near(at(width / 4, rowOf(200.0)))) << "below the band";
+        EXPECT_FALSE(near(at(width / 4, rowOf(700.0)))) << "above the band";
+        auto* painter = dynamic_cast<FreqViewGLPainterBase*>(v->getPainter());
+        ASSERT_NE(painter, nullptr);
+        painter->resetUploadedBytes();
+        clear();
+        v->renderGL();
+        EXPECT_EQ(painter->getUploadedBytes(), 0) << "an unchanged band is not sent again";
+    }
+    // Hovering its upper edge handle draws the controls: more to send.
+    auto* painter = dynamic_cast<FreqViewGLPainterBase*>(view->getPainter());
+    mouse(QEvent::MouseMove, QPoint(width / 2, rowOf(band.upperFrequency)));
+    ASSERT_EQ(view->hitFilterPart(), int(FrequencyFilterData::UpperHandle));
+    painter->resetUploadedBytes();
+    clear();
+    view->renderGL();
+    EXPECT_GT(painter->getUploadedBytes(), 0);
 }
 
 // The wheel over a slider's frequency grip zooms the frequency axis around
