@@ -48,6 +48,7 @@
 
 #include <QAction>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QThread>
 
@@ -220,8 +221,12 @@ void MainWindow::showProfileAppliedNotice()
         return;
     const QString name = profileCombo->currentText().trimmed();
     if (trayIcon) {
+        // A tray icon without an icon is never shown, and neither would be
+        // its message: the program has no icon of its own, so the style's
+        // information sign stands in.
         if (trayIcon->icon().isNull())
-            trayIcon->setIcon(windowIcon());
+            trayIcon->setIcon(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_MessageBoxInformation)
+                                                     : windowIcon());
         trayIcon->setVisible(true);
         trayIcon->showMessage(tr("%1 applied.").arg(name), tr("The profile '%1' was applied.").arg(name),
                               QSystemTrayIcon::Information, 2000);
@@ -533,8 +538,7 @@ void MainWindow::OnVolumeDecreaseoutput() { changeMasterVolume(-5); }
 
 void MainWindow::showOptions(int page)
 {
-    AppEngine* engine = readyEngine();
-    if (!engine)
+    if (!readyEngine())
         return;
     std::unique_ptr<ApplicationOptionsServices> own;
     OptionsSheetServices* services = customOptionsServices;
@@ -545,16 +549,7 @@ void MainWindow::showOptions(int page)
         own = std::make_unique<ApplicationOptionsServices>(*application);
         services = own.get();
     }
-    engine->storeRuntimeSettings();
-    // The sheet deletes itself when closed; its services live until then.
-    auto* sheet = new OptionsSheet(tr("Preferences"), this, page, *services);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    const QPointer<OptionsSheet> guard(sheet);
-    runDialog(*sheet);
-    // A runner that returned without closing it still must not leave it
-    // behind its services.
-    if (guard && own)
-        delete guard.data();
+    showOptionsSheet(this, page, *services, [this](QDialog& sheet) { return runDialog(sheet); });
 }
 
 void MainWindow::OnToolsOptions() { showOptions(0); }

@@ -233,11 +233,19 @@ void OptionsSheet::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void showOptionsSheet(QWidget* mainWindow, int startCode, OptionsSheetServices& services)
+void showOptionsSheet(QWidget* mainWindow, int startCode, OptionsSheetServices& services,
+                      const std::function<int(QDialog&)>& run)
 {
     engine().storeRuntimeSettings();
     auto* sheet = new OptionsSheet(QCoreApplication::translate("MainWindow", "Preferences"), mainWindow, startCode,
                                    services);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->exec();
+    const QPointer<OptionsSheet> guard(sheet);
+    if (run)
+        run(*sheet);
+    else
+        sheet->exec();
+    // A runner that returned while the sheet is still open (or only queued
+    // for deletion) leaves it no longer than its services.
+    delete guard.data();
 }

@@ -139,6 +139,8 @@ private:
 };
 
 // Opens the sheet as the main window does: the engine stores its run-time
-// settings, the sheet ("Preferences") runs modally and deletes itself on
-// close.
-void showOptionsSheet(QWidget* mainWindow, int startCode, OptionsSheetServices& services);
+// settings, the sheet ("Preferences") runs modally (through `run` when given,
+// else exec) and deletes itself on close. It never outlives the call, since
+// the services may not.
+void showOptionsSheet(QWidget* mainWindow, int startCode, OptionsSheetServices& services,
+                      const std::function<int(QDialog&)>& run = {});

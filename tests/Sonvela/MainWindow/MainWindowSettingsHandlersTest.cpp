@@ -287,6 +287,14 @@ TEST_F(SettingsHandlersTest, DisplayRangeSlidersWriteTheColourMapOnlyWhenTheValu
         EXPECT_EQ(zoom.zoomChanges, c.expectedNotices) << c.what;
     }
 
+    // A change made elsewhere reaches the sliders through the zoom notice.
+    analyzer().setColorMapTop(-12.0);
+    analyzer().setColorMapRange(150.0);
+    options().notifyOutputZoomChanged();
+    EXPECT_EQ(window->brightnessSlider()->value(), 12);
+    EXPECT_EQ(window->contrastSlider()->value(), 150);
+    EXPECT_DOUBLE_EQ(analyzer().colorMapTop, -12.0);
+
     // Moving the slider itself goes the same way, and the zoom notice
     // brings the value back to the slider without a second change.
     zoom.zoomChanges = 0;
@@ -428,6 +436,17 @@ TEST_F(SettingsHandlersTest, UpdatePassShowsSliderCountAndScaleRangeWithoutCommi
     ASSERT_NE(minSpin, nullptr);
     EXPECT_NEAR(minSpin->value(), axis.getRequiredMin(), 0.5);
     EXPECT_NEAR(maxSpin->value(), axis.getRequiredMax(), 0.5);
+    // A range changed elsewhere reaches the spin boxes through the scale
+    // notice, without a commit.
+    LinLogConverter other = axis;
+    other.setRange(false, 220.0, 880.0);
+    axis = other;
+    options().notifyFrequencyScaleChanged();
+    EXPECT_NEAR(minSpin->value(), 220.0, 0.5);
+    EXPECT_NEAR(maxSpin->value(), 880.0, 0.5);
+    EXPECT_EQ(axis.getRequiredMin(), other.getRequiredMin());
+    wanted = other;
+
     // Showing committed nothing: the axis and the slider data are as set.
     EXPECT_EQ(axis.getRequiredMin(), wanted.getRequiredMin());
     EXPECT_EQ(axis.getRequiredMax(), wanted.getRequiredMax());
@@ -484,23 +503,38 @@ TEST_F(SettingsHandlersTest, ChoosingAProfileAppliesItAndTheNoticeEndsOnTheFirst
         EXPECT_FALSE(window->isProfileNoticeShown()) << row;
     }
 
-    chooseProfileRow(singing);
-    ASSERT_EQ(profileServices.applied, std::vector<std::string>{"Singing"});
-    EXPECT_EQ(combo->currentIndex(), singing);
-    // The notice follows from the event loop.
-    EXPECT_FALSE(window->isProfileNoticeShown());
-    QApplication::processEvents();
-    EXPECT_TRUE(window->isProfileNoticeShown());
-    EXPECT_TRUE(window->profileNoticeTimer().isActive());
-    EXPECT_EQ(window->profileNoticeTimer().interval(), 2000);
-    EXPECT_EQ(combo->currentIndex(), singing);
+    // The notice ends when its timer runs out or the tray message is clicked;
+    // either way the combo box goes back to its first row.
+    struct Ending
+    {
+        const char* what;
+        std::function<void()> end;
+    };
+    const Ending endings[] = {
+        {"timer", [this] { QMetaObject::invokeMethod(&window->profileNoticeTimer(), "timeout"); }},
+        {"tray click", [this] { emit window->profileNoticeTrayIcon()->messageClicked(); }},
+    };
+    for (const Ending& ending : endings) {
+        profileServices.applied.clear();
+        chooseProfileRow(singing);
+        ASSERT_EQ(profileServices.applied, std::vector<std::string>{"Singing"}) << ending.what;
+        EXPECT_EQ(combo->currentIndex(), singing) << ending.what;
+        // The notice follows from the event loop.
+        EXPECT_FALSE(window->isProfileNoticeShown()) << ending.what;
+        QApplication::processEvents();
+        EXPECT_TRUE(window->isProfileNoticeShown()) << ending.what;
+        EXPECT_TRUE(window->profileNoticeTimer().isActive()) << ending.what;
+        EXPECT_EQ(window->profileNoticeTimer().interval(), 2000) << ending.what;
+        // A tray icon without an icon would show no message at all.
+        EXPECT_FALSE(window->profileNoticeTrayIcon()->icon().isNull()) << ending.what;
+        EXPECT_EQ(combo->currentIndex(), singing) << ending.what;
 
-    // The timer's end puts the combo box back on its first row.
-    QMetaObject::invokeMethod(&window->profileNoticeTimer(), "timeout");
-    EXPECT_FALSE(window->isProfileNoticeShown());
-    EXPECT_FALSE(window->profileNoticeTimer().isActive());
-    EXPECT_EQ(combo->currentIndex(), 0);
-    EXPECT_FALSE(window->profileNoticeTrayIcon()->isVisible());
+        ending.end();
+        EXPECT_FALSE(window->isProfileNoticeShown()) << ending.what;
+        EXPECT_FALSE(window->profileNoticeTimer().isActive()) << ending.what;
+        EXPECT_EQ(combo->currentIndex(), 0) << ending.what;
+        EXPECT_FALSE(window->profileNoticeTrayIcon()->isVisible()) << ending.what;
+    }
 }
 
 TEST_F(SettingsHandlersTest, AProfileGoneSinceTheListWasFilledOrFailingToApplyShowsNoNotice)
