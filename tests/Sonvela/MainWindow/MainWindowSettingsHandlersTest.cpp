@@ -14,6 +14,7 @@
 #include "ProfileManagerDlg.h"
 #include "SaveProfileDialog.h"
 #include "SetSelectionDialog.h"
+#include "UndoRedoMenu.h"
 #include "options/OptionsSheet.h"
 #include "options/OptionsSheetServices.h"
 
@@ -21,6 +22,7 @@
 #include "analysis/LinLogConverter.h"
 #include "commands/CommandIds.h"
 #include "engine/AppEngine.h"
+#include "engine/AppEngineImplementation.h"
 #include "engine/CustomUIListener.h"
 #include "engine/FileSession.h"
 #include "devices/DeviceInfo.h"
@@ -261,11 +263,13 @@ TEST_F(SettingsHandlersTest, DisplayRangeSlidersWriteTheColourMapOnlyWhenTheValu
         double expectedRange;
         int expectedNotices;
     };
+    // Without a file the requested update level waits in the engine, so the
+    // rows that request nothing come first.
     const Case cases[] = {
-        {"brightness 20 sets the top to -20 dB", true, 20, -20.0, 60.0, 1},
         {"brightness at its current value changes nothing", true, 35, -35.0, 60.0, 0},
-        {"contrast 70 sets the range to 70 dB", false, 70, -35.0, 70.0, 1},
         {"contrast at its current value changes nothing", false, 60, -35.0, 60.0, 0},
+        {"brightness 20 sets the top to -20 dB", true, 20, -20.0, 60.0, 1},
+        {"contrast 70 sets the range to 70 dB", false, 70, -35.0, 70.0, 1},
     };
     for (const Case& c : cases) {
         analyzer().setColorMapTop(-35.0);
@@ -285,6 +289,8 @@ TEST_F(SettingsHandlersTest, DisplayRangeSlidersWriteTheColourMapOnlyWhenTheValu
         EXPECT_DOUBLE_EQ(analyzer().colorMapTop, c.expectedTop) << c.what;
         EXPECT_DOUBLE_EQ(analyzer().colorMapRange, c.expectedRange) << c.what;
         EXPECT_EQ(zoom.zoomChanges, c.expectedNotices) << c.what;
+        // A change asks the views to redraw (level 1), nothing more.
+        EXPECT_EQ(engine.getImplementation()->pendingUpdateLevel(), c.expectedNotices) << c.what;
     }
 
     // A change made elsewhere reaches the sliders through the zoom notice.
@@ -761,7 +767,8 @@ TEST_F(SettingsHandlersTest, UndoAndRedoFromTheToolbarFollowTheActiveFile)
     EXPECT_TRUE(window->undoToolAction()->isEnabled());
     EXPECT_FALSE(window->redoToolAction()->isEnabled());
 
-    window->DoUndo(1);
+    // The undo button's step list runs the steps.
+    emit window->undoStepMenu()->doUndoRedo(1);
     EXPECT_EQ(session->getFrameCount(), 4800);
     // The update pass followed the step.
     EXPECT_FALSE(window->undoToolAction()->isEnabled());
