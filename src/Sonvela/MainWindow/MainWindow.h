@@ -42,6 +42,8 @@
 #include "settings/OptionsChangeListener.h"
 #include "settings/OutputZoomListener.h"
 #include "settings/StatusbarHost.h"
+#include "support/SupportEndpoint.h"
+#include "update/UpdateOffer.h"
 
 #include <QBasicTimer>
 #include <QKeySequence>
@@ -51,9 +53,12 @@
 #include <QMap>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <QVector>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,9 +243,20 @@ public:
     void postStartup();
     void runStartupActions();
     void reopenSessionFiles();
-    // The piano soundfont check of the start-up (filled by the soundfont
-    // download).
+    // The piano soundfont check of the start-up: silent while a soundfont is
+    // in place, else a note or the build's verified download.
     void checkSoundfont();
+
+    // --- view, marker and help commands ---
+    // Shows or leaves full screen as the window layout's fullScreen says.
+    void applyFullScreen();
+    // Shows the marker type of `bit` when hidden and hides it when shown.
+    void toggleMarkerType(std::uint64_t bit);
+    // The support web page the help menu opens (the build's; only https)
+    // and the update source "Check for Updates" asks (the build's); each
+    // command is shown only while its address is usable.
+    void setSupportWebPage(const QUrl& page);
+    void setUpdateSource(const UpdateSource& source);
 
     // --- status bar and sliders ---
     void createStatusBar();
@@ -391,6 +407,11 @@ private:
     // "Save Profile..." (and the profile manager when its dialog asks).
     void onSaveProfiles();
     QString statusCaption(int field) const { return captionTexts.value(field); }
+    void changeVisibility(std::initializer_list<int> setBits, std::initializer_list<int> clearBits, int updateLevel);
+    void followOptionChange(bool changed, int updateLevel);
+    void markerTypesChanged(bool anyShownBefore);
+    void setCqMethod(int method);
+    bool zoomCurrentView(bool in);
 
     QAction* recentFileActs[10] = {};
     QVector<QAction*> windowListActs;
@@ -458,6 +479,10 @@ private:
     int lastContextMenuNumber = 0;
     QPointer<QWidget> updateCheckDialog;
     QPointer<QWidget> setSelectionDialog;
+
+    void hideUnconfiguredCommands();
+    QUrl supportWebPage = SupportEndpoint::webPage();
+    UpdateSource updateSource = UpdateSource::fromBuild();
 
     UserPrompter* customPrompter = nullptr;
     ProfileDialogServices* customProfileServices = nullptr;

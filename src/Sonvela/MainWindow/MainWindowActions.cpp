@@ -193,6 +193,7 @@ void MainWindow::createActions()
     actionForCommand(ID_TOOLS_OPTIONS)->setMenuRole(QAction::PreferencesRole);
     for (int command : hiddenCommands)
         actionForCommand(command)->setVisible(false);
+    hideUnconfiguredCommands();
     actionForCommand(ID_TOOLS_ZOOMIN)->installEventFilter(zoomProxy.get());
     actionForCommand(ID_TOOLS_ZOOMOUT)->installEventFilter(zoomProxy.get());
 }
