@@ -1322,6 +1322,18 @@ but will also result in a larger file.</source>
         <source>The profile &apos;%1&apos; was applied.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hide all markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all markers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current translation was reloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>
