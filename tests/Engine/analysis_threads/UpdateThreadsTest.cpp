@@ -4,6 +4,7 @@
 // its later hand-off, synchronous mode, stopping while busy, restarting,
 // the spectrum worker ending without axis pixels, and destruction of
 // waiting threads without a hang.
+#include "support/SpinUntil.h"
 #include "analysis/AnalysisSampleSource.h"
 #include "analysis/ColumnSlot.h"
 #include "analysis/EggHistoryUpdateThread.h"
@@ -63,19 +64,6 @@ LinLogConverter linearAxis(int pixels)
 }
 
 // Runs the event loop until the condition holds or the time is up.
-bool spinUntil(const std::function<bool()>& condition, int milliseconds = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
 // Records the notices; can hold the worker inside a notice.
 class RecordingOwner : public FreqViewSpectrogramUpdateThread::Owner, public FreqViewSpectrumUpdateThread::Owner
 {

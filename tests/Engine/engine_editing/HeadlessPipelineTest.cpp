@@ -12,7 +12,6 @@
 #include <vector>
 
 using editing_test::SessionTest;
-using editing_test::spinUntil;
 
 namespace
 {

@@ -18,7 +18,6 @@
 #include <mutex>
 #include <vector>
 
-using editing_test::spinUntil;
 
 namespace
 {

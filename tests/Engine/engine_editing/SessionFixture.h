@@ -3,6 +3,7 @@
 // 1 kHz tone with a ramp, opened into the active session and laid out for a
 // spectrogram of 20 columns. The views' animation runs on a clock the test
 // sets (nanoseconds), so no test waits for real time.
+#include "support/SpinUntil.h"
 #include "../engine/EngineTestSupport.h"
 
 #include "audio/SoundFile.h"
@@ -53,20 +54,6 @@ inline bool writeToneFile(const std::string& path, int frames, int rate = fileRa
     const bool written = file.writef_float(samples.data(), frames) == frames;
     file.close();
     return written;
-}
-
-inline bool spinUntil(const std::function<bool()>& condition, int milliseconds = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 class SessionTest : public ::testing::Test

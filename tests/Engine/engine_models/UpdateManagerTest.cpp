@@ -4,6 +4,7 @@
 // move only tells the cursor lists; many setters between two passes cost one
 // pass; a disabled manager does nothing; the spectrum follows the cursor with
 // "snapMode" 2 and no spectrum view.
+#include "support/SpinUntil.h"
 #include "analysis/AnalysisSampleSource.h"
 #include "analysis/FreqViewModelInput.h"
 #include "analysis/FreqViewModelSpectrogram.h"
@@ -70,19 +71,6 @@ LinLogConverter linearAxis(int pixels)
     axis.setRange(false, 0.0, 10000.0);
     axis.setPixelSize(pixels);
     return axis;
-}
-
-bool spinUntil(const std::function<bool()>& condition, int milliseconds = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 // Every view of the window at once: counts what it hears.

@@ -5,6 +5,7 @@
 // save-profile sequence, the vowel-chart switches, the Preferences start
 // pages, undo and redo from the toolbar and the set-selection window.
 // Dialogs are never run modally: the window's dialog runner stands in.
+#include "support/RunShown.h"
 #include "MainWindow/MainWindow.h"
 
 #include "../DialogSessionFixture.h"
@@ -125,24 +126,6 @@ public:
     void saveUserSettings() override {}
     void updateMainWindowActions() override {}
 };
-
-// Shows the dialog and runs the event loop until it finished (the file
-// progress window of a load finishes by itself); what exec() would answer.
-int runShown(QDialog& dialog)
-{
-    bool finished = false;
-    int code = QDialog::Rejected;
-    QObject::connect(&dialog, &QDialog::finished, &dialog, [&](int result) {
-        finished = true;
-        code = result;
-    });
-    dialog.show();
-    QElapsedTimer clock;
-    clock.start();
-    while (!finished && clock.elapsed() < 20000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return code;
-}
 
 class SettingsHandlersTest : public ::testing::Test
 {

@@ -4,6 +4,7 @@
 // order and the level meter's registration. Dialogs never run modally: the
 // window's dialog runner shows them and waits; questions go to a recording
 // prompter. Settings live in a temporary store per test.
+#include "support/RunShown.h"
 #include "MainWindow/MainWindow.h"
 
 #include "../RecordingPrompter.h"
@@ -121,24 +122,6 @@ public:
     }
     mutable SettingsSchema schema;
 };
-
-// Shows the dialog and runs the event loop until it finished; what exec()
-// would answer.
-int runShown(QDialog& dialog)
-{
-    bool finished = false;
-    int code = QDialog::Rejected;
-    QObject::connect(&dialog, &QDialog::finished, &dialog, [&](int result) {
-        finished = true;
-        code = result;
-    });
-    dialog.show();
-    QElapsedTimer clock;
-    clock.start();
-    while (!finished && clock.elapsed() < 20000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return code;
-}
 
 class MainWindowTest : public ::testing::Test
 {

@@ -3,6 +3,7 @@
 // are told (re-layout or the update level the engine holds), the check marks,
 // texts and icons of the update pass, and the help dialogs through the
 // window's dialog runner (nothing runs modally).
+#include "support/RunShown.h"
 #include "MainWindow/MainWindow.h"
 
 #include "../RecordingPrompter.h"
@@ -90,18 +91,7 @@ protected:
                 shownDialogs.push_back(name);
                 return int(QDialog::Rejected);
             }
-            bool finished = false;
-            int code = QDialog::Rejected;
-            QObject::connect(&dialog, &QDialog::finished, &dialog, [&](int result) {
-                finished = true;
-                code = result;
-            });
-            dialog.show();
-            QElapsedTimer clock;
-            clock.start();
-            while (!finished && clock.elapsed() < 20000)
-                QApplication::processEvents(QEventLoop::AllEvents, 10);
-            return code;
+            return runShown(dialog);
         });
         window->initWindow();
         window->connectActions();

@@ -2,6 +2,7 @@
 // on real frequency views of a session that holds a one-second 440 Hz sine:
 // pointer events reach the views' controllers, the filters go to the
 // spectrum analysis, the tone changes come from the tone selection.
+#include "support/SpinUntil.h"
 #include "../../Engine/engine/EngineTestSupport.h"
 #include "../gl/GLTestContext.h"
 
@@ -53,20 +54,6 @@ bool writeSine(const std::string& path)
     const bool ok = file.writef_float(samples.data(), rate) == rate;
     file.close();
     return ok;
-}
-
-bool spinUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > 10000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 class FilterInputTest : public GLTest

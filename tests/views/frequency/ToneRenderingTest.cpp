@@ -5,6 +5,7 @@
 // partials' rows, the pitch curve lies on the 220 Hz row, the spectrum shows
 // its peak and the pitch line there, and a frame without new columns sends
 // nothing to the GPU.
+#include "support/SpinUntil.h"
 #include "../../Engine/engine/EngineTestSupport.h"
 #include "../gl/GLTestContext.h"
 #include "../../support/TestLocale.h"
@@ -68,20 +69,6 @@ bool writeHarmonicTone(const std::string& path)
     const bool ok = file.writef_float(samples.data(), rate) == rate;
     file.close();
     return ok;
-}
-
-bool spinUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > 10000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 class ToneRenderingTest : public GLTest
