@@ -334,6 +334,9 @@ void AmbitusView::paintLabels(QPainter& painter, const QColor& labelColour, int 
 void AmbitusView::paintBitmap(QImage& image)
 {
     updateStaffMetrics();
+    // The notes of the selected tones are drawn over the uploaded image with
+    // the host's overlay font 1.
+    setOverlayFont(1, musicFont);
     staffSpacing = session->getOptions() ? session->getOptions()->getWindowLayout().staveDistance : 3;
     QPainter painter(&image);
     painter.fillRect(localRect(), backgroundColour);

@@ -120,3 +120,9 @@ void OpenGLChildWindow::addOverlayText(int list, const QPoint& localPoint, const
     if (parentContainer && parentContainer->host())
         parentContainer->host()->addOverlayText(list, localPoint + logical.topLeft(), text, this, centred);
 }
+
+void OpenGLChildWindow::setOverlayFont(int index, const QFont& font)
+{
+    if (parentContainer)
+        parentContainer->setOverlayFont(index, font);
+}

@@ -19,6 +19,7 @@
 
 class MultiOpenGLWindow;
 class QContextMenuEvent;
+class QFont;
 class QPainter;
 
 class OpenGLChildWindow : public QObject
@@ -57,6 +58,10 @@ public:
     QPoint mapFromGlobal(const QPoint& global) const;
     // Queues a text for this frame's overlay list 0 or 1 at a local point.
     void addOverlayText(int list, const QPoint& local, const QString& text, bool centred);
+    // Puts a font into the host's overlay font slot 0 or 1 (views use 1;
+    // slot 0 follows the customised pitch-display font). Nothing without a
+    // host.
+    void setOverlayFont(int index, const QFont& font);
 
     // The device rectangle of a logical one: corners scaled and truncated,
     // width and height int(size × dpr).

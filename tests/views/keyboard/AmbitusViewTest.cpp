@@ -1,10 +1,12 @@
 // The vocal-range view: range bars and labels on both axes, the hit test,
 // octave copies, rows by track, the transparency text, the toolbar timers
-// and the range tone while the button is held.
+// the range tone while the button is held, and the music font handed to the
+// host window.
 #include "KeyboardFixture.h"
 
 #include "ambitus/AmbitusView.h"
 #include "analysis/LinLogConverter.h"
+#include "host/MultiOpenGLMdiParentWindow.h"
 #include "host/TopLevelWidgetContainer.h"
 #include "settings/AmbitusData.h"
 #include "settings/ColorTable.h"
@@ -207,5 +209,39 @@ TEST_F(AmbitusViewTest, HoldingTheButtonPlaysTheRangeToneAndSwitchesBetweenRange
     mouse(&v, QEvent::MouseButtonPress, QPointF(5, row(1400)));
     EXPECT_EQ(v.getState(), AmbitusView::WaitState);
     EXPECT_TRUE(frequencies().empty());
+}
+TEST_F(AmbitusViewTest, EveryRepaintGivesTheHostTheMusicFontAsOverlayFontOne)
+{
+    MultiOpenGLMdiParentWindow host(nullptr);
+    const QFont pitchFont = host.overlayFont(0);
+    const QFont before = host.overlayFont(1);
+    MultiOpenGLWindow hosted(&host, &parentView, session.get());
+    currentAmbitusData.ranges = {range("A", 0x0000ff, 100, 110, 190, 200, 150)};
+    struct Case
+    {
+        int pixels;
+        bool vertical;
+        int width;
+        int height;
+    };
+    // The staff spacing, and with it the font size, differs between the two
+    // axes: each repaint hands over the font it measured.
+    const Case cases[] = {{500, true, 40, 501}, {600, false, 601, 150}};
+    for (const Case& c : cases)
+    {
+        axis(0, 1, 50.0, 1600.0, c.pixels, c.vertical);
+        AmbitusView view(session.get(), 0, &hosted, 3);
+        view.setGeometry(QRect(0, 0, c.width, c.height));
+        view.update();
+        ASSERT_TRUE(view.repaintBitmap());
+        EXPECT_EQ(host.overlayFont(1).family(), QStringLiteral("Fughetta")) << "vertical " << c.vertical;
+        EXPECT_GT(view.musicFont.pixelSize(), 0);
+        EXPECT_EQ(host.overlayFont(1).pixelSize(), view.musicFont.pixelSize()) << "vertical " << c.vertical;
+        EXPECT_EQ(host.overlayFont(0), pitchFont) << "slot 0 keeps the pitch-display font";
+        // A customisation pass leaves slot 1 to the views.
+        host.customUIChanged();
+        EXPECT_EQ(host.overlayFont(1), view.musicFont);
+    }
+    EXPECT_NE(host.overlayFont(1), before);
 }
 } // namespace
