@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <sndfile.h>
@@ -570,8 +571,10 @@ TEST_F(CommandTest, RulerAddIsNotImplementedYet)
 TEST_F(CommandTest, FileInfoShowsFolderAndNameAsText)
 {
     StringTableQt strings;
-    QTemporaryDir folder;
-    const QString path = folder.filePath("a<b>&c.wav");
+    QTemporaryDir root;
+    // Both the folder and the file name enter the HTML template.
+    ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("x&y<z>")));
+    const QString path = root.filePath("x&y<z>/a<b>&c.wav");
     SF_INFO info{};
     info.samplerate = 8000;
     info.channels = 1;
@@ -589,7 +592,9 @@ TEST_F(CommandTest, FileInfoShowsFolderAndNameAsText)
     });
     view->OnFileFileinfo();
     EXPECT_TRUE(text.contains(QStringLiteral("a&lt;b&gt;&amp;c.wav"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("/x&amp;y&lt;z&gt;/"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("a<b>"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("y<z>"))) << text.toStdString();
 }
 
 } // namespace
