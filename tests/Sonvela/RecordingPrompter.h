@@ -107,6 +107,17 @@ public:
         okCancel.pop_front();
         return answer;
     }
+    // Retry/Cancel from `retryCancel` (empty: Cancel).
+    bool askRetryCancel(QWidget*, const QString& title, const QString& text) override
+    {
+        calls.push_back({"retryCancel", title, text});
+        if (retryCancel.empty())
+            return false;
+        const bool answer = retryCancel.front();
+        retryCancel.pop_front();
+        return answer;
+    }
+    std::deque<bool> retryCancel;
     // Folders from `folders` (empty: cancelled).
     QString chooseFolder(QWidget*, const QString& caption, const QString& startFolder) override
     {

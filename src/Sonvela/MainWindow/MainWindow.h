@@ -42,6 +42,7 @@
 #include "settings/OptionsChangeListener.h"
 #include "settings/OutputZoomListener.h"
 #include "settings/StatusbarHost.h"
+#include "download/SoundfontCheck.h"
 #include "support/SupportEndpoint.h"
 #include "update/UpdateOffer.h"
 
@@ -60,6 +61,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,7 @@ class NumericEditButton;
 class NumericEditSpinBox;
 class OptionsSheetServices;
 class OutputVolumeSlider;
+class ProcessStarter;
 class ProfileDialogServices;
 class QDialog;
 class QDockWidget;
@@ -258,6 +261,16 @@ public:
     void setSupportWebPage(const QUrl& page);
     void setUpdateSource(const UpdateSource& source);
 
+    // --- updates ---
+    // Closes every file after its save question, downloads the offered
+    // installer with its signed size and digest and hands it to the root
+    // helper; the window closes only when the helper reports success.
+    void downloadAndInstallUpdate(const UpdateOffer& offer);
+    bool isInstallingUpdate() const;
+    // Every file closed, newest first, each after its save question; false
+    // at the first refusal (the older ones stay open).
+    bool closeAllFilesForUpdate();
+
     // --- status bar and sliders ---
     void createStatusBar();
     void showStatus(StatusbarSource& source);
@@ -313,6 +326,13 @@ public:
     // the running application's own). Not owned.
     void setProfileServices(ProfileDialogServices* services) { customProfileServices = services; }
     void setOptionsServices(OptionsSheetServices* services) { customOptionsServices = services; }
+    // The starter of the update helper's child process and where the helper
+    // is looked for (the real ones by default). Not owned.
+    void setProcessStarter(ProcessStarter* starter) { customProcessStarter = starter; }
+    void setUpdateHelperPath(const QString& path) { updateHelperPath = path; }
+    // Where the start-up soundfont check looks and what it may fetch (the
+    // data folder's copy, Debian's soundfonts and the build's source).
+    void setSoundfontPlaces(const SoundfontPlaces& places) { customSoundfontPlaces = places; }
     // The longest makeNewRecordingName waits for another instance's lock.
     void setRecordingNameLockTimeout(int milliseconds) { recordingNameLockMs = milliseconds; }
 
@@ -483,6 +503,12 @@ private:
     void hideUnconfiguredCommands();
     QUrl supportWebPage = SupportEndpoint::webPage();
     UpdateSource updateSource = UpdateSource::fromBuild();
+    // The installation of an accepted update (its services, starter and
+    // installer), made on first use.
+    std::shared_ptr<struct UpdateFlow> updateFlow;
+    ProcessStarter* customProcessStarter = nullptr;
+    QString updateHelperPath;
+    std::optional<SoundfontPlaces> customSoundfontPlaces;
 
     UserPrompter* customPrompter = nullptr;
     ProfileDialogServices* customProfileServices = nullptr;

@@ -17,7 +17,6 @@
 #include "analysis/AnalyzerDisplayModes.h"
 #include "analysis/LinLogConverter.h"
 #include "commands/CommandIds.h"
-#include "download/SoundfontCheck.h"
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "foundation/Log.h"
@@ -798,8 +797,3 @@ void MainWindow::OnToolsUseVideo() {}
 void MainWindow::OnUpdateToolsUseVideo(QAction*) {}
 void MainWindow::OnViewHideVowelChart() {}
 void MainWindow::OnViewHideMarkerlist() {}
-
-// --- start-up ----------------------------------------------------------------
-
-void MainWindow::checkSoundfont() { checkSoundfontForWindow(this); }
-void MainWindow::OnHelpCheckfornewversion() {}

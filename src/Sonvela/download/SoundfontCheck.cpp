@@ -5,6 +5,7 @@
 #include "devices/FSMidiOutDevice.h"
 #include "engine/AppEngine.h"
 #include "foundation/Log.h"
+#include "widgets/UserPrompter.h"
 
 #include "SonvelaDownloadSources.h"
 
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStatusBar>
 
@@ -111,20 +111,30 @@ SoundfontCheck::Outcome SoundfontCheck::run(const QString& ownPath, const QStrin
     }
 }
 
+SoundfontPlaces SoundfontPlaces::fromBuild()
+{
+    SoundfontPlaces places;
+    if (const CVarnikGraphApp* app = CVarnikGraphApp::instance())
+        places.ownPath = app->getDataFolder() + "SoundFont/" + FSMidiOutDevice::soundFontFileName();
+    places.systemSoundfonts = SoundfontCheck::systemSoundfonts();
+    places.source = SoundfontSource::fromBuild();
+    return places;
+}
+
 bool WindowSoundfontServices::askToDownload()
 {
-    return QMessageBox::question(window, QStringLiteral("Sonvela"),
-                                 QCoreApplication::translate("MainWindow",
-                                                             "Piano playback needs a soundfont, which is not "
-                                                             "installed.<br/>Download it now?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    return prompter.askYesNo(window, QStringLiteral("Sonvela"),
+                             QCoreApplication::translate("MainWindow",
+                                                         "Piano playback needs a soundfont, which is not "
+                                                         "installed.<br/>Download it now?"));
 }
 
 void WindowSoundfontServices::download(const SoundfontSource& source, const QString& path)
 {
     const QString label = QCoreApplication::translate("MainWindow", "Downloading soundfont for piano playback...");
     DownloadProgressDialog dialog(window, source.url.toString(), path, label, source.size, source.sha256);
-    dialog.exec();
+    if (runDialog)
+        runDialog(dialog);
 }
 
 bool WindowSoundfontServices::askRetry()
@@ -132,8 +142,7 @@ bool WindowSoundfontServices::askRetry()
     const QString text = QCoreApplication::translate(
         "MainWindow", "The soundfont could not be downloaded, and therefore, piano playback will be disabled.<br/>"
                       "Please ensure that your computer is connected to the internet and try again.");
-    return QMessageBox::warning(window, QStringLiteral("Sonvela"), text,
-                                QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry) == QMessageBox::Retry;
+    return prompter.askRetryCancel(window, QStringLiteral("Sonvela"), text);
 }
 
 void WindowSoundfontServices::reopenMidi()
@@ -144,16 +153,9 @@ void WindowSoundfontServices::reopenMidi()
 
 void WindowSoundfontServices::showStatusNote(const QString& text)
 {
-    if (window && window->statusBar())
-        window->statusBar()->showMessage(text, statusNoteMs);
-}
-
-void checkSoundfontForWindow(QMainWindow* window)
-{
-    const CVarnikGraphApp* app = CVarnikGraphApp::instance();
-    if (!app)
-        return;
-    const QString ownPath = app->getDataFolder() + "SoundFont/" + FSMidiOutDevice::soundFontFileName();
-    WindowSoundfontServices services(window);
-    SoundfontCheck::run(ownPath, SoundfontCheck::systemSoundfonts(), SoundfontSource::fromBuild(), services);
+    // Only a status bar the window shows: asking QMainWindow for one would
+    // make one that the user switched off.
+    QStatusBar* bar = window ? window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (bar && !bar->isHidden())
+        bar->showMessage(text, statusNoteMs);
 }

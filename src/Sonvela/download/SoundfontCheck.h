@@ -12,7 +12,11 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
+class QDialog;
 class QMainWindow;
+class UserPrompter;
 
 struct SoundfontSource
 {
@@ -66,12 +70,31 @@ public:
                        Services& services);
 };
 
-// The services of the main window: its message boxes, the download progress
-// dialog over it, its status bar and the engine's MIDI output.
+// Where the check looks and what it may fetch: the program's own copy (the
+// path the synthesizer reads), the system's soundfonts and the build's
+// source.
+struct SoundfontPlaces
+{
+    QString ownPath;
+    QStringList systemSoundfonts;
+    SoundfontSource source;
+
+    // The data folder's copy, Debian's soundfonts and the build's source; an
+    // empty own path without a running application.
+    static SoundfontPlaces fromBuild();
+};
+
+// The services of the main window: its prompter's questions, the download
+// progress dialog over it (run by the window's dialog runner), its status
+// bar and the engine's MIDI output.
 class WindowSoundfontServices : public SoundfontCheck::Services
 {
 public:
-    explicit WindowSoundfontServices(QMainWindow* window) : window(window) {}
+    using DialogRunner = std::function<int(QDialog& dialog)>;
+    WindowSoundfontServices(QMainWindow* window, UserPrompter& prompter, DialogRunner runDialog)
+        : window(window), prompter(prompter), runDialog(std::move(runDialog))
+    {
+    }
     bool askToDownload() override;
     void download(const SoundfontSource& source, const QString& path) override;
     bool askRetry() override;
@@ -80,7 +103,6 @@ public:
 
 private:
     QMainWindow* window;
+    UserPrompter& prompter;
+    DialogRunner runDialog;
 };
-
-// The whole check for the main window, with the build's source.
-void checkSoundfontForWindow(QMainWindow* window);

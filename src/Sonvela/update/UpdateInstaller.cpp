@@ -1,22 +1,16 @@
 #include "update/UpdateInstaller.h"
 
-#include "download/DownloadProgressDialog.h"
-#include "engine/AppEngine.h"
 #include "foundation/Log.h"
 
 #include "SonvelaUpdateKey.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QWidget>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -203,33 +197,4 @@ void UpdateInstaller::end(bool installed)
     if (folder && folder->autoRemove())
         folder.reset();
     emit finished(installed);
-}
-
-bool WindowUpdateServices::closeAllFiles()
-{
-    AppEngine* engine = AppEngine::instance();
-    return engine && engine->confirmCloseFileSessions(true);
-}
-
-bool WindowUpdateServices::download(const QUrl& url, const QString& path, qint64 size, const QString& sha256)
-{
-    DownloadProgressDialog dialog(window, url.toString(), path,
-                                  QCoreApplication::translate("MainWindow", "Downloading update..."), size, sha256);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-void WindowUpdateServices::revealInFileManager(const QString& path)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).path()));
-}
-
-void WindowUpdateServices::tell(const QString& text)
-{
-    QMessageBox::information(window, QStringLiteral("Sonvela"), text);
-}
-
-void WindowUpdateServices::closeWindow()
-{
-    if (window)
-        window->close();
 }

@@ -93,20 +93,3 @@ private:
     std::unique_ptr<QTemporaryDir> folder;
     bool installing = false;
 };
-
-// The services of the main window: the engine's save questions, the download
-// progress dialog and message boxes over the window, the file manager, and
-// closing the window.
-class WindowUpdateServices : public UpdateInstaller::Services
-{
-public:
-    explicit WindowUpdateServices(QWidget* window) : window(window) {}
-    bool closeAllFiles() override;
-    bool download(const QUrl& url, const QString& path, qint64 size, const QString& sha256) override;
-    void revealInFileManager(const QString& path) override;
-    void tell(const QString& text) override;
-    void closeWindow() override;
-
-private:
-    QWidget* window;
-};

@@ -52,8 +52,10 @@ int buildNumberOf(const QString& version)
 
 std::optional<UpdateOffer> fromDescription(const QVariantMap& description, const QString& forcedInstallerUrl,
                                            const UpdateVerification::PublicKey& key, int installedBuild,
-                                           QString& why)
+                                           QString& why, bool* notNewer)
 {
+    if (notNewer)
+        *notNewer = false;
     const QVariant latestValue = description.value(QStringLiteral("latestVersion"));
     if (latestValue.type() != QVariant::Map)
     {
@@ -83,6 +85,8 @@ std::optional<UpdateOffer> fromDescription(const QVariantMap& description, const
     if (buildNumberOf(QString::fromStdString(release.version)) <= installedBuild)
     {
         why = QStringLiteral("the offered release is not newer than this one");
+        if (notNewer)
+            *notNewer = true;
         return std::nullopt;
     }
     offer.downloadUrl = QUrl(latest.value(QStringLiteral("directURL")).toString());

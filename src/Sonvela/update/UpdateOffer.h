@@ -44,10 +44,11 @@ constexpr qint64 largestDescription = 64 * 1024;
 // large or not a JSON object.
 QVariantMap parseDescription(const QByteArray& reply, QString& why);
 // The offer in `description`, or none with `why` saying what is missing or
-// wrong.
+// wrong; `notNewer` (when given) tells whether the one fault is a signed
+// release that is not newer than `installedBuild`.
 std::optional<UpdateOffer> fromDescription(const QVariantMap& description, const QString& forcedInstallerUrl,
                                            const UpdateVerification::PublicKey& key, int installedBuild,
-                                           QString& why);
+                                           QString& why, bool* notNewer = nullptr);
 // The fourth piece of "a.b.c.d", or -1.
 int buildNumberOf(const QString& version);
 } // namespace UpdateOffers

@@ -43,6 +43,13 @@ bool UserPrompter::askOkCancel(QWidget* parent, const QString& title, const QStr
            == QMessageBox::Ok;
 }
 
+bool UserPrompter::askRetryCancel(QWidget* parent, const QString& title, const QString& text)
+{
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+        parent, title, text, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+    return answer == QMessageBox::Retry;
+}
+
 QString UserPrompter::chooseFolder(QWidget* parent, const QString& caption, const QString& startFolder)
 {
     return QFileDialog::getExistingDirectory(parent, caption, startFolder, QFileDialog::ShowDirsOnly);

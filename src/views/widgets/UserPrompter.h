@@ -81,6 +81,8 @@ public:
                                  const QStringList& filters, const QString& selectedFilter);
     // A notice with Ok and Cancel; true for Ok.
     virtual bool askOkCancel(QWidget* parent, const QString& title, const QString& text);
+    // A warning with Retry (the default) and Cancel; true for Retry.
+    virtual bool askRetryCancel(QWidget* parent, const QString& title, const QString& text);
     // An existing folder (folders only), starting at startFolder; empty
     // when the user cancelled.
     virtual QString chooseFolder(QWidget* parent, const QString& caption, const QString& startFolder);

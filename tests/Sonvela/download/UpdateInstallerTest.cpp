@@ -8,7 +8,9 @@
 
 #include "support/TestReleaseSigner.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -331,5 +333,45 @@ TEST_F(UpdateInstallerTest, WithoutTheHelperTheVerifiedInstallerIsShown)
     EXPECT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.closes, 0);
     QDir(QFileInfo(services.revealed.front()).path()).removeRecursively();
+}
+} // namespace
+
+namespace
+{
+// The real starter never waits for its child: start() returns at once and
+// the end is reported later from the event loop, so the window keeps
+// painting while the helper asks for the password.
+TEST(QProcessStarter, ReportsTheEndLaterWithTheExitCode)
+{
+    struct Case
+    {
+        const char* program;
+        bool started;
+        int exitCode;
+    };
+    const Case cases[] = {{"/bin/true", true, 0}, {"/bin/false", true, 1}, {"/nonexistent/sonvela-helper", false, -1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.program);
+        QProcessStarter starter;
+        int reports = 0;
+        bool started = false;
+        int exitCode = -2;
+        starter.start(c.program, {}, [&](bool wasStarted, int code) {
+            ++reports;
+            started = wasStarted;
+            exitCode = code;
+        });
+        if (c.started)
+        {
+            EXPECT_EQ(reports, 0) << "reported before start() returned";
+        }
+        QDeadlineTimer deadline(10000);
+        while (reports == 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(started, c.started);
+        EXPECT_EQ(exitCode, c.exitCode);
+    }
 }
 } // namespace
