@@ -23,6 +23,8 @@
 #include "update/UpdateInstaller.h"
 
 #include "support/LoopbackHttpsServer.h"
+#include "support/RunShown.h"
+#include "support/SpinUntil.h"
 #include "support/TestCertificates.h"
 #include "support/TestReleaseSigner.h"
 
@@ -30,7 +32,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,13 +51,6 @@
 namespace
 {
 using Route = LoopbackHttpsServer::Route;
-
-void spinUntil(const std::function<bool()>& done, int ms = 10000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 // Counts the closes the update asks for and keeps the window open, so the
 // engine lives on for the test.
@@ -132,20 +126,15 @@ protected:
     {
         const QString name = dialog.metaObject()->className();
         shownDialogs.push_back(name);
+        if (name != "NewVersionDialog")
+            return runShown(dialog);
         dialog.show();
-        if (name == "NewVersionDialog")
-        {
-            QLabel* status = dialog.findChild<QLabel*>("m_status");
-            const QString checking = status->text();
-            spinUntil([&] { return !dialog.isVisible() || status->text() != checking; });
-            noticeTexts.push_back(dialog.isVisible() ? status->text() : QString());
-            if (dialog.isVisible())
-                dialog.reject();
-        }
-        else
-        {
-            spinUntil([&] { return !dialog.isVisible(); });
-        }
+        QLabel* status = dialog.findChild<QLabel*>("m_status");
+        const QString checking = status->text();
+        spinUntil([&] { return !dialog.isVisible() || status->text() != checking; });
+        noticeTexts.push_back(dialog.isVisible() ? status->text() : QString());
+        if (dialog.isVisible())
+            dialog.reject();
         return dialog.result();
     }
 
