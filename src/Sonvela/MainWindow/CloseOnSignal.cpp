@@ -2,7 +2,10 @@
 
 #include "foundation/Log.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QWidget>
 
 #include <cerrno>
@@ -27,8 +30,13 @@ void onSignal(int)
 }
 } // namespace
 
-CloseOnSignal::CloseOnSignal(QWidget* target) : window(target)
+CloseOnSignal::CloseOnSignal(QWidget* target)
+    : window(target), windowLoopLevel(QThread::currentThread()->loopLevel() + 1)
 {
+    // Not at once: a loop told to end returns only after the current event.
+    settleTimer.setSingleShot(true);
+    settleTimer.setInterval(10);
+    connect(&settleTimer, &QTimer::timeout, this, &CloseOnSignal::settle);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipeEnds) != 0) {
         Logger::logWarning("CloseOnSignal: no socket pair; SIGTERM and SIGINT end the program at once");
         return;
@@ -61,7 +69,44 @@ void CloseOnSignal::onSignalled()
     char bytes[16];
     while (::read(pipeEnds[1], bytes, sizeof bytes) > 0) {
     }
+    if (closing || requested)
+        return;
     Logger::logMessage("termination signal: closing the main window");
-    if (window)
-        window->close();
+    requested = true;
+    sinceRequest.start();
+    settle();
+}
+
+void CloseOnSignal::settle()
+{
+    if (!window) {
+        requested = false;
+        return;
+    }
+    bool unwinding = true;
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    } else if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A message box without an escape button refuses a plain close.
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+        else if (!modal->close())
+            modal->hide();
+    } else {
+        unwinding = QThread::currentThread()->loopLevel() > windowLoopLevel;
+    }
+    if (unwinding) {
+        if (sinceRequest.elapsed() < unwindLimitMs) {
+            settleTimer.start();
+            return;
+        }
+        Logger::logWarning(QStringLiteral("termination signal: nested event loops still run after %1 ms; "
+                                          "closing the main window inside them")
+                               .arg(unwindLimitMs)
+                               .toStdString());
+    }
+    requested = false;
+    closing = true;
+    window->close();
+    closing = false;
 }

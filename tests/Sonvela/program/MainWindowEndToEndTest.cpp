@@ -248,6 +248,38 @@ TEST_F(MainWindowEndToEndTest, TermClosesTheWindowInOrderAndKeepsItsState)
     EXPECT_TRUE(stored.contains("mainwindow/activeSessionFile"));
     EXPECT_TRUE(stored.value("mainwindow/activeSessionFile").toString().isEmpty());
 }
+
+// The first start shows the welcome dialog over the window, in an event loop
+// of its own; SIGTERM then ends that dialog first and still closes the window
+// in order, so the process ends.
+TEST_F(MainWindowEndToEndTest, TermDuringTheWelcomeDialogEndsTheProgram)
+{
+    {
+        QSettings seeded(settingsPath(), QSettings::IniFormat);
+        seeded.setValue("Settings/Install", 1);
+        seeded.sync();
+    }
+    start({});
+    // The window and the dialog over it: two top-level windows of the
+    // program named "Sonvela" (no document yet).
+    ASSERT_TRUE(waitFor([] { return run("xwininfo", {"-root", "-tree"}).count("\"Sonvela\": (\"sonvela\"") >= 2; },
+                        20000))
+        << log().toStdString();
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(20000)) << "still running after SIGTERM\n" << log().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString text = log();
+    int position = 0;
+    for (const char* step : {"termination signal: closing the main window", "post-start-up sequence finished",
+                             "MainWindow: closing", "AppEngine: finished shutdown"}) {
+        const int found = text.indexOf(step, position);
+        EXPECT_GE(found, 0) << step << "\n" << text.toStdString();
+        if (found >= 0)
+            position = found;
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)

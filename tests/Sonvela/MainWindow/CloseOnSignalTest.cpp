@@ -1,0 +1,253 @@
+// SIGTERM and SIGINT close the main window as E&xit does, also while a modal
+// dialog, a message box or a popup menu runs its own event loop: that loop
+// ends first, and the window closes only once the code that opened it has
+// gone on, so nothing it holds is taken away under it. The signal is raised
+// in this process; an outer event loop stands for the application's.
+#include "MainWindow/CloseOnSignal.h"
+#include "MainWindow/MainWindow.h"
+
+#include "../DialogSessionFixture.h"
+#include "../RecordingPrompter.h"
+
+#include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "engine/AppEngine.h"
+#include "engine/FileSession.h"
+#include "settings/HotkeyTable.h"
+#include "settings/ToolbarTable.h"
+#include "widgets/UserPrompter.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QAbstractButton>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+namespace
+{
+// Notes each close of the window and whether it was accepted.
+class ClosingWindow : public MainWindow
+{
+public:
+    std::function<void(bool accepted)> onClose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        MainWindow::closeEvent(event);
+        if (onClose)
+            onClose(event->isAccepted());
+    }
+};
+
+class CloseOnSignalTest : public ::testing::Test
+{
+protected:
+    CloseOnSignalTest() : engine(false)
+    {
+        engine.create(false);
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
+        QCoreApplication::setOrganizationName("Talvik Software");
+        QCoreApplication::setApplicationName("Sonvela");
+        QSettings().setValue("mainwindow/maximized", false);
+        // Not a first start: no welcome dialog when the window shows.
+        QSettings().setValue("Settings/Install", 0);
+        savedToolbars = ToolbarTable::instance();
+        ToolbarTable::instance().rows.clear();
+        savedHotkeys = HotkeyTable::instance();
+        HotkeyTable::instance().clear();
+        window = std::make_unique<ClosingWindow>();
+        window->setPrompter(&prompter);
+        window->initWindow();
+        window->onClose = [this](bool accepted) {
+            events.push_back(accepted ? "window closed" : "close refused");
+            applicationLoop.quit();
+        };
+    }
+    ~CloseOnSignalTest() override
+    {
+        window.reset();
+        ToolbarTable::copyToLiveTable(savedToolbars);
+        HotkeyTable::instance() = savedHotkeys;
+        engine.shutdown();
+    }
+
+    // Runs `opener` from the event loop, then raises `signal` from inside
+    // whatever loop the opener started; returns when the window was asked to
+    // close or after limitMs. The signal handler is in place only meanwhile, as in
+    // the program around its event loop.
+    void raiseWhileOpen(const std::function<void()>& opener, int signal = SIGTERM, int limitMs = 10000)
+    {
+        CloseOnSignal closeOnSignal(window.get());
+        ASSERT_TRUE(closeOnSignal.isInstalled());
+        QTimer::singleShot(0, window.get(), [&] {
+            QTimer::singleShot(0, window.get(), [signal] { ::raise(signal); });
+            opener();
+        });
+        QTimer::singleShot(limitMs, &applicationLoop, &QEventLoop::quit);
+        applicationLoop.exec();
+    }
+
+    QString writeWav(const QString& name)
+    {
+        const QString path = files.filePath(name);
+        EXPECT_TRUE(dialog_test::writeMonoWav(path, 4800, [](int i) { return (i % 40 < 20) ? 0.2f : -0.2f; }));
+        return path;
+    }
+
+    AppEngine engine;
+    QTemporaryDir store;
+    QTemporaryDir files;
+    RecordingPrompter prompter;
+    std::unique_ptr<ClosingWindow> window;
+    ToolbarTable::ToolbarTableInstance savedToolbars;
+    HotkeyTable::HotkeyTableInstance savedHotkeys;
+    QEventLoop applicationLoop;
+    QStringList events;
+};
+
+// What is open when the signal comes; each must end before the window
+// closes. A watchdog ends each loop after a few seconds, so a close that
+// does not end it fails instead of hanging.
+TEST_F(CloseOnSignalTest, OpenLoopsEndBeforeTheWindowCloses)
+{
+    const struct
+    {
+        const char* what;
+        int signal;
+        std::function<void()> open;
+    } cases[] = {
+        {"dialog", SIGTERM,
+         [this] {
+             QDialog dialog(window.get());
+             QTimer::singleShot(5000, &dialog, &QDialog::accept);
+             const int result = dialog.exec();
+             events.push_back(result == QDialog::Rejected ? "dialog rejected" : "dialog timed out");
+         }},
+        {"message box without a cancel button", SIGINT,
+         [this] {
+             // The standard prompter's question; a close of the box alone
+             // would be refused.
+             QTimer::singleShot(5000, window.get(), [] {
+                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                     box->button(QMessageBox::Yes)->click();
+             });
+             const bool yes = UserPrompter::standard().askYesNo(window.get(), "Question", "Go on?");
+             events.push_back(yes ? "dialog timed out" : "dialog rejected");
+         }},
+        {"dialog over a dialog", SIGTERM,
+         [this] {
+             QDialog outer(window.get());
+             QTimer::singleShot(0, &outer, [&] {
+                 QDialog inner(&outer);
+                 QTimer::singleShot(5000, &inner, &QDialog::accept);
+                 events.push_back(inner.exec() == QDialog::Rejected ? "inner rejected" : "dialog timed out");
+             });
+             QTimer::singleShot(5000, &outer, &QDialog::accept);
+             events.push_back(outer.exec() == QDialog::Rejected ? "dialog rejected" : "dialog timed out");
+         }},
+        {"popup menu", SIGTERM,
+         [this] {
+             QMenu menu(window.get());
+             menu.addAction("Entry");
+             QTimer::singleShot(5000, &menu, &QMenu::close);
+             QAction* chosen = menu.exec(QPoint(20, 20));
+             events.push_back(chosen ? "dialog timed out" : "dialog rejected");
+         }},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        events.clear();
+        window->show();
+        raiseWhileOpen(entry.open, entry.signal);
+        const bool nested = QString(entry.what) == "dialog over a dialog";
+        const char* expected = nested ? "inner rejected, dialog rejected, window closed"
+                                      : "dialog rejected, window closed";
+        EXPECT_EQ(events.join(", ").toStdString(), expected);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// The close is the one E&xit makes: a modified file asks its save question
+// once the dialog has gone, a cancel keeps window and file, and the next
+// signal asks again.
+TEST_F(CloseOnSignalTest, SaveQuestionIsAskedAfterTheDialogEnds)
+{
+    ASSERT_TRUE(window->openFilePath(writeWav("take.wav")));
+    VuvidizeZidavEzez* view = window->activeAnalysisWindow();
+    ASSERT_NE(view, nullptr);
+    view->setPrompter(&prompter);
+    view->getSession()->markChanged();
+    window->show();
+
+    const auto openDialog = [this] {
+        QDialog dialog(window.get());
+        QTimer::singleShot(5000, &dialog, &QDialog::accept);
+        const int result = dialog.exec();
+        events.push_back(result == QDialog::Rejected ? "dialog rejected" : "dialog timed out");
+        events.push_back(QStringLiteral("questions %1").arg(prompter.callsOf("askYesNoCancel").size()));
+    };
+    prompter.yesNoCancel = {UserPrompter::Cancel};
+    raiseWhileOpen(openDialog);
+    EXPECT_EQ(events.join(", ").toStdString(), "dialog rejected, questions 0, close refused");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->activeAnalysisWindow(), view);
+    EXPECT_FALSE(engine.isBusy());
+
+    events.clear();
+    prompter.yesNoCancel = {UserPrompter::No};
+    raiseWhileOpen(openDialog);
+    EXPECT_EQ(events.join(", ").toStdString(), "dialog rejected, questions 1, window closed");
+    EXPECT_EQ(prompter.callsOf("askYesNoCancel").size(), 2u);
+    EXPECT_EQ(engine.getFileSessionCount(), 0);
+}
+
+// A nested loop that no dialog or menu ends (a wait inside some command)
+// holds the close until it ends, but only up to the unwind limit.
+TEST_F(CloseOnSignalTest, NestedLoopsHoldTheCloseOnlyUpToTheLimit)
+{
+    const struct
+    {
+        int limitMs, loopEndsAfterMs;
+        const char* expected;
+    } cases[] = {
+        {5000, 100, "loop ended, window closed"},
+        {50, 5000, "window closed, loop ended"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.limitMs);
+        events.clear();
+        window->show();
+        CloseOnSignal closeOnSignal(window.get());
+        closeOnSignal.setUnwindLimit(entry.limitMs);
+        QEventLoop nested;
+        QTimer::singleShot(0, window.get(), [&] {
+            QTimer::singleShot(0, window.get(), [] { ::raise(SIGTERM); });
+            QTimer::singleShot(entry.loopEndsAfterMs, &nested, &QEventLoop::quit);
+            nested.exec();
+            events.push_back("loop ended");
+        });
+        window->onClose = [&](bool accepted) {
+            events.push_back(accepted ? "window closed" : "close refused");
+            nested.quit();
+            applicationLoop.quit();
+        };
+        QTimer::singleShot(10000, &applicationLoop, &QEventLoop::quit);
+        applicationLoop.exec();
+        EXPECT_EQ(events.join(", ").toStdString(), entry.expected);
+    }
+}
+} // namespace
