@@ -350,4 +350,23 @@ void SpectrogramColumnExchange::updateHistory(const ColumnSlot& slot)
                              static_cast<double>(history.pitchFloat[static_cast<size_t>(i)]);
         history.centSteps[static_cast<size_t>(i + 1)] = static_cast<float>(std::fabs(centsPerLogUnit * std::log(ratio)));
     }
+
+    if (history.vibrato) {
+        const double columnsPerSecond =
+            slot.framesPerColumn > 0 && setupValues.sampleRate > 0
+                ? static_cast<double>(setupValues.sampleRate) / static_cast<double>(slot.framesPerColumn)
+                : 0.0;
+        history.vibrato->reset(vibratoMeanInterval, vibratoPeakThreshold, columnsPerSecond);
+        if (columnsPerSecond > 0.0)
+            history.vibrato->analyze(history, n, vibratoMeans, 0, n);
+    }
+}
+
+void SpectrogramColumnExchange::setVibratoSettings(double meanIntervalSeconds, double peakThresholdCents,
+                                                   bool computeMeans)
+{
+    QMutexLocker lock(&mutex);
+    vibratoMeanInterval = meanIntervalSeconds;
+    vibratoPeakThreshold = peakThresholdCents;
+    vibratoMeans = computeMeans;
 }

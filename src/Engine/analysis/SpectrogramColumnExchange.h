@@ -70,7 +70,13 @@ public:
     int allocate(ColumnSlot& slot, FrameRange columns, bool appendAtEnd);
     float* columnAddress(ColumnSlot& slot, int32_t column) const;
     void trimBlocks(ColumnSlot& slot, const FrameRange& visible);
+    // Fills the write history from the slot's per-column values; while
+    // vibrato is enabled it then analyses the new history with the vibrato
+    // settings below, at the sample rate over the slot's frames per column
+    // (a slot without frames per column leaves the analysis empty).
     void updateHistory(const ColumnSlot& slot);
+    // GUI thread, worker stopped (the engine's analyzer initialisation).
+    void setVibratoSettings(double meanIntervalSeconds, double peakThresholdCents, bool computeMeans);
 
     const Geometry& getGeometry() const { return setupValues; }
     int32_t getGeneration() const { return generation; }
@@ -100,6 +106,9 @@ private:
     int32_t uploadedRing[2] = {0, 0};
     FrameRange uploadedRange;
     int32_t vibratoEnabled = 0;
+    double vibratoMeanInterval = 0.2;
+    double vibratoPeakThreshold = 10.0;
+    bool vibratoMeans = false;
     std::vector<double> historyScratch;
     PitchHistory histories[3];
     bool historyWritten = false;

@@ -8,6 +8,7 @@
 #include "settings/AnalyzerData.h"
 #include "settings/AnalyzerDisplayType.h"
 #include "settings/VarnikGraphOptions.h"
+#include "settings/VibratoDisplaySettings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -76,8 +77,10 @@ void ViewAnalysis::initAnalyzers(int rate)
     const Options::AnalyzerData& settings = options ? options->getAnalyzerData() : defaultSettings;
     const Options::AnalyzerDisplayType& display = options ? options->getAnalyzerDisplayType() : defaultDisplay;
 
-    // The pitch is computed whenever a view shows it or it is written out.
-    const bool pitchOn = display.isPitchShown() || display.writePitchInfo;
+    // The pitch is computed whenever a view shows it, it is written out or
+    // the vibrato cycles are measured from it.
+    const bool vibratoOn = display.getShowVibratoCycles();
+    const bool pitchOn = display.isPitchShown() || display.writePitchInfo || vibratoOn;
     if (pitchOn)
     {
         spectrogramDetector.initFromSettings(rate, settings);
@@ -98,8 +101,11 @@ void ViewAnalysis::initAnalyzers(int rate)
     input.setIntensityRange(settings.colorMapTop, settings.colorMapRange);
     spectrum.init(&samples, &spectrumAnalyzer, spectrumAnalyzer.getPitchFilter(), display.getNormalizeSpectrum(),
                   settings.ltasDuration, settings.avgPitchDuration, 60);
+    static const Options::VibratoDisplaySettings defaultVibrato;
+    const Options::VibratoDisplaySettings& vibrato = options ? options->getVibratoDisplaySettings() : defaultVibrato;
+    spectrogram.getExchange().setVibratoSettings(vibrato.meanInterval, vibrato.peakThreshold, vibrato.computeRangeMeans);
     spectrogram.setColumnOptions(display.getDisplaySpectrogram(), display.isPitchOnSpectrogram() || display.writePitchInfo,
-                                 display.getShowVibratoCycles());
+                                 vibratoOn);
 }
 
 void ViewAnalysis::setUpDisplay(const LinLogConverter& axis)

@@ -267,9 +267,15 @@ void FreqViewGLPainter::drawFrame(ColumnSlot& slot)
     const PitchHistory& history = exchange->readHistory();
     vibratoMarks.clear();
     if (flags.vibrato && history.vibrato)
-        for (double column : history.vibrato->getCycleTimes())
-            // One display column per pixel along time, from the first visible.
-            vibratoMarks.push_back(column);
+    {
+        // One display column per pixel along time, from the first visible. A
+        // cycle rate of 0 only marks where a vibrato run ended.
+        const std::vector<double>& times = history.vibrato->getCycleTimes();
+        const std::vector<double>& rates = history.vibrato->getCycleRates();
+        for (std::size_t i = 0; i < times.size() && i < rates.size(); ++i)
+            if (rates[i] > 0.0)
+                vibratoMarks.push_back(times[i]);
+    }
     background.setMarkPositions(vibratoMarks.empty() ? nullptr : &vibratoMarks);
     drawSelectionLines();
     if (flags.pitch)

@@ -726,11 +726,22 @@ bool FrequencyView::paintSliderImage()
     painter.setBackgroundMode(Qt::OpaqueMode);
     deviceContext.painter = &painter;
     SliderPainterTarget target(deviceContext, painter, tableColour);
+    // The handles are the painter's atlas icons, not part of the image.
+    if (!handle_atlas.isNull())
+        target.setIconEdge(handle_icon_edge);
     SliderDrawing::draw(*data, target, false);
     SliderDrawing::drawFrames(*data, target);
     deviceContext.painter = nullptr;
     deviceContext.sliderUpdateRect = QRect(0, 0, width, height);
     return true;
+}
+
+int FrequencyView::handleIconEdge()
+{
+    int s = int(std::lrint(CDPI::getInstance().scaleX(13.0) + 1e-11));
+    if (s % 2 == 0)
+        ++s;
+    return s;
 }
 
 QImage FrequencyView::makeHandleAtlas(int s, double ratio)
@@ -777,10 +788,8 @@ bool FrequencyView::prepareSliderImages(bool buildAtlas)
 {
     if (buildAtlas)
     {
-        int s = int(std::lrint(CDPI::getInstance().scaleX(13.0) + 1e-11));
-        if (s % 2 == 0)
-            ++s;
-        handle_atlas = makeHandleAtlas(s, devicePixelRatio());
+        handle_icon_edge = handleIconEdge();
+        handle_atlas = makeHandleAtlas(handle_icon_edge, devicePixelRatio());
     }
     return editHandles && showsSliders();
 }

@@ -203,6 +203,8 @@ public:
     // triangle and circle (normal, hover, active, selected, selected hover)
     // and the dash column 0.
     static QImage makeHandleAtlas(int s, double ratio);
+    // The icon edge of the atlas: 13 pixels scaled for the screen, odd.
+    static int handleIconEdge();
     bool isDragTimerActive() const { return dragTimer.isActive(); }
 
 protected:
@@ -261,6 +263,8 @@ private:
     // the handle icons with the dash pattern in column 0.
     QImage sliders_image;
     QImage handle_atlas;
+    // The edge of one handle icon of the atlas (logical pixels).
+    int handle_icon_edge = 0;
     // Last: its states hold the view.
     GuiControllerQt controller{false};
 };

@@ -41,6 +41,9 @@ void SlidersForeground::setHandleAtlas(const QImage& atlas)
     if (atlas.isNull())
         return;
     atlasHeight = std::max(1, atlas.height());
+    atlasRatio = atlas.devicePixelRatio() > 0 ? atlas.devicePixelRatio() : 1.0;
+    // Five cells of the icon edge and one dash column across.
+    iconEdge = int(std::lrint((atlas.width() / atlasRatio - 1.0) / 5.0));
     handles.setImage(atlas, true, true);
 }
 
@@ -117,6 +120,51 @@ void SlidersForeground::layout(const SliderData& data, int viewIndex, bool frequ
     }
 }
 
+int SlidersForeground::handleCell(const OvertoneSlider& slider, int kind)
+{
+    const int state = slider.handleState;
+    switch (kind)
+    {
+    case 0:
+        return (state & 0x08) ? 2 : (state & 0x01) ? 1 : 0;
+    case 1:
+        return (state & 0x10) ? 2 : (state & 0x02) ? 1 : 0;
+    default:
+        if (state & 0x20)
+            return 2;
+        if (slider.selected)
+            return (state & 0x04) ? 4 : 3;
+        return (state & 0x04) ? 1 : 0;
+    }
+}
+
+void SlidersForeground::layoutHandles(const SliderData& data, int viewIndex, bool frequencyVertical, int iconEdge,
+                                      std::vector<Band>& icons)
+{
+    icons.clear();
+    if (iconEdge < 1 || !data.showSliders)
+        return;
+    const int index = viewIndex == 1 ? 1 : 0;
+    const std::vector<OvertoneSlider>& list = data.activeList();
+    const int count = static_cast<int>(list.size());
+    for (int i = std::max(0, data.firstVisible); i < std::min(data.endVisible, count); ++i)
+    {
+        const OvertoneSlider& slider = list[static_cast<std::size_t>(i)];
+        const Line::Rect* placed[3] = {&slider.topHandle[index], &slider.bottomHandle[index], &slider.grip[index]};
+        for (int kind = 0; kind < 3; ++kind)
+        {
+            const Line::Rect& r = *placed[kind];
+            if (r.right <= r.left || r.bottom <= r.top)
+                continue;
+            Band icon;
+            icon.rect = QRect(r.left, r.top, iconEdge, iconEdge);
+            icon.source = QRect(handleCell(slider, kind) * iconEdge + 1, kind * iconEdge, iconEdge, iconEdge);
+            icon.rotated = kind < 2 && !frequencyVertical;
+            icons.push_back(icon);
+        }
+    }
+}
+
 int64_t SlidersForeground::rebuild(const SliderData& data)
 {
     if (imageWidth == 0 || imageHeight == 0)
@@ -145,12 +193,28 @@ int64_t SlidersForeground::rebuild(const SliderData& data)
         const int length = dash.source.height();
         handles.addRect(dash.rect, QRect(0, 0, 1, length));
     }
+    std::vector<Band> icons;
+    layoutHandles(data, viewIndex, frequencyVertical, iconEdge, icons);
+    for (const Band& icon : icons)
+    {
+        // Atlas cells are laid out in logical pixels; the texture is the
+        // atlas at its device size.
+        const QRect& s = icon.source;
+        const QRect source(QPoint(int(std::lrint(s.left() * atlasRatio)), int(std::lrint(s.top() * atlasRatio))),
+                           QPoint(int(std::lrint((s.right() + 1) * atlasRatio)) - 1,
+                                  int(std::lrint((s.bottom() + 1) * atlasRatio)) - 1));
+        if (icon.rotated)
+            handles.addRotatedRect(icon.rect, source);
+        else
+            handles.addRect(icon.rect, source);
+    }
     handles.buildIndicesForVertices();
     bytes += int64_t(handles.uploadVertices()) * int64_t(sizeof(TexturedRectSink::Vertex));
     bytes += int64_t(handles.uploadIndices()) * int64_t(sizeof(GLBatchBuffers::Index));
     handles.end();
     imageCount = static_cast<int>(parts.size());
     dashCount = static_cast<int>(dashes.size());
+    iconCount = static_cast<int>(icons.size());
     return bytes;
 }
 
@@ -231,7 +295,7 @@ int64_t SlidersForeground::drawLayer(GLPainterParent* parent, FileSession* sessi
         {
             // Nothing to show: the layer stays empty until the sliders change.
             built = true;
-            imageCount = dashCount = 0;
+            imageCount = dashCount = iconCount = 0;
             images.begin(true);
             images.buildIndicesForVertices();
             images.uploadIndices();

@@ -1,10 +1,14 @@
 #pragma once
 // The overtone-slider layer of the frequency painters: the parts of the
 // slider image that the view painted (each visible slider's band with its
-// lines, labels and handles, and labels that stand outside the band), and
-// the time limits of temporal sliders as dashed one-pixel bands cut from
-// column 0 of the handle atlas (black and white at half alpha on even and
-// odd rows, repeated along the band).
+// lines and labels, and labels that stand outside the band), the time
+// limits of temporal sliders as dashed one-pixel bands cut from column 0 of
+// the handle atlas (black and white at half alpha on even and odd rows,
+// repeated along the band), and the three handle icons of every visible
+// slider cut from the atlas (top handle, bottom handle, grip; the two
+// triangles turn a quarter clockwise on a horizontal frequency axis). The
+// icons and the dashed limits are drawn only while the view shows its edit
+// handles.
 //
 // The layer builds geometry only: the painter that owns it sets the blend
 // state through its DrawingContext before each of the two draws
@@ -22,6 +26,7 @@
 
 class FileSession;
 class GLPainterParent;
+class OvertoneSlider;
 class SliderData;
 
 class SlidersForeground
@@ -76,16 +81,30 @@ public:
     {
         QRect rect;
         QRect source;
+        bool rotated = false;
     };
     // Geometry of a slider data without GL: the image parts and the dashed
     // time limits.
     static void layout(const SliderData& data, int viewIndex, bool frequencyVertical, bool mirrored, int width,
                        int height, std::vector<Band>& images, std::vector<Band>& dashes);
+    // The handle icons of the visible sliders, three per slider in the order
+    // top handle, bottom handle, grip: target = the handle's rectangle of the
+    // last slider painting, source = its cell of the atlas in logical pixels
+    // (icon edge d: x = cell * d + 1, y = kind * d, d x d).
+    static void layoutHandles(const SliderData& data, int viewIndex, bool frequencyVertical, int iconEdge,
+                              std::vector<Band>& icons);
+    // The atlas cell of a handle (kind 0 top, 1 bottom, 2 grip) as the
+    // slider's handle state asks: 2 (active fill) while the handle is active
+    // or an edge of the slider is dragged, the grip of a selected slider 3
+    // or 4, otherwise 1 while the handle is hovered, else 0.
+    static int handleCell(const OvertoneSlider& slider, int kind);
 
     bool frequencyVertical = true;
     float opacity = 1.0f;
     int imageRectCount() const { return imageCount; }
     int dashRectCount() const { return dashCount; }
+    int handleRectCount() const { return iconCount; }
+    int getIconEdge() const { return iconEdge; }
 
 private:
     int viewIndex;
@@ -95,8 +114,11 @@ private:
     int imageWidth = -1;
     int imageHeight = -1;
     int atlasHeight = 1;
+    double atlasRatio = 1.0;
+    int iconEdge = 0;
     int imageCount = 0;
     int dashCount = 0;
+    int iconCount = 0;
     TexturedRectSink images{false, false, true};
     TexturedRectSink handles{false, false, false};
     bool initialised = false;

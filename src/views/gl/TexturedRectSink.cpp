@@ -177,6 +177,22 @@ void TexturedRectSink::addRect(const QRect& rect, const QRect& source)
                (source.bottom() + 1.0) / height);
 }
 
+void TexturedRectSink::addRotatedRect(const QRect& rect, const QRect& source)
+{
+    const double width = std::max(1, textureWidth());
+    const double height = std::max(1, textureHeight());
+    const float u0 = float(source.left() / width), v0 = float(source.top() / height);
+    const float u1 = float((source.right() + 1.0) / width), v1 = float((source.bottom() + 1.0) / height);
+    const float left = static_cast<float>(rect.left() * double(xScale) - 1.0);
+    const float right = static_cast<float>((rect.right() + 1.0) * xScale - 1.0);
+    const float top = static_cast<float>(1.0 - rect.top() * double(yScale));
+    const float bottom = static_cast<float>(1.0 - (rect.bottom() + 1.0) * yScale);
+    vertexList.push_back({left, top, u0, v1});
+    vertexList.push_back({right, top, u0, v0});
+    vertexList.push_back({right, bottom, u1, v0});
+    vertexList.push_back({left, bottom, u1, v1});
+}
+
 void TexturedRectSink::addFrameRect(const QRect& rect, int frame, bool horizontal)
 {
     const int shift = frame * frameSize;

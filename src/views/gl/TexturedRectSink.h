@@ -75,6 +75,10 @@ public:
     void addFrameRect(const QRect& rect, int frame, bool horizontal);
     // A rectangle showing another part of the texture.
     void addRect(const QRect& rect, const QRect& source);
+    // The same turned a quarter clockwise: the source's top-left, top-right,
+    // bottom-right and bottom-left corners land on the rectangle's top-right,
+    // bottom-right, bottom-left and top-left corners.
+    void addRotatedRect(const QRect& rect, const QRect& source);
     void setFrameSize(int value) { frameSize = value; }
 
     // Exactly 6 * count indices: b, b + 1, b + 3, b + 1, b + 2, b + 3.

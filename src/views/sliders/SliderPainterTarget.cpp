@@ -57,6 +57,10 @@ Line::Rect SliderPainterTarget::square(int across, int along) const
 
 Line::Rect SliderPainterTarget::drawHandle(int across, int along, int fillEntry, int frameEntry, int style)
 {
+    if (iconEdge > 0) {
+        const int half = iconEdge / 2;
+        return rectOf(along - half, along - half + iconEdge, across - half, across - half + iconEdge);
+    }
     const Line::Rect r = square(across, along);
     painter.save();
     painter.setPen(QPen(colourOf ? colourOf(frameEntry) : QColor(Qt::black), style >= 2 ? 2 : 1));

@@ -2,7 +2,8 @@
 // SliderDrawTarget that draws with a QPainter: line pieces 1 px wide in the
 // line colour, labels through the context's label operation (framed when
 // highlighted), handles and the grip as squares of half-size equal to the
-// label margin, separators dotted across the view. Colour-table entries are
+// label margin (or left to icons, setIconEdge), separators dotted across
+// the view. Colour-table entries are
 // turned into colours by the function the view gives (the live colour table).
 //
 // GUI thread only; the painter and context are not owned.
@@ -31,9 +32,16 @@ public:
     // 0x00BBGGRR as a colour.
     static QColor colourOfWord(std::uint32_t word);
 
+    // With an edge above 0 the handles and the grip are icons that the
+    // view's painter draws from its atlas: they are not painted here, and
+    // their rectangles (kept by the slider for hit tests and for the icons)
+    // are edge x edge pixels centred on their positions.
+    void setIconEdge(int edge) { iconEdge = edge; }
+
 private:
     Line::Rect square(int across, int along) const;
 
     QPainter& painter;
     ColourOfEntry colourOf;
+    int iconEdge = 0;
 };

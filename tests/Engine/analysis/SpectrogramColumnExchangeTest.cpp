@@ -232,6 +232,64 @@ TEST_F(ExchangeTest, HistoryFollowsItsSlotAndVibratoObjectsExistOnlyWhenAsked)
     EXPECT_EQ(exchange.readHistory().vibrato, nullptr);
 }
 
+// With vibrato enabled every history the worker writes is analysed at the
+// slot's column rate (sample rate / frames per column): a 5.5 Hz vibrato of
+// +-50 cents at 100 columns per second yields cycles about 1/11 s apart, a
+// steady pitch none, and the settings given to the exchange apply.
+TEST_F(ExchangeTest, VibratoCyclesAreMeasuredFromEachNewHistory)
+{
+    constexpr int places = 300;
+    exchange.setup(geometry(places), linearAxis(200), 0, true, true);
+    const auto pass = [&](double extentCents, int framesPerColumn) {
+        ColumnSlot& slot = exchange.getWriteSlot();
+        writeColumns(exchange, slot, 0, places, true);
+        exchange.trimBlocks(slot, FrameRange{0, places});
+        slot.ringSize = places;
+        slot.ringOffset = 0;
+        slot.framesPerColumn = framesPerColumn;
+        for (int c = 0; c < places; ++c)
+            slot.values[c] = 220.0 * std::pow(2.0, extentCents / 1200.0 * std::sin(2 * M_PI * 5.5 * c / 100.0));
+        exchange.updateHistory(slot);
+        exchange.post();
+        exchange.acquireRead();
+        const VibratoAnalysis* analysis = exchange.readHistory().vibrato.get();
+        exchange.releaseRead();
+        return analysis;
+    };
+
+    const VibratoAnalysis* vibrato = pass(50.0, 441);
+    ASSERT_NE(vibrato, nullptr);
+    EXPECT_DOUBLE_EQ(vibrato->getColumnsPerSecond(), 100.0);
+    ASSERT_GE(vibrato->getCycleTimes().size(), 10u);
+    for (double rate : vibrato->getCycleRates()) {
+        if (rate > 0.0) {
+            EXPECT_NEAR(rate, 5.5, 0.3);
+        }
+    }
+    for (double cents : vibrato->getExtents()) {
+        if (cents > 0.0) {
+            EXPECT_NEAR(cents, 100.0, 10.0);
+        }
+    }
+
+    vibrato = pass(0.0, 441);
+    ASSERT_NE(vibrato, nullptr);
+    EXPECT_TRUE(vibrato->getCycleTimes().empty()) << "a steady pitch has no cycles";
+
+    // An excursion below the threshold given to the exchange ends every run.
+    exchange.setVibratoSettings(0.2, 80.0, false);
+    vibrato = pass(50.0, 441);
+    ASSERT_NE(vibrato, nullptr);
+    EXPECT_DOUBLE_EQ(vibrato->getPeakThreshold(), 80.0);
+    EXPECT_TRUE(vibrato->getCycleTimes().empty());
+
+    // Without a column rate there is nothing to measure.
+    exchange.setVibratoSettings(0.2, 10.0, false);
+    vibrato = pass(50.0, 0);
+    ASSERT_NE(vibrato, nullptr);
+    EXPECT_TRUE(vibrato->getCycleTimes().empty());
+}
+
 // The worker writes numbered batches and posts them; the GUI acquires and
 // releases. Every batch the GUI sees is whole (all its columns carry its
 // number) and batch numbers never go backwards.

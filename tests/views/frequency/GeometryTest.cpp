@@ -295,6 +295,60 @@ TEST(SlidersForegroundTest, BandsAndTimeLimits)
     }
 }
 
+// The atlas cell of each handle from the slider's handle state, and the
+// icons' places: the handle rectangles of the last painting, the two
+// triangles turned on a horizontal frequency axis, the grip never.
+TEST(SlidersForegroundTest, HandleIconCellsAndPlaces)
+{
+    const struct
+    {
+        int state;
+        bool selected;
+        int top, bottom, grip;
+    } rows[] = {
+        {0x00, false, 0, 0, 0},
+        {0x01, false, 1, 0, 0},    // top hovered
+        {0x02, false, 0, 1, 0},    // bottom hovered
+        {0x04, false, 0, 0, 1},    // grip hovered
+        {0x08 | 0x01, false, 2, 0, 0}, // top active
+        {0x10, false, 0, 2, 0},    // bottom active
+        {0x00, true, 0, 0, 3},     // selected slider
+        {0x04, true, 0, 0, 4},     // selected and grip hovered
+        {0x20, true, 0, 0, 2},     // an edge dragged
+    };
+    for (const auto& r : rows)
+    {
+        OvertoneSlider slider;
+        slider.handleState = r.state;
+        slider.selected = r.selected;
+        EXPECT_EQ(SlidersForeground::handleCell(slider, 0), r.top) << r.state << " " << r.selected;
+        EXPECT_EQ(SlidersForeground::handleCell(slider, 1), r.bottom) << r.state << " " << r.selected;
+        EXPECT_EQ(SlidersForeground::handleCell(slider, 2), r.grip) << r.state << " " << r.selected;
+    }
+
+    SliderData data;
+    data.setTemporal(false);
+    data.setNumSliders(1, true);
+    OvertoneSlider& slider = data.activeList()[0];
+    slider.topHandle[1] = {10, 20, 23, 33};
+    slider.bottomHandle[1] = {40, 20, 53, 33};
+    slider.grip[1] = {60, 20, 73, 33};
+    slider.handleState = 0x10;
+    std::vector<SlidersForeground::Band> icons;
+    SlidersForeground::layoutHandles(data, 1, false, 13, icons);
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_EQ(icons[0].rect, QRect(10, 20, 13, 13));
+    EXPECT_EQ(icons[0].source, QRect(1, 0, 13, 13));
+    EXPECT_EQ(icons[1].source, QRect(2 * 13 + 1, 13, 13, 13)) << "bottom handle, active cell";
+    EXPECT_EQ(icons[2].source, QRect(1, 26, 13, 13));
+    EXPECT_TRUE(icons[0].rotated);
+    EXPECT_TRUE(icons[1].rotated);
+    EXPECT_FALSE(icons[2].rotated);
+    // The vertical layout uses the other rectangles, none placed yet.
+    SlidersForeground::layoutHandles(data, 0, true, 13, icons);
+    EXPECT_TRUE(icons.empty());
+}
+
 // Column 0 of the handle atlas: black and white at alpha 127 on even and
 // odd rows.
 TEST(SlidersForegroundTest, HandleAtlasDashColumn)

@@ -11,6 +11,8 @@
 #include "../../support/TestLocale.h"
 
 #include "analysis/FreqViewModelInput.h"
+#include "analysis/FreqViewModelSpectrogram.h"
+#include "analysis/SpectrogramColumnExchange.h"
 #include "analysis/LinLogConverter.h"
 #include "audio/SoundFile.h"
 #include "engine/TimeRulerEventManager.h"
@@ -44,7 +46,7 @@ namespace
 constexpr int rate = 44100;
 constexpr double toneHz = 220.0;
 
-bool writeHarmonicTone(const std::string& path)
+bool writeHarmonicTone(const std::string& path, double vibratoCents = 10.0)
 {
     SoundFile file;
     file.info.samplerate = rate;
@@ -59,7 +61,7 @@ bool writeHarmonicTone(const std::string& path)
     double phase = 0.0;
     for (int i = 0; i < rate; ++i)
     {
-        const double f0 = toneHz * std::pow(2.0, 10.0 / 1200.0 * std::sin(2 * M_PI * 5.5 * i / rate));
+        const double f0 = toneHz * std::pow(2.0, vibratoCents / 1200.0 * std::sin(2 * M_PI * 5.5 * i / rate));
         phase += 2 * M_PI * f0 / rate;
         double v = 0.0;
         for (int partial = 1; partial <= 6; ++partial)
@@ -81,7 +83,7 @@ protected:
             return;
         h = std::make_unique<engine_test::HeadlessEngine>(rate);
         const std::string path = h->folder.filePath("tone.wav").toStdString();
-        ASSERT_TRUE(writeHarmonicTone(path));
+        ASSERT_TRUE(writeHarmonicTone(path, vibratoCents()));
         session = h->engine.createFileSession(true, nullptr);
         ASSERT_NE(session, nullptr);
         ASSERT_TRUE(session->openFile(path, nullptr));
@@ -98,6 +100,7 @@ protected:
         session->getFrequencyScale(1) = axis;
         session->setFrequencyScale(axis);
     }
+    virtual double vibratoCents() const { return 10.0; }
     void TearDown() override
     {
         if (session)
@@ -362,6 +365,109 @@ TEST_F(ToneRenderingTest, SlidersAreDrawnOverTheSpectrogramAndSpectrum)
     spectrumPainter->resetUploadedBytes();
     drawFrame(*spectrum);
     EXPECT_EQ(spectrumPainter->getUploadedBytes(), 0) << "no slider layer for temporal sliders";
+}
+
+// The handle icons come from the view's atlas, not from the slider image:
+// with the edit handles shown each visible slider gets its three icons, the
+// bottom handle in the cell its state asks for (normal, active); without
+// them no icon is drawn and the slider image is clear there.
+TEST_F(ToneRenderingTest, HandleIconsAreCutFromTheAtlas)
+{
+    Options::VarnikGraphOptions& options = h->engine.getOptions();
+    options.drawTransparentSliders = false;
+    SliderData& data = *session->getSliderData();
+    data.setTemporal(false);
+    data.setNumSliders(2, true);
+    data.markAllChanged();
+    FreqViewGLPainter* painter = showSpectrogram();
+    ASSERT_NE(painter, nullptr);
+    const int edge = painter->getSliders().getIconEdge();
+    ASSERT_EQ(edge, FrequencyView::handleIconEdge());
+
+    OvertoneSlider& slider = data.activeList()[0];
+    const Line::Rect& handle = slider.bottomHandle[0];
+    ASSERT_EQ(handle.right - handle.left, edge) << "the handle's hit rectangle is its icon";
+    ASSERT_EQ(handle.bottom - handle.top, edge);
+    const int cx = handle.left + edge / 2, cy = handle.top + edge / 2;
+    ASSERT_TRUE(cx >= 0 && cx < width && cy >= 0 && cy < height) << "the handle lies in the view";
+    const QImage& image = *spectrogram->sliderImage();
+    const double ratio = image.devicePixelRatio();
+    EXPECT_EQ(qAlpha(image.pixel(int(cx * ratio), int(cy * ratio))), 0) << "no handle is painted into the image";
+
+    const Rgb normal = rgbOf(ColorTable::getColor(ColorTable::SizerHandleFill));
+    EXPECT_NE(at(cx, cy), normal) << "no icons without the edit handles";
+
+    spectrogram->setEditHandles(true, false);
+    ASSERT_TRUE(spectrogram->showsEditHandles());
+    const struct
+    {
+        int state;
+        int colourEntry;
+    } steps[] = {
+        {0x00, ColorTable::SizerHandleFill},
+        {0x10, ColorTable::ActiveHandleFill},
+        {0x02, ColorTable::SizerHandleFill},
+    };
+    for (const auto& step : steps)
+    {
+        slider.handleState = step.state;
+        drawFrame(*spectrogram);
+        EXPECT_EQ(painter->getSliders().handleRectCount(), 3 * 2) << "three icons per visible slider";
+        EXPECT_EQ(at(cx, cy), rgbOf(ColorTable::getColor(step.colourEntry))) << "state " << step.state;
+    }
+}
+
+// The same tone with a wide vibrato (+-50 cents at 5.5 Hz): with the
+// vibrato cycles shown, the spectrogram's pitch history is analysed and its
+// cycles mark the background grid, one line per measured cycle position,
+// about half a vibrato period apart.
+class VibratoRenderingTest : public ToneRenderingTest
+{
+protected:
+    double vibratoCents() const override { return 50.0; }
+};
+
+TEST_F(VibratoRenderingTest, VibratoCyclesMarkTheGrid)
+{
+    Options::AnalyzerDisplayType& display = h->engine.getOptions().getAnalyzerDisplayType();
+    display.setDisplaySpectrogram(false);
+    display.setDisplayPitch(0);
+    display.setShowVibratoCycles(true);
+    h->engine.reinitializeAnalyzers();
+    // The whole second in view: about 128 columns per second.
+    session->getFreqViewModelInput()->setVisibleFrameRange(FrameRange{0, rate});
+    FreqViewGLPainter* painter = showSpectrogram();
+    ASSERT_NE(painter, nullptr);
+    const std::vector<double> marks = painter->getVibratoMarks();
+    ASSERT_GE(marks.size(), 3u) << "the cycles of the vibrato are measured from the pitch history";
+    const double columnsPerSecond = double(rate) / session->getFreqViewModelInput()->servedFramesPerColumn;
+    for (std::size_t i = 1; i < marks.size(); ++i)
+        EXPECT_NEAR(marks[i] - marks[i - 1], columnsPerSecond / 11.0, columnsPerSecond / 11.0 * 0.3) << i;
+
+    // The spectrogram's grid lands where the picture left the destination
+    // transparent: clear to transparent black.
+    gl->glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    spectrogram->renderGL();
+    readBack();
+    const Rgb grid = rgbOf(ColorTable::getColor(ColorTable::TemperedLine));
+    for (double mark : marks)
+    {
+        const int x = int(std::floor(mark));
+        if (x >= 0 && x < width)
+        {
+            EXPECT_GT(countInColumn(x, 0, height - 1, grid), height / 2) << "mark at column " << mark;
+        }
+    }
+    int lineColumns = 0;
+    for (int x = 0; x < width; ++x)
+        lineColumns += countInColumn(x, 0, height - 1, grid) > height / 2;
+    EXPECT_LE(lineColumns, int(marks.size())) << "no lines beside the marks";
+
+    // Switched off, the grid has no marks.
+    display.setShowVibratoCycles(false);
+    drawFrame(*spectrogram);
+    EXPECT_TRUE(painter->getVibratoMarks().empty());
 }
 
 } // namespace
