@@ -30,6 +30,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -53,7 +54,13 @@ public:
         ++relayouts;
         MainWindow::updateViewLayout();
     }
+    void updateActions() override
+    {
+        ++updatePasses;
+        MainWindow::updateActions();
+    }
     int relayouts = 0;
+    int updatePasses = 0;
 };
 
 // Receives what the window hands the desktop to open.
@@ -560,6 +567,51 @@ TEST_F(MainWindowViewCommandsTest, UpdateCommandShownOnlyWithAConfiguredSource)
     source.hasKey = false;
     window->setUpdateSource(source);
     EXPECT_FALSE(action(ID_HELP_CHECKFORNEWVERSION)->isVisible());
+}
+// The engine says whether the active selection is empty; only a change from
+// what the last update pass saw runs the pass again.
+TEST_F(MainWindowViewCommandsTest, SelectionStateRunsTheUpdatePassOnlyWhenItChanged)
+{
+    FileSession* session = engine.getActiveFileSession();
+    ASSERT_NE(session, nullptr);
+    window->updateActions();
+    ASSERT_TRUE(window->updateStateCache()) << "a new recording selects nothing";
+    struct Row
+    {
+        int end; // of the selection from frame 0, as the engine reports it
+        int passes;
+    };
+    for (const Row& row : {Row{0, 0}, Row{100, 1}, Row{200, 0}, Row{0, 1}})
+    {
+        SCOPED_TRACE(row.end);
+        // What the update pass will find when it runs.
+        session->setSelection(FrameRange{0, row.end});
+        window->updatePasses = 0;
+        window->setSelectionEmpty(row.end == 0);
+        EXPECT_EQ(window->updatePasses, row.passes);
+        EXPECT_EQ(window->updateStateCache(), row.end == 0);
+    }
+}
+
+TEST_F(MainWindowViewCommandsTest, AShownContextMenuIsNotedAndTheActionsFollow)
+{
+    for (int number : {3, 1, 15})
+    {
+        SCOPED_TRACE(number);
+        QMenu* menu = window->popupMenu(number);
+        ASSERT_NE(menu, nullptr);
+        window->updatePasses = 0;
+        emit menu->aboutToShow();
+        EXPECT_EQ(window->lastContextMenu(), number);
+        EXPECT_EQ(window->updatePasses, 1);
+    }
+    // A menu of the menu bar runs the pass but is no context menu.
+    QMenu* fileMenu = window->menuBar()->actions().front()->menu();
+    ASSERT_NE(fileMenu, nullptr);
+    window->updatePasses = 0;
+    emit fileMenu->aboutToShow();
+    EXPECT_EQ(window->lastContextMenu(), 15);
+    EXPECT_EQ(window->updatePasses, 1);
 }
 } // namespace
 
