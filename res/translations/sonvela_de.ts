@@ -1334,6 +1334,10 @@ but will also result in a larger file.</source>
         <source>Current translation was reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sonvela %1 is available.&lt;br/&gt;Download and install it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>

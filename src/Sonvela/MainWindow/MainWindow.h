@@ -267,6 +267,11 @@ public:
     // helper; the window closes only when the helper reports success.
     void downloadAndInstallUpdate(const UpdateOffer& offer);
     bool isInstallingUpdate() const;
+    // The start-up's check (with a configured source and the option
+    // autoCheckUpdates): quiet unless a newer release is on offer, which the
+    // user is then asked to install.
+    void startAutomaticUpdateCheck();
+    bool isCheckingForUpdates() const { return !automaticUpdateCheck.isNull(); }
     // Every file closed, newest first, each after its save question; false
     // at the first refusal (the older ones stay open).
     bool closeAllFilesForUpdate();
@@ -508,6 +513,7 @@ private:
     std::shared_ptr<struct UpdateFlow> updateFlow;
     ProcessStarter* customProcessStarter = nullptr;
     QString updateHelperPath;
+    QPointer<QObject> automaticUpdateCheck;
     std::optional<SoundfontPlaces> customSoundfontPlaces;
 
     UserPrompter* customPrompter = nullptr;

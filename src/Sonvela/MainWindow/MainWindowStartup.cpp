@@ -114,6 +114,7 @@ void MainWindow::runStartupActions()
     const bool autoRecord = (engineReady() && engine()->getOptions().autoStartRecording) ||
                             arguments.contains("/autostart") || arguments.contains("/record");
     checkSoundfont();
+    startAutomaticUpdateCheck();
     if (firstStart == 1)
         OnHelpShowWelcomeDialog();
     else if (autoRecord)

@@ -1,5 +1,6 @@
-// The main window's downloads: the start-up soundfont check and "Check for
-// Updates" with the installation of an accepted release.
+// The main window's downloads: the start-up soundfont check, "Check for
+// Updates" and the start-up's automatic check, and the installation of an
+// accepted release.
 //
 // Every question goes through the window's prompter and every dialog (the
 // update notice, the download progress) through its dialog runner, so tests
@@ -14,8 +15,10 @@
 #include "update/UpdateInstaller.h"
 #include "widgets/UserPrompter.h"
 
+#include "engine/AppEngine.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
+#include "settings/VarnikGraphOptions.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -109,6 +112,35 @@ void MainWindow::OnHelpCheckfornewversion()
     }
     if (accepted)
         downloadAndInstallUpdate(*accepted);
+}
+
+void MainWindow::startAutomaticUpdateCheck()
+{
+    AppEngine* engine = AppEngine::instance();
+    if (!updateSource.isConfigured() || automaticUpdateCheck || !engine || !engine->hasImplementation() ||
+        !engine->getOptions().autoCheckUpdates)
+        return;
+    auto* check = new UpdateCheck(updateSource, UpdateOverride::forcedInstallerUrl,
+                                  UpdateOverride::forceUpdate ? -1 : buildNumber, this);
+    automaticUpdateCheck = check;
+    // Quiet unless a release is on offer: nobody asked, so a failed or
+    // needless check is only logged.
+    connect(check, &UpdateCheck::finished, this, [this, check](int result) {
+        automaticUpdateCheck = nullptr;
+        check->deleteLater();
+        if (result != NewVersionChecker::OfferedIsNewer || isInstallingUpdate())
+            return;
+        const UpdateOffer offer = *check->offer();
+        const QString version = QString::fromStdString(offer.release.version);
+        if (prompter().askYesNo(this, QStringLiteral("Sonvela"),
+                                tr("Sonvela %1 is available.<br/>Download and install it now?").arg(version)))
+            downloadAndInstallUpdate(offer);
+    });
+    if (!check->start())
+    {
+        automaticUpdateCheck = nullptr;
+        check->deleteLater();
+    }
 }
 
 bool MainWindow::closeAllFilesForUpdate() { return closeSessionsNewestFirst(true); }

@@ -437,4 +437,44 @@ TEST_F(UpdateFromTheWindowTest, AForcedAddressReplacesOnlyWhereTheInstallerComes
         EXPECT_TRUE(noticeTexts[0].startsWith("There was a problem"));
     }
 }
+TEST_F(UpdateFromTheWindowTest, TheStartupCheckAsksOnlyWhenANewerReleaseIsOnOffer)
+{
+    struct Case
+    {
+        const char* name;
+        bool automatic; // the option autoCheckUpdates
+        const char* version;
+        bool agree;
+        int descriptionRequests;
+        bool asked;
+        bool installs;
+    };
+    const Case cases[] = {
+        {"option off", false, "5.4.3.5436", true, 0, false, false},
+        {"not newer", true, "5.4.2.5435", true, 1, false, false},
+        {"declined", true, "5.4.3.5436", false, 1, true, false},
+        {"accepted", true, "5.4.3.5436", true, 1, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        answer(describe(release(c.version), directUrl()));
+        engine.getOptions().autoCheckUpdates = c.automatic;
+        prompter.calls.clear();
+        prompter.yesNo = {c.agree};
+        shownDialogs.clear();
+        const int requestsBefore = server.requestCount("/latest.json");
+        window->startAutomaticUpdateCheck();
+        EXPECT_EQ(window->isCheckingForUpdates(), c.automatic);
+        spinUntil([&] { return !window->isCheckingForUpdates(); });
+        EXPECT_EQ(server.requestCount("/latest.json") - requestsBefore, c.descriptionRequests);
+        ASSERT_EQ(prompter.callsOf("ask").size(), c.asked ? 1u : 0u);
+        if (c.asked)
+        {
+            EXPECT_EQ(prompter.calls[0].text, "Sonvela 5.4.3.5436 is available.<br/>Download and install it now?");
+        }
+        EXPECT_TRUE(shownDialogs.empty() || c.installs) << "no notice without a question";
+        EXPECT_EQ(starter.programs.size(), c.installs ? 1 : 0);
+    }
+}
 } // namespace
