@@ -32,6 +32,13 @@
 #include "widgets/WidgetEngineLink.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcutEvent>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
@@ -46,6 +53,9 @@
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
 
 namespace
 {
@@ -63,6 +73,12 @@ public:
         recordCalls.push_back(engine->hasActiveFileSession() ? engine->getActiveFileSession()->getPathText()
                                                              : QStringLiteral("<none>"));
     }
+    void OnZoominCurrent() override { zoomCalls.push_back("in, under the mouse"); }
+    void OnToolsZoomin() override { zoomCalls.push_back("in"); }
+    std::vector<QString> zoomCalls;
+    QMenu* windowMenu() const { return m_windowMenu; }
+    QMenu* filtersMenu() const { return m_filtersMenu; }
+    QMenu* markersMenu() const { return m_markersMenu; }
     std::vector<QString> recordCalls;
     // Off: the window's own record command runs.
     bool probeRecord = true;
@@ -666,5 +682,130 @@ TEST_F(MainWindowTest, DestructionClearsTheProcessWidePointers)
     window.reset();
     EXPECT_EQ(FileSessionManager::getMainWindowWidget(), nullptr);
     EXPECT_EQ(StatusbarHost::instance(), nullptr);
+}
+TEST_F(MainWindowTest, WindowStateRestoredUnlessSafeMode)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize firstRunSize(int(std::lround(area.width() * 0.75)), int(std::lround(area.height() * 0.75)));
+    QWidget other;
+    other.setGeometry(area.left() + 50, area.top() + 60, 700, 520);
+    const QByteArray storedGeometry = other.saveGeometry();
+    const struct
+    {
+        const char* what;
+        bool safeMode;
+        QVariant storedSize;
+        bool firstRunGeometry;
+    } cases[] = {
+        {"first start: no size stored", false, QVariant(), true},
+        {"a stored size of (0, 500)", false, QSize(0, 500), true},
+        {"a stored size", false, QSize(700, 520), false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        QSettings settings;
+        settings.remove("mainwindow");
+        settings.setValue("mainwindow/maximized", false);
+        settings.setValue("mainwindow/geometry", storedGeometry);
+        if (entry.storedSize.isValid())
+            settings.setValue("mainwindow/size", entry.storedSize);
+        settings.sync();
+        makeWindow();
+        if (entry.firstRunGeometry) {
+            EXPECT_EQ(window->pos(), area.topLeft());
+            EXPECT_EQ(window->size(), firstRunSize);
+        } else {
+            EXPECT_EQ(window->size(), QSize(700, 520));
+        }
+        EXPECT_FALSE(window->isVisible());
+        window.reset();
+    }
+
+    // Safe mode reads nothing of the group: not maximized, not the stored
+    // geometry.
+    QSettings().setValue("mainwindow/maximized", true);
+    QSettings().setValue("mainwindow/size", QSize(700, 520));
+    options().setSafeMode(true);
+    makeWindow();
+    options().setSafeMode(false);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_NE(window->size(), QSize(700, 520));
+    EXPECT_NE(window->size(), firstRunSize);
+}
+
+TEST_F(MainWindowTest, MaximizedWindowLeavesTheStoredPositionAndSize)
+{
+    makeWindow();
+    QSettings().setValue("mainwindow/pos", QPoint(11, 12));
+    QSettings().setValue("mainwindow/size", QSize(300, 200));
+    window->setWindowState(Qt::WindowMaximized);
+    window->saveWindowState();
+    QSettings settings;
+    EXPECT_TRUE(settings.value("mainwindow/maximized").toBool());
+    EXPECT_EQ(settings.value("mainwindow/pos").toPoint(), QPoint(11, 12));
+    EXPECT_EQ(settings.value("mainwindow/size").toSize(), QSize(300, 200));
+
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(500, 400);
+    window->saveWindowState();
+    EXPECT_FALSE(settings.value("mainwindow/maximized").toBool());
+    EXPECT_EQ(settings.value("mainwindow/size").toSize(), QSize(500, 400));
+}
+
+// The Zoom In key zooms what is under the mouse; the menu entry zooms the
+// active view as before.
+TEST_F(MainWindowTest, ZoomKeyGoesToTheViewUnderTheMouse)
+{
+    makeWindow();
+    window->connectActions();
+    QAction* zoomIn = window->actionForCommand(ID_TOOLS_ZOOMIN);
+    QShortcutEvent key(QKeySequence("Ctrl++"), 0, false);
+    EXPECT_TRUE(QApplication::sendEvent(zoomIn, &key));
+    zoomIn->trigger();
+    EXPECT_EQ(window->zoomCalls, (std::vector<QString>{"in, under the mouse", "in"}));
+}
+
+// The Window, Filters and Markers menus are off the menu bar; their
+// window-wide commands still take their keys.
+TEST_F(MainWindowTest, PrunedMenusKeepTheirWindowWideCommands)
+{
+    makeWindow();
+    const QList<QAction*> bar = window->menuBar()->actions();
+    for (QMenu* menu : {window->windowMenu(), window->filtersMenu(), window->markersMenu()}) {
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(bar.contains(menu->menuAction())) << menu->title().toStdString();
+    }
+    EXPECT_TRUE(window->actions().contains(window->actionForCommand(ID_MARKER_SEARCH)));
+    EXPECT_TRUE(window->actions().contains(window->actionForCommand(ID_MARKERS_ZOOMTONEXTMARKER)));
+}
+
+TEST_F(MainWindowTest, SwallowedKeyReachesNoWidget)
+{
+    HotkeyTable::instance().commandIds[11] = ID_EDIT_UNDO;
+    HotkeyTable::instance().setKey(11, 0, QKeySequence("A"));
+    makeWindow();
+    QLineEdit edit(window.get());
+    for (const auto& [key, text] : {std::pair<int, const char*>{Qt::Key_A, "a"}, {Qt::Key_B, "b"}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+        QApplication::sendEvent(&edit, &press);
+    }
+    EXPECT_EQ(edit.text(), "b");
+}
+
+TEST_F(MainWindowTest, ContextMenuTitleOnlyWhenSwitchedOn)
+{
+    makeWindow();
+    for (const bool on : {false, true}) {
+        options().showContextMenuTitles = on;
+        QMenu menu;
+        QPointer<QLabel> title;
+        window->addContextMenuHeader(&menu, title);
+        EXPECT_EQ(menu.actions().size(), on ? 1 : 0) << on;
+        EXPECT_EQ(title.isNull(), !on);
+        if (title) {
+            EXPECT_TRUE(title->font().bold());
+        }
+    }
 }
 } // namespace
