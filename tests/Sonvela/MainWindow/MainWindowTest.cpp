@@ -478,6 +478,36 @@ TEST_F(MainWindowTest, CancelledSaveQuestionKeepsTheWindowAndTheFile)
     EXPECT_EQ(engine.getFileSessionCount(), 0);
 }
 
+// Three modified documents (the engine holds several): the newest is asked
+// first; a cancel at the second keeps it and the oldest, which is never
+// asked, and the window stays.
+TEST_F(MainWindowTest, CloseAsksNewestFirstAndStopsAtTheFirstCancel)
+{
+    makeWindow();
+    std::vector<QPointer<VuvidizeZidavEzez>> views;
+    for (const char* name : {"oldest", "middle", "newest"}) {
+        auto* view = new VuvidizeZidavEzez(window->centralPaneWidget(), nullptr);
+        view->setPrompter(&prompter);
+        view->getSession()->setDisplayName(name);
+        view->getSession()->markChanged();
+        views.push_back(view);
+    }
+    ASSERT_EQ(engine.getFileSessionCount(), 3);
+    prompter.yesNoCancel = {UserPrompter::No, UserPrompter::Cancel};
+    QCloseEvent close;
+    QApplication::sendEvent(window.get(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    const std::vector<RecordingPrompter::Call> asked = prompter.callsOf("askYesNoCancel");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].text.contains("newest")) << asked[0].text.toStdString();
+    EXPECT_TRUE(asked[1].text.contains("middle")) << asked[1].text.toStdString();
+    EXPECT_TRUE(views[2].isNull());
+    EXPECT_FALSE(views[1].isNull());
+    EXPECT_FALSE(views[0].isNull());
+    EXPECT_EQ(engine.getFileSessionCount(), 2);
+    EXPECT_FALSE(engine.isBusy());
+}
+
 // "&Record" runs the active view's record command, which first asks the
 // window to close a read-only file; the take then makes its own document.
 TEST_F(MainWindowTest, RecordOverAnOpenedFileClosesItAfterItsQuestion)
