@@ -64,7 +64,8 @@ protected:
 
     // A run that shows the main window is closed by SIGTERM once its
     // post-start-up sequence finished, as a desktop session would end it.
-    ProgramRun run(const QStringList& arguments, bool withDisplay = true) const
+    ProgramRun run(const QStringList& arguments, bool withDisplay = true,
+                   const QString& workingDirectory = QString()) const
     {
         // The last run's log must not be taken for this one's.
         const bool endsByItself = std::any_of(arguments.begin(), arguments.end(), [](const QString& word) {
@@ -74,6 +75,8 @@ protected:
             QFile::remove(dataFolder() + "Sonvela.log");
         QProcess process;
         process.setProcessEnvironment(environment(withDisplay));
+        if (!workingDirectory.isEmpty())
+            process.setWorkingDirectory(workingDirectory);
         process.start(QStringLiteral(SONVELA_PROGRAM), arguments);
         ProgramRun result;
         QElapsedTimer clock;
@@ -103,6 +106,37 @@ protected:
     {
         QFile file(dataFolder() + "Sonvela.log");
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // A 0.1 s mono 16-bit WAV of a square wave.
+    static bool writeWav(const QString& path)
+    {
+        const quint32 rate = 8000, frames = 800, dataBytes = frames * 2;
+        QByteArray bytes;
+        auto put32 = [&](quint32 value) {
+            for (int i = 0; i < 4; ++i)
+                bytes.append(char((value >> (8 * i)) & 0xff));
+        };
+        auto put16 = [&](quint16 value) {
+            bytes.append(char(value & 0xff));
+            bytes.append(char(value >> 8));
+        };
+        bytes.append("RIFF");
+        put32(36 + dataBytes);
+        bytes.append("WAVEfmt ");
+        put32(16);
+        put16(1);
+        put16(1);
+        put32(rate);
+        put32(rate * 2);
+        put16(2);
+        put16(16);
+        bytes.append("data");
+        put32(dataBytes);
+        for (quint32 i = 0; i < frames; ++i)
+            put16(quint16(i % 40 < 20 ? 6000 : -6000));
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
 
     QTemporaryDir scratch;
@@ -280,6 +314,29 @@ TEST_F(ProgramTest, SafeModeSkipsTheSystemReport)
     EXPECT_EQ(shortForm.exitCode, 0);
     EXPECT_FALSE(shortForm.out.contains("Starting in Safe Mode."));
     EXPECT_TRUE(log().contains("System Info:"));
+}
+
+// A file named on the command line opens from the folder the program was
+// started in, and the stored session is neither opened nor read.
+TEST_F(ProgramTest, CommandLineFileOpensFromTheStartFolder)
+{
+    const QString folder = scratch.path() + "/takes";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(writeWav(folder + "/take.wav"));
+    ASSERT_TRUE(writeWav(scratch.path() + "/last.wav"));
+    QFile store(storePath());
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+    store.write(QByteArray(notFirstStart) + "[mainwindow]\nsessionFiles=" + QFile::encodeName(scratch.path()) +
+                "/last.wav\n");
+    store.close();
+
+    const ProgramRun started = run({"take.wav"}, true, folder);
+    ASSERT_FALSE(started.crashed) << started.err.toStdString();
+    EXPECT_EQ(started.exitCode, 0);
+    const QString text = log();
+    EXPECT_TRUE(text.contains("Closing file take.wav")) << text.toStdString();
+    EXPECT_FALSE(text.contains("last.wav")) << text.toStdString();
+    EXPECT_FALSE(text.contains("reopenSessionFiles")) << text.toStdString();
 }
 
 } // namespace
