@@ -448,6 +448,16 @@ TEST_F(MainWindowTest, CloseWritesTheStateThenAsksNewestFirst)
         EXPECT_EQ(settings.value("mainwindow/activeSessionFile").toString(), QString());
         EXPECT_TRUE(settings.contains("mainwindow/geometry"));
     }
+    // One file without changes: no question, the close goes through, and
+    // the file is the one to reopen.
+    const QString path = writeWav("take.wav");
+    ASSERT_TRUE(window->openFilePath(path));
+    QCloseEvent close;
+    QApplication::sendEvent(window.get(), &close);
+    EXPECT_TRUE(close.isAccepted());
+    EXPECT_TRUE(prompter.calls.empty());
+    EXPECT_EQ(engine.getFileSessionCount(), 0);
+    EXPECT_EQ(QSettings().value("mainwindow/sessionFiles").toStringList(), QStringList{path});
 }
 
 TEST_F(MainWindowTest, CancelledSaveQuestionKeepsTheWindowAndTheFile)
