@@ -3,6 +3,7 @@
 #include "devices/FadeControllerJobTypes.h"
 #include "devices/PlaybackControllerListener.h"
 #include "devices/PlaybackDataSource.h"
+#include "devices/PlaybackFrequencyFilter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -368,6 +369,8 @@ bool FadeController::readFromSource(float* buffer, int frames)
         silence(buffer, frames * channels);
         return false;
     }
+    if (frequencyFilter)
+        return frequencyFilter->fill(*dataSource, buffer, frames * channels, channels, readPosition, currentSourceId);
     return dataSource->fillPlaybackBuffer(buffer, frames * channels, readPosition, currentSourceId);
 }
 

@@ -25,6 +25,7 @@
 
 class PlaybackControllerListener;
 class PlaybackDataSource;
+class PlaybackFrequencyFilter;
 
 class FadeController : public PlayerSource
 {
@@ -104,6 +105,11 @@ public:
     void cancelPendingJobs();
 
     void setDataSource(PlaybackDataSource* source) { dataSource = source; }
+    // Reads go through the file's frequency filters while one is set (not
+    // owned; the owner swaps it under the player mutex and deletes the old
+    // one after releasing it).
+    void setFrequencyFilter(PlaybackFrequencyFilter* filter) { frequencyFilter = filter; }
+    PlaybackFrequencyFilter* getFrequencyFilter() const { return frequencyFilter; }
     PlaybackDataSource* getDataSource() const { return dataSource; }
     // 0 … 1; 1 or more is not applied.
     void setGain(float value) { gain = value; }
@@ -185,6 +191,7 @@ private:
     int queuedJobs = 0;
     int droppedJobs = 0;
     PlaybackDataSource* dataSource = nullptr;
+    PlaybackFrequencyFilter* frequencyFilter = nullptr;
     PlaybackControllerListener* listener = nullptr;
     int currentSourceId = -1;
     int nextSourceId = -1;

@@ -171,6 +171,9 @@ public:
     void setFrequencyRange(const LinLogConverter& axis);
     const LinLogConverter& getFrequencyAxis() const;
     void setLoopPlayback(bool loopSelection, bool loopEntireFile);
+    // A file's frequency filters changed: a running playback of that file
+    // plays through the new ones.
+    void frequencyFiltersChanged(FileSession* session);
     void selectNoteNaming(bool first);
     void reinitializeAnalyzers();
     void onFileChanged() {}

@@ -483,6 +483,27 @@ void PlaybackFile::configureFadeController(bool starting)
     fadeController.setLoop(engine->options.loopSelection);
 }
 
+void PlaybackFile::installFrequencyFilter(FileSession* file)
+{
+    std::unique_ptr<PlaybackFrequencyFilter> designed;
+    if (file)
+        if (const RecordingDestination* destination = file->getRecordingDestination())
+            if (const WaveFormat* format = destination->getWaveFormat())
+                designed = PlaybackFrequencyFilter::design(file->frequencyFilterResponse(),
+                                                           static_cast<double>(format->samplesPerSec), format->channels);
+    {
+        QMutexLocker lock(&engine->filePlaybackMutex);
+        fadeController.setFrequencyFilter(designed.get());
+        frequencyFilter.swap(designed);
+    }
+}
+
+void PlaybackFile::frequencyFiltersChanged()
+{
+    if (session)
+        installFrequencyFilter(session);
+}
+
 bool PlaybackFile::enter()
 {
     FileSession* active = engine->getActiveSession();
@@ -494,6 +515,7 @@ bool PlaybackFile::enter()
         player->setSource(&fadeController);
         session = active;
     }
+    installFrequencyFilter(session);
     session->getViewData().followsCursor = true;
     session->prepareForPlayback();
     session->setLiveMode(false);
@@ -534,6 +556,7 @@ void PlaybackFile::leave()
         QMutexLocker lock(&engine->filePlaybackMutex);
         session = nullptr;
     }
+    installFrequencyFilter(nullptr);
     running = false;
     engine->stopClock.restart();
 }

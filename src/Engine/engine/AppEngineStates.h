@@ -16,6 +16,7 @@
 #include "audio/FrameRange.h"
 #include "devices/FadeController.h"
 #include "devices/PlaybackControllerListener.h"
+#include "devices/PlaybackFrequencyFilter.h"
 #include "devices/RecorderClient.h"
 #include "devices/WavePlaybackFadeBuffer.h"
 #include "engine/AppEngineState.h"
@@ -161,11 +162,16 @@ public:
 
     FileSession* getSession() const { return session; }
     FadeController& getFadeController() { return fadeController; }
+    // The playing file's frequency filters changed (GUI thread): a new filter
+    // is designed from them, or none when filtering is off, and swapped in.
+    void frequencyFiltersChanged();
     // The tracker of temporal slider tones while it plays, else null.
     const SliderPlaybackTracker* getSliderTracker() const { return sliderTracker.get(); }
 
 private:
     void configureFadeController(bool starting);
+    // Designs outside the player mutex, swaps under it, frees after it.
+    void installFrequencyFilter(FileSession* file);
     void resetRegression();
     // The tones of temporal sliders under the play position
     // (PlaybackSliderTones.cpp): made when playback starts and the file's
@@ -181,6 +187,7 @@ private:
     std::atomic<bool> resynchronise{false};
     int displayedEnd = 0;
     FadeController fadeController;
+    std::unique_ptr<PlaybackFrequencyFilter> frequencyFilter;
     WavePlaybackFadeBuffer fadeBuffer;
     FrameRange playRange{0, 0};
     FileSession* session = nullptr;

@@ -137,6 +137,15 @@ void AppEngine::setLoopPlayback(bool loopSelection, bool loopEntireFile)
     }
 }
 
+void AppEngine::frequencyFiltersChanged(FileSession* session)
+{
+    if (!implementation)
+        return;
+    AppEngineStates::PlaybackFile* playback = implementation->getPlaybackState();
+    if (playback && implementation->getCurrentState() == playback && playback->getSession() == session)
+        playback->frequencyFiltersChanged();
+}
+
 void AppEngine::selectNoteNaming(bool first)
 {
     FrequencyConverter& converter = frequencyConverter();

@@ -14,6 +14,7 @@
 #include "sliders/SliderCommandSession.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -279,8 +280,12 @@ public:
     void updateFrequencyFilters();
     // The spectrum analysis filters its spectra while the file's filters
     // are active and hold a band (the unfiltered spectrum travels along),
-    // else it shows them unfiltered. No edit of the file.
+    // else it shows them unfiltered; a running playback of the file plays
+    // through them the same way. No edit of the file.
     void applyFrequencyFiltersToAnalysis();
+    // The amplitude factor per frequency (Hz) of the file's filters, on a
+    // copy of the bands; empty while filtering is off or there is no band.
+    std::function<double(double)> frequencyFilterResponse() const;
 
     // --- slider layout files and MIDI (the window's file commands) ---
     // Reads the sliders and view 0's frequency axis from a layout file;

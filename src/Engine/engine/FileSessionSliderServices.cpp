@@ -133,16 +133,23 @@ void FileSession::updateFrequencyFilters()
     refreshView();
 }
 
-void FileSession::applyFrequencyFiltersToAnalysis()
+std::function<double(double)> FileSession::frequencyFilterResponse() const
 {
     const FrequencyFilterData& filters = file->sliderData.frequencyFilters;
-    std::function<double(double)> response;
-    // The spectrum thread works on its own copy of the bands.
-    if (filters.active && !filters.empty())
-        response = [bands = FrequencyFilterData(filters)](double hertz) { return bands.response(hertz); };
-    getSpectrumModel()->setFilterResponse(std::move(response));
+    if (!filters.active || filters.empty())
+        return {};
+    // The spectrum thread and the filter design work on their own copy of
+    // the bands.
+    return [bands = FrequencyFilterData(filters)](double hertz) { return bands.response(hertz); };
+}
+
+void FileSession::applyFrequencyFiltersToAnalysis()
+{
+    getSpectrumModel()->setFilterResponse(frequencyFilterResponse());
     // The spectrum at the cursor is computed again.
     viewData->frequencyInput.invalidate(2);
+    if (AppEngine* engine = getAppEngine())
+        engine->frequencyFiltersChanged(this);
 }
 
 void FileSession::loadSliderLayout(const std::string& path)

@@ -2,6 +2,7 @@
 // up: the program's operator new counts the calls made while rendering.
 #include "devices/FadeController.h"
 #include "devices/InputLevelMeter.h"
+#include "devices/PlaybackFrequencyFilter.h"
 #include "devices/PlaybackControllerListener.h"
 #include "devices/WavePlaybackFadeBuffer.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -38,8 +40,17 @@ TEST(FadeControllerAllocation, CounterSeesAllocations)
 TEST(FadeControllerAllocation, RenderingJumpsLoopsStopsAndTailAllocateNothing)
 {
     for (unsigned channels : {1u, 2u})
+    for (bool filtered : {false, true})
     {
         GeneratedPlaybackSource source(44100, channels);
+        // Reads through the file's frequency filters, designed beforehand.
+        std::unique_ptr<PlaybackFrequencyFilter> filter;
+        if (filtered)
+        {
+            filter = PlaybackFrequencyFilter::design([](double hz) { return hz < 1000.0 ? 0.0 : 1.0; }, 44100.0,
+                                                     static_cast<int>(channels));
+            ASSERT_NE(filter, nullptr);
+        }
         QuietListener listener;
         FadeController controller(&listener);
         WavePlaybackFadeBuffer tail(&listener);
@@ -47,6 +58,7 @@ TEST(FadeControllerAllocation, RenderingJumpsLoopsStopsAndTailAllocateNothing)
         const int fade = 441;
         controller.setOutputFormat(WaveFormat(static_cast<int>(channels), 44100, 32), 100, 512);
         controller.setDataSource(&source);
+        controller.setFrequencyFilter(filter.get());
         controller.setDataLength(source.length);
         controller.setFadeLength(fade, false);
         controller.setLoop(true);
@@ -76,7 +88,7 @@ TEST(FadeControllerAllocation, RenderingJumpsLoopsStopsAndTailAllocateNothing)
         while (tail.render(block.data(), 512 * static_cast<int>(channels), 512))
         {
         }
-        EXPECT_EQ(watch.allocationCount(), 0) << channels << " channel(s)";
+        EXPECT_EQ(watch.allocationCount(), 0) << channels << " channel(s), filtered " << filtered;
         EXPECT_EQ(controller.droppedJobCount(), 0);
     }
 }
