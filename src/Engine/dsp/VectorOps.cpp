@@ -1,6 +1,7 @@
 #include "dsp/VectorOps.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -94,21 +95,54 @@ SONVELA_LANES V logLanes(const V& x)
     return (t + y) + e * 0.693359375f;
 }
 
-// log2 of positive normal floats for levels in decibels: the exponent plus
-// a degree-4 minimax polynomial of the mantissa's fraction f in [0, 1)
-// (absolute error below 9e-5, that is below 0.0003 dB), about half the work
-// of logLanes.
-template <typename V, typename I>
-SONVELA_LANES V fastLog2Lanes(const V& x)
+// Levels in decibels: scale log2 x + offset for x >= FLT_MIN, the floor
+// applied first. log2 x is the exponent field e minus 127 plus a degree-4
+// minimax polynomial of the mantissa m in [1, 2) (absolute error below
+// 9e-5, that is below 0.0003 dB), about half the work of logLanes. The
+// polynomial's constant term and the exponent bias are folded into the
+// offset once per call: level = (e + m q(m)) * scale + offset.
+struct LevelScale
 {
-    const I bits = (I)x;
-    const I exponent = ((bits >> 23) & 0xff) - 127;
-    const V f = (V)((bits & 0x007fffff) | 0x3f800000) - 1.0f;
-    V p = -8.161315544e-02f * f + 3.186739273e-01f;
-    p = p * f + -6.749397313e-01f;
-    p = p * f + 1.437703782e+00f;
-    p = p * f + 8.760934186e-05f;
-    return __builtin_convertvector(exponent, V) + p;
+    float floor;  // at least FLT_MIN, so the sign bit is clear
+    float scale;  // per unit of log2
+    float offset; // with the bias and the constant term
+};
+
+constexpr float levelPolynomial4 = -8.161315544e-02f;
+constexpr float levelPolynomial3 = 6.4512654906e-01f;
+constexpr float levelPolynomial2 = -2.12064044584e+00f;
+constexpr float levelPolynomial1 = 4.07005764826e+00f;
+constexpr double levelPolynomial0 = -2.5128429866981397;
+
+LevelScale levelScaleFor(float lowest, float scale, float offset)
+{
+    LevelScale level;
+    level.floor = lowest > FLT_MIN ? lowest : FLT_MIN;
+    const double perOctave = static_cast<double>(scale) * 0.6931471805599453;
+    level.scale = static_cast<float>(perOctave);
+    level.offset = static_cast<float>(static_cast<double>(offset) + (levelPolynomial0 - 127.0) * perOctave);
+    return level;
+}
+
+// The floor is taken with the comparison the right way round for NaN, which
+// thus reads as the floor; +infinity reads as +infinity.
+template <typename V>
+SONVELA_LANES V flooredLanes(const V& x, const V& floor)
+{
+    return x > floor ? x : floor;
+}
+
+template <typename V, typename I>
+SONVELA_LANES V levelLanes(const V& floored, const V& scale, const V& offset)
+{
+    const I bits = (I)floored;
+    const V exponent = __builtin_convertvector(bits >> 23, V);
+    const V m = (V)((bits & 0x007fffff) | 0x3f800000);
+    V p = levelPolynomial4 * m + levelPolynomial3;
+    p = p * m + levelPolynomial2;
+    p = p * m + levelPolynomial1;
+    const V level = (p * m + exponent) * scale + offset;
+    return floored == HUGE_VALF ? floored : level;
 }
 
 template <typename V>
@@ -116,15 +150,18 @@ SONVELA_LANES V powerLanes(const float* spectrum)
 {
     const V lo = load<V>(spectrum);
     const V hi = load<V>(spectrum + laneCount<V>());
-    V re, im;
     if constexpr (laneCount<V>() == 8) {
-        re = __builtin_shufflevector(lo, hi, 0, 2, 4, 6, 8, 10, 12, 14);
-        im = __builtin_shufflevector(lo, hi, 1, 3, 5, 7, 9, 11, 13, 15);
+        // Within 128-bit halves only (bins 0 1 4 5 2 3 6 7), which is one
+        // shuffle each; a single cross-half permute puts the power in order.
+        const V re = __builtin_shufflevector(lo, hi, 0, 2, 8, 10, 4, 6, 12, 14);
+        const V im = __builtin_shufflevector(lo, hi, 1, 3, 9, 11, 5, 7, 13, 15);
+        const V power = re * re + im * im;
+        return __builtin_shufflevector(power, power, 0, 1, 4, 5, 2, 3, 6, 7);
     } else {
-        re = __builtin_shufflevector(lo, hi, 0, 2, 4, 6);
-        im = __builtin_shufflevector(lo, hi, 1, 3, 5, 7);
+        const V re = __builtin_shufflevector(lo, hi, 0, 2, 4, 6);
+        const V im = __builtin_shufflevector(lo, hi, 1, 3, 5, 7);
+        return re * re + im * im;
     }
-    return re * re + im * im;
 }
 
 template <typename V>
@@ -154,18 +191,14 @@ SONVELA_LANES void powerKernel(const float* spectrum, float* power, int bins)
     }
 }
 
-// With `fast`, the logarithm of fastLog2Lanes (levels); else logLanes.
-template <typename V, typename I, bool fast = false>
+template <typename V, typename I>
 SONVELA_LANES V logScaledLanes(const V& v, const V& floor, float scale, float offset)
 {
     const V floored = v < floor ? floor : v;
-    if constexpr (fast)
-        return fastLog2Lanes<V, I>(floored) * (scale * 0.693147180559945f) + offset;
-    else
-        return logLanes<V, I>(floored) * scale + offset;
+    return logLanes<V, I>(floored) * scale + offset;
 }
 
-template <typename V, typename I, bool fast = false>
+template <typename V, typename I>
 SONVELA_LANES void logScaledKernel(const float* in, float* out, int n, float lowest, float scale,
                                    float offset)
 {
@@ -173,14 +206,35 @@ SONVELA_LANES void logScaledKernel(const float* in, float* out, int n, float low
     const V floor = broadcast<V>(lowest);
     int i = 0;
     for (; i + w <= n; i += w)
-        store(out + i, logScaledLanes<V, I, fast>(load<V>(in + i), floor, scale, offset));
+        store(out + i, logScaledLanes<V, I>(load<V>(in + i), floor, scale, offset));
     if (i < n) {
         const int rest = n - i;
         float lanes[w];
         for (float& lane : lanes)
             lane = 1.0f;
         std::memcpy(lanes, in + i, sizeof(float) * static_cast<unsigned>(rest));
-        store(lanes, logScaledLanes<V, I, fast>(load<V>(lanes), floor, scale, offset));
+        store(lanes, logScaledLanes<V, I>(load<V>(lanes), floor, scale, offset));
+        std::memcpy(out + i, lanes, sizeof(float) * static_cast<unsigned>(rest));
+    }
+}
+
+template <typename V, typename I>
+SONVELA_LANES void levelKernel(const float* in, float* out, int n, const LevelScale& level)
+{
+    constexpr int w = laneCount<V>();
+    const V floor = broadcast<V>(level.floor);
+    const V scale = broadcast<V>(level.scale);
+    const V offset = broadcast<V>(level.offset);
+    int i = 0;
+    for (; i + w <= n; i += w)
+        store(out + i, levelLanes<V, I>(flooredLanes(load<V>(in + i), floor), scale, offset));
+    if (i < n) {
+        const int rest = n - i;
+        float lanes[w];
+        for (float& lane : lanes)
+            lane = 1.0f;
+        std::memcpy(lanes, in + i, sizeof(float) * static_cast<unsigned>(rest));
+        store(lanes, levelLanes<V, I>(flooredLanes(load<V>(lanes), floor), scale, offset));
         std::memcpy(out + i, lanes, sizeof(float) * static_cast<unsigned>(rest));
     }
 }
@@ -202,41 +256,39 @@ SONVELA_LANES void powerLogScaledKernel(const float* spectrum, float* out, int b
 
 // Group k is read (2w floats from 2k) before power k .. k + w - 1 is stored;
 // the stores never reach a group not yet read.
-// Group k is read (2w floats from 2k) before power k .. k + w - 1 is stored;
-// the stores never reach a group not yet read.
 template <typename V, typename I>
-SONVELA_LANES void powerInPlaceLogScaledKernel(float* spectrum, float* out, int bins, float lowest,
-                                               float scale, float offset)
+SONVELA_LANES void powerInPlaceLevelKernel(float* spectrum, float* out, int bins, const LevelScale& level)
 {
     constexpr int w = laneCount<V>();
-    const V floor = broadcast<V>(lowest);
+    const V floor = broadcast<V>(level.floor);
+    const V scale = broadcast<V>(level.scale);
+    const V offset = broadcast<V>(level.offset);
     int k = 0;
     for (; k + w <= bins; k += w) {
-        V power = powerLanes<V>(spectrum + 2 * k);
-        power = power < floor ? floor : power;
+        const V power = flooredLanes(powerLanes<V>(spectrum + 2 * k), floor);
         store(spectrum + k, power);
-        store(out + k, logScaledLanes<V, I, true>(power, floor, scale, offset));
+        store(out + k, levelLanes<V, I>(power, scale, offset));
     }
     const int tail = k;
     for (; k < bins; ++k) {
         const float re = spectrum[2 * k];
         const float im = spectrum[2 * k + 1];
-        spectrum[k] = std::max(re * re + im * im, lowest);
+        const float power = re * re + im * im;
+        spectrum[k] = power > level.floor ? power : level.floor;
     }
     if (tail < bins)
-        logScaledKernel<V, I, true>(spectrum + tail, out + tail, bins - tail, lowest, scale, offset);
+        levelKernel<V, I>(spectrum + tail, out + tail, bins - tail, level);
 }
 
-__attribute__((target("avx2,fma"))) void fastLogScaledAvx2(const float* in, float* out, int n, float lowest,
-                                                           float scale, float offset)
+__attribute__((target("avx2,fma"))) void levelsAvx2(const float* in, float* out, int n, const LevelScale& level)
 {
-    logScaledKernel<Floats8, Ints8, true>(in, out, n, lowest, scale, offset);
+    levelKernel<Floats8, Ints8>(in, out, n, level);
 }
 
-__attribute__((target("avx2,fma"))) void powerInPlaceLogScaledAvx2(float* spectrum, float* out, int bins,
-                                                               float lowest, float scale, float offset)
+__attribute__((target("avx2,fma"))) void powerInPlaceLevelsAvx2(float* spectrum, float* out, int bins,
+                                                            const LevelScale& level)
 {
-    powerInPlaceLogScaledKernel<Floats8, Ints8>(spectrum, out, bins, lowest, scale, offset);
+    powerInPlaceLevelKernel<Floats8, Ints8>(spectrum, out, bins, level);
 }
 
 __attribute__((target("avx2,fma"))) void multiplyAvx2(const float* a, const float* b, float* out, int n)
@@ -302,10 +354,11 @@ void powerLogScaled(const float* spectrum, float* out, int bins, float lowest, f
 
 void powerInPlaceLogScaled(float* spectrum, float* out, int bins, float lowest, float scale, float offset)
 {
+    const LevelScale level = levelScaleFor(lowest, scale, offset);
     if (processorHasAvx2())
-        powerInPlaceLogScaledAvx2(spectrum, out, bins, lowest, scale, offset);
+        powerInPlaceLevelsAvx2(spectrum, out, bins, level);
     else
-        powerInPlaceLogScaledKernel<Floats4, Ints4>(spectrum, out, bins, lowest, scale, offset);
+        powerInPlaceLevelKernel<Floats4, Ints4>(spectrum, out, bins, level);
 }
 
 void magnitudes(const float* spectrum, float* out, int bins)
@@ -342,10 +395,11 @@ void scaleAndOffset(float* values, int n, float scale, float offset)
 
 void fastLogScaled(const float* in, float* out, int n, float lowest, float scale, float offset)
 {
+    const LevelScale level = levelScaleFor(lowest, scale, offset);
     if (processorHasAvx2())
-        fastLogScaledAvx2(in, out, n, lowest, scale, offset);
+        levelsAvx2(in, out, n, level);
     else
-        logScaledKernel<Floats4, Ints4, true>(in, out, n, lowest, scale, offset);
+        levelKernel<Floats4, Ints4>(in, out, n, level);
 }
 
 void logScaled(const float* in, float* out, int n, float lowest, float scale, float offset)

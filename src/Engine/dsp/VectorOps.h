@@ -40,16 +40,19 @@ void scaleAndOffset(float* values, int n, float scale, float offset);
 // infinite for finite input.
 void logScaled(const float* in, float* out, int n, float lowest, float scale, float offset);
 
-// out[k] = naturalLog(max(re_k^2 + im_k^2, lowest)) * scale + offset: the
-// power spectrum and logScaled in one pass. out may be the spectrum.
-// logScaled for levels: the logarithm within 9e-5 of log2 (0.0003 dB), at
-// about half the cost.
+// logScaled for levels (decibels, display values): the logarithm within
+// 9e-5 of log2 (0.0003 dB), at about half the cost. Every float has a
+// level: NaN, zero, negatives and anything below lowest read as
+// ln(lowest) * scale + offset, +infinity as +infinity. A lowest below
+// FLT_MIN counts as FLT_MIN.
 void fastLogScaled(const float* in, float* out, int n, float lowest, float scale, float offset);
-// The power spectrum as powerLogScaled computes it, with the logarithm of
-// fastLogScaled, and the power (at least lowest) written back over the
+// The power spectrum with the levels of fastLogScaled in one pass, and the
+// power (NaN and anything below lowest as lowest) written back over the
 // first `bins` floats of the spectrum, so that both the levels and the
 // power stay.
 void powerInPlaceLogScaled(float* spectrum, float* out, int bins, float lowest, float scale, float offset);
+// out[k] = naturalLog(max(re_k^2 + im_k^2, lowest)) * scale + offset: the
+// power spectrum and logScaled in one pass. out may be the spectrum.
 void powerLogScaled(const float* spectrum, float* out, int bins, float lowest, float scale,
                     float offset);
 

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <thread>
 #include <vector>
@@ -156,6 +159,134 @@ TEST(VectorOps, FastDecibelsStayWithinAThousandthOfADecibel)
             EXPECT_NEAR(out[static_cast<std::size_t>(k)], 10.0 * std::log10(power), 1e-3) << bins << " " << k;
         }
     }
+}
+
+// The decibel levels of the analyzer and the displays, against 10 log10 in
+// double for every float a spectrum can hold: every 7th float of one octave,
+// every 1021st float from FLT_MIN to FLT_MAX, and the values that are no
+// level at all. NaN, zero, negatives and denormals read as the floor, +inf
+// as +inf; a floor below FLT_MIN counts as FLT_MIN. Both the level form and
+// the in-place power form are checked, every special value also in the
+// partial last group of eight.
+namespace levels
+{
+
+constexpr float scale = 4.3429446f; // 10 / ln 10
+constexpr float offset = 47.5f;
+constexpr double allowedDb = 0.01;
+
+double expectedLevel(float value, float lowest)
+{
+    const double floor = std::max(static_cast<double>(lowest), static_cast<double>(FLT_MIN));
+    if (std::isinf(value) && value > 0.0f)
+        return HUGE_VAL;
+    const double v = std::isnan(value) ? floor : std::max(static_cast<double>(value), floor);
+    return 10.0 * std::log10(v) + offset;
+}
+
+struct Worst
+{
+    double error = 0.0;
+    float value = 0.0f;
+    void take(float got, double expected, float of)
+    {
+        double error = std::isinf(expected) ? (got == expected ? 0.0 : HUGE_VAL) : std::fabs(got - expected);
+        if (std::isnan(error))
+            error = HUGE_VAL;
+        if (error > this->error) {
+            this->error = error;
+            value = of;
+        }
+    }
+};
+
+// Level form and power form (re = sqrt(v), im = 0, so that the power is v
+// within rounding) over the same values.
+void checkBoth(const std::vector<float>& values, float lowest, Worst& levelWorst, Worst& powerWorst,
+               Worst& storedWorst)
+{
+    const int n = static_cast<int>(values.size());
+    std::vector<float> out(values.size());
+    dsp::fastLogScaled(values.data(), out.data(), n, lowest, scale, offset);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        levelWorst.take(out[i], expectedLevel(values[i], lowest), values[i]);
+
+    std::vector<float> spectrum(2 * values.size(), 0.0f);
+    std::vector<float> powers(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const float re = values[i] < 0.0f ? -std::sqrt(-values[i]) : std::sqrt(values[i]);
+        spectrum[2 * i] = std::isnan(values[i]) ? values[i] : re;
+        powers[i] = spectrum[2 * i] * spectrum[2 * i];
+    }
+    dsp::powerInPlaceLogScaled(spectrum.data(), out.data(), n, lowest, scale, offset);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const float floor = std::max(lowest, FLT_MIN);
+        const float stored = std::isnan(powers[i]) || powers[i] < floor ? floor : powers[i];
+        storedWorst.take(spectrum[i], stored, values[i]);
+        powerWorst.take(out[i], expectedLevel(powers[i], lowest), values[i]);
+    }
+}
+
+} // namespace levels
+
+TEST(VectorOps, DecibelLevelsStayWithinAHundredthOfADecibelOfLog10)
+{
+    using levels::Worst;
+    Worst level, power, stored;
+    std::vector<float> values;
+    auto flush = [&](float lowest) {
+        levels::checkBoth(values, lowest, level, power, stored);
+        values.clear();
+    };
+    auto fromBits = [](std::uint32_t bits) {
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    };
+    // Every 7th float of 1 .. 2 (the polynomial's whole range), then floats
+    // of every exponent.
+    for (std::uint32_t mantissa = 0; mantissa < (1u << 23); mantissa += 7u) {
+        values.push_back(fromBits(127u << 23 | mantissa));
+        if (values.size() == 65541) // not a multiple of eight
+            flush(FLT_MIN);
+    }
+    for (std::uint32_t bits = 0x00800000u; bits <= 0x7f7fffffu; bits += 1021u) {
+        values.push_back(fromBits(bits));
+        if (values.size() == 65541)
+            flush(FLT_MIN);
+    }
+    values.push_back(FLT_MAX);
+    flush(FLT_MIN);
+    EXPECT_LE(level.error, levels::allowedDb) << "level of " << level.value;
+    EXPECT_LE(power.error, levels::allowedDb) << "power level of " << power.value;
+    EXPECT_EQ(stored.error, 0.0) << "stored power of " << stored.value;
+
+    // Values that are no level, at every position of a short array (the
+    // whole groups of eight and the partial last one), at two floors.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> specials = {0.0f,    -0.0f,  -1.0f,   -FLT_MAX, -inf, nan, -nan,
+                                         FLT_TRUE_MIN, 1e-42f, std::nextafter(FLT_MIN, 0.0f), FLT_MIN,
+                                         std::nextafter(FLT_MIN, 1.0f), 1e-13f, 1e-12f, 1e-11f, 1.0f,
+                                         std::nextafter(2.0f, 0.0f), 2.0f, FLT_MAX, inf};
+    for (float lowest : {FLT_MIN, 1e-12f, 0.0f}) {
+        for (std::size_t n = 1; n <= specials.size(); ++n) {
+            for (std::size_t first = 0; first < specials.size(); ++first) {
+                values.assign(n, 1.0f);
+                for (std::size_t i = 0; i < n; ++i)
+                    values[i] = specials[(first + i) % specials.size()];
+                Worst special, specialPower, specialStored;
+                levels::checkBoth(values, lowest, special, specialPower, specialStored);
+                ASSERT_LE(special.error, levels::allowedDb)
+                    << "floor " << lowest << ", length " << n << ": level of " << special.value;
+                ASSERT_LE(specialPower.error, levels::allowedDb)
+                    << "floor " << lowest << ", length " << n << ": power level of " << specialPower.value;
+                ASSERT_EQ(specialStored.error, 0.0)
+                    << "floor " << lowest << ", length " << n << ": stored power of " << specialStored.value;
+            }
+        }
+    }
+    values.clear();
 }
 
 TEST(VectorOps, PowerSpectrumInPlace)
