@@ -1,9 +1,11 @@
 // The analyzer's decibel spectrum at 8192 points against a bare FFTW r2c of
-// the same size in the same run. The goal: powerSpectrumDb within 1.5 times
+// the same size in the same run. The goal: powerSpectrumDb within 1.3 times
 // the bare transform (window multiply, zero padding, power and decibels are
-// the extra work). BM_PowerSpectrumDbVsBareFft reports the ratio as the
-// counter "ratio", timing both alternately so that both see the same
-// machine state.
+// the extra work; the analyzer's transform itself is a complex one of half
+// the size where the processor has AVX2). BM_PowerSpectrumDbVsBareFft
+// reports the ratio as the counter "ratio", timing both alternately so that
+// both see the same machine state; read it as the median of
+// --benchmark_repetitions=5, as the machine's load moves single runs.
 #include "analysis/DisplayBinMap.h"
 #include "analysis/FrequencyAnalyzer.h"
 #include "analysis/LinLogConverter.h"

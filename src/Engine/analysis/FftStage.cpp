@@ -1,8 +1,11 @@
 #include "analysis/FftStage.h"
 
 #include "analysis/DisplayBinMap.h"
+#include "dsp/FftPlanCache.h"
 #include "dsp/VectorOps.h"
 #include "foundation/Log.h"
+
+#include <fftw3.h>
 
 #include <cfloat>
 #include <cmath>
@@ -12,6 +15,8 @@ namespace
 {
 constexpr double decibelsPerNeper = 4.342944819032518;
 constexpr float decibelsPerNeperFloat = 4.3429446f;
+// Below this the real transform is as quick.
+constexpr int smallestSplitSize = 64;
 } // namespace
 
 FftStage::FftStage() = default;
@@ -30,6 +35,17 @@ bool FftStage::init(int points, double sampleRate)
         transformer.release();
         return false;
     }
+    if (points >= smallestSplitSize && dsp::hasSplitKernel()) {
+        // Without the plan or its buffers the real transform does the work.
+        void* plan = dsp::FftPlanCache::instance().forwardComplexFloat(points / 2);
+        if (plan != nullptr && halfSpectrum.resize(points) && splitTwiddles.resize(dsp::splitTwiddleCount(points))) {
+            dsp::makeSplitTwiddles(splitTwiddles.data(), points);
+            halfPlan = plan;
+        } else {
+            halfSpectrum.release();
+            splitTwiddles.release();
+        }
+    }
     size = points;
     dbReference = 0.0;
     spectrumRecord.attach(points / sampleRate, points / 2, fftOutput.data());
@@ -41,6 +57,9 @@ void FftStage::release()
 {
     transformer.release();
     fftOutput.release();
+    halfPlan = nullptr;
+    halfSpectrum.release();
+    splitTwiddles.release();
     size = 0;
     spectrumRecord.release();
 }
@@ -77,6 +96,23 @@ void FftStage::decibelsInto(float* out) const
 {
     dsp::fastLogScaled(fftOutput.data(), out, size / 2, FLT_MIN, decibelsPerNeperFloat,
                    static_cast<float>(dbReference));
+}
+
+void FftStage::powerAndDecibels(const float* alignedInput, float* out)
+{
+    const float reference = static_cast<float>(dbReference);
+    if (halfPlan == nullptr) {
+        transform(alignedInput);
+        dsp::powerInPlaceLogScaled(fftOutput.data(), out, size / 2, FLT_MIN, decibelsPerNeperFloat, reference);
+        return;
+    }
+    // N reals read as N/2 interleaved complex values; the plan keeps its
+    // input, the interface just lacks the const.
+    fftwf_execute_dft(static_cast<fftwf_plan>(halfPlan),
+                      reinterpret_cast<fftwf_complex*>(const_cast<float*>(alignedInput)),
+                      reinterpret_cast<fftwf_complex*>(halfSpectrum.data()));
+    dsp::splitPowerLevels(halfSpectrum.data(), fftOutput.data(), out, size, splitTwiddles.data(), FLT_MIN,
+                          decibelsPerNeperFloat, reference);
 }
 
 void FftStage::displayInto(const DisplayBinMap& map, float* out) const

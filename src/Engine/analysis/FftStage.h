@@ -44,6 +44,12 @@ public:
     // Decibels of the power (after toPower): 10 log10(max(P, FLT_MIN)) +
     // dbReference, into out (N/2 floats).
     void decibelsInto(float* out) const;
+    // transform, toPower(FLT_MIN) and decibelsInto in one go (NaN power
+    // reads as FLT_MIN): the power over the output's first N/2 floats, the
+    // decibels in out. Where the processor allows, from the complex
+    // transform of N/2 points, which costs about half a real one; only the
+    // power is left in the output then.
+    void powerAndDecibels(const float* alignedInput, float* out);
     // Display values of the power (after toPower) through the map; the
     // map's output count is written into out.
     void displayInto(const DisplayBinMap& map, float* out) const;
@@ -68,6 +74,12 @@ private:
     int size = 0;
     dsp::RealFft<float> transformer;
     dsp::AlignedBuffer<float> fftOutput;
+    // For powerAndDecibels: the complex plan of N/2 points (owned by the
+    // plan cache; null where the real transform is used), its output and
+    // the twiddles that turn it into the real transform's bins.
+    void* halfPlan = nullptr;
+    dsp::AlignedBuffer<float> halfSpectrum;
+    dsp::AlignedBuffer<float> splitTwiddles;
     double dbReference = 0.0;
     double displayScale = 0.0;
     double displayOffset = 0.0;

@@ -172,7 +172,7 @@ void FrequencyAnalyzer::calibrate()
     stage.setReferenceFromPeak(peak);
 }
 
-void FrequencyAnalyzer::frontEnd(const float* samples)
+void FrequencyAnalyzer::windowInput(const float* samples)
 {
     float* input = fftInput.data();
     if (samples != nullptr)
@@ -180,7 +180,12 @@ void FrequencyAnalyzer::frontEnd(const float* samples)
     else
         dsp::zero(input, frameCount);
     dsp::zero(input + frameCount, transformSize - frameCount);
-    stage.transform(input);
+}
+
+void FrequencyAnalyzer::frontEnd(const float* samples)
+{
+    windowInput(samples);
+    stage.transform(fftInput.data());
 }
 
 void FrequencyAnalyzer::analyze(const float* samples, float* out, const DisplayBinMap& map)
@@ -197,11 +202,10 @@ void FrequencyAnalyzer::powerSpectrumDb(const float* samples, float* out)
 {
     if (!isReady())
         return;
-    frontEnd(samples);
+    windowInput(samples);
     // The power stays in the transform output, where the spectrum record
     // (and so the pitch detector's harmonic choice) reads it.
-    dsp::powerInPlaceLogScaled(stage.output(), out, binCount, FLT_MIN, 4.3429446f,
-                               static_cast<float>(stage.getDbReference()));
+    stage.powerAndDecibels(fftInput.data(), out);
 }
 
 void FrequencyAnalyzer::powerSpectrum(const float* samples, float* out)

@@ -105,6 +105,9 @@ protected:
     bool isReady() const { return stage.isValid(); }
 
 private:
+    // fftInput = window x samples, zero-padded to N.
+    void windowInput(const float* samples);
+    // windowInput, then the transform into the stage's output.
     void frontEnd(const float* samples);
     void calibrate();
 

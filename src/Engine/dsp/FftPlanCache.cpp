@@ -78,6 +78,19 @@ fftwf_plan FftPlanCache::inverseFloat(int n)
     });
 }
 
+fftwf_plan FftPlanCache::forwardComplexFloat(int n)
+{
+    // Stored under its length in floats, 2n, so that lookUp's scratch
+    // blocks (2n and 2n + 2 floats) hold the input and the output, and the
+    // planning effort is that of a real transform of 2n points.
+    if (n > largestSize / 2)
+        return nullptr;
+    return lookUp<fftwf_plan, float>(floatComplexForward, 2 * n, [n](float* input, float* output) {
+        return fftwf_plan_dft_1d(n, reinterpret_cast<fftwf_complex*>(input), reinterpret_cast<fftwf_complex*>(output),
+                                 FFTW_FORWARD, planFlags(2 * n, false));
+    });
+}
+
 fftw_plan FftPlanCache::forwardDouble(int n)
 {
     return lookUp<fftw_plan, double>(doubleForward, n, [n](double* real, double* complex) {

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide store of FFTW plans for real transforms: one forward
-// (r2c) and one inverse (c2r) plan per size and precision, made on first
+// (r2c) and one inverse (c2r) plan per size and precision (and, for the
+// analyzers' levels, a forward complex float plan per size), made on first
 // request and kept until the process ends, so that re-initialising an
 // analyzer or a pitch detector with a size seen before plans nothing.
 //
@@ -41,6 +42,8 @@ public:
     fftwf_plan forwardFloat(int n);
     // c2r of n/2 + 1 complex values into n reals (input destroyed).
     fftwf_plan inverseFloat(int n);
+    // Forward complex DFT of n interleaved complex values (input kept).
+    fftwf_plan forwardComplexFloat(int n);
     fftw_plan forwardDouble(int n);
     fftw_plan inverseDouble(int n);
 
@@ -55,6 +58,7 @@ private:
 
     std::map<int, fftwf_plan> floatForward;
     std::map<int, fftwf_plan> floatInverse;
+    std::map<int, fftwf_plan> floatComplexForward;
     std::map<int, fftw_plan> doubleForward;
     std::map<int, fftw_plan> doubleInverse;
 };

@@ -313,6 +313,105 @@ __attribute__((target("avx2,fma"))) void powerLogScaledAvx2(const float* spectru
     powerLogScaledKernel<Floats8, Ints8>(spectrum, out, bins, lowest, scale, offset);
 }
 
+// The real transform from the half-length complex one. With Z the DFT of
+// z[n] = x[2n] + i x[2n + 1] (M = N/2 points) and W = exp(-2 pi i / N):
+//   E = (Z[k] + conj Z[M - k]) / 2,  O = -i (Z[k] - conj Z[M - k]) / 2,
+//   X[k] = E + W^k O,  X[M - k] = conj(E - W^k O),
+// so each pair k, M - k (1 <= k < M/2) is worked out from the same two
+// values and one twiddle. The blocks take eight pairs at once; the twiddles
+// of a block are stored in the lane order the half-lane deinterleave gives
+// (k0 + 0 1 4 5 2 3 6 7), first the real parts, then the imaginary ones,
+// so that only the two power vectors need putting in order. The pairs after
+// the last whole block (and k = M/2) follow as (re, im) in natural order.
+constexpr int splitBlock = 8;
+
+int splitBlocks(int points)
+{
+    // Pairs k = 1 .. M/2 - 1; a block's last k must stay below M/2.
+    return points >= 4 ? (points / 4 - 1) / splitBlock : 0;
+}
+
+constexpr int splitLaneOrder[splitBlock] = {0, 1, 4, 5, 2, 3, 6, 7};
+
+// Both power values of a pair, floored, |X|^2 from 2X (hence the quarter).
+struct PairPower
+{
+    float atK;
+    float atMirror;
+};
+
+PairPower pairPower(const float* half, int points, int k, float twiddleRe, float twiddleIm, float floor)
+{
+    const int m = points / 2;
+    const float a = half[2 * k], b = half[2 * k + 1];
+    const float c = half[2 * (m - k)], d = half[2 * (m - k) + 1];
+    const float sumRe = a + c, sumIm = b - d, diffRe = a - c, diffIm = b + d;
+    const float turnedRe = twiddleRe * diffIm + twiddleIm * diffRe;
+    const float turnedIm = twiddleIm * diffIm - twiddleRe * diffRe;
+    const float upRe = sumRe + turnedRe, upIm = sumIm + turnedIm;
+    const float downRe = sumRe - turnedRe, downIm = sumIm - turnedIm;
+    const float up = (upRe * upRe + upIm * upIm) * 0.25f;
+    const float down = (downRe * downRe + downIm * downIm) * 0.25f;
+    return {up > floor ? up : floor, down > floor ? down : floor};
+}
+
+__attribute__((target("avx2,fma"))) void splitPowerLevelsAvx2(const float* half, float* power, float* out,
+                                                              int points, const float* twiddles,
+                                                              const LevelScale& level)
+{
+    const int m = points / 2;
+    const int blocks = splitBlocks(points);
+    const Floats8 floor = broadcast<Floats8>(level.floor);
+    const Floats8 scale = broadcast<Floats8>(level.scale);
+    const Floats8 offset = broadcast<Floats8>(level.offset);
+    const Floats8 quarter = broadcast<Floats8>(0.25f);
+    const Ints8 mirrorOrder = {7, 6, 3, 2, 5, 4, 1, 0};
+    for (int block = 0; block < blocks; ++block) {
+        const int k0 = 1 + splitBlock * block;
+        const float* twiddle = twiddles + 2 * splitBlock * block;
+        const Floats8 lo = load<Floats8>(half + 2 * k0);
+        const Floats8 hi = load<Floats8>(half + 2 * k0 + 8);
+        const Floats8 a = __builtin_shufflevector(lo, hi, 0, 2, 8, 10, 4, 6, 12, 14);
+        const Floats8 b = __builtin_shufflevector(lo, hi, 1, 3, 9, 11, 5, 7, 13, 15);
+        // Z[M - k0 - j] for lane j: the two groups with their pairs reversed.
+        const Floats8 far = load<Floats8>(half + 2 * (m - k0 - 7));
+        const Floats8 near = load<Floats8>(half + 2 * (m - k0 - 3));
+        const Floats8 nearReversed = __builtin_shufflevector(near, near, 6, 7, 4, 5, 2, 3, 0, 1);
+        const Floats8 farReversed = __builtin_shufflevector(far, far, 6, 7, 4, 5, 2, 3, 0, 1);
+        const Floats8 c = __builtin_shufflevector(nearReversed, farReversed, 0, 2, 8, 10, 4, 6, 12, 14);
+        const Floats8 d = __builtin_shufflevector(nearReversed, farReversed, 1, 3, 9, 11, 5, 7, 13, 15);
+        const Floats8 twiddleRe = load<Floats8>(twiddle);
+        const Floats8 twiddleIm = load<Floats8>(twiddle + splitBlock);
+        const Floats8 sumRe = a + c, sumIm = b - d, diffRe = a - c, diffIm = b + d;
+        const Floats8 turnedRe = twiddleRe * diffIm + twiddleIm * diffRe;
+        const Floats8 turnedIm = twiddleIm * diffIm - twiddleRe * diffRe;
+        const Floats8 upRe = sumRe + turnedRe, upIm = sumIm + turnedIm;
+        const Floats8 downRe = sumRe - turnedRe, downIm = sumIm - turnedIm;
+        Floats8 up = flooredLanes((upRe * upRe + upIm * upIm) * quarter, floor);
+        Floats8 down = flooredLanes((downRe * downRe + downIm * downIm) * quarter, floor);
+        up = __builtin_shufflevector(up, up, 0, 1, 4, 5, 2, 3, 6, 7);
+        down = __builtin_shuffle(down, mirrorOrder);
+        store(power + k0, up);
+        store(out + k0, levelLanes<Floats8, Ints8>(up, scale, offset));
+        store(power + m - k0 - 7, down);
+        store(out + m - k0 - 7, levelLanes<Floats8, Ints8>(down, scale, offset));
+    }
+    // Bin 0 is real (the Nyquist bin, Z0.re - Z0.im, is never used); then
+    // the pairs after the blocks, k = M/2 with itself.
+    const float dc = half[0] + half[1];
+    power[0] = flooredLanes(dc * dc, level.floor);
+    levelKernel<Floats8, Ints8>(power, out, 1, level);
+    const float* rest = twiddles + 2 * splitBlock * blocks;
+    const int first = 1 + splitBlock * blocks;
+    for (int k = first; k <= m / 2; ++k, rest += 2) {
+        const PairPower pair = pairPower(half, points, k, rest[0], rest[1], level.floor);
+        power[k] = pair.atK;
+        power[m - k] = pair.atMirror;
+    }
+    if (first < m - first + 1)
+        levelKernel<Floats8, Ints8>(power + first, out + first, m - 2 * first + 1, level);
+}
+
 } // namespace
 
 void multiply(const float* a, const float* b, float* out, int n)
@@ -359,6 +458,40 @@ void powerInPlaceLogScaled(float* spectrum, float* out, int bins, float lowest, 
         powerInPlaceLevelsAvx2(spectrum, out, bins, level);
     else
         powerInPlaceLevelKernel<Floats4, Ints4>(spectrum, out, bins, level);
+}
+
+bool hasSplitKernel()
+{
+    return processorHasAvx2();
+}
+
+int splitTwiddleCount(int points)
+{
+    const int blocks = splitBlocks(points);
+    return 2 * splitBlock * blocks + 2 * std::max(points / 4 - splitBlock * blocks, 0);
+}
+
+void makeSplitTwiddles(float* twiddles, int points)
+{
+    const int blocks = splitBlocks(points);
+    const double step = -2.0 * 3.14159265358979323846 / points;
+    for (int block = 0; block < blocks; ++block)
+        for (int lane = 0; lane < splitBlock; ++lane) {
+            const int k = 1 + splitBlock * block + splitLaneOrder[lane];
+            twiddles[2 * splitBlock * block + lane] = static_cast<float>(std::cos(step * k));
+            twiddles[2 * splitBlock * block + splitBlock + lane] = static_cast<float>(std::sin(step * k));
+        }
+    float* rest = twiddles + 2 * splitBlock * blocks;
+    for (int k = 1 + splitBlock * blocks; k <= points / 4; ++k, rest += 2) {
+        rest[0] = static_cast<float>(std::cos(step * k));
+        rest[1] = static_cast<float>(std::sin(step * k));
+    }
+}
+
+void splitPowerLevels(const float* half, float* power, float* out, int points, const float* twiddles, float lowest,
+                      float scale, float offset)
+{
+    splitPowerLevelsAvx2(half, power, out, points, twiddles, levelScaleFor(lowest, scale, offset));
 }
 
 void magnitudes(const float* spectrum, float* out, int bins)

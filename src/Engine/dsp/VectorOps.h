@@ -51,6 +51,21 @@ void fastLogScaled(const float* in, float* out, int n, float lowest, float scale
 // first `bins` floats of the spectrum, so that both the levels and the
 // power stay.
 void powerInPlaceLogScaled(float* spectrum, float* out, int bins, float lowest, float scale, float offset);
+// The power and the levels of a real transform of N points from the
+// complex transform of its N/2 pairs z[n] = x[2n] + i x[2n + 1], a much
+// cheaper transform than the real one: power[k] = |X_k|^2 (NaN and anything
+// below lowest as lowest) for k < N/2, and out[k] its level as
+// fastLogScaled gives it, in one pass. `half` holds the N/2 complex results
+// (N floats); power and out hold N/2 floats each; none of the three
+// overlaps. The twiddles (splitTwiddleCount floats) come from
+// makeSplitTwiddles for the same N, a power of two of at least 64. Only
+// where hasSplitKernel() (the processor has AVX2 and FMA); elsewhere the
+// real transform and powerInPlaceLogScaled give the same values.
+bool hasSplitKernel();
+int splitTwiddleCount(int points);
+void makeSplitTwiddles(float* twiddles, int points);
+void splitPowerLevels(const float* half, float* power, float* out, int points, const float* twiddles, float lowest,
+                      float scale, float offset);
 // out[k] = naturalLog(max(re_k^2 + im_k^2, lowest)) * scale + offset: the
 // power spectrum and logScaled in one pass. out may be the spectrum.
 void powerLogScaled(const float* spectrum, float* out, int bins, float lowest, float scale,

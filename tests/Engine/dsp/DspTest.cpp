@@ -289,6 +289,58 @@ TEST(VectorOps, DecibelLevelsStayWithinAHundredthOfADecibelOfLog10)
     values.clear();
 }
 
+// The real transform's power and levels from the half-length complex
+// transform, against FFTW's real transform of the same input: sizes whose
+// pairs fill whole blocks of eight and sizes with a rest, a tone beside
+// noise (power to 1e-6 of the peak, levels to 0.01 dB of the power's), and
+// NaN input, which reads as the floor everywhere.
+TEST(VectorOps, SplitHalfTransformGivesTheRealTransformsPowerAndLevels)
+{
+    if (!dsp::hasSplitKernel())
+        GTEST_SKIP() << "the processor has no AVX2 and FMA; the analyzer uses the real transform";
+    std::mt19937 random(7);
+    std::normal_distribution<float> noise(0.0f, 1e-3f);
+    for (int n : {64, 128, 256, 1024, 8192, 32768}) {
+        dsp::AlignedBuffer<float> input(n + 2), spectrum(n + 2), half(n + 2);
+        for (int i = 0; i < n; ++i)
+            input.data()[i] = static_cast<float>(0.5 * std::sin(2.0 * pi * 37.3 * i / n)) + noise(random);
+        dsp::RealFft<float> real;
+        ASSERT_TRUE(real.init(n, false));
+        real.forward(input.data(), spectrum.data());
+        fftwf_plan plan = dsp::FftPlanCache::instance().forwardComplexFloat(n / 2);
+        ASSERT_NE(plan, nullptr);
+        std::vector<float> twiddles(static_cast<std::size_t>(dsp::splitTwiddleCount(n)));
+        dsp::makeSplitTwiddles(twiddles.data(), n);
+        std::vector<float> power(static_cast<std::size_t>(n / 2), -1.0f), levels(power.size(), -1.0f);
+        fftwf_execute_dft(plan, reinterpret_cast<fftwf_complex*>(input.data()),
+                          reinterpret_cast<fftwf_complex*>(half.data()));
+        dsp::splitPowerLevels(half.data(), power.data(), levels.data(), n, twiddles.data(), FLT_MIN, 4.3429446f,
+                              -6.0f);
+        double peak = 0.0;
+        for (int k = 0; k < n / 2; ++k)
+            peak = std::max(peak, double(spectrum.data()[2 * k]) * spectrum.data()[2 * k]
+                                      + double(spectrum.data()[2 * k + 1]) * spectrum.data()[2 * k + 1]);
+        for (int k = 0; k < n / 2; ++k) {
+            const double re = spectrum.data()[2 * k], im = spectrum.data()[2 * k + 1];
+            const float got = power[static_cast<std::size_t>(k)];
+            ASSERT_NEAR(got, re * re + im * im, 1e-6 * peak) << n << " bin " << k;
+            ASSERT_GE(got, FLT_MIN) << n << " bin " << k;
+            ASSERT_NEAR(levels[static_cast<std::size_t>(k)], 10.0 * std::log10(double(got)) - 6.0, 0.01)
+                << n << " bin " << k;
+        }
+        input.data()[n / 3] = std::numeric_limits<float>::quiet_NaN();
+        fftwf_execute_dft(plan, reinterpret_cast<fftwf_complex*>(input.data()),
+                          reinterpret_cast<fftwf_complex*>(half.data()));
+        dsp::splitPowerLevels(half.data(), power.data(), levels.data(), n, twiddles.data(), FLT_MIN, 4.3429446f,
+                              -6.0f);
+        const float floor = static_cast<float>(10.0 * std::log10(double(FLT_MIN)) - 6.0);
+        for (int k = 0; k < n / 2; ++k) {
+            ASSERT_EQ(power[static_cast<std::size_t>(k)], FLT_MIN) << n << " bin " << k;
+            ASSERT_NEAR(levels[static_cast<std::size_t>(k)], floor, 0.01) << n << " bin " << k;
+        }
+    }
+}
+
 TEST(VectorOps, PowerSpectrumInPlace)
 {
     std::vector<float> spectrum;
