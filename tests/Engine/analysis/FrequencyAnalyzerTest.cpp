@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <complex>
@@ -393,13 +394,17 @@ TEST(FrequencyAndPitchAnalyzer, EverySpectrumPathLeavesPowerForTheDetector)
         {"computePowerSpectrum", [&] { analyzer.computePowerSpectrum(block.data()); }},
         {"displaySpectrum", [&] { analyzer.displaySpectrum(block.data(), display.data(), map); }},
     };
+    // powerSpectrumDb may take another transform algorithm (and FFTW's
+    // measured plans differ from run to run): bins 100 dB and more below the
+    // peak then differ by their float rounding.
+    const float roundingFloor = 1e-10f * *std::max_element(reference.begin(), reference.end());
     for (const Path& path : paths) {
         analyzer.clearBuffers();
         path.run();
         int bad = 0;
         for (int k = 0; k < record.binCount; ++k)
             if (!(record.power[k] >= 0.0f) || std::fabs(record.power[k] - reference[static_cast<std::size_t>(k)]) >
-                                                    1e-4f * reference[static_cast<std::size_t>(k)] + FLT_MIN)
+                                                    1e-4f * reference[static_cast<std::size_t>(k)] + roundingFloor)
                 ++bad;
         EXPECT_EQ(bad, 0) << path.name;
         double pitch = 0.0;
