@@ -180,6 +180,27 @@ TEST(FrequencyAnalyzer, SilenceAndEmptyBlocksGiveTheFloor)
     }
 }
 
+// A NaN sample (a broken decoder, a filter gone unstable) makes every bin
+// NaN: the levels read as the floor and the record holds the floor power,
+// at a size the half-length transform serves and at one it does not.
+TEST(FrequencyAnalyzer, NanSamplesReadAsTheFloor)
+{
+    for (int points : {8192, 32}) {
+        FrequencyAnalyzer analyzer;
+        analyzer.init(points, points, 6, 44100.0, 0.0);
+        std::vector<float> samples = tone(points, 44100.0, 440.0, 0.5f);
+        samples[static_cast<std::size_t>(points / 3)] = std::numeric_limits<float>::quiet_NaN();
+        std::vector<float> db(static_cast<std::size_t>(points / 2), 1.0f);
+        analyzer.powerSpectrumDb(samples.data(), db.data());
+        const double floor = 10.0 * std::log10(static_cast<double>(FLT_MIN)) + analyzer.getDbReference();
+        const PowerSpectrumRecord& record = analyzer.spectrumRecord();
+        for (int k = 0; k < points / 2; ++k) {
+            ASSERT_NEAR(db[static_cast<std::size_t>(k)], floor, 0.01) << points << " bin " << k;
+            ASSERT_EQ(record.power[k], FLT_MIN) << points << " bin " << k;
+        }
+    }
+}
+
 TEST(FrequencyAnalyzer, DisplayRangeMapsTopMinusRangeToZeroAndTopToOne)
 {
     FrequencyAnalyzer analyzer;
