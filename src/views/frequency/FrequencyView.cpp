@@ -26,6 +26,14 @@
 #include "host/MultiOpenGLWindow.h"
 #include "settings/ColorTable.h"
 #include "settings/VarnikGraphOptions.h"
+#include "display/FrameNumberFormatter.h"
+#include "settings/StatusbarInfo.h"
+#include "settings/StatusbarHost.h"
+#include "settings/AnalyzerDisplayType.h"
+#include "settings/AnalyzerData.h"
+#include "host/MultiOpenGLMdiParentWindow.h"
+#include "foundation/StringTable.h"
+#include "engine/TimeRulerModel.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -33,6 +41,7 @@
 #include <QWheelEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -154,6 +163,20 @@ double FrequencyView::frequencyAt(int pixel) const
     return axis.pixelToValue(axis.getPixelMin() + scaled);
 }
 
+double FrequencyView::exactPixelOfFrequency(double hertz) const
+{
+    FileSession* session = getSession();
+    if (!session || !(hertz > 0.0) || !std::isfinite(hertz))
+        return -1.0;
+    const LinLogConverter& axis = session->getFrequencyScale(axisIndex);
+    const int length = frequencyVertical ? height : width;
+    const double span = axis.getPixelMax() - axis.getPixelMin();
+    if (length <= 0 || !(span > 0.0))
+        return -1.0;
+    const double fromLow = (axis.valueToPixelExact(hertz) - axis.getPixelMin()) * length / span;
+    return frequencyVertical ? length - fromLow : fromLow;
+}
+
 int FrequencyView::pixelOfFrequency(double hertz) const
 {
     FileSession* session = getSession();
@@ -188,6 +211,7 @@ void FrequencyView::cursorMoved(const QPoint& point, bool showPosition, bool sho
     if (!session)
         return;
     publishHover(isSpectrogramView(), notify);
+    refreshStatus();
     if (showPosition || showFrequency)
     {
         const int flags = isSpectrumView() ? (HasFrequency | HasPixel | HasLevel) : (HasFrequency | HasLevel);
@@ -196,11 +220,11 @@ void FrequencyView::cursorMoved(const QPoint& point, bool showPosition, bool sho
     update();
 }
 
-void FrequencyView::traceCursor(const QPoint& point, bool notify, bool refreshStatus)
+void FrequencyView::traceCursor(const QPoint& point, bool notify, bool withStatus)
 {
-    (void)refreshStatus;
     trackCursor(point);
-    publishHover(!displayMode().cursorIsNotTime(), notify);
+    if (publishHover(!displayMode().cursorIsNotTime(), notify) && withStatus)
+        refreshStatus();
 }
 
 bool FrequencyView::publishHover(bool setPixel, bool notify)
@@ -240,6 +264,8 @@ void FrequencyView::clearCursor(bool notify)
             if (isSpectrogramView())
                 session->getFreqViewModelInput()->setCursorPixel(-1);
     }
+    if (had)
+        refreshStatus();
     if (notify)
         if (FileSession* session = getSession())
             session->notifyUICursorListeners(this, FrequencyLeft | PositionLeft, -1, 0.0, 0.0);
@@ -582,8 +608,14 @@ bool FrequencyView::event(QEvent* event)
     return RangedViewBase::event(event);
 }
 
-void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float pitchHz, float)
+void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float pitchHz, float pitchLevel)
 {
+    FileSession* session = getSession();
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    const FreqViewModelInput* input = session ? session->getFreqViewModelInput() : nullptr;
+    const auto option = [options](bool Options::VarnikGraphOptions::*member, bool fallback) {
+        return options ? options->*member : fallback;
+    };
     const auto line = [&](int colour, int pixel, bool acrossFrequency) {
         if (pixel < 0)
             return;
@@ -595,11 +627,200 @@ void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float p
             pen.addVerticalLine(pixel);
     };
     const int cursorColour = opaque(ColorTable::getColor(ColorTable::TimeCursorLine));
-    line(cursorColour, cursorFrequencyPixel, true);
-    if (cursorInside && isSpectrogramView())
+    const bool timeAxis = allowsSelection();
+    const bool positionWanted = secondary ? option(&Options::VarnikGraphOptions::showIntensityCursor, true)
+                                          : option(&Options::VarnikGraphOptions::showTimeCursor, true) ||
+                                                (!timeAxis && option(&Options::VarnikGraphOptions::showIntensityCursor, true));
+    if (positionWanted && showPositionLine)
         line(cursorColour, cursorPositionPixel, false);
-    if (spectrumPass && pitchHz > 0.0f)
-        line(opaque(ColorTable::getColor(ColorTable::PitchLine)), pixelOfFrequency(pitchHz), true);
+    if (option(&Options::VarnikGraphOptions::showFrequencyCursor, true) && showFrequencyLine)
+        line(cursorColour, cursorFrequencyPixel, true);
+
+    const Options::AnalyzerDisplayType* display = options ? &options->getAnalyzerDisplayType() : nullptr;
+    // Half the analysis and pitch windows as ticks beside the cursor.
+    if (option(&Options::VarnikGraphOptions::showTimeRangeCrosshair, false) && frequencyVertical && input &&
+        displayMode().hasSpectrogram() && cursorPositionPixel >= 0 && cursorFrequencyPixel >= 0)
+    {
+        const double framesPerColumn = std::max(1, input->framesPerColumn);
+        const int analysisHalf = int(std::lrint(input->windowLength * 0.5 / framesPerColumn + 1e-11));
+        const int pitchHalf = int(std::lrint(input->pitchWindow * 0.5 / framesPerColumn + 1e-11));
+        LineSink* sink = pen.getSink();
+        pen.setColour(cursorColour);
+        const auto tick = [&](int x, int fromRow, int toRow) {
+            pen.addVerticalSegment(x + 0.5f, sink->toClipY(fromRow), sink->toClipY(toRow), 1.0f);
+        };
+        if (analysisHalf > 0 && (!display || display->getDisplaySpectrogram()))
+            for (int x : {cursorPositionPixel - analysisHalf, cursorPositionPixel + analysisHalf})
+                tick(x, cursorFrequencyPixel - 10, cursorFrequencyPixel);
+        if (pitchHalf >= 1 && (!display || display->isPitchOnSpectrogram()))
+            for (int x : {cursorPositionPixel - pitchHalf, cursorPositionPixel + pitchHalf})
+                tick(x, cursorFrequencyPixel, cursorFrequencyPixel + 10);
+    }
+
+    if (!spectrumPass && input && session && option(&Options::VarnikGraphOptions::showPlaybackCursor, true) &&
+        displayMode().hasSpectrogram())
+    {
+        const TimeRulerModel* ruler = session->getTimeRulerModel();
+        const int frame = ruler ? ruler->getDrawnCursor() : -1;
+        if (frame >= 0 && !ruler->isNearRightEdge())
+        {
+            const double column = double(frame) / std::max(1, input->servedFramesPerColumn) - input->servedColumns.start;
+            const int pixel = int(std::lrint(std::floor(column) + 1e-11));
+            if (pixel < input->width - 3)
+                line(opaque(ColorTable::getColor(ColorTable::PlaybackPositionLine)), pixel, false);
+        }
+    }
+
+    if (pitchHz > 0.0f)
+    {
+        const double at = exactPixelOfFrequency(pitchHz);
+        if (at >= 0.0)
+        {
+            const float lineWidth = std::max(1.0f, ColorTable::getLineWidth(ColorTable::PitchLine));
+            pen.setColour(opaque(ColorTable::getColor(ColorTable::PitchLine)));
+            if (frequencyVertical)
+                pen.addHorizontalSegment(float(at), -1.0f, 1.0f, lineWidth);
+            else
+                pen.addVerticalSegment(float(at), 1.0f, -1.0f, lineWidth);
+        }
+    }
+
+    if (spectrumPass)
+        for (const InfoText& text : infoTexts(pitchHz, pitchLevel, overlayLineHeight()))
+            addOverlayText(0, text.centre, text.text, true);
+}
+
+int FrequencyView::overlayLineHeight() const
+{
+    const MultiOpenGLWindow* pane = container();
+    const MultiOpenGLMdiParentWindow* host = pane ? pane->host() : nullptr;
+    return host ? host->overlayLineHeight(0) : 0;
+}
+
+std::vector<FrequencyView::InfoText> FrequencyView::infoTexts(float pitchHz, float pitchLevel, int lineHeight) const
+{
+    std::vector<InfoText> texts;
+    FileSession* session = getSession();
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    if (!options || lineHeight <= 0)
+        return texts;
+    const Options::AnalyzerDisplayType& display = options->getAnalyzerDisplayType();
+    const int digits = options->getAnalyzerData().getFreqDisplayDigits();
+    StringTable* strings = StringTable::getInstance();
+    const auto tableText = [strings](int id, const char* fallback) {
+        return strings ? strings->getString(static_cast<StringTable::StringID>(id)) : QString::fromLatin1(fallback);
+    };
+    const auto noteText = [](double hertz) {
+        std::string name;
+        int cents = 0;
+        frequencyConverter().noteNameAndCents(hertz, name, cents);
+        return QString::fromStdString(name) + QString::asprintf("%+2ict", cents);
+    };
+    const auto hertzText = [digits](double hertz) { return QString::asprintf("%.*f Hz", digits, hertz); };
+
+    // Rows as (text or empty to keep the row); the title counts only when shown.
+    std::vector<QString> rows;
+    int enabled = 0;
+    bool title = false;
+    if (cursorInside && display.writeCursorInfo)
+    {
+        title = display.pitchCursorLabel;
+        if (title)
+            rows.push_back(tableText(89, "Cursor:"));
+        const bool voiced = cursorFrequency > 0.0;
+        if (display.trackPitchOn2ndSpectrum)
+        {
+            ++enabled;
+            rows.push_back(voiced ? noteText(cursorFrequency) : QString());
+        }
+        if (display.showFreqOn2ndSpectrum)
+        {
+            ++enabled;
+            rows.push_back(voiced ? hertzText(cursorFrequency) : QString());
+        }
+        // The cursor carries no level of its own here: the row stays empty.
+        if (display.showIntensityOn2ndSpectrum)
+        {
+            ++enabled;
+            rows.push_back(QString());
+        }
+    }
+    else if (display.writePitchInfo && (pitchHz > 0.0f || pitchLevel > 0.0f))
+    {
+        title = display.pitchCursorLabel && pitchHz > 0.0f;
+        if (title)
+            rows.push_back(tableText(88, "Pitch:"));
+        if (display.trackPitchOn2ndSpectrum)
+        {
+            ++enabled;
+            rows.push_back(pitchHz > 0.0f ? noteText(pitchHz) : QString());
+        }
+        if (display.showFreqOn2ndSpectrum)
+        {
+            ++enabled;
+            rows.push_back(pitchHz > 0.0f ? hertzText(pitchHz) : QString());
+        }
+        if (display.showIntensityOn2ndSpectrum)
+        {
+            ++enabled;
+            const double dB = pitchLevel > 0.0f ? std::clamp(20.0 * std::log10(double(pitchLevel)), -150.0, 0.0) : 0.0;
+            rows.push_back(pitchLevel > 0.0f ? QString::asprintf("%.3f dB", dB) : QString());
+        }
+    }
+    const int start = height + lineHeight / 2 - (enabled + (title ? 1 : 0)) * lineHeight;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!rows[i].isEmpty())
+            texts.push_back({QPoint(lineHeight / 2, start + int(i) * lineHeight), rows[i]});
+    return texts;
+}
+
+StatusbarInfo& FrequencyView::getStatusbarInfo()
+{
+    if (FileSession* session = getSession())
+        return session->getStatusInfo();
+    static StatusbarInfo none;
+    return none;
+}
+
+void FrequencyView::fillStatusbarInfo(StatusbarInfo& info)
+{
+    FileSession* session = getSession();
+    if (!session || !cursorInside || cursorPositionPixel < 0)
+        return;
+    const FreqViewModelInput* input = session->getFreqViewModelInput();
+    const TimeRulerModel* ruler = session->getTimeRulerModel();
+    const double secondsPerFrame = input ? input->secondsPerFrame : 0.0;
+    int frame = -1;
+    if (isSpectrumView() || displayMode().isSpectrumOnly())
+        frame = ruler ? ruler->getDrawnCursor() : -1;
+    else if (input)
+        frame = input->pixelToFrame(cursorPositionPixel);
+    if (frame >= 0 && secondsPerFrame > 0.0)
+    {
+        info.time = frame * secondsPerFrame;
+        if (const FrameNumberFormatter* formatter = session->getFrameFormatter())
+            info.timeText = QString::fromStdString(formatter->toString(2, info.time));
+    }
+    if (cursorFrequency > 0.0)
+    {
+        const Options::VarnikGraphOptions* options = session->getOptions();
+        info.setFrequency(options ? options->getAnalyzerData().getFreqDisplayDigits() : 1, cursorFrequency);
+        info.frequency = cursorFrequency;
+        std::string name;
+        int cents = 0;
+        frequencyConverter().noteNameAndCents(cursorFrequency, name, cents);
+        info.noteText = std::abs(cents) <= 1 ? QString::asprintf(" %s ", name.c_str())
+                                             : QString::asprintf(" %s%+ict ", name.c_str(), cents);
+    }
+    info.levelText.clear();
+}
+
+void FrequencyView::refreshStatus()
+{
+    FileSession* session = getSession();
+    if (session && session->getFreqViewModelInput()->useHoverCursor)
+        if (StatusbarHost* host = StatusbarHost::instance())
+            host->updateStatus(this);
 }
 
 QString FrequencyView::cursorText() const

@@ -28,6 +28,7 @@
 #include "input/GuiControllerQt.h"
 #include "sliders/OvertoneSlider.h"
 #include "sliders/SliderLineRef.h"
+#include "settings/StatusbarSource.h"
 
 #include <QBasicTimer>
 #include <QImage>
@@ -51,7 +52,8 @@ class FrequencyView : public RangedViewBase,
                       public FrequencyViewBase,
                       public GLPainterParent,
                       public UICursorListener,
-                      public MidiInputSource
+                      public MidiInputSource,
+                      public StatusbarSource
 {
     Q_OBJECT
 
@@ -81,8 +83,30 @@ public:
     bool handleInput(QEvent* event) override;
     bool event(QEvent* event) override;
 
-    // GLPainterParent.
+    // GLPainterParent. The cursor lines as the cursor options ask, the
+    // time-range crosshair, the playback cursor (not in the spectrum pass)
+    // and the pitch line; in the spectrum pass the cursor or pitch texts are
+    // queued for the host's paint-over pass.
     void addOverlayLines(LineSinkPen& pen, bool spectrumPass, float pitchHz, float pitchLevel) override;
+    // One stacked text of the spectrum pass: its centre and text.
+    struct InfoText
+    {
+        QPoint centre;
+        QString text;
+    };
+    // The cursor texts while the pointer is over the view and
+    // "writeCursorInfo" is on, else the pitch texts with "writePitchInfo"
+    // (pitch in Hz, its peak amplitude as a linear level), one lineHeight
+    // apart, ending half a line above the bottom. Numbers in the C form.
+    std::vector<InfoText> infoTexts(float pitchHz, float pitchLevel, int lineHeight) const;
+    // The hosting window's line height of the pitch-display texts (0
+    // without a host).
+    int overlayLineHeight() const;
+
+    // StatusbarSource: time, frequency and note of the cursor while the
+    // pointer is over the view.
+    StatusbarInfo& getStatusbarInfo() override;
+    void fillStatusbarInfo(StatusbarInfo& info) override;
     QPoint viewportOrigin() const override { return deviceRect().topLeft(); }
     bool hasFilterShapes() const override;
     // The bands, and the selected band's controls while it is hovered or
@@ -215,6 +239,8 @@ protected:
     // when the axis is vertical) and back.
     double frequencyAt(int pixel) const;
     int pixelOfFrequency(double hertz) const;
+    // Unrounded; -1 for no pixel.
+    double exactPixelOfFrequency(double hertz) const;
 
 private:
     // The view's kind, orientation, size and slider alpha into the drawing
@@ -222,6 +248,8 @@ private:
     void updateDeviceContext();
     void trackCursor(const QPoint& point);
     void clearCursor(bool notify);
+    // The status bar from this view while the sessions use the hover cursor.
+    void refreshStatus();
     // The frame under a time-axis pixel (-1 without a model).
     int frameAt(int timePixel) const;
     bool isAtSelectionEnd(const QPoint& point) const;

@@ -76,6 +76,8 @@ public:
     void setOverlayFont(int index, const QFont& font);
     // Slot 0 or 1; any other index answers slot 0.
     const QFont& overlayFont(int index) const { return overlayFonts[index == 1 ? 1 : 0]; }
+    // The line spacing of that font: the rows of stacked overlay texts.
+    int overlayLineHeight(int index) const { return overlayLineSpacings[index == 1 ? 1 : 0]; }
     void customUIChanged() override;
     FileSession* sessionAtPoint(const QPoint& point) const;
     // While set, every mouse event goes to this pane container (a drag that

@@ -31,6 +31,8 @@
 #include "settings/ColorLookupTable.h"
 #include "settings/ColorTable.h"
 #include "settings/VarnikGraphOptions.h"
+#include "settings/StatusbarHost.h"
+#include "settings/StatusbarInfo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -277,7 +279,8 @@ TEST_F(ToneRenderingTest, SpectrumFillAndSecondCurve)
     const Rgb fillColour = rgbOf(ColorTable::getColor(ColorTable::SpectrumFill));
     const int row = rowOf(toneHz);
     int filled = 0;
-    for (int y = row - 1; y <= row + 1; ++y)
+    // Beside the pitch line, which crosses the view at the fundamental.
+    for (int y = row - 5; y <= row + 5; ++y)
         filled = std::max(filled, countInRow(y, 0, width / 4, fillColour));
     EXPECT_GT(filled, width / 8) << "the area down to the intensity minimum is filled";
 
@@ -433,6 +436,8 @@ TEST_F(VibratoRenderingTest, VibratoCyclesMarkTheGrid)
     display.setDisplaySpectrogram(false);
     display.setDisplayPitch(0);
     display.setShowVibratoCycles(true);
+    // The playback cursor would stand on a mark in the middle.
+    h->engine.getOptions().showPlaybackCursor = false;
     h->engine.reinitializeAnalyzers();
     // The whole second in view: about 128 columns per second.
     session->getFreqViewModelInput()->setVisibleFrameRange(FrameRange{0, rate});
@@ -698,6 +703,117 @@ TEST_F(FrequencyViewInputTest, TranscribeToolAddsASliderPerDraggedRange)
     EXPECT_EQ(view.currentStateIndex(), FreqViewStates::Wait);
     EXPECT_FALSE(view.isTranscribeToolActive());
     EXPECT_TRUE(data.temporal) << "leaving the tool keeps the sliders temporal";
+}
+
+// The playback cursor over the spectrogram: a line at the displayed cursor's
+// column of the served layout, none with "showPlaybackCursor" off or while
+// the cursor stands at the right edge.
+TEST_F(ToneRenderingTest, PlaybackCursorLineStandsAtTheDisplayedCursor)
+{
+    Options::VarnikGraphOptions& options = h->engine.getOptions();
+    session->getFreqViewModelInput()->setVisibleFrameRange(FrameRange{0, rate});
+    FreqViewGLPainter* painter = showSpectrogram();
+    ASSERT_NE(painter, nullptr);
+    const FreqViewModelInput& input = *session->getFreqViewModelInput();
+    const int frame = session->getTimeRulerModel()->getDrawnCursor();
+    ASSERT_EQ(frame, rate / 2);
+    const int pixel = int(std::floor(double(frame) / input.servedFramesPerColumn - input.servedColumns.start));
+    ASSERT_TRUE(pixel > 0 && pixel < width - 3) << pixel;
+    const Rgb playback = rgbOf(ColorTable::getColor(ColorTable::PlaybackPositionLine));
+    const auto lineAt = [&](int x) { return countInColumn(x, 0, height - 1, playback) > height * 3 / 4; };
+    EXPECT_TRUE(lineAt(pixel));
+    EXPECT_FALSE(lineAt(pixel + 2));
+
+    options.showPlaybackCursor = false;
+    drawFrame(*spectrogram);
+    EXPECT_FALSE(lineAt(pixel)) << "switched off";
+    options.showPlaybackCursor = true;
+    session->getTimeRulerModel()->setNearRightEdge(true);
+    drawFrame(*spectrogram);
+    EXPECT_FALSE(lineAt(pixel)) << "the cursor at the edge is not drawn";
+    session->getTimeRulerModel()->setNearRightEdge(false);
+}
+
+// The stacked texts of the spectrum pass: the pitch with its title, note
+// and frequency ending half a line above the bottom; a pitch of 0 with a
+// level writes only the dB line on its own row; over the view the cursor's
+// texts take their place. Numbers in the C form under a comma locale.
+TEST_F(FrequencyViewInputTest, SpectrumTextsStackAboveTheBottom)
+{
+    Options::AnalyzerDisplayType& display = h->engine.getOptions().getAnalyzerDisplayType();
+    display.writePitchInfo = true;
+    display.writeCursorInfo = true;
+    display.pitchCursorLabel = true;
+    display.trackPitchOn2ndSpectrum = true;
+    display.showFreqOn2ndSpectrum = true;
+    display.showIntensityOn2ndSpectrum = false;
+    const int line = 10;
+    const int digits = h->engine.getOptions().getAnalyzerData().getFreqDisplayDigits();
+    const QString hertz = QString::asprintf("%.*f Hz", digits, 220.0);
+
+    std::vector<FrequencyView::InfoText> texts = spectrum->infoTexts(220.0f, 0.5f, line);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, QStringLiteral("Pitch:"));
+    EXPECT_TRUE(texts[1].text.startsWith(QStringLiteral("A3"))) << texts[1].text.toStdString();
+    EXPECT_EQ(texts[2].text, hertz);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i].centre, QPoint(line / 2, height + line / 2 - 3 * line + int(i) * line)) << i;
+
+    display.showIntensityOn2ndSpectrum = true;
+    texts = spectrum->infoTexts(0.0f, 0.5f, line);
+    ASSERT_EQ(texts.size(), 1u) << "no title, note or Hz without a pitch";
+    EXPECT_EQ(texts[0].text, QStringLiteral("-6.021 dB"));
+    EXPECT_EQ(texts[0].centre.y(), height + line / 2 - line) << "the row below the kept note and Hz rows";
+    EXPECT_TRUE(spectrum->infoTexts(0.0f, 0.0f, line).empty());
+    display.showIntensityOn2ndSpectrum = false;
+
+    ScopedProcessLocale comma(commaDecimalLocaleName());
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
+    mouse(spectrum.get(), QEvent::MouseMove, QPoint(40, rowOf(toneHz)), Qt::NoButton);
+    texts = spectrum->infoTexts(220.0f, 0.5f, line);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, QStringLiteral("Cursor:"));
+    EXPECT_TRUE(texts[2].text.endsWith(QStringLiteral(" Hz")));
+    EXPECT_FALSE(texts[2].text.contains(QLatin1Char(','))) << texts[2].text.toStdString();
+    display.writeCursorInfo = false;
+    texts = spectrum->infoTexts(220.0f, 0.5f, line);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].text, QStringLiteral("Pitch:")) << "without cursor texts the pitch is written";
+}
+
+// The status bar follows the pointer over a frequency view: time, frequency
+// and note of the cursor, cleared values once it left.
+TEST_F(FrequencyViewInputTest, StatusBarShowsTheCursor)
+{
+    struct Host : StatusbarHost
+    {
+        void updateStatusbar(StatusbarSource& source) override
+        {
+            ++updates;
+            StatusbarInfo& info = source.getStatusbarInfo();
+            info.clear(true);
+            source.fillStatusbarInfo(info);
+            last = info;
+        }
+        int updates = 0;
+        StatusbarInfo last;
+    } host;
+    StatusbarHost* before = StatusbarHost::instance();
+    StatusbarHost::setInstance(&host);
+    h->engine.getOptions().enableHoverCursor = true;
+    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, rowOf(toneHz)), Qt::NoButton);
+    EXPECT_EQ(host.updates, 1);
+    EXPECT_NEAR(host.last.frequency, toneHz, toneHz * 0.03);
+    EXPECT_TRUE(host.last.frequencyText.endsWith(QStringLiteral(" Hz"))) << host.last.frequencyText.toStdString();
+    EXPECT_TRUE(host.last.noteText.contains(QStringLiteral("A3"))) << host.last.noteText.toStdString();
+    EXPECT_GE(host.last.time, 0.0);
+    EXPECT_FALSE(host.last.timeText.isEmpty());
+
+    QEvent leave(QEvent::Leave);
+    send(spectrogram.get(), &leave);
+    EXPECT_GT(host.updates, 1);
+    EXPECT_TRUE(host.last.frequencyText.isEmpty()) << "nothing once the pointer left";
+    StatusbarHost::setInstance(before);
 }
 
 TEST_F(FrequencyViewInputTest, CursorTextUsesTheCNumericForm)
