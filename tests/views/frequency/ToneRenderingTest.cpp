@@ -781,6 +781,35 @@ TEST_F(FrequencyViewInputTest, SpectrumTextsStackAboveTheBottom)
     EXPECT_EQ(texts[0].text, QStringLiteral("Pitch:")) << "without cursor texts the pitch is written";
 }
 
+// The time-range crosshair: ticks half the analysis window either side of
+// the cursor, 10 pixels up from its frequency line, only while the option is on.
+TEST_F(FrequencyViewInputTest, CrosshairMarksHalfTheAnalysisWindow)
+{
+    Options::VarnikGraphOptions& options = h->engine.getOptions();
+    options.enableHoverCursor = true;
+    session->getFreqViewModelInput()->setVisibleFrameRange(FrameRange{0, rate});
+    runThreads();
+    const FreqViewModelInput& input = *session->getFreqViewModelInput();
+    const int half = int(std::lrint(input.windowLength * 0.5 / input.framesPerColumn + 1e-11));
+    ASSERT_GT(half, 0);
+    const QPoint pointer(60, rowOf(toneHz));
+    mouse(spectrogram.get(), QEvent::MouseMove, pointer, Qt::NoButton);
+    ASSERT_EQ(spectrogram->getCursorPositionPixel(), pointer.x());
+    const Rgb cursor = rgbOf(ColorTable::getColor(ColorTable::TimeCursorLine));
+    const int row = spectrogram->getCursorFrequencyPixel();
+    for (bool on : {true, false})
+    {
+        options.showTimeRangeCrosshair = on;
+        drawFrame(*spectrogram);
+        for (int x : {pointer.x() - half, pointer.x() + half})
+        {
+            // Clear of the pitch curve, which lies on the frequency line.
+            EXPECT_EQ(countInColumn(x, row - 9, row - 5, cursor) == 5, on) << "tick at " << x << " on " << on;
+            EXPECT_NE(at(x, row - 14), cursor) << "10 pixels long";
+        }
+    }
+}
+
 // The status bar follows the pointer over a frequency view: time, frequency
 // and note of the cursor, cleared values once it left.
 TEST_F(FrequencyViewInputTest, StatusBarShowsTheCursor)
