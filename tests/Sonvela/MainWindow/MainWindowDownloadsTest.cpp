@@ -129,6 +129,14 @@ protected:
         if (name != "NewVersionDialog")
             return runShown(dialog);
         dialog.show();
+        if (cancelNoticeOnRequest)
+        {
+            // The user gives up while the source is still being asked.
+            const int before = server.requestCount("/latest.json");
+            spinUntil([&] { return server.requestCount("/latest.json") > before; });
+            dialog.reject();
+            return dialog.result();
+        }
         QLabel* status = dialog.findChild<QLabel*>("m_status");
         const QString checking = status->text();
         spinUntil([&] { return !dialog.isVisible() || status->text() != checking; });
@@ -145,6 +153,7 @@ protected:
     std::unique_ptr<ClosingWindow> window;
     std::vector<QString> shownDialogs;
     std::vector<QString> noticeTexts;
+    bool cancelNoticeOnRequest = false;
     LoopbackHttpsServer server{TestCertificates::serverCertificate, TestCertificates::serverPrivateKey};
     QSslConfiguration savedTls;
     ToolbarTable::ToolbarTableInstance savedToolbars;
@@ -352,6 +361,22 @@ TEST_F(UpdateFromTheWindowTest, TheNoticeShowsWhyNothingIsOffered)
     }
     EXPECT_EQ(server.requestCount("/" + installerName), 0);
     EXPECT_EQ(window->closes, 0);
+}
+
+TEST_F(UpdateFromTheWindowTest, CancellingTheNoticeWhileAskingOffersNothingLater)
+{
+    server.addRoute("/latest.json", Route{200, {}, {}, LoopbackHttpsServer::Mode::Hang});
+    cancelNoticeOnRequest = true;
+    checkForUpdates();
+    spinUntil([] { return false; }, 100);
+    EXPECT_TRUE(prompter.calls.empty());
+    EXPECT_EQ(server.requestCount("/" + installerName), 0);
+
+    // The next check starts afresh and ends with an install.
+    cancelNoticeOnRequest = false;
+    answer(describe(release("5.4.3.5436"), directUrl()));
+    checkForUpdates();
+    EXPECT_EQ(starter.programs, QStringList{"/usr/bin/pkexec"});
 }
 
 TEST_F(UpdateFromTheWindowTest, ASignedNewerReleaseIsInstalledAndTheWindowClosesOnlyOnSuccess)
