@@ -9,8 +9,12 @@
 // one frame every 10 ms, the previous frame's pitch handed on). Praat runs
 // "To Pitch (ac)" with 60-1600 Hz and its standard costs through a script of
 // our own (praat --run, one child process, argument list). Not part of
-// ctest: run build/bench/pitch_compare [seed]. Without the praat program it
-// says so, prints our figures alone and exits with 2.
+// ctest: run build/bench/pitch_compare [--items] [seed ...] (the accuracy
+// test's first seed when none is given). Each seed gets its table, several
+// seeds a summary line each at the end; --items also lists every item with
+// a gross error, a missed voiced frame at 10 dB SNR and above, or a voiced
+// noise-only frame, with both trackers' counts. Without the praat program
+// it says so, prints our figures alone and exits with 2.
 #include "audio/SoundFile.h"
 #include "support/PitchTestSet.h"
 #include "support/SpectrogramPitchTrack.h"
@@ -26,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -126,7 +131,7 @@ Score scorePraat(const Item& item, const QString& path, bool& ok)
     return score;
 }
 
-bool runPraat(const QString& praat, const std::vector<Item>& set, Scores& scores)
+bool runPraat(const QString& praat, const std::vector<Item>& set, Scores& scores, std::vector<Score>& perItem)
 {
     QTemporaryDir folder;
     if (!folder.isValid()) {
@@ -162,6 +167,7 @@ bool runPraat(const QString& praat, const std::vector<Item>& set, Scores& scores
             return false;
         }
         scores.add(set[i], score);
+        perItem.push_back(score);
     }
     return true;
 }
@@ -177,36 +183,84 @@ void printRow(const char* name, const Score& ours, const Score* praat)
     std::printf("\n");
 }
 
+bool troubled(const Score& score)
+{
+    return score.gross > 0 || score.reportedHighSnr < score.voicedHighSnr || score.noiseVoiced > 0;
+}
+
+void printItem(const Item& item, const Score& ours, const Score* praat)
+{
+    std::printf("  %-46s ours: gross %3ld/%-3ld (low %3ld) missed %3ld noise %3ld/%-3ld", item.name.c_str(),
+                ours.gross, ours.reported, ours.lowerOctave, ours.voiced - ours.reported, ours.noiseVoiced,
+                ours.noiseFrames);
+    if (praat)
+        std::printf("  praat: gross %3ld/%-3ld missed %3ld noise %3ld", praat->gross, praat->reported,
+                    praat->voiced - praat->reported, praat->noiseVoiced);
+    std::printf("\n");
+}
+
+struct SeedResult
+{
+    uint32_t seed;
+    Score ours;
+    Score praat;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const uint32_t seed = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 20261217u;
-    const std::vector<Item> set = makeSet(seed);
-    std::printf("%zu items, seed %u, 44.1 kHz\n", set.size(), seed);
-
-    Scores ours;
-    SpectrogramPitchTrack tracker(sampleRate);
-    for (const Item& item : set)
-        ours.add(item, tracker.score(item));
+    bool listItems = false;
+    std::vector<uint32_t> seeds;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--items") == 0)
+            listItems = true;
+        else
+            seeds.push_back(static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10)));
+    }
+    if (seeds.empty())
+        seeds.push_back(20261217u);
 
     const QString praat = QStandardPaths::findExecutable("praat");
-    Scores praatScores;
-    bool havePraat = false;
     if (praat.isEmpty())
-        std::printf("\npraat is not installed (no 'praat' on PATH): install the Debian package praat "
-                    "(apt-get install praat) to compare. Our figures alone:\n");
-    else
-        havePraat = runPraat(praat, set, praatScores);
+        std::printf("praat is not installed (no 'praat' on PATH): install the Debian package praat "
+                    "(apt-get install praat) to compare. Our figures alone.\n");
+    bool havePraat = !praat.isEmpty();
+    std::vector<SeedResult> results;
+    SpectrogramPitchTrack tracker(sampleRate);
+    for (const uint32_t seed : seeds) {
+        const std::vector<Item> set = makeSet(seed);
+        std::printf("\n%zu items, seed %u, 44.1 kHz\n", set.size(), seed);
 
-    std::printf("\ncolumns: gross errors %% of the voiced frames reported (count/reported, of which an octave or "
-                "more low), voiced recall at >= 10 dB SNR, noise-only frames voiced\n");
-    std::printf("%-12s | %-48s%s\n", "band", "ours", havePraat ? " | Praat To Pitch (ac), 60-1600 Hz" : "");
-    for (int b = 0; b < bandCount; ++b)
-        printRow(bands[b].name, ours.band[b], havePraat ? &praatScores.band[b] : nullptr);
-    printRow("all", ours.total, havePraat ? &praatScores.total : nullptr);
-    if (!havePraat)
-        return 2;
-    return 0;
+        Scores ours;
+        std::vector<Score> oursPerItem;
+        for (const Item& item : set) {
+            oursPerItem.push_back(tracker.score(item));
+            ours.add(item, oursPerItem.back());
+        }
+        Scores praatScores;
+        std::vector<Score> praatPerItem;
+        if (havePraat)
+            havePraat = runPraat(praat, set, praatScores, praatPerItem);
+
+        std::printf("columns: gross errors %% of the voiced frames reported (count/reported, of which an octave or "
+                    "more low), voiced recall at >= 10 dB SNR, noise-only frames voiced\n");
+        std::printf("%-12s | %-48s%s\n", "band", "ours", havePraat ? " | Praat To Pitch (ac), 60-1600 Hz" : "");
+        for (int b = 0; b < bandCount; ++b)
+            printRow(bands[b].name, ours.band[b], havePraat ? &praatScores.band[b] : nullptr);
+        printRow("all", ours.total, havePraat ? &praatScores.total : nullptr);
+        if (listItems)
+            for (std::size_t i = 0; i < set.size(); ++i)
+                if (troubled(oursPerItem[i]) || (havePraat && troubled(praatPerItem[i])))
+                    printItem(set[i], oursPerItem[i], havePraat ? &praatPerItem[i] : nullptr);
+        results.push_back({seed, ours.total, praatScores.total});
+    }
+    if (results.size() > 1) {
+        std::printf("\nsummary per seed\n%-12s | %-48s%s\n", "seed", "ours",
+                    havePraat ? " | Praat To Pitch (ac), 60-1600 Hz" : "");
+        for (const SeedResult& result : results)
+            printRow(std::to_string(result.seed).c_str(), result.ours, havePraat ? &result.praat : nullptr);
+    }
+    return havePraat ? 0 : 2;
 }

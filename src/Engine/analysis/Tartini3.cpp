@@ -287,20 +287,14 @@ bool Tartini3::detect(double* pitchOut, float previousPitch, double energy)
 
 int Tartini3::choose(float previousPitch)
 {
+    candidates.clear();
     const int best = findKeyMaxima(nsdf.data(), maxLag, true, keyMaxima);
     if (best == 0)
         return 0;
     if (keyMaxima.size() < 2)
         return best;
-    if (spectrum != nullptr && preferHarmonicFundamental) {
-        // Highest clarity first; equal values keep the shorter lag first so
-        // that the order never depends on the sort's internals.
-        std::sort(keyMaxima.begin(), keyMaxima.end(), [](const auto& a, const auto& b) {
-            return a.second != b.second ? a.second > b.second : a.first < b.first;
-        });
-        const int count = std::min(static_cast<int>(keyMaxima.size()), maximumHarmonicCandidates);
-        return harmonicChoice(count, previousPitch);
-    }
+    if (spectrum != nullptr && preferHarmonicFundamental)
+        return harmonicChoice(best, previousPitch);
     const double v = nsdf[static_cast<std::size_t>(best)];
     const double cutoff = v * (threshold + (1.0 - threshold) * (1.0 - v));
     for (const auto& maximum : keyMaxima)
@@ -375,16 +369,24 @@ double Tartini3::harmonicScoreAt(int position) const
     return spectrum->harmonicContrastAbove(harmonicsPerScore, sampleRate / (position + 1), noiseLimit);
 }
 
-int Tartini3::harmonicChoice(int count, float previousPitch)
+int Tartini3::harmonicChoice(int best, float previousPitch)
 {
     candidates.clear();
-    // keyMaxima is sorted by clarity, highest first.
-    const double cutoff = keyMaxima.front().second * candidateClarityShare;
+    const double cutoff = nsdf[static_cast<std::size_t>(best)] * candidateClarityShare;
     noiseLimit = spectrum->levelLimit(estimateNoiseFloor());
     float largest = 0.0f;
     float smallest = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        const int c = keyMaxima[static_cast<std::size_t>(i)].first;
+    // The candidates are the clear key maxima of shortest lag, taken in lag
+    // order. (The twelve clearest would do for a low voice, but a high one
+    // has more than twelve near-equally clear multiples of its period within
+    // the lag limit, and the integer lag of the true period, being short,
+    // often sits lower on its peak than a multiple does: the true period then
+    // fell out of the list and the choice took a multiple, an octave or more
+    // too low.)
+    for (const auto& maximum : keyMaxima) {
+        if (static_cast<int>(candidates.size()) == maximumHarmonicCandidates)
+            break;
+        const int c = maximum.first;
         const double clarity = nsdf[static_cast<std::size_t>(c)];
         if (clarity < cutoff)
             continue;
@@ -406,8 +408,17 @@ int Tartini3::harmonicChoice(int count, float previousPitch)
         if (c + 2 < maxLag)
             g = std::max(g, harmonicScoreAt(c + 2));
         const float score = static_cast<float>(g);
+        // The harmonic score alone leans to the octave above: twelve
+        // harmonics of twice the frequency reach twice as high and take the
+        // upper formants, while the odd harmonics that only the true pitch
+        // has are weaker in a falling voice spectrum (and its fundamental may
+        // be weak or missing). The NSDF tells the two apart: those odd
+        // harmonics pull it down at half the true period, whereas at a
+        // multiple of the period it stays about as high as at the period
+        // itself. So the clarity weighs in squared (it counted only 1/15
+        // before, far too little to outweigh a formant).
         candidates.push_back({c, static_cast<float>(frequency), static_cast<float>(clarity), score,
-                              static_cast<float>(g * (1.0 + clarity / 15.0))});
+                              static_cast<float>(g * clarity * clarity)});
         if (candidates.size() == 1) {
             largest = smallest = score;
         } else {
@@ -419,7 +430,9 @@ int Tartini3::harmonicChoice(int count, float previousPitch)
         return candidates.front().position;
     if (candidates.empty() || largest == smallest)
         return 0;
-    float bestScore = smallest;
+    // Totals lie below the harmonic scores now (clarity < 1), so the search
+    // starts from nothing rather than from the smallest score.
+    float bestScore = 0.0f;
     int result = 0;
     for (const Candidate& candidate : candidates) {
         float total = candidate.totalScore;

@@ -13,9 +13,12 @@
 // the block, whose splatter fills the spectrum around and below its
 // partials, gives the subharmonic candidates nothing for it. Scores are
 // taken at the candidate's refined lag as well as at the integer lags
-// around it; candidates are the clearest key maxima down to half the best
-// clarity. The chosen pitch must still pass the level and clarity
-// gates and, with a spectrum, have three of its first 12 harmonics above
+// around it; candidates are the first 12 key maxima in lag order whose
+// clarity reaches half the best one, and each one's total is its harmonic
+// score times its clarity squared (the NSDF falls at half the true period
+// but not at its multiples, which keeps the choice off the octave above),
+// 5 % more within 15 cents of the previous estimate. The chosen pitch must
+// still pass the level and clarity gates and, with a spectrum, have three of its first 12 harmonics above
 // that noise level (a narrow band of noise, a fricative, has a clear
 // autocorrelation but no harmonic series).
 //
@@ -87,6 +90,8 @@ public:
     // The state of the last process call, for tests and displays.
     const std::vector<double>& nsdfValues() const { return nsdf; }
     const std::vector<std::pair<int, float>>& lastKeyMaxima() const { return keyMaxima; }
+    // The octave candidates the harmonic choice weighed (empty when it did not run).
+    const std::vector<Candidate>& lastCandidates() const { return candidates; }
     double lastLevel() const { return level; }
     int maximumLag() const { return maxLag; }
     double minimumFrequencyValue() const { return minimumFrequency; }
@@ -101,7 +106,7 @@ private:
     // energy: r(0), with the autocorrelation already in nsdf.
     bool detect(double* pitchOut, float previousPitch, double energy);
     int choose(float previousPitch);
-    int harmonicChoice(int count, float previousPitch);
+    int harmonicChoice(int best, float previousPitch);
     double harmonicScoreAt(int position) const;
     // Whether enough of the first harmonics of a pitch rise above the
     // spectrum's noise (always true without a spectrum or harmonic choice).

@@ -6,9 +6,9 @@
 // pitch) must stay under 2 % of the voiced frames, and noise alone must give
 // no pitch. Signals come from a fixed seed.
 //
-// The second test runs the shared generated set (support/PitchTestSet.h,
-// the one the comparison program under bench/ measures too) against the
-// goals: gross errors at most 2 % of the voiced frames reported, at least
+// The last test runs the shared generated set (support/PitchTestSet.h,
+// the one the comparison program under bench/ measures too) from several
+// seeds against the goals: gross errors at most 2 % of the voiced frames reported, at least
 // 95 % of the voiced frames found at 10 dB SNR and above, at most 5 % of the
 // noise-only frames voiced (narrow bands of noise, like a fricative, on
 // their own as well), and no silent frame voiced.
@@ -151,35 +151,85 @@ TEST(PitchAccuracy, GeneratedVoicesWithVibratoAndNoise)
     }
 }
 
-// The generated set of voices (vibrato, glides, leaps, jitter, weak and
-// missing fundamentals, creak, noise from 0 to 20 dB SNR, silent and
-// noise-only stretches), tracked frame by frame as the spectrogram does.
-TEST(PitchAccuracy, GeneratedSetMeetsTheGoals)
+// Single voices of the generated kind on which the octave choice once went
+// wrong in most or many frames; none of them is hard for a reference
+// tracker. Each is tracked as the spectrogram tracks it.
+TEST(PitchAccuracy, VoicesThatOnceTookTheWrongOctave)
 {
     using namespace pitch_test_set;
-    const std::vector<Item> set = makeSet(20261217);
+    enum Vowel
+    {
+        A = 0,
+        I = 1,
+        U = 2,
+        E = 3
+    };
+    struct Case
+    {
+        Recipe recipe;
+        uint32_t seed;
+        const char* fault;
+    };
+    const Case cases[] = {
+        // A low voice whose odd harmonics are weaker than its even ones and
+        // whose second formant lies above its first 12 harmonics: the octave
+        // above scored the upper formants and won on harmonics alone.
+        {{Shape::WeakFundamental, 130.0, clean, E, 11.0, 6.0, -20.0, true}, 3, "weak fundamental taken an octave up"},
+        {{Shape::MissingFundamental, 130.0, 20.0, E, 17.0, 6.1, -20.0, true}, 1, "missing fundamental taken an octave up"},
+        {{Shape::WeakFundamental, 165.0, 20.0, I, 44.0, 5.3, -22.0, true}, 2, "weak fundamental taken an octave up"},
+        // A high voice has more than twelve near-equally clear multiples of
+        // its period within the lag limit: with only the twelve clearest as
+        // candidates the true period (whose short integer lag sits lower on
+        // its peak) dropped out and a multiple won.
+        {{Shape::Steady, 1000.0, 20.0, E, 26.0, 6.5, -20.0, false}, 5, "period dropped from the candidates"},
+        {{Shape::Steady, 1000.0, 20.0, U, 28.0, 6.1, -20.0, false}, 1, "period dropped from the candidates"},
+        {{Shape::MissingFundamental, 1000.0, clean, E, 16.0, 5.5, -20.0, false}, 15, "period dropped from the candidates"},
+    };
     Track track(sampleRate);
-    Score total;
-    Score bands; // narrow-band noise alone, judged on its own
-    for (const Item& item : set) {
+    for (const Case& c : cases) {
+        std::mt19937 random(c.seed);
+        const Item item = synthesize(c.recipe, random);
         const Score score = track.score(item);
-        if (item.shape == Shape::NoiseBand)
-            bands.add(score);
-        if (score.gross > 0 || score.reported < score.voiced * 9 / 10 || score.noiseVoiced > 0)
-            std::printf("%-44s voiced %3ld reported %3ld gross %3ld (lower %3ld) noise voiced %ld/%ld\n",
-                        item.name.c_str(), score.voiced, score.reported, score.gross, score.lowerOctave,
-                        score.noiseVoiced, score.noiseFrames);
-        total.add(score);
+        EXPECT_GE(score.reported, score.voiced * 95 / 100) << item.name;
+        EXPECT_LE(score.gross, score.reported / 50) << item.name << ": " << c.fault << " (" << score.lowerOctave << " of "
+                                  << score.gross << " an octave or more low, of " << score.reported << ")";
     }
-    std::printf("gross %.2f %% of %ld reported, recall %.2f %% at >= 10 dB, noise voiced %.2f %% of %ld, "
-                "silence voiced %ld\n",
-                total.grossPercent(), total.reported, total.recallHighSnrPercent(), total.noiseVoicedPercent(),
-                total.noiseFrames, total.silentVoiced);
-    EXPECT_LE(total.grossPercent(), 2.0);
-    EXPECT_GE(total.recallHighSnrPercent(), 95.0);
-    EXPECT_LE(total.noiseVoicedPercent(), 5.0);
-    EXPECT_LE(bands.noiseVoicedPercent(), 5.0) << "of " << bands.noiseFrames << " frames of narrow-band noise";
-    EXPECT_EQ(total.silentVoiced, 0);
+}
+
+// The generated set of voices (vibrato, glides, leaps, jitter, weak and
+// missing fundamentals, creak, noise from 0 to 20 dB SNR, silent and
+// noise-only stretches), tracked frame by frame as the spectrogram does,
+// from several seeds: the octave choice once met the goals on the first seed
+// but missed them on others (gross errors of 2.4 and 2.6 % on the other two).
+TEST(PitchAccuracy, GeneratedSetMeetsTheGoalsOnEverySeed)
+{
+    using namespace pitch_test_set;
+    Track track(sampleRate);
+    for (const uint32_t seed : {20261217u, 1u, 5u}) {
+        const std::vector<Item> set = makeSet(seed);
+        Score total;
+        Score bands; // narrow-band noise alone, judged on its own
+        for (const Item& item : set) {
+            const Score score = track.score(item);
+            if (item.shape == Shape::NoiseBand)
+                bands.add(score);
+            if (score.gross > 2 || score.noiseVoiced > 0)
+                std::printf("seed %u: %-44s voiced %3ld reported %3ld gross %3ld (lower %3ld) noise voiced %ld/%ld\n",
+                            seed, item.name.c_str(), score.voiced, score.reported, score.gross, score.lowerOctave,
+                            score.noiseVoiced, score.noiseFrames);
+            total.add(score);
+        }
+        std::printf("seed %u: gross %.2f %% of %ld reported, recall %.2f %% at >= 10 dB, noise voiced %.2f %% of "
+                    "%ld, silence voiced %ld\n",
+                    seed, total.grossPercent(), total.reported, total.recallHighSnrPercent(),
+                    total.noiseVoicedPercent(), total.noiseFrames, total.silentVoiced);
+        EXPECT_LE(total.grossPercent(), 2.0) << "seed " << seed;
+        EXPECT_GE(total.recallHighSnrPercent(), 95.0) << "seed " << seed;
+        EXPECT_LE(total.noiseVoicedPercent(), 5.0) << "seed " << seed;
+        EXPECT_LE(bands.noiseVoicedPercent(), 5.0)
+            << "seed " << seed << ": of " << bands.noiseFrames << " frames of narrow-band noise";
+        EXPECT_EQ(total.silentVoiced, 0) << "seed " << seed;
+    }
 }
 
 } // namespace
