@@ -10,6 +10,7 @@
 #include "../RecordingPrompter.h"
 #include "../DialogSessionFixture.h"
 
+#include "FileProgressDialog.h"
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
 #include "audio/FileManager.h"
 #include "commands/CommandIds.h"
@@ -847,5 +848,21 @@ TEST_F(MainWindowTest, ContextMenuTitleOnlyWhenSwitchedOn)
             EXPECT_TRUE(title->font().bold());
         }
     }
+}
+// A long edit shows its progress over the active file only; the window is
+// the progress window's parent and the window goes when closed.
+TEST_F(MainWindowTest, EditProgressNeedsAnActiveFile)
+{
+    makeWindow();
+    EXPECT_EQ(window->createEditProgress("Cut"), nullptr);
+    ASSERT_TRUE(window->openFilePath(writeWav("take.wav")));
+    ASSERT_NE(window->createEditProgress(QString()), nullptr);
+    const QList<FileProgressDialog*> dialogs = window->findChildren<FileProgressDialog*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs[0]->labelText().contains("Edit file")) << dialogs[0]->labelText().toStdString();
+    const QPointer<FileProgressDialog> dialog = dialogs[0];
+    dialog->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
 }
 } // namespace
