@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QProgressDialog>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
@@ -87,11 +88,15 @@ void CloseOnSignal::settle()
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
     } else if (QWidget* modal = QApplication::activeModalWidget()) {
-        // A message box without an escape button refuses a plain close.
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
+        // A progress window goes by itself when its work is done; ending it
+        // early would tell a load or an edit that it failed.
+        if (qobject_cast<QProgressDialog*>(modal)) {
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            // A message box without an escape button refuses a plain close.
             dialog->done(QDialog::Rejected);
-        else if (!modal->close())
+        } else if (!modal->close()) {
             modal->hide();
+        }
     } else {
         unwinding = QThread::currentThread()->loopLevel() > windowLoopLevel;
     }

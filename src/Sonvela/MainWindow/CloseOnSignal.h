@@ -9,8 +9,8 @@
 // works on: closing the window from inside that loop would take the files
 // and views away under it and leave the loop running. So the open dialogs
 // are rejected (done(Rejected), as Escape would) and popups closed, innermost
-// first, and the window is closed only once the event loop that runs it is
-// the innermost again; a nested loop that nothing ends holds the close for at
+// first, a progress window is left to end with its work, and the window is
+// closed only once the event loop that runs it is the innermost again; a nested loop that nothing ends holds the close for at
 // most the unwind limit. A signal while the close runs (its save questions
 // are up) is folded into it; a refused close ends the request.
 //

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -128,6 +129,7 @@ TEST_F(CloseOnSignalTest, OpenLoopsEndBeforeTheWindowCloses)
         const char* what;
         int signal;
         std::function<void()> open;
+        const char* expected;
     } cases[] = {
         {"dialog", SIGTERM,
          [this] {
@@ -135,7 +137,8 @@ TEST_F(CloseOnSignalTest, OpenLoopsEndBeforeTheWindowCloses)
              QTimer::singleShot(5000, &dialog, &QDialog::accept);
              const int result = dialog.exec();
              events.push_back(result == QDialog::Rejected ? "dialog rejected" : "dialog timed out");
-         }},
+         },
+         "dialog rejected, window closed"},
         {"message box without a cancel button", SIGINT,
          [this] {
              // The standard prompter's question; a close of the box alone
@@ -146,7 +149,8 @@ TEST_F(CloseOnSignalTest, OpenLoopsEndBeforeTheWindowCloses)
              });
              const bool yes = UserPrompter::standard().askYesNo(window.get(), "Question", "Go on?");
              events.push_back(yes ? "dialog timed out" : "dialog rejected");
-         }},
+         },
+         "dialog rejected, window closed"},
         {"dialog over a dialog", SIGTERM,
          [this] {
              QDialog outer(window.get());
@@ -157,25 +161,35 @@ TEST_F(CloseOnSignalTest, OpenLoopsEndBeforeTheWindowCloses)
              });
              QTimer::singleShot(5000, &outer, &QDialog::accept);
              events.push_back(outer.exec() == QDialog::Rejected ? "dialog rejected" : "dialog timed out");
-         }},
+         },
+         "inner rejected, dialog rejected, window closed"},
+        {"progress window of running work", SIGTERM,
+         [this] {
+             // Not ended early: the work finishes and the window then closes.
+             QProgressDialog progress(window.get());
+             progress.setMinimumDuration(0);
+             QTimer::singleShot(200, &progress, &QDialog::accept);
+             const int result = progress.exec();
+             events.push_back(result == QDialog::Accepted ? "work done" : "progress ended early");
+         },
+         "work done, window closed"},
         {"popup menu", SIGTERM,
          [this] {
              QMenu menu(window.get());
              menu.addAction("Entry");
              QTimer::singleShot(5000, &menu, &QMenu::close);
-             QAction* chosen = menu.exec(QPoint(20, 20));
-             events.push_back(chosen ? "dialog timed out" : "dialog rejected");
-         }},
+             // Ended by the close or by the watchdog: the order tells.
+             menu.exec(QPoint(20, 20));
+             events.push_back("menu closed");
+         },
+         "menu closed, window closed"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.what);
         events.clear();
         window->show();
         raiseWhileOpen(entry.open, entry.signal);
-        const bool nested = QString(entry.what) == "dialog over a dialog";
-        const char* expected = nested ? "inner rejected, dialog rejected, window closed"
-                                      : "dialog rejected, window closed";
-        EXPECT_EQ(events.join(", ").toStdString(), expected);
+        EXPECT_EQ(events.join(", ").toStdString(), entry.expected);
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
