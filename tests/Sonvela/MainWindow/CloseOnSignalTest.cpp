@@ -139,10 +139,9 @@ TEST_F(CloseOnSignalTest, OpenLoopsEndBeforeTheWindowCloses)
              events.push_back(result == QDialog::Rejected ? "dialog rejected" : "dialog timed out");
          },
          "dialog rejected, window closed"},
-        {"message box without a cancel button", SIGINT,
+        {"the standard prompter's question", SIGINT,
          [this] {
-             // The standard prompter's question; a close of the box alone
-             // would be refused.
+             // A QMessageBox run by the static helper; it answers "no".
              QTimer::singleShot(5000, window.get(), [] {
                  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                      box->button(QMessageBox::Yes)->click();
