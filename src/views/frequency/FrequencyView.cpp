@@ -6,6 +6,7 @@
 #include "analysis/LinLogConverter.h"
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
+#include "engine/MainApp.h"
 #include "engine/FileSessionViewData.h"
 #include "engine/TimeRulerEventManager.h"
 #include "frequency/FreqViewGLPainter.h"
@@ -35,6 +36,7 @@
 #include "foundation/StringTable.h"
 #include "engine/TimeRulerModel.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QKeyEvent>
@@ -772,6 +774,42 @@ std::vector<FrequencyView::InfoText> FrequencyView::infoTexts(float pitchHz, flo
         if (!rows[i].isEmpty())
             texts.push_back({QPoint(lineHeight / 2, start + int(i) * lineHeight), rows[i]});
     return texts;
+}
+
+void FrequencyView::contextMenuEvent(QContextMenuEvent* event)
+{
+    FileSession* session = getSession();
+    AppEngine* engine = session ? session->getAppEngine() : nullptr;
+    if (!engine || !event)
+        return;
+    const QPoint point = event->pos();
+    engine->setMouseFrame(frameAt(timeCoordinate(point)));
+    const int kind = contextMenuKind(point);
+    if (MainApp* app = engine->getMainApp())
+        app->showContextMenu(kind, point, this, false);
+}
+
+int FrequencyView::contextMenuKind(const QPoint& point)
+{
+    if (secondary || isSpectrumView() || displayMode().isSpectrumOnly())
+        return 1;
+    contextLine = SliderLineRef();
+    SliderData* data = sliders();
+    if (!data)
+        return 2;
+    const SliderLineRef found = data->hitTest(point.x(), point.y(), hitContext());
+    switch (found.slider ? found.part : 0)
+    {
+    case OvertoneSlider::HitLabel:
+    case OvertoneSlider::HitLine:
+    case OvertoneSlider::HitGrip:
+    case OvertoneSlider::HitTopHandle:
+    case OvertoneSlider::HitBottomHandle:
+        contextLine = found;
+        return 5;
+    default:
+        return 2;
+    }
 }
 
 StatusbarInfo& FrequencyView::getStatusbarInfo()

@@ -82,6 +82,13 @@ public:
     void resized(int width, int height) override;
     bool handleInput(QEvent* event) override;
     bool event(QEvent* event) override;
+    // Sets the engine's mouse frame to the pointer's time and asks the main
+    // application for the menu of contextMenuKind.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // 1 (spectrum) for spectrum views; in the primary time view 2 (frequency
+    // view), or 5 (note slider, kept as the context slider line) over a
+    // slider's label, line, grip or limit handle.
+    int contextMenuKind(const QPoint& point);
 
     // GLPainterParent. The cursor lines as the cursor options ask, the
     // time-range crosshair, the playback cursor (not in the spectrum pass)

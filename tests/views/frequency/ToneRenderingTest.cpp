@@ -21,6 +21,7 @@
 #include "frequency/FreqViewStates.h"
 #include "edit/CommandHistory.h"
 #include "engine/TimeRulerModel.h"
+#include "engine/MainApp.h"
 #include "input/CursorManager.h"
 #include "sliders/SliderData.h"
 #include "analysis/FreqViewSpectrumData.h"
@@ -34,6 +35,7 @@
 #include "settings/StatusbarHost.h"
 #include "settings/StatusbarInfo.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -808,6 +810,55 @@ TEST_F(FrequencyViewInputTest, CrosshairMarksHalfTheAnalysisWindow)
             EXPECT_NE(at(x, row - 14), cursor) << "10 pixels long";
         }
     }
+}
+
+// Context menus: the spectrum's (1) in a spectrum view, the frequency
+// view's (2) in the spectrogram, the note slider's (5) over a slider's grip,
+// which becomes the context slider line; the pointer's time becomes the
+// engine's mouse frame.
+TEST_F(FrequencyViewInputTest, ContextMenuKindFollowsWhatIsUnderThePointer)
+{
+    struct Menus : MainApp
+    {
+        void updateAllViews(const char*, const char*, int) override {}
+        void createNewFile() override {}
+        void playerThreadEnded(int) override {}
+        void setContinuousRepaint(bool) override {}
+        bool showContextMenu(int menuId, const QPoint&, QObject* child, bool) override
+        {
+            kinds.push_back(menuId);
+            children.push_back(child);
+            return true;
+        }
+        std::vector<int> kinds;
+        std::vector<QObject*> children;
+    } menus;
+    h->engine.setMainApp(&menus);
+    SliderData& data = *session->getSliderData();
+    data.setTemporal(false);
+    data.setNumSliders(1, true);
+    data.markAllChanged();
+    drawFrame(*spectrogram); // lays the sliders out
+    const OvertoneSlider& slider = data.activeList()[0];
+    const Line::Rect& grip = slider.bottomHandle[0];
+    ASSERT_GT(grip.right, grip.left);
+    const QPoint onHandle((grip.left + grip.right) / 2, (grip.top + grip.bottom) / 2);
+    const QPoint empty(onHandle.x(), 2);
+
+    const auto open = [&](FrequencyView& view, QPoint at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, at);
+        send(&view, &event);
+        return menus.kinds.empty() ? 0 : menus.kinds.back();
+    };
+    EXPECT_EQ(open(*spectrum, onHandle), 1);
+    EXPECT_EQ(open(*spectrogram, empty), 2);
+    EXPECT_EQ(spectrogram->contextSliderLine().slider, nullptr);
+    EXPECT_EQ(open(*spectrogram, onHandle), 5);
+    EXPECT_EQ(spectrogram->contextSliderLine().slider, &slider);
+    EXPECT_EQ(menus.children.back(), spectrogram.get());
+    EXPECT_EQ(open(*spectrogram, empty), 2) << "the context line is cleared again";
+    EXPECT_EQ(spectrogram->contextSliderLine().slider, nullptr);
+    h->engine.setMainApp(nullptr);
 }
 
 // The status bar follows the pointer over a frequency view: time, frequency
