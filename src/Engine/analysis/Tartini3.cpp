@@ -415,8 +415,8 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
         // be weak or missing). The NSDF tells the two apart: those odd
         // harmonics pull it down at half the true period, whereas at a
         // multiple of the period it stays about as high as at the period
-        // itself. So the clarity weighs in squared (it counted only 1/15
-        // before, far too little to outweigh a formant).
+        // itself. So the clarity weighs in squared (a factor of 1 + clarity/15
+        // is far too little to outweigh a formant).
         candidates.push_back({c, static_cast<float>(frequency), static_cast<float>(clarity), score,
                               static_cast<float>(g * clarity * clarity)});
         if (candidates.size() == 1) {
