@@ -789,6 +789,35 @@ void FrequencyView::contextMenuEvent(QContextMenuEvent* event)
         app->showContextMenu(kind, point, this, false);
 }
 
+std::vector<QPoint> FrequencyView::rulerLabelPositions() const
+{
+    std::vector<QPoint> positions;
+    const SliderData* data = sliders();
+    if (frequencyVertical || (secondary && !drawRulerLabels) || !data)
+        return positions;
+    // A little right of the ruler's line, 20 pixels above the bottom.
+    constexpr int labelOffset = 2;
+    for (const Line& ruler : data->rulers.rulers)
+    {
+        const int x = pixelOfFrequency(ruler.frequency);
+        positions.push_back(QPoint(x < 0 ? -1000 : x + labelOffset, height - 20));
+    }
+    return positions;
+}
+
+void FrequencyView::paintOver(QPainter* painter)
+{
+    const std::vector<QPoint> positions = rulerLabelPositions();
+    if (!painter || positions.empty())
+        return;
+    painter->save();
+    painter->setPen(SliderPainterTarget::colourOfWord(std::uint32_t(ColorTable::getColor(ColorTable::LabelText))));
+    painter->setFont(deviceContext.normalFont);
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        painter->drawStaticText(positions[i], rulerLabels.label(int(i) + 1));
+    painter->restore();
+}
+
 int FrequencyView::contextMenuKind(const QPoint& point)
 {
     if (secondary || isSpectrumView() || displayMode().isSpectrumOnly())

@@ -28,6 +28,7 @@
 #include "input/GuiControllerQt.h"
 #include "sliders/OvertoneSlider.h"
 #include "sliders/SliderLineRef.h"
+#include "sliders/RulerLabelCache.h"
 #include "settings/StatusbarSource.h"
 
 #include <QBasicTimer>
@@ -85,6 +86,13 @@ public:
     // Sets the engine's mouse frame to the pointer's time and asks the main
     // application for the menu of contextMenuKind.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The ruler labels ("f" with subscript "R" and the ruler's number) along
+    // the bottom of a view whose frequency axis runs horizontally: the
+    // primary view, or a secondary spectrum whose ruler-label flag is set.
+    bool wantsPaintOver() const override { return true; }
+    void paintOver(QPainter* painter) override;
+    // Where paintOver puts each label (top-left), in ruler order.
+    std::vector<QPoint> rulerLabelPositions() const;
     // 1 (spectrum) for spectrum views; in the primary time view 2 (frequency
     // view), or 5 (note slider, kept as the context slider line) over a
     // slider's label, line, grip or limit handle.
@@ -300,6 +308,7 @@ private:
     QImage handle_atlas;
     // The edge of one handle icon of the atlas (logical pixels).
     int handle_icon_edge = 0;
+    RulerLabelCache rulerLabels;
     // Last: its states hold the view.
     GuiControllerQt controller{false};
 };

@@ -37,6 +37,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -859,6 +860,48 @@ TEST_F(FrequencyViewInputTest, ContextMenuKindFollowsWhatIsUnderThePointer)
     EXPECT_EQ(open(*spectrogram, empty), 2) << "the context line is cleared again";
     EXPECT_EQ(spectrogram->contextSliderLine().slider, nullptr);
     h->engine.setMainApp(nullptr);
+}
+
+// Ruler labels stand over views whose frequency axis runs horizontally: at
+// each ruler's frequency in the primary view, in a secondary spectrum only
+// with its ruler-label flag, never on a vertical axis.
+TEST_F(FrequencyViewInputTest, RulerLabelsOnAHorizontalFrequencyAxis)
+{
+    SliderData& data = *session->getSliderData();
+    data.rulers.addRuler(220.0);
+    data.rulers.addRuler(440.0);
+    EXPECT_TRUE(spectrogram->rulerLabelPositions().empty()) << "vertical frequency axis";
+
+    spectrogram->setFrequencyAxisVertical(false);
+    spectrogram->setGeometry(QRect(0, 0, width, height));
+    const std::vector<QPoint> at = spectrogram->rulerLabelPositions();
+    ASSERT_EQ(at.size(), 2u);
+    const double lowEnd = axis.valueToPixelExact(100.0), highEnd = axis.valueToPixelExact(1000.0);
+    for (std::size_t i = 0; i < at.size(); ++i)
+    {
+        const double hertz = i == 0 ? 220.0 : 440.0;
+        const double x = (axis.valueToPixelExact(hertz) - lowEnd) / (highEnd - lowEnd) * width;
+        EXPECT_NEAR(at[i].x(), x + 2, 1.5) << hertz;
+        EXPECT_EQ(at[i].y(), height - 20);
+    }
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        spectrogram->paintOver(&painter);
+    }
+    int drawn = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            drawn += qAlpha(image.pixel(x, y)) > 0;
+    EXPECT_GT(drawn, 10) << "the labels are painted";
+
+    spectrum->setFrequencyAxisVertical(false);
+    spectrum->setGeometry(QRect(0, 0, width, height));
+    EXPECT_TRUE(spectrum->rulerLabelPositions().empty()) << "secondary spectrum without the flag";
+    spectrum->setDrawRulerLabels(true);
+    EXPECT_EQ(spectrum->rulerLabelPositions().size(), 2u);
+    data.rulers.clear();
 }
 
 // The status bar follows the pointer over a frequency view: time, frequency
