@@ -85,6 +85,7 @@ class QLabel;
 class QSignalMapper;
 class QStatusBar;
 class QSystemTrayIcon;
+class SettingsSchema;
 class QToolBar;
 class SlidersSpinBox;
 class SVSlider;
@@ -301,6 +302,8 @@ public:
     // settings, profile and toolbar-control handlers) ---
     void endProfileAppliedNotice();
     void showProfileAppliedNotice();
+    // Applies a profile; false (reported to the user and the log) when it fails.
+    bool applyProfileReported(const SettingsSchema& profile);
     void fillProfileCombo();
     void updateNumSlidersControls();
     void updateNoteRangeCombos();

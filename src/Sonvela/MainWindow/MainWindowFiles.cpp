@@ -384,7 +384,7 @@ void MainWindow::OnFileOpen(const QString& startFolder)
     const QString filter = tr("Audio Files (") + QString::fromStdString(patterns) + ")";
     QFileDialog dialog(this, tr("Open Audio or Video File"), startFolder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted)
+    if (runDialog(dialog) != QDialog::Accepted)
         return;
     for (const QUrl& url : dialog.selectedUrls()) {
         const QString file = url.toLocalFile();

@@ -181,18 +181,8 @@ void MainWindow::OnSelectProfile()
     bool outOfRange = false;
     int row = index;
     SettingsSchema* profile = ProfileList::selectedProfile(profileNames, profileCombo, outOfRange, row);
-    ProfileDialogServices* services = customProfileServices ? customProfileServices : applicationProfileServices();
-    if (!profile || !services)
+    if (!profile || !applyProfileReported(*profile))
         return;
-    // A profile that cannot be applied is reported; the exception must not
-    // leave the combo box's signal.
-    try {
-        services->applyProfile(*profile);
-    } catch (const std::exception& error) {
-        Logger::logf(Logger::Error, "Applying the profile failed: %s", error.what());
-        prompter().warn(this, tr("Sonvela"), QString::fromLocal8Bit(error.what()));
-        return;
-    }
     // The apply may have rebuilt the toolbars, and the combo box with them.
     if (profileCombo) {
         const QSignalBlocker blocker(profileCombo.data());
@@ -203,16 +193,25 @@ void MainWindow::OnSelectProfile()
 
 void MainWindow::OnToolsSelectprofileCmd(int row)
 {
-    const SettingsSchema* profile = HotkeyTable::instance().getProfileForSlot(row);
+    if (const SettingsSchema* profile = HotkeyTable::instance().getProfileForSlot(row))
+        applyProfileReported(*profile);
+}
+
+bool MainWindow::applyProfileReported(const SettingsSchema& profile)
+{
     ProfileDialogServices* services = customProfileServices ? customProfileServices : applicationProfileServices();
-    if (!profile || !services)
-        return;
+    if (!services)
+        return false;
+    // A profile that cannot be applied is reported; the exception must not
+    // leave the slot of the combo box or the hot key.
     try {
-        services->applyProfile(*profile);
+        services->applyProfile(profile);
     } catch (const std::exception& error) {
         Logger::logf(Logger::Error, "Applying the profile failed: %s", error.what());
         prompter().warn(this, tr("Sonvela"), QString::fromLocal8Bit(error.what()));
+        return false;
     }
+    return true;
 }
 
 void MainWindow::showProfileAppliedNotice()

@@ -32,6 +32,7 @@
 #include "widgets/ScaleWidgetController.h"
 #include "widgets/WidgetEngineLink.h"
 
+#include <QFileDialog>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -417,6 +418,37 @@ TEST_F(MainWindowTest, DroppedFilesOpenInNameOrderAndOneStays)
     // A file that is not there opens nothing, silently.
     EXPECT_FALSE(window->openFilePath(files.filePath("missing.wav")));
     EXPECT_TRUE(prompter.calls.empty());
+}
+
+TEST_F(MainWindowTest, OpenCommandAsksThroughTheRunnerAndRemembersTheFolder)
+{
+    makeWindow();
+    const QString path = writeWav("chosen.wav");
+    QSettings().setValue("lastpath", files.path());
+    // Cancelled: nothing opens and nothing is remembered.
+    QStringList seenFolders;
+    window->setDialogRunner([&](QDialog& dialog) {
+        if (auto* chooser = qobject_cast<QFileDialog*>(&dialog))
+            seenFolders << chooser->directory().absolutePath();
+        return int(QDialog::Rejected); // the chooser cancelled
+    });
+    window->OnFileOpen();
+    EXPECT_EQ(engine.getFileSessionCount(), 0);
+    EXPECT_FALSE(QSettings().contains("lastfile"));
+    // Chosen: the file opens, its folder and name are remembered.
+    window->setDialogRunner([&](QDialog& dialog) {
+        auto* chooser = qobject_cast<QFileDialog*>(&dialog);
+        if (!chooser)
+            return runShown(dialog); // the load's progress window
+        seenFolders << chooser->directory().absolutePath();
+        chooser->selectFile(path);
+        return int(QDialog::Accepted);
+    });
+    window->OnFileOpen();
+    EXPECT_EQ(seenFolders, (QStringList{QDir(files.path()).absolutePath(), QDir(files.path()).absolutePath()}));
+    EXPECT_EQ(engine.getFileSessionCount(), 1);
+    EXPECT_EQ(QSettings().value("lastfile").toString(), path);
+    EXPECT_EQ(QSettings().value("lastpath").toString(), QDir(files.path()).absolutePath());
 }
 
 TEST_F(MainWindowTest, FailedLoadWarnsAndRemovesTheHalfMadeView)
