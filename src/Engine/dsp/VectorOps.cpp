@@ -355,52 +355,54 @@ PairPower pairPower(const float* half, int points, int k, float twiddleRe, float
     return {up > floor ? up : floor, down > floor ? down : floor};
 }
 
-__attribute__((target("avx2,fma"))) void splitPowerLevelsAvx2(const float* half, float* power, float* out,
-                                                              int points, const float* twiddles,
-                                                              const LevelScale& level)
+// Written for eight lanes (the shuffles' indices); a template like the other
+// kernels, so that it is inlined into its AVX2 caller only.
+template <typename V, typename I>
+SONVELA_LANES void splitPowerLevelsKernel(const float* half, float* power, float* out, int points,
+                                          const float* twiddles, const LevelScale& level)
 {
+    static_assert(laneCount<V>() == splitBlock, "one lane per pair of a block");
     const int m = points / 2;
     const int blocks = splitBlocks(points);
-    const Floats8 floor = broadcast<Floats8>(level.floor);
-    const Floats8 scale = broadcast<Floats8>(level.scale);
-    const Floats8 offset = broadcast<Floats8>(level.offset);
-    const Floats8 quarter = broadcast<Floats8>(0.25f);
-    const Ints8 mirrorOrder = {7, 6, 3, 2, 5, 4, 1, 0};
+    const V floor = broadcast<V>(level.floor);
+    const V scale = broadcast<V>(level.scale);
+    const V offset = broadcast<V>(level.offset);
+    const V quarter = broadcast<V>(0.25f);
     for (int block = 0; block < blocks; ++block) {
         const int k0 = 1 + splitBlock * block;
         const float* twiddle = twiddles + 2 * splitBlock * block;
-        const Floats8 lo = load<Floats8>(half + 2 * k0);
-        const Floats8 hi = load<Floats8>(half + 2 * k0 + 8);
-        const Floats8 a = __builtin_shufflevector(lo, hi, 0, 2, 8, 10, 4, 6, 12, 14);
-        const Floats8 b = __builtin_shufflevector(lo, hi, 1, 3, 9, 11, 5, 7, 13, 15);
+        const V lo = load<V>(half + 2 * k0);
+        const V hi = load<V>(half + 2 * k0 + 8);
+        const V a = __builtin_shufflevector(lo, hi, 0, 2, 8, 10, 4, 6, 12, 14);
+        const V b = __builtin_shufflevector(lo, hi, 1, 3, 9, 11, 5, 7, 13, 15);
         // Z[M - k0 - j] for lane j: the two groups with their pairs reversed.
-        const Floats8 far = load<Floats8>(half + 2 * (m - k0 - 7));
-        const Floats8 near = load<Floats8>(half + 2 * (m - k0 - 3));
-        const Floats8 nearReversed = __builtin_shufflevector(near, near, 6, 7, 4, 5, 2, 3, 0, 1);
-        const Floats8 farReversed = __builtin_shufflevector(far, far, 6, 7, 4, 5, 2, 3, 0, 1);
-        const Floats8 c = __builtin_shufflevector(nearReversed, farReversed, 0, 2, 8, 10, 4, 6, 12, 14);
-        const Floats8 d = __builtin_shufflevector(nearReversed, farReversed, 1, 3, 9, 11, 5, 7, 13, 15);
-        const Floats8 twiddleRe = load<Floats8>(twiddle);
-        const Floats8 twiddleIm = load<Floats8>(twiddle + splitBlock);
-        const Floats8 sumRe = a + c, sumIm = b - d, diffRe = a - c, diffIm = b + d;
-        const Floats8 turnedRe = twiddleRe * diffIm + twiddleIm * diffRe;
-        const Floats8 turnedIm = twiddleIm * diffIm - twiddleRe * diffRe;
-        const Floats8 upRe = sumRe + turnedRe, upIm = sumIm + turnedIm;
-        const Floats8 downRe = sumRe - turnedRe, downIm = sumIm - turnedIm;
-        Floats8 up = flooredLanes((upRe * upRe + upIm * upIm) * quarter, floor);
-        Floats8 down = flooredLanes((downRe * downRe + downIm * downIm) * quarter, floor);
+        const V far = load<V>(half + 2 * (m - k0 - 7));
+        const V near = load<V>(half + 2 * (m - k0 - 3));
+        const V nearReversed = __builtin_shufflevector(near, near, 6, 7, 4, 5, 2, 3, 0, 1);
+        const V farReversed = __builtin_shufflevector(far, far, 6, 7, 4, 5, 2, 3, 0, 1);
+        const V c = __builtin_shufflevector(nearReversed, farReversed, 0, 2, 8, 10, 4, 6, 12, 14);
+        const V d = __builtin_shufflevector(nearReversed, farReversed, 1, 3, 9, 11, 5, 7, 13, 15);
+        const V twiddleRe = load<V>(twiddle);
+        const V twiddleIm = load<V>(twiddle + splitBlock);
+        const V sumRe = a + c, sumIm = b - d, diffRe = a - c, diffIm = b + d;
+        const V turnedRe = twiddleRe * diffIm + twiddleIm * diffRe;
+        const V turnedIm = twiddleIm * diffIm - twiddleRe * diffRe;
+        const V upRe = sumRe + turnedRe, upIm = sumIm + turnedIm;
+        const V downRe = sumRe - turnedRe, downIm = sumIm - turnedIm;
+        V up = flooredLanes((upRe * upRe + upIm * upIm) * quarter, floor);
+        V down = flooredLanes((downRe * downRe + downIm * downIm) * quarter, floor);
         up = __builtin_shufflevector(up, up, 0, 1, 4, 5, 2, 3, 6, 7);
-        down = __builtin_shuffle(down, mirrorOrder);
+        down = __builtin_shufflevector(down, down, 7, 6, 3, 2, 5, 4, 1, 0);
         store(power + k0, up);
-        store(out + k0, levelLanes<Floats8, Ints8>(up, scale, offset));
+        store(out + k0, levelLanes<V, I>(up, scale, offset));
         store(power + m - k0 - 7, down);
-        store(out + m - k0 - 7, levelLanes<Floats8, Ints8>(down, scale, offset));
+        store(out + m - k0 - 7, levelLanes<V, I>(down, scale, offset));
     }
     // Bin 0 is real (the Nyquist bin, Z0.re - Z0.im, is never used); then
     // the pairs after the blocks, k = M/2 with itself.
     const float dc = half[0] + half[1];
     power[0] = flooredLanes(dc * dc, level.floor);
-    levelKernel<Floats8, Ints8>(power, out, 1, level);
+    levelKernel<V, I>(power, out, 1, level);
     const float* rest = twiddles + 2 * splitBlock * blocks;
     const int first = 1 + splitBlock * blocks;
     for (int k = first; k <= m / 2; ++k, rest += 2) {
@@ -409,7 +411,14 @@ __attribute__((target("avx2,fma"))) void splitPowerLevelsAvx2(const float* half,
         power[m - k] = pair.atMirror;
     }
     if (first < m - first + 1)
-        levelKernel<Floats8, Ints8>(power + first, out + first, m - 2 * first + 1, level);
+        levelKernel<V, I>(power + first, out + first, m - 2 * first + 1, level);
+}
+
+__attribute__((target("avx2,fma"))) void splitPowerLevelsAvx2(const float* half, float* power, float* out,
+                                                              int points, const float* twiddles,
+                                                              const LevelScale& level)
+{
+    splitPowerLevelsKernel<Floats8, Ints8>(half, power, out, points, twiddles, level);
 }
 
 } // namespace
