@@ -216,7 +216,14 @@ TEST(FrequencyAnalyzer, DisplayRangeMapsTopMinusRangeToZeroAndTopToOne)
     map.build(4096, analyzer.binCount, 44100, axis, 0);
     std::vector<float> display(static_cast<std::size_t>(map.getOutputCount()));
     std::vector<float> db(1024);
-    const std::vector<float> samples = tone(2048, 44100.0, 50 * analyzer.binWidth, 0.1f);
+    // Tones at every bin checked: bins far from any tone hold only float
+    // rounding, which differs between the two paths' transforms.
+    std::vector<float> samples = tone(2048, 44100.0, 50 * analyzer.binWidth, 0.1f);
+    for (int bin : {10, 400}) {
+        const std::vector<float> other = tone(2048, 44100.0, bin * analyzer.binWidth, 0.01f);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] += other[i];
+    }
     analyzer.powerSpectrumDb(samples.data(), db.data());
     analyzer.displaySpectrum(samples.data(), display.data(), map);
     const std::vector<float>& positions = map.getPositions();
