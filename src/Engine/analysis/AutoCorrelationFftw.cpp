@@ -4,26 +4,117 @@
 #include "foundation/Log.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace
 {
-// The spectrum's power in place (re = re^2 + im^2, im = 0) over bins + 1
-// bins, and the scaled round trip into doubles; cloned for AVX2 and the
-// baseline, the file built with the vectoriser's cheap cost model.
+
+// The pass between the two half-size transforms, in place over the n
+// complex values z (interleaved) of the forward transform of the block
+// x(2j) + i x(2j + 1), for the real transform X of length 2n:
+//   E(k) = z(k) + conj z(n - k), O(k) = -i (z(k) - conj z(n - k)),
+//   T(k) = e^(-i pi k / n) O(k), 2 X(k) = E(k) + T(k),
+//   2 conj X(n - k) = E(k) - T(k),
+// so with S = |2 X(k)|^2 + |2 X(n - k)|^2 = 2 (|E|^2 + |O|^2) and
+// D = |2 X(k)|^2 - |2 X(n - k)|^2 = 4 Re(E conj T), the half-size form of
+// the inverse transform of the power 4 |X|^2 is
+//   y(k) = S + i e^(i pi k / n) D, y(n - k) = S + i e^(-i pi k / n) D.
+// k and n - k are handled together; k = 0 (whose partner is z(0) itself,
+// which stands for X(n)) writes only y(0).
 template <typename Real>
-SONVELA_VECTOR_CLONES void powerInPlace(Real* __restrict b, int bins)
+inline void foldPair(Real* z, int n, int k, Real c, Real s)
 {
-    for (int k = 0; k <= bins; ++k) {
-        const Real re = b[2 * k];
-        const Real im = b[2 * k + 1];
-        b[2 * k] = re * re + im * im;
-        b[2 * k + 1] = Real(0);
+    const int m = k == 0 ? 0 : n - k;
+    const Real a = z[2 * k];
+    const Real b = z[2 * k + 1];
+    const Real e = z[2 * m];
+    const Real f = z[2 * m + 1];
+    const Real er = a + e;
+    const Real ei = b - f;
+    const Real orr = b + f;
+    const Real oi = e - a;
+    const Real tr = orr * c + oi * s;
+    const Real ti = oi * c - orr * s;
+    const Real sum = Real(2) * (er * er + ei * ei + orr * orr + oi * oi);
+    const Real difference = Real(4) * (er * tr + ei * ti);
+    z[2 * k] = sum - difference * s;
+    z[2 * k + 1] = difference * c;
+    if (k != 0) {
+        z[2 * m] = sum + difference * s;
+        z[2 * m + 1] = difference * c;
     }
 }
 
 template <typename Real>
-SONVELA_VECTOR_CLONES void scaledLags(const Real* __restrict a, double* __restrict out,
-                                                                    int count, double scale)
+void foldSpectrum(Real* __restrict z, int n, const Real* __restrict c, const Real* __restrict s)
+{
+    for (int k = 0; k <= n / 2; ++k)
+        foldPair(z, n, k, c[k], s[k]);
+}
+
+// The same for single precision, eight k (and their eight partners) at a
+// time; cloned for AVX2 and the baseline.
+SONVELA_VECTOR_CLONES void foldSpectrumFloat(float* __restrict z, int n, const float* __restrict c,
+                                             const float* __restrict s)
+{
+    typedef float Lanes __attribute__((vector_size(32)));
+    typedef int Order __attribute__((vector_size(32)));
+    foldPair(z, n, 0, c[0], s[0]);
+    const int half = n / 2;
+    int k = 1;
+    for (; k + 7 <= half; k += 8) {
+        // Low: z(k .. k + 7); high: z(n - k - 7 .. n - k), taken in reverse
+        // so that lane j holds z(n - k - j).
+        float* low = z + 2 * k;
+        float* high = z + 2 * (n - k - 7);
+        Lanes l0, l1, h0, h1, cs, sn;
+        std::memcpy(&l0, low, sizeof l0);
+        std::memcpy(&l1, low + 8, sizeof l1);
+        std::memcpy(&h0, high, sizeof h0);
+        std::memcpy(&h1, high + 8, sizeof h1);
+        std::memcpy(&cs, c + k, sizeof cs);
+        std::memcpy(&sn, s + k, sizeof sn);
+        const Lanes a = __builtin_shuffle(l0, l1, Order{0, 2, 4, 6, 8, 10, 12, 14});
+        const Lanes b = __builtin_shuffle(l0, l1, Order{1, 3, 5, 7, 9, 11, 13, 15});
+        const Lanes e = __builtin_shuffle(h1, h0, Order{6, 4, 2, 0, 14, 12, 10, 8});
+        const Lanes f = __builtin_shuffle(h1, h0, Order{7, 5, 3, 1, 15, 13, 11, 9});
+        const Lanes er = a + e;
+        const Lanes ei = b - f;
+        const Lanes orr = b + f;
+        const Lanes oi = e - a;
+        const Lanes tr = orr * cs + oi * sn;
+        const Lanes ti = oi * cs - orr * sn;
+        const Lanes sum = 2.0f * (er * er + ei * ei + orr * orr + oi * oi);
+        const Lanes difference = 4.0f * (er * tr + ei * ti);
+        const Lanes lowRe = sum - difference * sn;
+        const Lanes highRe = sum + difference * sn;
+        const Lanes im = difference * cs;
+        l0 = __builtin_shuffle(lowRe, im, Order{0, 8, 1, 9, 2, 10, 3, 11});
+        l1 = __builtin_shuffle(lowRe, im, Order{4, 12, 5, 13, 6, 14, 7, 15});
+        h1 = __builtin_shuffle(highRe, im, Order{3, 11, 2, 10, 1, 9, 0, 8});
+        h0 = __builtin_shuffle(highRe, im, Order{7, 15, 6, 14, 5, 13, 4, 12});
+        std::memcpy(low, &l0, sizeof l0);
+        std::memcpy(low + 8, &l1, sizeof l1);
+        std::memcpy(high, &h0, sizeof h0);
+        std::memcpy(high + 8, &h1, sizeof h1);
+    }
+    for (; k <= half; ++k)
+        foldPair(z, n, k, c[k], s[k]);
+}
+
+void fold(float* z, int n, const float* c, const float* s)
+{
+    foldSpectrumFloat(z, n, c, s);
+}
+
+void fold(double* z, int n, const double* c, const double* s)
+{
+    foldSpectrum(z, n, c, s);
+}
+
+template <typename Real>
+SONVELA_VECTOR_CLONES void scaledLags(const Real* __restrict a, double* __restrict out, int count, double scale)
 {
     for (int i = 0; i < count; ++i)
         out[i] = a[i + 1] * scale;
@@ -43,23 +134,33 @@ bool AutoCorrelationFftwStage<Real>::init(int order)
     input.release();
     spectrum.release();
     output.release();
-    if (order < 1 || order > 26 || !transform.init(1 << order)) {
+    cosines.release();
+    sines.release();
+    if (order < 2 || order > 26 || !transform.init(1 << (order - 1))) {
         Logger::logf(Logger::Error, "Init fft for order %i failed. Status code: %i", order, -1);
         transform.release();
         return false;
     }
-    size = 1 << order;
-    if (!input.resize(size) || !spectrum.resize(size + 2) || !output.resize(size)) {
+    const int n = 1 << (order - 1);
+    if (!input.resize(2 * n) || !spectrum.resize(2 * n) || !output.resize(2 * n) || !cosines.resize(n / 2 + 1)
+        || !sines.resize(n / 2 + 1)) {
         Logger::logf(Logger::Error, "Init fft for order %i failed. Status code: %i", order, -2);
         transform.release();
         input.release();
         spectrum.release();
         output.release();
-        size = 0;
+        cosines.release();
+        sines.release();
         return false;
     }
-    std::fill(input.data(), input.data() + size, Real(0));
-    halfSize = size / 2;
+    for (int k = 0; k <= n / 2; ++k) {
+        const double angle = M_PI * k / n;
+        cosines.data()[k] = static_cast<Real>(std::cos(angle));
+        sines.data()[k] = static_cast<Real>(std::sin(angle));
+    }
+    std::fill(input.data(), input.data() + 2 * n, Real(0));
+    halfSize = n;
+    size = 2 * n;
     return true;
 }
 
@@ -91,11 +192,13 @@ double AutoCorrelationFftwStage<Real>::transformBlock(double* out)
     const int n = halfSize;
     Real* b = spectrum.data();
     transform.forward(input.data(), b);
-    powerInPlace(b, n);
+    fold(b, n, cosines.data(), sines.data());
     Real* a = output.data();
-    transform.inverse(b, a);
-    // The unscaled round trip leaves 2N times the autocorrelation.
-    const double scale = 1.0 / size;
+    transform.backward(b, a);
+    // Read as reals, the backward transform's output is the unscaled
+    // inverse of the power 4 |X|^2 over 2N points: 8N times the
+    // autocorrelation.
+    const double scale = 1.0 / (4.0 * size);
     scaledLags(a, out, n - 1, scale);
     // Lag N lies wholly in the zero padding: exactly 0, not rounding noise.
     out[n - 1] = 0.0;

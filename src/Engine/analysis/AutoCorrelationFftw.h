@@ -1,15 +1,20 @@
 #pragma once
-// The autocorrelation stage on FFTW: one forward and one inverse real FFT of
-// size 2N (unscaled), the power spectrum in between, in double
-// (AutoCorrelationFftw) or single precision (AutoCorrelationFftwFloat).
-// Each owns three aligned buffers, sized in init: the input keeps its zero
-// padding from init on (the inverse writes into the third), so a block
-// costs a copy of N samples, the two transforms and one pass over the
-// spectrum. The plans belong to the process-wide plan cache. Not
-// reentrant: one block at a time.
+// The autocorrelation stage on FFTW, in double (AutoCorrelationFftw) or
+// single precision (AutoCorrelationFftwFloat). The real transforms of size
+// 2N run as complex transforms of size N (the even and odd samples as real
+// and imaginary parts), which FFTW's vector code does at about half the
+// cost of its real ones: forward, then one pass that unfolds the real
+// spectrum, squares it and folds the power back into the half-size form of
+// the inverse, then backward.
+//
+// Each owns three aligned buffers and the twiddle table, sized in init: the
+// input keeps its zero padding from init on (the backward transform writes
+// into the third), so a block costs a copy of N samples, the two transforms
+// and one pass over the spectrum. The plans belong to the process-wide plan
+// cache. Not reentrant: one block at a time.
 #include "analysis/AutoCorrelation.h"
 #include "dsp/AlignedBuffer.h"
-#include "dsp/RealFft.h"
+#include "dsp/ComplexFft.h"
 
 template <typename Real>
 class AutoCorrelationFftwStage : public AutoCorrelation
@@ -18,6 +23,7 @@ public:
     AutoCorrelationFftwStage();
     ~AutoCorrelationFftwStage() override;
 
+    // Orders 2 to 26 (blocks of 2 to 2^25 samples).
     bool init(int order) override;
     double compute(const double* samples, double* out) override;
     double compute(const float* samples, double* out) override;
@@ -29,12 +35,15 @@ private:
     double computeFrom(const Sample* samples, double* out);
     double transformBlock(double* out);
 
-    int halfSize = 0; // N
+    int halfSize = 0; // N, also the complex transform's size
     int size = 0;     // 2N
-    dsp::RealFft<Real> transform;
+    dsp::ComplexFft<Real> transform;
     dsp::AlignedBuffer<Real> input;    // 2N: the block, then N zeros
-    dsp::AlignedBuffer<Real> spectrum; // 2N + 2
+    dsp::AlignedBuffer<Real> spectrum; // 2N: N complex values
     dsp::AlignedBuffer<Real> output;   // 2N
+    // cos and sin of pi k / N for k = 0 .. N/2.
+    dsp::AlignedBuffer<Real> cosines;
+    dsp::AlignedBuffer<Real> sines;
 };
 
 extern template class AutoCorrelationFftwStage<double>;

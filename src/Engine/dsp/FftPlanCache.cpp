@@ -19,8 +19,10 @@ unsigned planFlags(int n, bool inverse)
     return flags;
 }
 
+// complex: both scratch blocks hold n interleaved complex values; else the
+// first holds n reals and the second n/2 + 1 complex values.
 template <typename Plan, typename Real, typename Make>
-Plan lookUp(std::map<int, Plan>& plans, int n, Make make)
+Plan lookUp(std::map<int, Plan>& plans, int n, Make make, bool complex = false)
 {
     if (!FftPlanCache::isPlannableSize(n))
         return nullptr;
@@ -30,13 +32,15 @@ Plan lookUp(std::map<int, Plan>& plans, int n, Make make)
         return found->second;
     // n reals and n/2 + 1 complex values; both scratch blocks have the
     // alignment of every buffer the plan will later run on.
-    void* real = alignedAllocate(sizeof(Real) * static_cast<std::size_t>(n));
-    void* complex = alignedAllocate(sizeof(Real) * 2 * static_cast<std::size_t>(n / 2 + 1));
+    const std::size_t first = complex ? 2 * static_cast<std::size_t>(n) : static_cast<std::size_t>(n);
+    const std::size_t second = complex ? 2 * static_cast<std::size_t>(n) : 2 * static_cast<std::size_t>(n / 2 + 1);
+    void* real = alignedAllocate(sizeof(Real) * first);
+    void* complexBlock = alignedAllocate(sizeof(Real) * second);
     Plan plan = nullptr;
-    if (real != nullptr && complex != nullptr)
-        plan = make(static_cast<Real*>(real), static_cast<Real*>(complex));
+    if (real != nullptr && complexBlock != nullptr)
+        plan = make(static_cast<Real*>(real), static_cast<Real*>(complexBlock));
     alignedFree(real);
-    alignedFree(complex);
+    alignedFree(complexBlock);
     // A failure is not stored, so that a later set-up may try again.
     if (plan != nullptr)
         plans.emplace(n, plan);
@@ -105,6 +109,39 @@ fftw_plan FftPlanCache::inverseDouble(int n)
         return fftw_plan_dft_c2r_1d(n, reinterpret_cast<fftw_complex*>(complex), real,
                                     planFlags(n, true));
     });
+}
+
+fftwf_plan FftPlanCache::complexBackwardFloat(int n)
+{
+    return lookUp<fftwf_plan, float>(
+        floatComplexBackward, n,
+        [n](float* in, float* out) {
+            return fftwf_plan_dft_1d(n, reinterpret_cast<fftwf_complex*>(in), reinterpret_cast<fftwf_complex*>(out),
+                                     FFTW_BACKWARD, planFlags(n, true));
+        },
+        true);
+}
+
+fftw_plan FftPlanCache::complexForwardDouble(int n)
+{
+    return lookUp<fftw_plan, double>(
+        doubleComplexForward, n,
+        [n](double* in, double* out) {
+            return fftw_plan_dft_1d(n, reinterpret_cast<fftw_complex*>(in), reinterpret_cast<fftw_complex*>(out),
+                                    FFTW_FORWARD, planFlags(n, false));
+        },
+        true);
+}
+
+fftw_plan FftPlanCache::complexBackwardDouble(int n)
+{
+    return lookUp<fftw_plan, double>(
+        doubleComplexBackward, n,
+        [n](double* in, double* out) {
+            return fftw_plan_dft_1d(n, reinterpret_cast<fftw_complex*>(in), reinterpret_cast<fftw_complex*>(out),
+                                    FFTW_BACKWARD, planFlags(n, true));
+        },
+        true);
 }
 
 } // namespace dsp

@@ -1,9 +1,11 @@
 #pragma once
-// The process-wide store of FFTW plans for real transforms: one forward
-// (r2c) and one inverse (c2r) plan per size and precision (and, for the
-// analyzers' levels, a forward complex float plan per size), made on first
-// request and kept until the process ends, so that re-initialising an
-// analyzer or a pitch detector with a size seen before plans nothing.
+// The process-wide store of FFTW plans: for real transforms one forward
+// (r2c) and one inverse (c2r) plan per size and precision, for complex ones
+// (interleaved, out of place) a forward float plan per size (the analyzers'
+// levels, the pitch detectors' autocorrelation) and a backward float plan
+// and both double plans; each made on first request and kept until the
+// process ends, so that re-initialising an analyzer or a pitch detector
+// with a size seen before plans nothing.
 //
 // Plans are made on scratch buffers from alignedAllocate, out of place, so
 // that no caller's data is touched by measuring; they are executed later on
@@ -46,6 +48,11 @@ public:
     fftwf_plan forwardComplexFloat(int n);
     fftw_plan forwardDouble(int n);
     fftw_plan inverseDouble(int n);
+    // Complex transforms of n interleaved values (2n numbers): forward
+    // (sign -1) keeps its input, backward (sign +1) may destroy it.
+    fftwf_plan complexBackwardFloat(int n);
+    fftw_plan complexForwardDouble(int n);
+    fftw_plan complexBackwardDouble(int n);
 
     static bool isPlannableSize(int n);
 
@@ -61,6 +68,9 @@ private:
     std::map<int, fftwf_plan> floatComplexForward;
     std::map<int, fftw_plan> doubleForward;
     std::map<int, fftw_plan> doubleInverse;
+    std::map<int, fftwf_plan> floatComplexBackward;
+    std::map<int, fftw_plan> doubleComplexForward;
+    std::map<int, fftw_plan> doubleComplexBackward;
 };
 
 } // namespace dsp
