@@ -181,8 +181,10 @@ TEST(Tartini3, NoteNamesWrapNegativeSemitones)
     }
 }
 
-// Both precisions, from both kinds of input, twice in a row (the single
-// precision stage keeps its zero padding between blocks).
+// Both precisions, from both kinds of input, twice in a row (the stage
+// keeps its zero padding between blocks), at sizes whose spectrum pass runs
+// one pair at a time only (orders 2 to 4), in blocks of eight pairs (5, 6)
+// and as the detector uses it (11).
 TEST(AutoCorrelation, MatchesTheDirectSum)
 {
     EXPECT_EQ(AutoCorrelation::create(2), nullptr);
@@ -192,31 +194,39 @@ TEST(AutoCorrelation, MatchesTheDirectSum)
         double tolerance; // relative to r(0)
     };
     for (const Case& c : {Case{0, 1e-14}, Case{1, 2e-6}}) {
-        SCOPED_TRACE(c.kind);
         auto stage = AutoCorrelation::create(c.kind);
         ASSERT_NE(stage, nullptr);
-        ASSERT_TRUE(stage->init(5));
-        ASSERT_EQ(stage->blockSize(), 16);
-        for (int block = 0; block < 2; ++block) {
-            std::vector<double> x(16), out(16), outFromFloat(16);
-            std::vector<float> xf(16);
-            for (int i = 0; i < 16; ++i) {
-                xf[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(i * 1.3 + block) + 0.1 * i);
-                x[static_cast<std::size_t>(i)] = xf[static_cast<std::size_t>(i)];
+        EXPECT_FALSE(stage->init(1));
+        for (int order : {2, 3, 4, 5, 6, 11}) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << " order " << order);
+            ASSERT_TRUE(stage->init(order));
+            const int n = 1 << (order - 1);
+            ASSERT_EQ(stage->blockSize(), n);
+            for (int block = 0; block < 2; ++block) {
+                std::vector<double> x(static_cast<std::size_t>(n)), out(x.size()), outFromFloat(x.size());
+                std::vector<float> xf(x.size());
+                for (int i = 0; i < n; ++i) {
+                    xf[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(i * 1.3 + block) + 0.1 * (i % 16));
+                    x[static_cast<std::size_t>(i)] = xf[static_cast<std::size_t>(i)];
+                }
+                const double energy = stage->compute(x.data(), out.data());
+                const double energyFromFloat = stage->compute(xf.data(), outFromFloat.data());
+                int wrong = 0;
+                for (int tau = 0; tau < n; ++tau) {
+                    double r = 0.0;
+                    for (int j = 0; j + tau < n; ++j)
+                        r += x[static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(j + tau)];
+                    const double limit = c.tolerance * energy;
+                    const double fromDouble = tau == 0 ? energy : out[static_cast<std::size_t>(tau - 1)];
+                    const double fromFloat = tau == 0 ? energyFromFloat : outFromFloat[static_cast<std::size_t>(tau - 1)];
+                    if (wrong < 5 && (std::fabs(fromDouble - r) > limit || std::fabs(fromFloat - r) > limit)) {
+                        ++wrong;
+                        ADD_FAILURE() << "lag " << tau << ": " << fromDouble << " and " << fromFloat << ", not " << r;
+                    }
+                }
+                EXPECT_EQ(out[static_cast<std::size_t>(n - 1)], 0.0);
+                EXPECT_EQ(outFromFloat[static_cast<std::size_t>(n - 1)], 0.0);
             }
-            const double energy = stage->compute(x.data(), out.data());
-            const double energyFromFloat = stage->compute(xf.data(), outFromFloat.data());
-            for (int tau = 0; tau < 16; ++tau) {
-                double r = 0.0;
-                for (int j = 0; j + tau < 16; ++j)
-                    r += x[static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(j + tau)];
-                const double limit = c.tolerance * energy;
-                EXPECT_NEAR(tau == 0 ? energy : out[static_cast<std::size_t>(tau - 1)], r, limit) << tau;
-                EXPECT_NEAR(tau == 0 ? energyFromFloat : outFromFloat[static_cast<std::size_t>(tau - 1)], r, limit)
-                    << tau;
-            }
-            EXPECT_EQ(out[15], 0.0);
-            EXPECT_EQ(outFromFloat[15], 0.0);
         }
     }
 }
