@@ -43,18 +43,68 @@ constexpr int minimumHarmonicsAboveNoise = 3;
 // The per-block loops, cloned for AVX2 (picked at load time) and the
 // baseline; the file is built with the vectoriser's cheap cost model.
 
-// The largest magnitude of n samples.
-SONVELA_VECTOR_CLONES double peakOf(const double* __restrict x, int n)
+typedef double Doubles __attribute__((vector_size(32)));
+typedef long long Longs __attribute__((vector_size(32)));
+typedef float Floats __attribute__((vector_size(16)));
+typedef int Ints __attribute__((vector_size(16)));
+
+// Four samples from x as doubles, in order or (reversed) x[3], x[2], x[1],
+// x[0]. (Results by reference: a returned vector would change the ABI
+// between the clones.)
+inline void fourFrom(const float* x, Doubles& out)
 {
-    // Four lanes by hand: the vectoriser leaves a floating-point maximum
-    // alone (NaN ordering), and a block holds no NaN worth keeping.
-    typedef double Lanes __attribute__((vector_size(32)));
-    Lanes low = {0.0, 0.0, 0.0, 0.0};
+    Floats f;
+    std::memcpy(&f, x, sizeof f);
+    out = __builtin_convertvector(f, Doubles);
+}
+inline void fourFrom(const double* x, Doubles& out)
+{
+    std::memcpy(&out, x, sizeof out);
+}
+inline void fourReversed(const float* x, Doubles& out)
+{
+    Floats f;
+    std::memcpy(&f, x, sizeof f);
+    out = __builtin_convertvector(__builtin_shuffle(f, Ints{3, 2, 1, 0}), Doubles);
+}
+inline void fourReversed(const double* x, Doubles& out)
+{
+    Doubles d;
+    std::memcpy(&d, x, sizeof d);
+    out = __builtin_shuffle(d, Longs{3, 2, 1, 0});
+}
+
+// The largest magnitude of n samples (as a double: a float's magnitude is
+// exact in either). Lanes by hand: the vectoriser leaves a floating-point
+// maximum alone (NaN ordering), and a block holds no NaN worth keeping.
+SONVELA_VECTOR_CLONES double peakOf(const float* __restrict x, int n)
+{
+    typedef float Lanes __attribute__((vector_size(32)));
+    Lanes low = {};
     Lanes high = low;
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
+    for (; i + 8 <= n; i += 8) {
         Lanes v;
         std::memcpy(&v, x + i, sizeof v);
+        low = v < low ? v : low;
+        high = v > high ? v : high;
+    }
+    float peak = 0.0f;
+    for (int k = 0; k < 8; ++k)
+        peak = std::max(peak, std::max(-low[k], high[k]));
+    for (; i < n; ++i)
+        peak = std::max(peak, std::fabs(x[i]));
+    return peak;
+}
+
+SONVELA_VECTOR_CLONES double peakOf(const double* __restrict x, int n)
+{
+    Doubles low = {};
+    Doubles high = low;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Doubles v;
+        fourFrom(x + i, v);
         low = v < low ? v : low;
         high = v > high ? v : high;
     }
@@ -66,17 +116,50 @@ SONVELA_VECTOR_CLONES double peakOf(const double* __restrict x, int n)
     return peak;
 }
 
-// x[i] of a float block as doubles.
-SONVELA_VECTOR_CLONES void widen(const float* __restrict in, double* __restrict out,
-                                                               int n)
+// The NSDF's denominators of the block x of n samples for lags p + 1,
+// p < count: sums[p] = 2 energy - sum over j <= p of (x[j]^2 + x[n - 1 -
+// j]^2). A prefix sum four lags at a time, carried on by one vector
+// subtraction, so that the chain of dependent operations is a quarter as
+// long as one lag at a time.
+template <typename Sample>
+inline void nsdfSumsOfBlock(const Sample* __restrict x, int n, double energy, double* __restrict sums, int count)
 {
-    for (int i = 0; i < n; ++i)
-        out[i] = in[i];
+    const Doubles zero = {};
+    Doubles carry = zero + 2.0 * energy;
+    int p = 0;
+    for (; p + 4 <= count; p += 4) {
+        Doubles front, back;
+        fourFrom(x + p, front);
+        fourReversed(x + n - 4 - p, back);
+        Doubles s = front * front + back * back;
+        s += __builtin_shuffle(s, zero, Longs{4, 0, 1, 2});
+        s += __builtin_shuffle(s, zero, Longs{4, 4, 0, 1});
+        const Doubles m = carry - s;
+        std::memcpy(sums + p, &m, sizeof m);
+        carry -= __builtin_shuffle(s, Longs{3, 3, 3, 3});
+    }
+    double m = p > 0 ? sums[p - 1] : 2.0 * energy;
+    for (; p < count; ++p) {
+        const double front = x[p];
+        const double back = x[n - 1 - p];
+        m -= front * front + back * back;
+        sums[p] = m;
+    }
+}
+
+SONVELA_VECTOR_CLONES void nsdfSums(const float* __restrict x, int n, double energy, double* __restrict sums,
+                                    int count)
+{
+    nsdfSumsOfBlock(x, n, energy, sums, count);
+}
+SONVELA_VECTOR_CLONES void nsdfSums(const double* __restrict x, int n, double energy, double* __restrict sums,
+                                    int count)
+{
+    nsdfSumsOfBlock(x, n, energy, sums, count);
 }
 
 // values[p] = 2 values[p] / sums[p] for p < count (every sum positive).
-SONVELA_VECTOR_CLONES void divideBySums(double* __restrict values,
-                                                                      const double* __restrict sums, int count)
+SONVELA_VECTOR_CLONES void divideBySums(double* __restrict values, const double* __restrict sums, int count)
 {
     for (int p = 0; p < count; ++p)
         values[p] = 2.0 * values[p] / sums[p];
@@ -146,7 +229,6 @@ void Tartini3::initCore(int windowSize, double updatesPerSecond, double rate, do
     threshold = keyThreshold;
     minimumIntensity = -135.0;
     setLevelFloor(-135.0);
-    samples.assign(static_cast<std::size_t>(points), 0.0);
     nsdf.assign(static_cast<std::size_t>(points), 0.0);
     terms.assign(static_cast<std::size_t>(points), 0.0);
     // A positive lobe needs at least two lags, so at most N/2 + 1 key maxima.
@@ -209,21 +291,16 @@ void Tartini3::setMinimumFrequency(double hertz)
 
 bool Tartini3::process(const float* input, double* pitchOut, float previousPitch)
 {
-    if (points < 2)
-        return detect(pitchOut, previousPitch, 0.0);
-    widen(input, samples.data(), points);
-    return detect(pitchOut, previousPitch, autocorrelation->compute(input, nsdf.data()));
+    return detect(input, pitchOut, previousPitch);
 }
 
 bool Tartini3::processDouble(const double* input, double* pitchOut, float previousPitch)
 {
-    if (points < 2)
-        return detect(pitchOut, previousPitch, 0.0);
-    std::copy(input, input + points, samples.begin());
-    return detect(pitchOut, previousPitch, autocorrelation->compute(input, nsdf.data()));
+    return detect(input, pitchOut, previousPitch);
 }
 
-bool Tartini3::detect(double* pitchOut, float previousPitch, double energy)
+template <typename Sample>
+bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
 {
     double unused = 0.0;
     if (pitchOut == nullptr)
@@ -233,29 +310,26 @@ bool Tartini3::detect(double* pitchOut, float previousPitch, double energy)
     if (points < 2)
         return false;
 
-    const double* x = samples.data();
     const int n = points;
+    const double energy = autocorrelation->compute(x, nsdf.data());
     const double peak = peakOf(x, n);
     const double floor = levelFloor();
     level = peak > 0.0 ? std::clamp(20.0 * std::log10(peak), floor, 0.0) : floor;
 
     // nsdf holds r(p + 1) here; each entry is replaced by its NSDF in place.
-    // The running sum m goes first into its own buffer, so that the
-    // divisions of the second loop are independent of each other. Nothing
-    // reads the NSDF beyond the lag limit and the neighbour that the
+    // Nothing reads the NSDF beyond the lag limit and the neighbour that the
     // parabola of the last key maximum takes, so it ends there (the rest
-    // stays 0). m only falls: once it reaches 0, every later entry is 0.
+    // stays 0).
+    // The sums only fall, so when the last is positive all are; else the
+    // NSDF is 0 from the first that is not (a silent block: at once).
     const int count = std::min(n, maxLag + 2);
-    double m = 2.0 * energy;
     double* sums = terms.data();
+    nsdfSums(x, n, energy, sums, count);
     int positive = count;
-    for (int p = 0; p < count; ++p) {
-        m -= x[p] * x[p] + x[n - 1 - p] * x[n - 1 - p];
-        sums[p] = m;
-        if (!(m > 0.0)) {
-            positive = p;
-            break;
-        }
+    if (count > 0 && !(sums[count - 1] > 0.0)) {
+        positive = 0;
+        while (sums[positive] > 0.0)
+            ++positive;
     }
     double* values = nsdf.data();
     divideBySums(values, sums, positive);

@@ -103,8 +103,9 @@ public:
 
 private:
     void initCore(int windowSize, double updatesPerSecond, double sampleRate, double threshold);
-    // energy: r(0), with the autocorrelation already in nsdf.
-    bool detect(double* pitchOut, float previousPitch, double energy);
+    // The whole detection of one block of N floats or doubles.
+    template <typename Sample>
+    bool detect(const Sample* samples, double* pitchOut, float previousPitch);
     int choose(float previousPitch);
     int harmonicChoice(int best, float previousPitch);
     double harmonicScoreAt(int position) const;
@@ -122,8 +123,8 @@ private:
     std::vector<std::pair<int, float>> keyMaxima;
     std::vector<Candidate> candidates;
     std::unique_ptr<AutoCorrelation> autocorrelation;
-    std::vector<double> samples;
     std::vector<double> nsdf;
+    std::vector<double> terms; // the NSDF's denominators
     double sampleRate = 0.0;
     double minimumIntensity = -135.0;
     double minimumFrequency = 0.0;
@@ -136,7 +137,6 @@ private:
     double level = 0.0;
     std::vector<float> noiseScratch;
     PowerSpectrumRecord::LevelLimit noiseLimit{-1000.0, 0.0f};
-    std::vector<double> terms; // the NSDF's denominators
 };
 
 } // namespace tartini
