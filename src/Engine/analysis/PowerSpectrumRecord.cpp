@@ -76,40 +76,83 @@ double PowerSpectrumRecord::harmonicSumAbove(int count, double fundamental, cons
 double PowerSpectrumRecord::harmonicContrastAbove(int count, double fundamental, const LevelLimit& limit) const
 {
     double sum = 0.0;
-    if (power == nullptr)
-        return sum;
-    const double step = fundamental * binsPerHz;
-    // A negative, NaN or infinite fundamental has no harmonic in the
-    // spectrum. Every position below is then finite and at least 0, so
-    // adding a half and truncating rounds it as lrint does (the 1e-11 of
-    // the other sums keeps ties away), without a library call.
-    if (!(step > 0.0) || !(step < binCount))
-        return sum;
-    const double offset = valleyOffsetBins > 0.0 ? std::min(0.5 * step, valleyOffsetBins) : 0.5 * step;
-    const auto nearest = [](double position) { return static_cast<long>(position + (0.5 + 1e-11)); };
-    for (int h = 1; h <= count; ++h) {
-        const double centre = h * step;
-        const long bin = nearest(centre);
-        if (bin >= binCount)
-            break; // so are all higher harmonics
-        const float p = power[bin];
-        if (!(p > limit.power))
-            continue;
-        const long below = nearest(centre - offset);
-        const long above = nearest(centre + offset);
-        float valley = 0.0f;
-        if (below >= 0 && above < binCount)
-            valley = std::min(power[below], power[above]);
-        // One logarithm per harmonic: of the ratio to the valley when that
-        // is the higher background (a valley above the limit's power lies
-        // above the limit, to the power's rounding), else of the power.
-        const double rise = valley > limit.power
-                                ? static_cast<double>(std::log(p / valley)) * decibelsPerNeper
-                                : dbOffset + std::log(p) * decibelsPerNeper - limit.db;
-        if (rise > 0.0)
-            sum += (1.0 - (h - 1) / 12.0) * rise;
-    }
+    harmonicContrastsAbove(count, &fundamental, 1, limit, &sum);
     return sum;
+}
+
+void PowerSpectrumRecord::harmonicContrastsAbove(int count, const double* fundamentals, int fundamentalCount,
+                                                const LevelLimit& limit, double* sums) const
+{
+    fundamentalCount = std::clamp(fundamentalCount, 0, maximumFundamentals);
+    std::fill(sums, sums + fundamentalCount, 0.0);
+    if (power == nullptr)
+        return;
+    double steps[maximumFundamentals];
+    double offsets[maximumFundamentals];
+    bool inside[maximumFundamentals];
+    int left = 0;
+    for (int j = 0; j < fundamentalCount; ++j) {
+        const double step = fundamentals[j] * binsPerHz;
+        // A negative, NaN or infinite fundamental has no harmonic in the
+        // spectrum. Every position below is then finite and at least 0, so
+        // adding a half and truncating rounds it as lrint does (the 1e-11 of
+        // the other sums keeps ties away), without a library call.
+        inside[j] = step > 0.0 && step < binCount;
+        steps[j] = step;
+        offsets[j] = valleyOffsetBins > 0.0 ? std::min(0.5 * step, valleyOffsetBins) : 0.5 * step;
+        left += inside[j] ? 1 : 0;
+    }
+    const auto nearest = [](double position) { return static_cast<long>(position + (0.5 + 1e-11)); };
+    // Close fundamentals share most of their harmonics' bins (and so their
+    // rises): each rise of a harmonic is worked out once for all of them.
+    struct Rise
+    {
+        long bin;
+        long below;
+        long above;
+        double decibels;
+    };
+    Rise known[maximumFundamentals];
+    for (int h = 1; h <= count && left > 0; ++h) {
+        const double weight = 1.0 - (h - 1) / 12.0;
+        int knownCount = 0;
+        for (int j = 0; j < fundamentalCount; ++j) {
+            if (!inside[j])
+                continue;
+            const double centre = h * steps[j];
+            const long bin = nearest(centre);
+            if (bin >= binCount) {
+                inside[j] = false; // so are all its higher harmonics
+                --left;
+                continue;
+            }
+            const float p = power[bin];
+            if (!(p > limit.power))
+                continue;
+            const long below = nearest(centre - offsets[j]);
+            const long above = nearest(centre + offsets[j]);
+            double rise = 0.0;
+            int k = 0;
+            while (k < knownCount && !(known[k].bin == bin && known[k].below == below && known[k].above == above))
+                ++k;
+            if (k < knownCount) {
+                rise = known[k].decibels;
+            } else {
+                float valley = 0.0f;
+                if (below >= 0 && above < binCount)
+                    valley = std::min(power[below], power[above]);
+                // One logarithm per harmonic: of the ratio to the valley when
+                // that is the higher background (a valley above the limit's
+                // power lies above the limit, to the power's rounding), else
+                // of the power.
+                rise = valley > limit.power ? static_cast<double>(std::log(p / valley)) * decibelsPerNeper
+                                            : dbOffset + std::log(p) * decibelsPerNeper - limit.db;
+                known[knownCount++] = {bin, below, above, rise};
+            }
+            if (rise > 0.0)
+                sums[j] += weight * rise;
+        }
+    }
 }
 
 void PowerSpectrumRecord::attach(double binsPerHzValue, int binCountValue, const float* powerValues)

@@ -47,6 +47,12 @@ public:
     // above the noise but not above its own surroundings, so it adds
     // nothing to a subharmonic candidate.
     double harmonicContrastAbove(int count, double fundamental, const LevelLimit& limit) const;
+    // The same for up to maximumFundamentals fundamentals in one pass over
+    // the harmonics: sums[j] = harmonicContrastAbove(count, fundamentals[j],
+    // limit) for j < fundamentalCount (more are ignored).
+    static constexpr int maximumFundamentals = 8;
+    void harmonicContrastsAbove(int count, const double* fundamentals, int fundamentalCount, const LevelLimit& limit,
+                                double* sums) const;
 
     void setFloor(double decibels) { floorDb = decibels; }
     void setValleyOffset(double bins) { valleyOffsetBins = bins; }

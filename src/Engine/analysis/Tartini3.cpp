@@ -438,11 +438,6 @@ double Tartini3::refinedLag(int c) const
     return lag;
 }
 
-double Tartini3::harmonicScoreAt(int position) const
-{
-    return spectrum->harmonicContrastAbove(harmonicsPerScore, sampleRate / (position + 1), noiseLimit);
-}
-
 int Tartini3::harmonicChoice(int best, float previousPitch)
 {
     candidates.clear();
@@ -470,17 +465,26 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
         // high voice an integer lag is off by up to 1 %, which puts its upper
         // harmonics beside their peaks while those of the lag twice as long
         // (an octave lower) land closer: the refined lag scores the
-        // candidate where it really is.
-        double g = std::max(harmonicScoreAt(c), spectrum->harmonicContrastAbove(
-                                                 harmonicsPerScore, sampleRate / refinedLag(c), noiseLimit));
+        // candidate where it really is. The score is the best of the lag,
+        // the refined lag and two lags either side, taken in one pass over
+        // the harmonics.
+        double fundamentals[PowerSpectrumRecord::maximumFundamentals];
+        int scored = 0;
+        fundamentals[scored++] = sampleRate / (c + 1);
+        fundamentals[scored++] = sampleRate / refinedLag(c);
         if (c >= 2)
-            g = std::max(g, harmonicScoreAt(c - 1));
+            fundamentals[scored++] = sampleRate / c;
         if (c > 2)
-            g = std::max(g, harmonicScoreAt(c - 2));
+            fundamentals[scored++] = sampleRate / (c - 1);
         if (c + 1 < maxLag)
-            g = std::max(g, harmonicScoreAt(c + 1));
+            fundamentals[scored++] = sampleRate / (c + 2);
         if (c + 2 < maxLag)
-            g = std::max(g, harmonicScoreAt(c + 2));
+            fundamentals[scored++] = sampleRate / (c + 3);
+        double scores[PowerSpectrumRecord::maximumFundamentals];
+        spectrum->harmonicContrastsAbove(harmonicsPerScore, fundamentals, scored, noiseLimit, scores);
+        double g = scores[0];
+        for (int j = 1; j < scored; ++j)
+            g = std::max(g, scores[j]);
         const float score = static_cast<float>(g);
         // The harmonic score alone leans to the octave above: twelve
         // harmonics of twice the frequency reach twice as high and take the

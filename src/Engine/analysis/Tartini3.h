@@ -108,7 +108,6 @@ private:
     bool detect(const Sample* samples, double* pitchOut, float previousPitch);
     int choose(float previousPitch);
     int harmonicChoice(int best, float previousPitch);
-    double harmonicScoreAt(int position) const;
     // Whether enough of the first harmonics of a pitch rise above the
     // spectrum's noise (always true without a spectrum or harmonic choice).
     bool harmonicSeriesAt(double fundamental);

@@ -383,6 +383,76 @@ TEST(PowerSpectrumRecord, NanNegativeAndZeroPowerReadAsTheFloor)
 // After every spectrum operation the record holds power (>= FLT_MIN, as
 // computePowerSpectrum leaves it), so that the pitch detector attached to the
 // analyzer never reads transform output as power.
+// The contrast sum of one fundamental as the rule reads, harmonic by
+// harmonic, for the many-fundamental pass to match exactly.
+double contrastOfOne(const PowerSpectrumRecord& r, int count, double fundamental,
+                     const PowerSpectrumRecord::LevelLimit& limit)
+{
+    const double step = fundamental * r.binsPerHz;
+    if (!(step > 0.0) || !(step < r.binCount))
+        return 0.0;
+    const double offset = r.valleyOffsetBins > 0.0 ? std::min(0.5 * step, r.valleyOffsetBins) : 0.5 * step;
+    double sum = 0.0;
+    for (int h = 1; h <= count; ++h) {
+        const long bin = std::lrint(h * step + 1e-11);
+        if (bin >= r.binCount)
+            break;
+        const float p = r.power[bin];
+        if (!(p > limit.power))
+            continue;
+        const long below = std::lrint(h * step - offset + 1e-11);
+        const long above = std::lrint(h * step + offset + 1e-11);
+        float valley = 0.0f;
+        if (below >= 0 && above < r.binCount)
+            valley = std::min(r.power[below], r.power[above]);
+        const double rise = valley > limit.power ? static_cast<double>(std::log(p / valley)) * 4.342944758723105
+                                                 : r.dbOffset + std::log(p) * 4.342944758723105 - limit.db;
+        if (rise > 0.0)
+            sum += (1.0 - (h - 1) / 12.0) * rise;
+    }
+    return sum;
+}
+
+// Six close fundamentals at once (as the detector scores a candidate and
+// its neighbouring lags), far apart ones, ones whose harmonics leave the
+// spectrum, and ones with no harmonic in it: each sum is the one
+// fundamental's sum to the last bit, whatever bins they share.
+TEST(PowerSpectrumRecord, ManyFundamentalsScoreAsEachAlone)
+{
+    std::vector<float> power(2048);
+    for (std::size_t k = 0; k < power.size(); ++k)
+        power[k] = static_cast<float>(1e-4 * (1.0 + 0.5 * std::sin(0.37 * k)));
+    for (int h = 1; h * 61 < 2048; ++h)
+        for (int d = -2; d <= 2; ++d)
+            power[static_cast<std::size_t>(h * 61 + d)] = static_cast<float>((d == 0 ? 1.0 : 0.1) / h);
+    power[500] = 0.0f;
+    power[501] = std::numeric_limits<float>::quiet_NaN();
+    PowerSpectrumRecord r;
+    r.attach(0.2, 2048, power.data());
+    r.setDbOffset(3.0f);
+    for (double valley : {0.0, 7.6}) {
+        r.setValleyOffset(valley);
+        const auto limit = r.levelLimit(-50.0);
+        const std::vector<std::vector<double>> sets = {
+            {305.0, 305.6, 307.3, 309.6, 302.7, 300.5},
+            {305.0, 152.5, 101.7, 76.25, 61.0, 50.8, 43.6, 38.1},
+            {9000.0, 2000.0, 10230.0, 10239.9, 10240.0, -5.0, std::numeric_limits<double>::quiet_NaN()},
+            {3.0, 3.01},
+        };
+        for (const auto& fundamentals : sets) {
+            double sums[PowerSpectrumRecord::maximumFundamentals];
+            r.harmonicContrastsAbove(12, fundamentals.data(), static_cast<int>(fundamentals.size()), limit, sums);
+            for (std::size_t j = 0; j < fundamentals.size(); ++j) {
+                SCOPED_TRACE(testing::Message() << "valley " << valley << " f " << fundamentals[j]);
+                EXPECT_EQ(sums[j], contrastOfOne(r, 12, fundamentals[j], limit));
+                EXPECT_EQ(r.harmonicContrastAbove(12, fundamentals[j], limit), sums[j]);
+            }
+        }
+        // Harmonics that do count, so that the comparison means something.
+        EXPECT_GT(r.harmonicContrastAbove(12, 305.0, limit), 100.0);
+    }
+}
+
 TEST(FrequencyAndPitchAnalyzer, EverySpectrumPathLeavesPowerForTheDetector)
 {
     constexpr int rate = 44100;
