@@ -59,7 +59,6 @@ SONVELA_VECTOR_CLONES void foldSpectrumFloat(float* __restrict z, int n, const f
                                              const float* __restrict s)
 {
     typedef float Lanes __attribute__((vector_size(32)));
-    typedef int Order __attribute__((vector_size(32)));
     foldPair(z, n, 0, c[0], s[0]);
     const int half = n / 2;
     int k = 1;
@@ -75,10 +74,10 @@ SONVELA_VECTOR_CLONES void foldSpectrumFloat(float* __restrict z, int n, const f
         std::memcpy(&h1, high + 8, sizeof h1);
         std::memcpy(&cs, c + k, sizeof cs);
         std::memcpy(&sn, s + k, sizeof sn);
-        const Lanes a = __builtin_shuffle(l0, l1, Order{0, 2, 4, 6, 8, 10, 12, 14});
-        const Lanes b = __builtin_shuffle(l0, l1, Order{1, 3, 5, 7, 9, 11, 13, 15});
-        const Lanes e = __builtin_shuffle(h1, h0, Order{6, 4, 2, 0, 14, 12, 10, 8});
-        const Lanes f = __builtin_shuffle(h1, h0, Order{7, 5, 3, 1, 15, 13, 11, 9});
+        const Lanes a = __builtin_shufflevector(l0, l1, 0, 2, 4, 6, 8, 10, 12, 14);
+        const Lanes b = __builtin_shufflevector(l0, l1, 1, 3, 5, 7, 9, 11, 13, 15);
+        const Lanes e = __builtin_shufflevector(h1, h0, 6, 4, 2, 0, 14, 12, 10, 8);
+        const Lanes f = __builtin_shufflevector(h1, h0, 7, 5, 3, 1, 15, 13, 11, 9);
         const Lanes er = a + e;
         const Lanes ei = b - f;
         const Lanes orr = b + f;
@@ -90,10 +89,10 @@ SONVELA_VECTOR_CLONES void foldSpectrumFloat(float* __restrict z, int n, const f
         const Lanes lowRe = sum - difference * sn;
         const Lanes highRe = sum + difference * sn;
         const Lanes im = difference * cs;
-        l0 = __builtin_shuffle(lowRe, im, Order{0, 8, 1, 9, 2, 10, 3, 11});
-        l1 = __builtin_shuffle(lowRe, im, Order{4, 12, 5, 13, 6, 14, 7, 15});
-        h1 = __builtin_shuffle(highRe, im, Order{3, 11, 2, 10, 1, 9, 0, 8});
-        h0 = __builtin_shuffle(highRe, im, Order{7, 15, 6, 14, 5, 13, 4, 12});
+        l0 = __builtin_shufflevector(lowRe, im, 0, 8, 1, 9, 2, 10, 3, 11);
+        l1 = __builtin_shufflevector(lowRe, im, 4, 12, 5, 13, 6, 14, 7, 15);
+        h1 = __builtin_shufflevector(highRe, im, 3, 11, 2, 10, 1, 9, 0, 8);
+        h0 = __builtin_shufflevector(highRe, im, 7, 15, 6, 14, 5, 13, 4, 12);
         std::memcpy(low, &l0, sizeof l0);
         std::memcpy(low + 8, &l1, sizeof l1);
         std::memcpy(high, &h0, sizeof h0);
@@ -113,8 +112,15 @@ void fold(double* z, int n, const double* c, const double* s)
     foldSpectrum(z, n, c, s);
 }
 
-template <typename Real>
-SONVELA_VECTOR_CLONES void scaledLags(const Real* __restrict a, double* __restrict out, int count, double scale)
+// out[i] = a[i + 1] * scale; overloads rather than a template, as clones
+// cannot be templates for every compiler.
+SONVELA_VECTOR_CLONES void scaledLags(const float* __restrict a, double* __restrict out, int count, double scale)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = a[i + 1] * scale;
+}
+
+SONVELA_VECTOR_CLONES void scaledLags(const double* __restrict a, double* __restrict out, int count, double scale)
 {
     for (int i = 0; i < count; ++i)
         out[i] = a[i + 1] * scale;

@@ -44,9 +44,7 @@ constexpr int minimumHarmonicsAboveNoise = 3;
 // baseline; the file is built with the vectoriser's cheap cost model.
 
 typedef double Doubles __attribute__((vector_size(32)));
-typedef long long Longs __attribute__((vector_size(32)));
 typedef float Floats __attribute__((vector_size(16)));
-typedef int Ints __attribute__((vector_size(16)));
 
 // Four samples from x as doubles, in order or (reversed) x[3], x[2], x[1],
 // x[0]. (Results by reference: a returned vector would change the ABI
@@ -65,13 +63,13 @@ inline void fourReversed(const float* x, Doubles& out)
 {
     Floats f;
     std::memcpy(&f, x, sizeof f);
-    out = __builtin_convertvector(__builtin_shuffle(f, Ints{3, 2, 1, 0}), Doubles);
+    out = __builtin_convertvector(__builtin_shufflevector(f, f, 3, 2, 1, 0), Doubles);
 }
 inline void fourReversed(const double* x, Doubles& out)
 {
     Doubles d;
     std::memcpy(&d, x, sizeof d);
-    out = __builtin_shuffle(d, Longs{3, 2, 1, 0});
+    out = __builtin_shufflevector(d, d, 3, 2, 1, 0);
 }
 
 // The largest magnitude of n samples (as a double: a float's magnitude is
@@ -132,11 +130,11 @@ inline void nsdfSumsOfBlock(const Sample* __restrict x, int n, double energy, do
         fourFrom(x + p, front);
         fourReversed(x + n - 4 - p, back);
         Doubles s = front * front + back * back;
-        s += __builtin_shuffle(s, zero, Longs{4, 0, 1, 2});
-        s += __builtin_shuffle(s, zero, Longs{4, 4, 0, 1});
+        s += __builtin_shufflevector(s, zero, 4, 0, 1, 2);
+        s += __builtin_shufflevector(s, zero, 4, 4, 0, 1);
         const Doubles m = carry - s;
         std::memcpy(sums + p, &m, sizeof m);
-        carry -= __builtin_shuffle(s, Longs{3, 3, 3, 3});
+        carry -= __builtin_shufflevector(s, s, 3, 3, 3, 3);
     }
     double m = p > 0 ? sums[p - 1] : 2.0 * energy;
     for (; p < count; ++p) {
