@@ -309,6 +309,21 @@ double AnalyzerDisplayMode::findSpectrumPeak(FreqViewSpectrumData& data, const F
     return frequency;
 }
 
+bool AnalyzerDisplayMode::trackCursor(CursorRequest&) const
+{
+    return false;
+}
+
+bool AnalyzerDisplayMode::continueTrace(CursorRequest&) const
+{
+    return false;
+}
+
+double AnalyzerDisplayMode::peakNear(FreqViewSpectrumData*, int, int, double) const
+{
+    return 0.0;
+}
+
 bool AnalyzerDisplayMode::isNotSpectrumOnly() const
 {
     return !isSpectrumOnly();

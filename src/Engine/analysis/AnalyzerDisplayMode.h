@@ -47,6 +47,34 @@ public:
         int state = 0;
     };
 
+    // The mouse cursor of a frequency view as the view keeps it: the pixels
+    // along the frequency axis and along the other (time or level) axis (-1
+    // none), the frequency under it, the level of the spectrum there (dB)
+    // and whether that level is known, whether the pointer is over the view,
+    // and the trace flag (2: the cursor can follow the spectrum).
+    struct CursorRecord
+    {
+        int frequencyPixel = -1;
+        int positionPixel = -1;
+        double frequency = 0.0;
+        float level = 0.0f;
+        bool levelValid = false;
+        bool inside = false;
+        int trace = 0;
+    };
+    // What a view hands the tracker on a cursor move: the file's spectrum
+    // (null: none), the view's mapping of dB onto level pixels, whether the
+    // cursor should snap to a spectral peak, the file session's view id and
+    // the cursor record to update.
+    struct CursorRequest
+    {
+        FreqViewSpectrumData* spectrum = nullptr;
+        const RangeMapping* intensity = nullptr;
+        bool snap = false;
+        int viewId = 0;
+        CursorRecord* cursor = nullptr;
+    };
+
     // Window-visibility bits of the two pane pairs.
     static constexpr int primaryPanelABit = 0;
     static constexpr int primaryPanelBBit = 1;
@@ -100,6 +128,17 @@ public:
     // there is nothing to search); pixel moves onto the peak.
     virtual double findSpectrumPeak(FreqViewSpectrumData& data, const FFTPointsBase* analyzer,
                                     const LinLogConverter* axis, int& pixel, double frequency) const;
+    // The cursor tracker: may move the cursor's frequency onto a spectral
+    // peak and fill its level, level-valid flag and trace flag. Answers true
+    // when it set the level. The base leaves the cursor as it is.
+    virtual bool trackCursor(CursorRequest& request) const;
+    // The next step of a trace begun by trackCursor (same request).
+    virtual bool continueTrace(CursorRequest& request) const;
+    // The frequency of a spectral peak near the point (time pixel, frequency
+    // pixel from the axis' low end, frequency under it); below 1 when there
+    // is none.
+    virtual double peakNear(FreqViewSpectrumData* spectrum, int timePixel, int frequencyPixel,
+                            double frequency) const;
     virtual bool isNotSpectrumOnly() const;
     virtual bool isSpectrumOnly() const;
     virtual bool hasTimeAxis() const;

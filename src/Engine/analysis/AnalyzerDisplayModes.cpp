@@ -2,6 +2,7 @@
 
 #include "analysis/FreqViewModelInput.h"
 #include "analysis/FreqViewSpectrumData.h"
+#include "analysis/FrequencyAnalyzer.h"
 #include "display/RangeMapping.h"
 #include "settings/VarnikGraphOptions.h"
 #include "settings/WindowLayout.h"
@@ -171,6 +172,43 @@ bool DisplaySpectrum::retraceSpectrum(SpectrumTrace& trace) const
         return false;
     findPeakNear(*trace.data, trace.analyzer, trace.axis, *trace.x, *trace.frequency, *trace.value, false);
     return true;
+}
+
+bool DisplaySpectrum::trackCursor(CursorRequest& request) const
+{
+    CursorRecord* cursor = request.cursor;
+    FreqViewSpectrumData* data = request.spectrum;
+    if (!cursor || !data || !data->getAnalyzer() || !(cursor->frequency > 0.0) || !std::isfinite(cursor->frequency))
+        return false;
+    int pixel = cursor->frequencyPixel;
+    double frequency = cursor->frequency;
+    float value = 0.0f;
+    if (!findPeakNear(*data, data->getAnalyzer(), &data->getFrequencyAxis(), pixel, frequency, value, request.snap))
+        return false;
+    if (!std::isfinite(value))
+        return false;
+    if (request.snap)
+        cursor->frequency = frequency;
+    cursor->level = value;
+    cursor->levelValid = true;
+    cursor->trace = 2;
+    return true;
+}
+
+bool DisplaySpectrum::continueTrace(CursorRequest& request) const
+{
+    return trackCursor(request);
+}
+
+double DisplaySpectrum::peakNear(FreqViewSpectrumData* spectrum, int, int frequencyPixel, double frequency) const
+{
+    if (!spectrum || !spectrum->getAnalyzer())
+        return 0.0;
+    int pixel = frequencyPixel;
+    float value = 0.0f;
+    if (!findPeakNear(*spectrum, spectrum->getAnalyzer(), &spectrum->getFrequencyAxis(), pixel, frequency, value, true))
+        return 0.0;
+    return frequency;
 }
 
 bool DisplaySpectrum::cursorIsNotTime() const

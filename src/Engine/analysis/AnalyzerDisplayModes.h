@@ -36,6 +36,12 @@ public:
     void togglePrimaryPanelB(Options::WindowLayout& layout) const override;
     double traceSpectrum(SpectrumTrace& trace) const override;
     bool retraceSpectrum(SpectrumTrace& trace) const override;
+    // The level of the current spectrum at the cursor's frequency; with
+    // snap the cursor first moves onto the nearest spectral peak.
+    bool trackCursor(CursorRequest& request) const override;
+    bool continueTrace(CursorRequest& request) const override;
+    double peakNear(FreqViewSpectrumData* spectrum, int timePixel, int frequencyPixel,
+                    double frequency) const override;
     bool cursorIsNotTime() const override;
     bool isSpectrumOnly() const override;
     bool hasTimeAxis() const override;

@@ -60,6 +60,10 @@ public:
     SpectrumResult& acquireLatest();
     SpectrumResult& currentSlot();
     const DisplayBinMap& getBinMap() const { return binMap; }
+    // The analyzer given to init (null before) and the display's frequency
+    // axis.
+    const FrequencyAnalyzer* getAnalyzer() const { return analyzer; }
+    const LinLogConverter& getFrequencyAxis() const { return frequencyAxis; }
 
     int32_t getAveragingFrames() const { return averagingFrames; }
     SpectrumWindowAnalyzer& getWindowAnalyzer() { return window; }

@@ -421,8 +421,8 @@ void FreqViewMoveState::moveLineTo(Qt::KeyboardModifiers modifiers, const QPoint
             FileSession* session = view.getSession();
             if (session && session->getSpectrumModel())
             {
-                const double peak = view.displayMode().findSpectrumPeak(*session->getSpectrumModel(), nullptr,
-                                                                        &session->getFrequencyScale(1), pixel, f);
+                const double peak =
+                    view.displayMode().peakNear(session->getSpectrumModel(), view.timeCoordinate(point), pixel, f);
                 if (peak >= 1.0)
                     f = peak;
             }

@@ -99,16 +99,58 @@ void FrequencyView::setFrequencyAxisVertical(bool on)
         return;
     frequencyVertical = on;
     updateDeviceContext();
+    updateIntensityMapping();
     createPainter();
 }
 
 void FrequencyView::reloadSettings()
 {
     updateDeviceContext();
+    updateIntensityMapping();
     createPainter();
     if (painter)
         painter->updateColors();
     update();
+}
+
+void FrequencyView::setIntensityRange(double top, double range)
+{
+    if (FileSession* session = getSession())
+    {
+        FreqViewModelInput& input = *session->getFreqViewModelInput();
+        input.invalidate(0);
+        input.setIntensityRange(top, range);
+    }
+    setIntensityMapping(top, range);
+}
+
+void FrequencyView::updateIntensityMapping()
+{
+    FileSession* session = getSession();
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    if (options)
+        setIntensityMapping(options->getAnalyzerData().colorMapTop, options->getAnalyzerData().colorMapRange);
+}
+
+void FrequencyView::setIntensityMapping(double top, double range)
+{
+    FileSession* session = getSession();
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    if (isSpectrumView() && options && options->getAnalyzerDisplayType().getNormalizeSpectrum())
+    {
+        top = 0.0;
+        range = options->getAnalyzerData().normalizedSpectrumRange;
+    }
+    // The top level at the right edge, or at the top edge.
+    if (frequencyVertical)
+        intensity.setRanges(top - range, top, 0.0, width);
+    else
+        intensity.setRanges(top - range, top, height, 0.0);
+}
+
+int FrequencyView::levelPixel(double level) const
+{
+    return static_cast<int>(std::lrint(intensity.toTarget(level) + 1e-11));
 }
 
 void FrequencyView::createPainter()
@@ -145,6 +187,7 @@ void FrequencyView::resized(int w, int h)
     updateDeviceContext();
     if (w <= 0 || h <= 0)
         return;
+    updateIntensityMapping();
     if (FilterStrengthSliderGeometry* strength = filterStrengthGeometry())
         strength->layout(timeAxisLength(), frequencyVertical);
     createPainter();
@@ -207,24 +250,59 @@ void FrequencyView::cursorMoved(const QPoint& point, bool showPosition, bool sho
 {
     showPositionLine = showPosition;
     showFrequencyLine = showFrequency;
-    traceFlag = 0;
     trackCursor(point);
+    cursorLevel = 0.0f;
+    cursorLevelValid = false;
+    traceFlag = 0;
     FileSession* session = getSession();
     if (!session)
         return;
+    runCursorTracker(false);
     publishHover(isSpectrogramView(), notify);
     refreshStatus();
     if (showPosition || showFrequency)
     {
         const int flags = isSpectrumView() ? (HasFrequency | HasPixel | HasLevel) : (HasFrequency | HasLevel);
-        session->notifyUICursorListeners(this, flags, cursorPositionPixel, cursorFrequency, 0.0);
+        session->notifyUICursorListeners(this, flags, cursorPositionPixel, cursorFrequency, cursorLevel);
     }
     update();
+}
+
+void FrequencyView::runCursorTracker(bool continuing)
+{
+    FileSession* session = getSession();
+    if (!session)
+        return;
+    AnalyzerDisplayMode::CursorRecord record;
+    record.frequencyPixel = cursorFrequencyPixel;
+    record.positionPixel = cursorPositionPixel;
+    record.frequency = cursorFrequency;
+    record.level = cursorLevel;
+    record.levelValid = cursorLevelValid;
+    record.inside = cursorInside;
+    record.trace = traceFlag;
+    const Options::VarnikGraphOptions* options = session->getOptions();
+    AnalyzerDisplayMode::CursorRequest request;
+    request.spectrum = session->getSpectrumModel();
+    request.intensity = &intensity;
+    request.snap = options && (options->snapMode == 1 || options->snapMode == 2);
+    request.viewId = session->getId();
+    request.cursor = &record;
+    const AnalyzerDisplayMode& mode = displayMode();
+    const bool levelSet = continuing ? mode.continueTrace(request) : mode.trackCursor(request);
+    cursorFrequency = record.frequency;
+    cursorLevel = record.level;
+    cursorLevelValid = record.levelValid;
+    traceFlag = record.trace;
+    cursorFrequencyPixel = pixelOfFrequency(cursorFrequency);
+    if (levelSet)
+        cursorPositionPixel = levelPixel(cursorLevel);
 }
 
 void FrequencyView::traceCursor(const QPoint& point, bool notify, bool withStatus)
 {
     trackCursor(point);
+    runCursorTracker(true);
     if (publishHover(!displayMode().cursorIsNotTime(), notify) && withStatus)
         refreshStatus();
 }
@@ -257,6 +335,8 @@ void FrequencyView::clearCursor(bool notify)
     cursorFrequency = 0.0;
     cursorFrequencyPixel = -1;
     cursorPositionPixel = -1;
+    cursorLevel = 0.0f;
+    cursorLevelValid = false;
     showPositionLine = false;
     showFrequencyLine = false;
     if (had)
@@ -274,7 +354,7 @@ void FrequencyView::clearCursor(bool notify)
     update();
 }
 
-void FrequencyView::uiCursorMoved(int flags, int, double value, double)
+void FrequencyView::uiCursorMoved(int flags, int pixel, double value, double level)
 {
     if (flags & (FrequencyLeft | PositionLeft))
     {
@@ -288,6 +368,13 @@ void FrequencyView::uiCursorMoved(int flags, int, double value, double)
     cursorFrequencyPixel = pixelOfFrequency(value);
     cursorPositionPixel = -1;
     showFrequencyLine = true;
+    if (isSpectrumView() && (flags & (HasPixel | HasLevel)))
+    {
+        // The level line at the reported pixel or level (truncated).
+        cursorPositionPixel = (flags & HasPixel) ? pixel : static_cast<int>(intensity.toTarget(level));
+        showPositionLine = true;
+        cursorLevelValid = true;
+    }
     update();
 }
 
@@ -740,11 +827,12 @@ std::vector<FrequencyView::InfoText> FrequencyView::infoTexts(float pitchHz, flo
             ++enabled;
             rows.push_back(voiced ? hertzText(cursorFrequency) : QString());
         }
-        // The cursor carries no level of its own here: the row stays empty.
         if (display.showIntensityOn2ndSpectrum)
         {
             ++enabled;
-            rows.push_back(QString());
+            rows.push_back(cursorLevelValid && std::isfinite(cursorLevel)
+                               ? QString::asprintf("%.*f dB", digits, double(cursorLevel))
+                               : QString());
         }
     }
     else if (display.writePitchInfo && (pitchHz > 0.0f || pitchLevel > 0.0f))
@@ -879,7 +967,10 @@ void FrequencyView::fillStatusbarInfo(StatusbarInfo& info)
         info.noteText = std::abs(cents) <= 1 ? QString::asprintf(" %s ", name.c_str())
                                              : QString::asprintf(" %s%+ict ", name.c_str(), cents);
     }
-    info.levelText.clear();
+    if (cursorLevelValid && std::isfinite(cursorLevel))
+        info.setLevel(cursorLevel);
+    else
+        info.levelText.clear();
 }
 
 void FrequencyView::refreshStatus()

@@ -17,6 +17,7 @@
 // the frequency line at the same frequency. Arrow keys act on presses only.
 // The session must outlive the view. GUI thread only.
 #include "audio/FrameRange.h"
+#include "display/RangeMapping.h"
 #include "drawing/DeviceContextQt.h"
 #include "engine/FreqViewRangeThreadListener.h"
 #include "engine/MidiInputSource.h"
@@ -72,6 +73,10 @@ public:
     void frequencyScaleChanged() override { update(); }
     void slidersChanged(bool) override { update(); }
     void reloadSettings() override;
+    // The level axis shows top - range .. top dB (spectrum views with
+    // "normalizeSpectrum" on: 0 - the normalised range .. 0); lowers the
+    // request's update level to 0.
+    void setIntensityRange(double top, double range) override;
     void requestRepaint() override { update(); }
     void refresh() override { update(); }
     void repaint() override { update(); }
@@ -153,6 +158,14 @@ public:
     double getCursorFrequency() const { return cursorFrequency; }
     int getCursorFrequencyPixel() const { return cursorFrequencyPixel; }
     int getCursorPositionPixel() const { return cursorPositionPixel; }
+    // The level of the spectrum under the cursor (dB) and whether it is
+    // known; the mapping of dB onto the level axis (x from the left with a
+    // vertical frequency axis, else y from the bottom).
+    float getCursorLevel() const { return cursorLevel; }
+    bool isCursorLevelValid() const { return cursorLevelValid; }
+    const RangeMapping& intensityMapping() const { return intensity; }
+    // The level pixel of a level in dB (rounded).
+    int levelPixel(double level) const;
     int getDrawCount() const { return drawCount; }
     // The text of the cursor (frequency and note) in the C numeric form.
     QString cursorText() const;
@@ -262,6 +275,13 @@ private:
     // context.
     void updateDeviceContext();
     void trackCursor(const QPoint& point);
+    // Hands the cursor to the display mode's tracker (a new cursor, or the
+    // next step of a trace) and takes back its frequency, level and trace
+    // flag; the level pixel follows a level the tracker set.
+    void runCursorTracker(bool continuing);
+    // The intensity mapping from the analyzer data's colour-map range.
+    void updateIntensityMapping();
+    void setIntensityMapping(double top, double range);
     void clearCursor(bool notify);
     // The status bar from this view while the sessions use the hover cursor.
     void refreshStatus();
@@ -286,6 +306,9 @@ private:
     double cursorFrequency = 0.0;
     int cursorFrequencyPixel = -1;
     int cursorPositionPixel = -1;
+    float cursorLevel = 0.0f;
+    bool cursorLevelValid = false;
+    RangeMapping intensity;
     bool cursorInside = false;
     int drawCount = 0;
     bool showPositionLine = false;

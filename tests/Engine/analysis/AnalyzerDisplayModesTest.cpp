@@ -308,4 +308,38 @@ TEST(AnalyzerDisplayModes, SpectrumTracingFindsThePeakUnderTheMouse)
     int pixel = 45;
     EXPECT_NEAR(getDisplayMode(3).findSpectrumPeak(data, &analyzer, &axis, pixel, 2100.0), 2000.0, 44100.0 / 1024.0);
     EXPECT_EQ(getDisplayMode(0).findSpectrumPeak(data, &analyzer, &axis, pixel, 2100.0), 2100.0);
+
+    // The cursor tracker of the spectrum mode: the level at the cursor's
+    // frequency, with snap the cursor first moves onto the peak; the time
+    // layouts leave the cursor alone.
+    EXPECT_NEAR(getDisplayMode(1).peakNear(&data, 0, 45, 2100.0), 2000.0, 44100.0 / 1024.0);
+    EXPECT_LT(getDisplayMode(2).peakNear(&data, 0, 45, 2100.0), 1.0);
+    EXPECT_LT(getDisplayMode(1).peakNear(nullptr, 0, 45, 2100.0), 1.0);
+    for (const bool snap : {false, true})
+    {
+        AnalyzerDisplayMode::CursorRecord cursor;
+        cursor.frequency = 2100.0;
+        AnalyzerDisplayMode::CursorRequest request;
+        request.spectrum = &data;
+        request.intensity = &levels;
+        request.snap = snap;
+        request.cursor = &cursor;
+        EXPECT_FALSE(getDisplayMode(2).trackCursor(request));
+        EXPECT_FALSE(cursor.levelValid);
+        EXPECT_EQ(cursor.frequency, 2100.0);
+        ASSERT_TRUE(getDisplayMode(1).trackCursor(request)) << snap;
+        EXPECT_TRUE(cursor.levelValid);
+        EXPECT_EQ(cursor.trace, 2);
+        if (snap)
+        {
+            EXPECT_NEAR(cursor.frequency, 2000.0, 44100.0 / 1024.0);
+            EXPECT_NEAR(cursor.level, value, 1e-3f) << "the peak's level";
+        }
+        else
+        {
+            EXPECT_EQ(cursor.frequency, 2100.0);
+            EXPECT_LT(cursor.level, value) << "beside the peak";
+        }
+        EXPECT_TRUE(getDisplayMode(1).continueTrace(request));
+    }
 }

@@ -21,6 +21,8 @@
 #include "frequency/FreqViewStates.h"
 #include "edit/CommandHistory.h"
 #include "engine/TimeRulerModel.h"
+#include "engine/UICursorListener.h"
+#include "engine/ViewAnalysis.h"
 #include "engine/MainApp.h"
 #include "input/CursorManager.h"
 #include "sliders/SliderData.h"
@@ -519,7 +521,8 @@ TEST_F(FrequencyViewInputTest, CursorIsSharedWithTheOtherViewsOfTheSession)
     EXPECT_EQ(spectrogram->getCursorPositionPixel(), 40);
     EXPECT_DOUBLE_EQ(spectrum->getCursorFrequency(), spectrogram->getCursorFrequency());
     EXPECT_EQ(spectrum->getCursorFrequencyPixel(), spectrogram->getCursorFrequencyPixel());
-    EXPECT_EQ(spectrum->getCursorPositionPixel(), -1) << "the other view has no position of its own";
+    EXPECT_EQ(spectrum->getCursorPositionPixel(), int(spectrum->intensityMapping().toTarget(0.0)))
+        << "the spectrum's level line at the reported level";
 
     QEvent leave(QEvent::Leave);
     send(spectrogram.get(), &leave);
@@ -949,5 +952,145 @@ TEST_F(FrequencyViewInputTest, CursorTextUsesTheCNumericForm)
     const QString text = spectrogram->cursorText();
     EXPECT_TRUE(text.contains(QLatin1Char('.'))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1Char(','))) << text.toStdString();
+}
+
+// The level axis of a spectrum view: top - range .. top dB from the left
+// edge to the right one, or from the bottom to the top with a horizontal
+// frequency axis; "normalizeSpectrum" shows 0 - the normalised range .. 0.
+TEST_F(FrequencyViewInputTest, IntensityMappingPutsTheTopLevelAtTheFarEdge)
+{
+    Options::VarnikGraphOptions& options = h->engine.getOptions();
+    options.getAnalyzerData().normalizedSpectrumRange = 30.0;
+    struct Row
+    {
+        bool vertical;
+        bool normalize;
+        double level;
+        int pixel;
+    };
+    const Row rows[] = {
+        {true, false, -20.0, width},      {true, false, -50.0, width / 2}, {true, false, -80.0, 0},
+        {true, true, 0.0, width},         {true, true, -15.0, width / 2},  {true, true, -30.0, 0},
+        {false, false, -20.0, 0},         {false, false, -80.0, height},   {false, true, 0.0, 0},
+        {false, true, -15.0, height / 2}, {false, true, -30.0, height},
+    };
+    for (const Row& row : rows)
+    {
+        options.getAnalyzerDisplayType().setNormalizeSpectrum(row.normalize);
+        spectrum->setFrequencyAxisVertical(row.vertical);
+        spectrum->setIntensityRange(-20.0, 60.0);
+        EXPECT_EQ(spectrum->levelPixel(row.level), row.pixel)
+            << "vertical " << row.vertical << " normalize " << row.normalize << " level " << row.level;
+    }
+    EXPECT_DOUBLE_EQ(session->getFreqViewModelInput()->intensityTop, -20.0) << "the range reaches the model";
+
+    // reloadSettings takes the analyzer data's colour-map range.
+    options.getAnalyzerDisplayType().setNormalizeSpectrum(false);
+    spectrum->setFrequencyAxisVertical(true);
+    options.getAnalyzerData().colorMapTop = -10.0;
+    options.getAnalyzerData().colorMapRange = 40.0;
+    spectrum->reloadSettings();
+    EXPECT_EQ(spectrum->levelPixel(-10.0), width);
+    EXPECT_EQ(spectrum->levelPixel(-50.0), 0);
+}
+
+// Over a spectrum view the cursor takes the level of the spectrum under it:
+// between the harmonics it is far below the 220 Hz peak; with snapping the
+// cursor moves onto the peak and can trace it. The level line stands at
+// that level; the status bar and the cursor texts show it.
+TEST_F(FrequencyViewInputTest, SpectrumCursorTakesTheLevelUnderIt)
+{
+    struct Host : StatusbarHost
+    {
+        void updateStatusbar(StatusbarSource& source) override
+        {
+            StatusbarInfo& info = source.getStatusbarInfo();
+            info.clear(true);
+            source.fillStatusbarInfo(info);
+            last = info;
+        }
+        StatusbarInfo last;
+    } host;
+    StatusbarHost* before = StatusbarHost::instance();
+    StatusbarHost::setInstance(&host);
+    Options::VarnikGraphOptions& options = h->engine.getOptions();
+    options.enableHoverCursor = true;
+    options.snapMode = 0;
+    runThreads();
+    FreqViewSpectrumData& data = *session->getSpectrumModel();
+    const std::vector<float>& values = data.acquireLatest().values;
+    const double hzPerBin = double(rate) / session->getViewAnalysis().getSpectrumAnalyzer().points();
+    const int bin = int(std::lrint(toneHz / hzPerBin));
+    float peak = -1e30f;
+    for (int b = bin - 2; b <= bin + 2; ++b)
+        if (b >= 0 && b < int(values.size()))
+            peak = std::max(peak, values[std::size_t(b)]);
+    // The whole spectrum on the level axis.
+    spectrum->setIntensityRange(peak + 10.0, 400.0);
+
+    mouse(spectrum.get(), QEvent::MouseMove, QPoint(40, rowOf(300.0)), Qt::NoButton);
+    ASSERT_TRUE(spectrum->isCursorLevelValid());
+    EXPECT_NEAR(spectrum->getCursorFrequency(), 300.0, 300.0 * 0.03) << "no snapping: the cursor stays";
+    EXPECT_LT(spectrum->getCursorLevel(), peak - 20.0f);
+    ASSERT_GE(spectrum->getCursorPositionPixel(), 0) << spectrum->getCursorLevel() << " peak " << peak;
+    EXPECT_EQ(spectrum->getCursorPositionPixel(), spectrum->levelPixel(spectrum->getCursorLevel()));
+    EXPECT_EQ(host.last.levelText, QString::asprintf("%.1f dB", double(spectrum->getCursorLevel())));
+
+    options.snapMode = 2;
+    mouse(spectrum.get(), QEvent::MouseMove, QPoint(40, rowOf(232.0)), Qt::NoButton);
+    ASSERT_TRUE(spectrum->isCursorLevelValid());
+    EXPECT_NEAR(spectrum->getCursorFrequency(), toneHz, hzPerBin) << "snapped onto the peak";
+    EXPECT_NEAR(spectrum->getCursorLevel(), peak, 1.0f);
+    EXPECT_EQ(spectrum->getCursorFrequencyPixel(), rowOf(spectrum->getCursorFrequency()));
+    EXPECT_EQ(spectrum->getCursorPositionPixel(), spectrum->levelPixel(peak));
+    EXPECT_EQ(spectrum->getTraceFlag(), 2) << "the cursor can follow the spectrum";
+
+    Options::AnalyzerDisplayType& display = options.getAnalyzerDisplayType();
+    display.writeCursorInfo = true;
+    display.pitchCursorLabel = false;
+    display.trackPitchOn2ndSpectrum = false;
+    display.showFreqOn2ndSpectrum = false;
+    display.showIntensityOn2ndSpectrum = true;
+    const int digits = options.getAnalyzerData().getFreqDisplayDigits();
+    const std::vector<FrequencyView::InfoText> texts = spectrum->infoTexts(0.0f, 0.0f, 10);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, QString::asprintf("%.*f dB", digits, double(spectrum->getCursorLevel())));
+
+    // A press enters the trace; moving on follows the peak.
+    mouse(spectrum.get(), QEvent::MouseButtonPress, QPoint(40, rowOf(232.0)));
+    mouse(spectrum.get(), QEvent::MouseMove, QPoint(60, rowOf(228.0)), Qt::NoButton);
+    EXPECT_NEAR(spectrum->getCursorFrequency(), toneHz, hzPerBin);
+    EXPECT_EQ(spectrum->getCursorPositionPixel(), spectrum->levelPixel(spectrum->getCursorLevel()));
+    mouse(spectrum.get(), QEvent::MouseButtonRelease, QPoint(60, rowOf(228.0)));
+
+    // Over the spectrogram the cursor has no level of its own.
+    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, rowOf(300.0)), Qt::NoButton);
+    EXPECT_FALSE(spectrogram->isCursorLevelValid());
+    EXPECT_TRUE(host.last.levelText.isEmpty());
+    StatusbarHost::setInstance(before);
+}
+
+// A cursor reported to a spectrum view moves its level line: to the pixel
+// (flag 8) or, truncated, to the level's pixel (flag 16); a spectrogram
+// view takes only the frequency.
+TEST_F(FrequencyViewInputTest, ReportedCursorMovesTheSpectrumLevelLine)
+{
+    spectrum->setIntensityRange(-10.0, 70.0);
+    // A level whose pixel rounds up.
+    const double level = spectrum->intensityMapping().toSource(85.7);
+    const double exact = spectrum->intensityMapping().toTarget(level);
+    spectrum->uiCursorMoved(UICursorListener::HasFrequency | UICursorListener::HasLevel, -1, toneHz, level);
+    EXPECT_EQ(spectrum->getCursorPositionPixel(), int(exact));
+    EXPECT_TRUE(spectrum->isCursorLevelValid());
+    EXPECT_EQ(spectrum->getCursorFrequencyPixel(), rowOf(toneHz));
+
+    spectrum->uiCursorMoved(UICursorListener::HasFrequency | UICursorListener::HasPixel | UICursorListener::HasLevel,
+                            17, toneHz, level);
+    EXPECT_EQ(spectrum->getCursorPositionPixel(), 17);
+
+    spectrogram->uiCursorMoved(UICursorListener::HasFrequency | UICursorListener::HasPixel | UICursorListener::HasLevel,
+                               17, toneHz, level);
+    EXPECT_EQ(spectrogram->getCursorPositionPixel(), -1);
+    EXPECT_EQ(spectrogram->getCursorFrequencyPixel(), rowOf(toneHz));
 }
 } // namespace
