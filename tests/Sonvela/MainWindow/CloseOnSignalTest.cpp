@@ -3,6 +3,7 @@
 // ends first, and the window closes only once the code that opened it has
 // gone on, so nothing it holds is taken away under it. The signal is raised
 // in this process; an outer event loop stands for the application's.
+#include "MainWindowFixture.h"
 #include "MainWindow/CloseOnSignal.h"
 #include "MainWindow/MainWindow.h"
 
@@ -52,23 +53,13 @@ protected:
     }
 };
 
-class CloseOnSignalTest : public ::testing::Test
+class CloseOnSignalTest : public MainWindowFixture
 {
 protected:
-    CloseOnSignalTest() : engine(false)
+    CloseOnSignalTest()
     {
-        engine.create(false);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
-        QCoreApplication::setOrganizationName("Talvik Software");
-        QCoreApplication::setApplicationName("Sonvela");
-        QSettings().setValue("mainwindow/maximized", false);
         // Not a first start: no welcome dialog when the window shows.
         QSettings().setValue("Settings/Install", 0);
-        savedToolbars = ToolbarTable::instance();
-        ToolbarTable::instance().rows.clear();
-        savedHotkeys = HotkeyTable::instance();
-        HotkeyTable::instance().clear();
         window = std::make_unique<ClosingWindow>();
         window->setPrompter(&prompter);
         window->initWindow();
@@ -80,9 +71,6 @@ protected:
     ~CloseOnSignalTest() override
     {
         window.reset();
-        ToolbarTable::copyToLiveTable(savedToolbars);
-        HotkeyTable::instance() = savedHotkeys;
-        engine.shutdown();
     }
 
     // Runs `opener` from the event loop, then raises `signal` from inside
@@ -108,13 +96,9 @@ protected:
         return path;
     }
 
-    AppEngine engine;
-    QTemporaryDir store;
     QTemporaryDir files;
     RecordingPrompter prompter;
     std::unique_ptr<ClosingWindow> window;
-    ToolbarTable::ToolbarTableInstance savedToolbars;
-    HotkeyTable::HotkeyTableInstance savedHotkeys;
     QEventLoop applicationLoop;
     QStringList events;
 };

@@ -6,6 +6,7 @@
 // outcomes, the signed offer downloaded and handed to the helper through a
 // fake process starter, the window closing only on the helper's success).
 // Dialogs run through the window's dialog runner, never modally.
+#include "MainWindowFixture.h"
 #include "MainWindow/MainWindow.h"
 
 #include "../RecordingPrompter.h"
@@ -82,19 +83,11 @@ public:
     std::function<void(bool, int)> pending;
 };
 
-class MainWindowDownloadsTest : public ::testing::Test
+class MainWindowDownloadsTest : public MainWindowFixture
 {
 protected:
-    MainWindowDownloadsTest() : engine(false)
+    MainWindowDownloadsTest()
     {
-        engine.create(false);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
-        QSettings().setValue("mainwindow/maximized", false);
-        savedToolbars = ToolbarTable::instance();
-        ToolbarTable::instance().rows.clear();
-        savedHotkeys = HotkeyTable::instance();
-        HotkeyTable::instance().clear();
         // Every download of this program trusts the test CA only.
         savedTls = QSslConfiguration::defaultConfiguration();
         QSslConfiguration tls = savedTls;
@@ -114,9 +107,6 @@ protected:
         QSslConfiguration::setDefaultConfiguration(savedTls);
         UpdateOverride::forcedInstallerUrl.clear();
         UpdateOverride::forceUpdate = false;
-        ToolbarTable::copyToLiveTable(savedToolbars);
-        HotkeyTable::instance() = savedHotkeys;
-        engine.shutdown();
     }
 
     // Shows the dialog and lets it run: the update notice until it closes
@@ -146,8 +136,6 @@ protected:
         return dialog.result();
     }
 
-    QTemporaryDir store;
-    AppEngine engine;
     RecordingPrompter prompter;
     FakeStarter starter;
     std::unique_ptr<ClosingWindow> window;
@@ -156,8 +144,6 @@ protected:
     bool cancelNoticeOnRequest = false;
     LoopbackHttpsServer server{TestCertificates::serverCertificate, TestCertificates::serverPrivateKey};
     QSslConfiguration savedTls;
-    ToolbarTable::ToolbarTableInstance savedToolbars;
-    HotkeyTable::HotkeyTableInstance savedHotkeys;
 };
 
 // --- soundfont -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 // save-profile sequence, the vowel-chart switches, the Preferences start
 // pages, undo and redo from the toolbar and the set-selection window.
 // Dialogs are never run modally: the window's dialog runner stands in.
+#include "MainWindowFixture.h"
 #include "support/RunShown.h"
 #include "MainWindow/MainWindow.h"
 
@@ -127,27 +128,19 @@ public:
     void updateMainWindowActions() override {}
 };
 
-class SettingsHandlersTest : public ::testing::Test
+class SettingsHandlersTest : public MainWindowFixture
 {
 protected:
-    SettingsHandlersTest() : engine(false)
+    SettingsHandlersTest()
     {
-        engine.create(false);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
-        QSettings().setValue("mainwindow/maximized", false);
-        savedToolbars = ToolbarTable::instance();
         ToolbarTable::instance().rows = {{ToolbarElement(ID_TOOLS_SELECTPROFILE), ToolbarElement(IDC_NUMSLIDERS),
                                           ToolbarElement(IDC_INPUTVOLUME), ToolbarElement(IDC_DYNRANGETOP),
                                           ToolbarElement(IDC_OUTPUTZOOM), ToolbarElement(IDC_NOTE_MIN),
                                           ToolbarElement(IDC_NOTE_MAX), ToolbarElement(IDC_SCALE_MIN),
                                           ToolbarElement(IDC_SCALE_MAX), ToolbarElement(IDC_MASTERVOLUME),
                                           ToolbarElement(ID_EDIT_UNDO), ToolbarElement(ID_EDIT_REDO)}};
-        savedHotkeys = HotkeyTable::instance();
-        HotkeyTable::instance().clear();
         savedProfiles = settingsProfiles;
         settingsProfiles = SettingsSchemaManager();
-        options().getWindowLayout().fullScreen = false;
         engine.getOptions().addOutputZoomListener(&zoom);
     }
     ~SettingsHandlersTest() override
@@ -156,12 +149,8 @@ protected:
         window.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settingsProfiles = savedProfiles;
-        ToolbarTable::copyToLiveTable(savedToolbars);
-        HotkeyTable::instance() = savedHotkeys;
-        engine.shutdown();
     }
 
-    Options::VarnikGraphOptions& options() { return engine.getOptions(); }
     Options::AnalyzerData& analyzer() { return options().getAnalyzerData(); }
 
     void makeWindow()
@@ -220,8 +209,6 @@ protected:
         emit combo->activated(row);
     }
 
-    AppEngine engine;
-    QTemporaryDir store;
     QTemporaryDir files;
     RecordingPrompter prompter;
     FakeProfileServices profileServices;
@@ -229,8 +216,6 @@ protected:
     CountingZoomListener zoom;
     std::function<int(QDialog&)> runner;
     std::unique_ptr<MainWindow> window;
-    ToolbarTable::ToolbarTableInstance savedToolbars;
-    HotkeyTable::HotkeyTableInstance savedHotkeys;
     SettingsSchemaManager savedProfiles;
 };
 

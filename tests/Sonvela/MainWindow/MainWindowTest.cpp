@@ -4,6 +4,7 @@
 // order and the level meter's registration. Dialogs never run modally: the
 // window's dialog runner shows them and waits; questions go to a recording
 // prompter. Settings live in a temporary store per test.
+#include "MainWindowFixture.h"
 #include "support/RunShown.h"
 #include "MainWindow/MainWindow.h"
 
@@ -141,35 +142,18 @@ public:
     mutable SettingsSchema schema;
 };
 
-class MainWindowTest : public ::testing::Test
+class MainWindowTest : public MainWindowFixture
 {
 protected:
-    MainWindowTest() : engine(false)
+    MainWindowTest()
     {
-        engine.create(false);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
-        QCoreApplication::setOrganizationName("Talvik Software");
-        QCoreApplication::setApplicationName("Sonvela");
-        // A stored window state that is not maximized: initWindow then
-        // shows nothing, and each test decides when the window appears.
-        QSettings().setValue("mainwindow/maximized", false);
-        savedToolbars = ToolbarTable::instance();
-        ToolbarTable::instance().rows.clear();
-        savedHotkeys = HotkeyTable::instance();
-        HotkeyTable::instance().clear();
-        options().getWindowLayout().fullScreen = false;
         options().getWindowLayout().windowVisibility.setBits(1u << 10);
     }
     ~MainWindowTest() override
     {
         window.reset();
-        ToolbarTable::copyToLiveTable(savedToolbars);
-        HotkeyTable::instance() = savedHotkeys;
-        engine.shutdown();
     }
 
-    Options::VarnikGraphOptions& options() { return engine.getOptions(); }
 
     void makeWindow()
     {
@@ -194,13 +178,9 @@ protected:
         return element;
     }
 
-    AppEngine engine;
-    QTemporaryDir store;
     QTemporaryDir files;
     RecordingPrompter prompter;
     std::unique_ptr<ProbeWindow> window;
-    ToolbarTable::ToolbarTableInstance savedToolbars;
-    HotkeyTable::HotkeyTableInstance savedHotkeys;
 };
 
 TEST_F(MainWindowTest, ToolbarsFollowTheLiveTable)

@@ -3,6 +3,7 @@
 // are told (re-layout or the update level the engine holds), the check marks,
 // texts and icons of the update pass, and the help dialogs through the
 // window's dialog runner (nothing runs modally).
+#include "MainWindowFixture.h"
 #include "support/RunShown.h"
 #include "MainWindow/MainWindow.h"
 
@@ -73,20 +74,11 @@ public slots:
     void open(const QUrl& url) { opened.push_back(url); }
 };
 
-class MainWindowViewCommandsTest : public ::testing::Test
+class MainWindowViewCommandsTest : public MainWindowFixture
 {
 protected:
-    MainWindowViewCommandsTest() : engine(false)
+    MainWindowViewCommandsTest()
     {
-        engine.create(false);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
-        QSettings().setValue("mainwindow/maximized", false);
-        savedToolbars = ToolbarTable::instance();
-        ToolbarTable::instance().rows.clear();
-        savedHotkeys = HotkeyTable::instance();
-        HotkeyTable::instance().clear();
-        options().getWindowLayout().fullScreen = false;
         window = std::make_unique<CountingWindow>();
         window->setPrompter(&prompter);
         // The file progress window runs to its end; every other dialog is
@@ -109,12 +101,8 @@ protected:
     ~MainWindowViewCommandsTest() override
     {
         window.reset();
-        ToolbarTable::copyToLiveTable(savedToolbars);
-        HotkeyTable::instance() = savedHotkeys;
-        engine.shutdown();
     }
 
-    Options::VarnikGraphOptions& options() { return engine.getOptions(); }
     Options::WindowVisibility& bits() { return options().getWindowLayout().windowVisibility; }
     QAction* action(int id) { return window->actionForCommand(id); }
 
@@ -142,13 +130,9 @@ protected:
         return action(id)->isChecked();
     }
 
-    AppEngine engine;
-    QTemporaryDir store;
     RecordingPrompter prompter;
     std::unique_ptr<CountingWindow> window;
     std::vector<QString> shownDialogs;
-    ToolbarTable::ToolbarTableInstance savedToolbars;
-    HotkeyTable::HotkeyTableInstance savedHotkeys;
 };
 
 TEST_F(MainWindowViewCommandsTest, PaneCommandsChangeTheirBitsAndTellTheViews)
