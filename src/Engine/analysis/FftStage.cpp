@@ -82,6 +82,26 @@ void FftStage::toPower(float lowest)
         dsp::threshold(fftOutput.data(), size / 2, lowest);
 }
 
+void FftStage::transformToPower(const float* alignedInput, float lowest)
+{
+    if (halfPlan == nullptr) {
+        transform(alignedInput);
+        toPower(lowest);
+        return;
+    }
+    executeHalf(alignedInput);
+    dsp::splitPower(halfSpectrum.data(), fftOutput.data(), size, splitTwiddles.data(), lowest);
+}
+
+void FftStage::executeHalf(const float* alignedInput)
+{
+    // N reals read as N/2 interleaved complex values; the plan keeps its
+    // input, the interface just lacks the const.
+    fftwf_execute_dft(static_cast<fftwf_plan>(halfPlan),
+                      reinterpret_cast<fftwf_complex*>(const_cast<float*>(alignedInput)),
+                      reinterpret_cast<fftwf_complex*>(halfSpectrum.data()));
+}
+
 void FftStage::magnitudesInto(float* out) const
 {
     dsp::magnitudes(fftOutput.data(), out, size / 2);
@@ -106,11 +126,7 @@ void FftStage::powerAndDecibels(const float* alignedInput, float* out)
         dsp::powerInPlaceLogScaled(fftOutput.data(), out, size / 2, FLT_MIN, decibelsPerNeperFloat, reference);
         return;
     }
-    // N reals read as N/2 interleaved complex values; the plan keeps its
-    // input, the interface just lacks the const.
-    fftwf_execute_dft(static_cast<fftwf_plan>(halfPlan),
-                      reinterpret_cast<fftwf_complex*>(const_cast<float*>(alignedInput)),
-                      reinterpret_cast<fftwf_complex*>(halfSpectrum.data()));
+    executeHalf(alignedInput);
     dsp::splitPowerLevels(halfSpectrum.data(), fftOutput.data(), out, size, splitTwiddles.data(), FLT_MIN,
                           decibelsPerNeperFloat, reference);
 }

@@ -36,6 +36,10 @@ public:
     // Power of the bins in place over the first N/2 floats of the output;
     // with `lowest` above 0 every value is at least lowest.
     void toPower(float lowest);
+    // transform and toPower(lowest) in one go, from the complex transform
+    // of N/2 points where powerAndDecibels uses it (NaN power then reads as
+    // lowest, or 0); only the power is left in the output.
+    void transformToPower(const float* alignedInput, float lowest);
     // |bin k| of the transformed output into out (N/2 floats).
     void magnitudesInto(float* out) const;
     // The first N floats of the transformed output (bins 0 .. N/2 - 1 as
@@ -71,6 +75,8 @@ public:
     const PowerSpectrumRecord& record() const { return spectrumRecord; }
 
 private:
+    void executeHalf(const float* alignedInput);
+
     int size = 0;
     dsp::RealFft<float> transformer;
     dsp::AlignedBuffer<float> fftOutput;

@@ -212,8 +212,8 @@ void FrequencyAnalyzer::powerSpectrum(const float* samples, float* out)
 {
     if (!isReady())
         return;
-    frontEnd(samples);
-    stage.toPower(FLT_MIN);
+    windowInput(samples);
+    stage.transformToPower(fftInput.data(), FLT_MIN);
     std::copy(stage.output(), stage.output() + binCount, out);
 }
 
@@ -233,8 +233,8 @@ void FrequencyAnalyzer::computePowerSpectrum(const float* samples)
 {
     if (!isReady())
         return;
-    frontEnd(samples);
-    stage.toPower(FLT_MIN);
+    windowInput(samples);
+    stage.transformToPower(fftInput.data(), FLT_MIN);
 }
 
 void FrequencyAnalyzer::clearBuffers()
@@ -247,8 +247,8 @@ void FrequencyAnalyzer::displaySpectrum(const float* samples, float* out, const 
 {
     if (!isReady())
         return;
-    frontEnd(samples);
-    stage.toPower(0.0f);
+    windowInput(samples);
+    stage.transformToPower(fftInput.data(), 0.0f);
     stage.displayInto(map, out);
 }
 

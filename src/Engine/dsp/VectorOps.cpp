@@ -356,8 +356,9 @@ PairPower pairPower(const float* half, int points, int k, float twiddleRe, float
 }
 
 // Written for eight lanes (the shuffles' indices); a template like the other
-// kernels, so that it is inlined into its AVX2 caller only.
-template <typename V, typename I>
+// kernels, so that it is inlined into its AVX2 caller only. Without
+// `withLevels` only the power is written (out is not touched).
+template <typename V, typename I, bool withLevels>
 SONVELA_LANES void splitPowerLevelsKernel(const float* half, float* power, float* out, int points,
                                           const float* twiddles, const LevelScale& level)
 {
@@ -394,15 +395,18 @@ SONVELA_LANES void splitPowerLevelsKernel(const float* half, float* power, float
         up = __builtin_shufflevector(up, up, 0, 1, 4, 5, 2, 3, 6, 7);
         down = __builtin_shufflevector(down, down, 7, 6, 3, 2, 5, 4, 1, 0);
         store(power + k0, up);
-        store(out + k0, levelLanes<V, I>(up, scale, offset));
         store(power + m - k0 - 7, down);
-        store(out + m - k0 - 7, levelLanes<V, I>(down, scale, offset));
+        if (withLevels) {
+            store(out + k0, levelLanes<V, I>(up, scale, offset));
+            store(out + m - k0 - 7, levelLanes<V, I>(down, scale, offset));
+        }
     }
     // Bin 0 is real (the Nyquist bin, Z0.re - Z0.im, is never used); then
     // the pairs after the blocks, k = M/2 with itself.
     const float dc = half[0] + half[1];
     power[0] = flooredLanes(dc * dc, level.floor);
-    levelKernel<V, I>(power, out, 1, level);
+    if (withLevels)
+        levelKernel<V, I>(power, out, 1, level);
     const float* rest = twiddles + 2 * splitBlock * blocks;
     const int first = 1 + splitBlock * blocks;
     for (int k = first; k <= m / 2; ++k, rest += 2) {
@@ -410,7 +414,7 @@ SONVELA_LANES void splitPowerLevelsKernel(const float* half, float* power, float
         power[k] = pair.atK;
         power[m - k] = pair.atMirror;
     }
-    if (first < m - first + 1)
+    if (withLevels && first < m - first + 1)
         levelKernel<V, I>(power + first, out + first, m - 2 * first + 1, level);
 }
 
@@ -418,7 +422,13 @@ __attribute__((target("avx2,fma"))) void splitPowerLevelsAvx2(const float* half,
                                                               int points, const float* twiddles,
                                                               const LevelScale& level)
 {
-    splitPowerLevelsKernel<Floats8, Ints8>(half, power, out, points, twiddles, level);
+    splitPowerLevelsKernel<Floats8, Ints8, true>(half, power, out, points, twiddles, level);
+}
+
+__attribute__((target("avx2,fma"))) void splitPowerAvx2(const float* half, float* power, int points,
+                                                        const float* twiddles, const LevelScale& level)
+{
+    splitPowerLevelsKernel<Floats8, Ints8, false>(half, power, nullptr, points, twiddles, level);
 }
 
 } // namespace
@@ -501,6 +511,15 @@ void splitPowerLevels(const float* half, float* power, float* out, int points, c
                       float scale, float offset)
 {
     splitPowerLevelsAvx2(half, power, out, points, twiddles, levelScaleFor(lowest, scale, offset));
+}
+
+void splitPower(const float* half, float* power, int points, const float* twiddles, float lowest)
+{
+    LevelScale level{};
+    // Only the floor is used; a floor of 0 leaves zero power as it is and
+    // turns NaN into 0.
+    level.floor = lowest > 0.0f ? lowest : 0.0f;
+    splitPowerAvx2(half, power, points, twiddles, level);
 }
 
 void magnitudes(const float* spectrum, float* out, int bins)

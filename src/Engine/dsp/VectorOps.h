@@ -66,6 +66,9 @@ int splitTwiddleCount(int points);
 void makeSplitTwiddles(float* twiddles, int points);
 void splitPowerLevels(const float* half, float* power, float* out, int points, const float* twiddles, float lowest,
                       float scale, float offset);
+// splitPowerLevels without the levels: only power[k] (NaN and anything
+// below lowest as lowest; a lowest of 0 or less keeps zero power as 0).
+void splitPower(const float* half, float* power, int points, const float* twiddles, float lowest);
 // out[k] = naturalLog(max(re_k^2 + im_k^2, lowest)) * scale + offset: the
 // power spectrum and logScaled in one pass. out may be the spectrum.
 void powerLogScaled(const float* spectrum, float* out, int bins, float lowest, float scale,

@@ -341,6 +341,49 @@ TEST(VectorOps, SplitHalfTransformGivesTheRealTransformsPowerAndLevels)
     }
 }
 
+// The power-only split (the display and spectrum paths) against the real
+// transform's power, with and without a floor, whole blocks and a rest.
+TEST(VectorOps, SplitHalfTransformGivesTheRealTransformsPower)
+{
+    if (!dsp::hasSplitKernel())
+        GTEST_SKIP() << "the processor has no AVX2 and FMA; the analyzer uses the real transform";
+    std::mt19937 random(11);
+    std::normal_distribution<float> noise(0.0f, 1e-3f);
+    for (int n : {64, 128, 512, 2048, 8192, 16384}) {
+        dsp::AlignedBuffer<float> input(n + 2), spectrum(n + 2), half(n + 2);
+        for (int i = 0; i < n; ++i)
+            input.data()[i] = static_cast<float>(0.5 * std::sin(2.0 * pi * 21.7 * i / n)
+                                                 + 0.05 * std::cos(2.0 * pi * (n / 4 - 3.2) * i / n))
+                              + noise(random);
+        dsp::RealFft<float> real;
+        ASSERT_TRUE(real.init(n, false));
+        real.forward(input.data(), spectrum.data());
+        fftwf_plan plan = dsp::FftPlanCache::instance().forwardComplexFloat(n / 2);
+        ASSERT_NE(plan, nullptr);
+        std::vector<float> twiddles(static_cast<std::size_t>(dsp::splitTwiddleCount(n)));
+        dsp::makeSplitTwiddles(twiddles.data(), n);
+        fftwf_execute_dft(plan, reinterpret_cast<fftwf_complex*>(input.data()),
+                          reinterpret_cast<fftwf_complex*>(half.data()));
+        double peak = 0.0;
+        for (int k = 0; k < n / 2; ++k)
+            peak = std::max(peak, double(spectrum.data()[2 * k]) * spectrum.data()[2 * k]
+                                      + double(spectrum.data()[2 * k + 1]) * spectrum.data()[2 * k + 1]);
+        for (float lowest : {0.0f, FLT_MIN, 1e-3f}) {
+            // One float past the bins must stay untouched.
+            std::vector<float> power(static_cast<std::size_t>(n / 2 + 1), -1.0f);
+            dsp::splitPower(half.data(), power.data(), n, twiddles.data(), lowest);
+            for (int k = 0; k < n / 2; ++k) {
+                const double re = spectrum.data()[2 * k], im = spectrum.data()[2 * k + 1];
+                const double expected = std::max(re * re + im * im, double(lowest));
+                ASSERT_NEAR(power[static_cast<std::size_t>(k)], expected, 1e-6 * peak)
+                    << n << " bin " << k << " floor " << lowest;
+                ASSERT_GE(power[static_cast<std::size_t>(k)], lowest) << n << " bin " << k;
+            }
+            EXPECT_EQ(power.back(), -1.0f) << n;
+        }
+    }
+}
+
 TEST(VectorOps, PowerSpectrumInPlace)
 {
     std::vector<float> spectrum;
