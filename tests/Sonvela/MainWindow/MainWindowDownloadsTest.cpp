@@ -6,6 +6,7 @@
 // outcomes, the signed offer downloaded and handed to the helper through a
 // fake process starter, the window closing only on the helper's success).
 // Dialogs run through the window's dialog runner, never modally.
+#include "../RecordingProcessStarter.h"
 #include "MainWindowFixture.h"
 #include "MainWindow/MainWindow.h"
 
@@ -68,21 +69,6 @@ protected:
     }
 };
 
-class FakeStarter : public ProcessStarter
-{
-public:
-    void start(const QString& program, const QStringList& arguments,
-               std::function<void(bool, int)> done) override
-    {
-        programs << program;
-        argumentLists << arguments;
-        pending = std::move(done);
-    }
-    QStringList programs;
-    QList<QStringList> argumentLists;
-    std::function<void(bool, int)> pending;
-};
-
 class MainWindowDownloadsTest : public MainWindowFixture
 {
 protected:
@@ -137,7 +123,7 @@ protected:
     }
 
     RecordingPrompter prompter;
-    FakeStarter starter;
+    RecordingProcessStarter starter;
     std::unique_ptr<ClosingWindow> window;
     std::vector<QString> shownDialogs;
     std::vector<QString> noticeTexts;

@@ -3,6 +3,7 @@
 // fetched from; the installer runs as root only through the installed helper
 // (pkexec with an argument list, through a fake starter here), and the
 // window closes only when the helper reports success.
+#include "../RecordingProcessStarter.h"
 #include "update/UpdateInstaller.h"
 #include "update/UpdateOffer.h"
 
@@ -198,21 +199,6 @@ TEST(UpdateHelperCheck, OnlyAClosedRootOwnedHelperIsTrusted)
     }
 }
 
-class FakeStarter : public ProcessStarter
-{
-public:
-    void start(const QString& program, const QStringList& arguments,
-               std::function<void(bool, int)> done) override
-    {
-        programs << program;
-        argumentLists << arguments;
-        pending = std::move(done);
-    }
-    QStringList programs;
-    QList<QStringList> argumentLists;
-    std::function<void(bool, int)> pending;
-};
-
 class FakeInstallServices : public UpdateInstaller::Services
 {
 public:
@@ -261,7 +247,7 @@ protected:
         services.bytes = installer;
     }
 
-    FakeStarter starter;
+    RecordingProcessStarter starter;
     FakeInstallServices services;
     UpdateOffer offer;
 };
@@ -279,7 +265,7 @@ TEST_F(UpdateInstallerTest, TheHelperRunsThroughPkexecAndTheWindowClosesOnlyOnSu
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.exitCode);
-        FakeStarter fresh;
+        RecordingProcessStarter fresh;
         FakeInstallServices window;
         window.bytes = installer;
         UpdateInstaller installer(window, fresh, "/usr/bin/env");

@@ -2,6 +2,7 @@
 // on real frequency views of a session that holds a one-second 440 Hz sine:
 // pointer events reach the views' controllers, the filters go to the
 // spectrum analysis, the tone changes come from the tone selection.
+#include "FrequencyTestSession.h"
 #include "support/SpinUntil.h"
 #include "../../Engine/engine/EngineTestSupport.h"
 #include "../gl/GLTestContext.h"
@@ -40,22 +41,6 @@ namespace
 constexpr int rate = 44100;
 constexpr double toneHz = 440.0;
 
-bool writeSine(const std::string& path)
-{
-    SoundFile file;
-    file.info.samplerate = rate;
-    file.info.channels = 1;
-    file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    if (!file.open(path, SFM_WRITE))
-        return false;
-    std::vector<float> samples(rate);
-    for (int i = 0; i < rate; ++i)
-        samples[std::size_t(i)] = float(0.5 * std::sin(2 * M_PI * toneHz * i / rate));
-    const bool ok = file.writef_float(samples.data(), rate) == rate;
-    file.close();
-    return ok;
-}
-
 class FilterInputTest : public GLTest
 {
 protected:
@@ -66,19 +51,12 @@ protected:
             return;
         h = std::make_unique<engine_test::HeadlessEngine>(rate);
         const std::string path = h->folder.filePath("sine.wav").toStdString();
-        ASSERT_TRUE(writeSine(path));
-        session = h->engine.createFileSession(true, nullptr);
-        ASSERT_NE(session, nullptr);
-        ASSERT_TRUE(session->openFile(path, nullptr));
-        session->initViews(1, width, height, 1, 1.0, width, height);
-        session->getTimeRulerModel()->setCursor(rate / 2);
-        LinLogConverter axis = h->engine.getFrequencyAxis();
-        axis.setScaleMode(1, false);
-        axis.setRange(false, 100.0, 1000.0);
-        axis.setPixelSize(height);
-        session->getFrequencyScale(0) = axis;
-        session->getFrequencyScale(1) = axis;
-        session->setFrequencyScale(axis);
+        ASSERT_TRUE(frequency_test::writeTone(
+            path, rate, [](int i) { return float(0.5 * std::sin(2 * M_PI * toneHz * i / rate)); }));
+        LinLogConverter axis;
+        frequency_test::openToneSession(*h, path, rate, width, height, session, axis);
+        if (HasFatalFailure())
+            return;
         view = std::make_unique<FrequencyViewSpectrogram>(session, nullptr, 0);
         view->setGeometry(QRect(0, 0, width, height));
     }

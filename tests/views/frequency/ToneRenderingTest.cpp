@@ -5,6 +5,7 @@
 // partials' rows, the pitch curve lies on the 220 Hz row, the spectrum shows
 // its peak and the pitch line there, and a frame without new columns sends
 // nothing to the GPU.
+#include "FrequencyTestSession.h"
 #include "support/SpinUntil.h"
 #include "../../Engine/engine/EngineTestSupport.h"
 #include "../gl/GLTestContext.h"
@@ -55,29 +56,18 @@ constexpr double toneHz = 220.0;
 
 bool writeHarmonicTone(const std::string& path, double vibratoCents = 10.0)
 {
-    SoundFile file;
-    file.info.samplerate = rate;
-    file.info.channels = 1;
-    file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    if (!file.open(path, SFM_WRITE))
-        return false;
-    std::vector<float> samples(rate);
     // Six partials falling by 1/h, with a slight vibrato (10 cents at
     // 5.5 Hz) as a voice has: a strictly stationary tone is as periodic at
-    // twice its period as at its own.
+    // twice its period as at its own. Samples come in order.
     double phase = 0.0;
-    for (int i = 0; i < rate; ++i)
-    {
+    return frequency_test::writeTone(path, rate, [&](int i) {
         const double f0 = toneHz * std::pow(2.0, vibratoCents / 1200.0 * std::sin(2 * M_PI * 5.5 * i / rate));
         phase += 2 * M_PI * f0 / rate;
         double v = 0.0;
         for (int partial = 1; partial <= 6; ++partial)
             v += std::sin(partial * phase) / partial;
-        samples[std::size_t(i)] = float(0.25 * v);
-    }
-    const bool ok = file.writef_float(samples.data(), rate) == rate;
-    file.close();
-    return ok;
+        return float(0.25 * v);
+    });
 }
 
 class ToneRenderingTest : public GLTest
@@ -91,21 +81,8 @@ protected:
         h = std::make_unique<engine_test::HeadlessEngine>(rate);
         const std::string path = h->folder.filePath("tone.wav").toStdString();
         ASSERT_TRUE(writeHarmonicTone(path, vibratoCents()));
-        session = h->engine.createFileSession(true, nullptr);
-        ASSERT_NE(session, nullptr);
-        ASSERT_TRUE(session->openFile(path, nullptr));
-        session->initViews(1, width, height, 1, 1.0, width, height);
-        Options::VarnikGraphOptions& options = h->engine.getOptions();
-        options.drawTempered = false;
-        session->getTimeRulerModel()->setCursor(rate / 2);
-        // A logarithmic axis from 100 Hz to 1 kHz, for both views.
-        axis = h->engine.getFrequencyAxis();
-        axis.setScaleMode(1, false);
-        axis.setRange(false, 100.0, 1000.0);
-        axis.setPixelSize(height);
-        session->getFrequencyScale(0) = axis;
-        session->getFrequencyScale(1) = axis;
-        session->setFrequencyScale(axis);
+        h->engine.getOptions().drawTempered = false;
+        frequency_test::openToneSession(*h, path, rate, width, height, session, axis);
     }
     virtual double vibratoCents() const { return 10.0; }
     void TearDown() override
