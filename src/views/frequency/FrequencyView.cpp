@@ -940,7 +940,9 @@ StatusbarInfo& FrequencyView::getStatusbarInfo()
 void FrequencyView::fillStatusbarInfo(StatusbarInfo& info)
 {
     FileSession* session = getSession();
-    if (!session || !cursorInside || cursorPositionPixel < 0)
+    // -1 is "no position"; a level below the shown range maps to a pixel
+    // left of or below the axis and still reads out.
+    if (!session || !cursorInside || cursorPositionPixel == -1)
         return;
     const FreqViewModelInput* input = session->getFreqViewModelInput();
     const TimeRulerModel* ruler = session->getTimeRulerModel();

@@ -1040,6 +1040,17 @@ TEST_F(FrequencyViewInputTest, SpectrumCursorTakesTheLevelUnderIt)
     EXPECT_EQ(spectrum->getCursorPositionPixel(), spectrum->levelPixel(spectrum->getCursorLevel()));
     mouse(spectrum.get(), QEvent::MouseButtonRelease, QPoint(60, rowOf(228.0)));
 
+    // A level below the shown range still reads out in the status bar: only
+    // its level line lies off the axis.
+    spectrum->setIntensityRange(peak + 10.0, 20.0);
+    options.snapMode = 0;
+    mouse(spectrum.get(), QEvent::MouseMove, QPoint(40, rowOf(300.0)), Qt::NoButton);
+    ASSERT_TRUE(spectrum->isCursorLevelValid());
+    EXPECT_LT(spectrum->getCursorPositionPixel(), -1);
+    EXPECT_FALSE(host.last.frequencyText.isEmpty());
+    EXPECT_FALSE(host.last.noteText.isEmpty());
+    EXPECT_EQ(host.last.levelText, QString::asprintf("%.1f dB", double(spectrum->getCursorLevel())));
+
     // Over the spectrogram the cursor has no level of its own.
     mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, rowOf(300.0)), Qt::NoButton);
     EXPECT_FALSE(spectrogram->isCursorLevelValid());
