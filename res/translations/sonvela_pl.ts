@@ -5,311 +5,311 @@
     <name>AmbitusView</name>
     <message>
         <source>Transparency: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość: %1%</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia analizatora</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Analyzer Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Ustawienia analizatora&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość próbkowania:</translation>
     </message>
     <message>
         <source>samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>próbek na sekundę</translation>
     </message>
     <message>
         <source>Spectrogram Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość spektrogramu:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Frequency Resolution = Analyzer Accuracy&lt;/b&gt;&lt;br/&gt;Difference in Hertz between two frequencies that the analyzer can distinguish.&lt;br/&gt;&lt;font color=&quot;red&quot;&gt;&lt;b&gt;Caution:&lt;/b&gt;&lt;/font&gt; High accuracy requires more processing power and can slow down your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Rozdzielczość częstotliwościowa = dokładność analizatora&lt;/b&gt;&lt;br/&gt;Najmniejsza różnica w hercach między dwiema częstotliwościami, które analizator potrafi rozróżnić.&lt;br/&gt;&lt;font color=&quot;red&quot;&gt;&lt;b&gt;Uwaga:&lt;/b&gt;&lt;/font&gt; wysoka dokładność wymaga większej mocy obliczeniowej i może spowolnić komputer.</translation>
     </message>
     <message>
         <source>Spectrum Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość widma:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Spectrum Frequency Resolution&lt;/b&gt;&lt;br/&gt;The spectrum on the short-term view can use a higher frequency resolution&lt;br/&gt;than the spectrogram to enable very high precision measurements without&lt;br/&gt;slowing down the computer too much.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Rozdzielczość częstotliwościowa widma&lt;/b&gt;&lt;br/&gt;Widmo w widoku krótkoterminowym może mieć wyższą rozdzielczość częstotliwościową&lt;br/&gt;niż spektrogram, co pozwala na bardzo precyzyjne pomiary bez&lt;br/&gt;nadmiernego obciążania komputera.</translation>
     </message>
     <message>
         <source>Spectrum Time Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość czasowa widma:</translation>
     </message>
     <message>
         <source>Use longest available duration for best frequency accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj najdłuższego dostępnego czasu dla najlepszej dokładności częstotliwości</translation>
     </message>
     <message>
         <source>If checked, set the time resolution such that the entire FFT is filled with data for each update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zaznaczeniu rozdzielczość czasowa jest ustawiana tak, by przy każdej aktualizacji całe okno FFT było wypełnione danymi.</translation>
     </message>
     <message>
         <source>Average Duration for Spectrum and Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas uśredniania widma i wysokości dźwięku:</translation>
     </message>
     <message>
         <source>Pitch Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie wysokości dźwięku</translation>
     </message>
     <message>
         <source>Pitch Detection Time Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość czasowa wykrywania wysokości dźwięku:</translation>
     </message>
     <message>
         <source>Lowest Frequency to detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Najniższa wykrywana częstotliwość:</translation>
     </message>
     <message>
         <source>Minimum Clarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna wyrazistość:</translation>
     </message>
     <message>
         <source>Minimum Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalne natężenie:</translation>
     </message>
     <message>
         <source>prefer harmonic fundamental</source>
-        <translation type="unfinished"></translation>
+        <translation>preferuj harmoniczny ton podstawowy</translation>
     </message>
     <message>
         <source>FFT-Window Function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja okna FFT:</translation>
     </message>
     <message>
         <source>The window function is applied to each buffer to reduce frequency leakage.&lt;br/&gt;Refer to the documentation for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja okna jest stosowana do każdego bufora, aby ograniczyć przeciek widma.&lt;br/&gt;Szczegóły znajdziesz w dokumentacji.</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <source>Reset all options on this dialog to the factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć ustawienia fabryczne wszystkich opcji w tym oknie.</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerOutputOptionsDialog</name>
     <message>
         <source>Long-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok długoterminowy</translation>
     </message>
     <message>
         <source>&lt;b&gt;Long-term view&lt;/b&gt;&lt;br/&gt;Display the long-term view, which may contain the spectrogram and the fundamental pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Widok długoterminowy&lt;/b&gt;&lt;br/&gt;Wyświetla widok długoterminowy, który może zawierać spektrogram i przebieg częstotliwości podstawowej.</translation>
     </message>
     <message>
         <source>Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogram</translation>
     </message>
     <message>
         <source>The spectrogram shows how the frequency intensities change over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogram pokazuje, jak natężenie poszczególnych częstotliwości zmienia się w czasie.</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość dźwięku</translation>
     </message>
     <message>
         <source>If enabled, the frequency of the fundamental pitch will be marked on top of the spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu częstotliwość podstawowa jest zaznaczana na spektrogramie.</translation>
     </message>
     <message>
         <source>Mean Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia wysokość dźwięku</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiatura fortepianu</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięciolinia</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>pionowo</translation>
     </message>
     <message>
         <source>Spectrogram has vertical frequency axis, and horizontal time axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogram ma pionową oś częstotliwości i poziomą oś czasu.</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>poziomo</translation>
     </message>
     <message>
         <source>Spectrogram has horizontal frequency axis, and vertical time axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogram ma poziomą oś częstotliwości i pionową oś czasu.</translation>
     </message>
     <message>
         <source>Short-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok krótkoterminowy</translation>
     </message>
     <message>
         <source>&lt;b&gt;Short-term view&lt;/b&gt;&lt;br/&gt;Display the short-term view, which may contain the spectrum, the long-term average spectrum, and the pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Widok krótkoterminowy&lt;/b&gt;&lt;br/&gt;Wyświetla widok krótkoterminowy, który może zawierać widmo, długoterminowe widmo uśrednione i wysokość dźwięku.</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo</translation>
     </message>
     <message>
         <source>The spectrum displays the intensities of each frequency at the current time position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo pokazuje natężenie każdej częstotliwości w bieżącym położeniu w czasie.</translation>
     </message>
     <message>
         <source>Average Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo uśrednione</translation>
     </message>
     <message>
         <source>Display the average spectrum for the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla widmo uśrednione dla bieżącego zaznaczenia.</translation>
     </message>
     <message>
         <source>Show the current fundamental pitch on top of the spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje bieżącą częstotliwość podstawową na widmie.</translation>
     </message>
     <message>
         <source>Spectrum has vertical frequency axis, and horizontal intensity axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo ma pionową oś częstotliwości i poziomą oś natężenia.</translation>
     </message>
     <message>
         <source>Spectrum has horizontal frequency axis, and vertical intensity axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo ma poziomą oś częstotliwości i pionową oś natężenia.</translation>
     </message>
     <message>
         <source>Spectrum Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj widma</translation>
     </message>
     <message>
         <source>Outline only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko kontur</translation>
     </message>
     <message>
         <source>Monochrome Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnienie jednobarwne</translation>
     </message>
     <message>
         <source>Outline and Monochrome Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur i wypełnienie jednobarwne</translation>
     </message>
     <message>
         <source>Colored Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnienie kolorowe</translation>
     </message>
     <message>
         <source>Outline and Colored Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur i wypełnienie kolorowe</translation>
     </message>
     <message>
         <source>Normalize Spectrum to loudest intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizuj widmo do najgłośniejszego natężenia</translation>
     </message>
     <message>
         <source>Normalize the spectrum so that the loudest point has 0dB, and all other points are scaled relative to that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizuje widmo tak, że najgłośniejszy punkt ma 0 dB, a wszystkie pozostałe są skalowane względem niego.</translation>
     </message>
     <message>
         <source>Pitch and Cursor Text Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie wysokości dźwięku i danych kursora</translation>
     </message>
     <message>
         <source>Note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nuty</translation>
     </message>
     <message>
         <source>If enabled, the note name of the pitch under the current cursor pos will be printed on the secondary spectrum.&lt;br/&gt;Hence, the note name will only be visible if the secondary spectrum is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu nazwa nuty odpowiadającej wysokości dźwięku w położeniu kursora jest wypisywana na widmie pomocniczym.&lt;br/&gt;Nazwa nuty jest więc widoczna tylko wtedy, gdy widmo pomocnicze jest włączone.</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Display the frequency of the current pitch on the secondary spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla częstotliwość bieżącego dźwięku na widmie pomocniczym.</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Natężenie</translation>
     </message>
     <message>
         <source>Show current note on piano and staff view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj bieżącą nutę na klawiaturze i pięciolinii</translation>
     </message>
     <message>
         <source>If enabled, the note of the current cursor pos will be highlighted as pressed key on the piano, and as musical note on the staff view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu nuta w położeniu kursora jest wyróżniana jako wciśnięty klawisz na klawiaturze fortepianu i jako nuta na pięciolinii.</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerViewSettingsParent</name>
     <message>
         <source>Analyzer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok analizy</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Analyzer View&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Widok analizy&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Acoustic</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustyka</translation>
     </message>
     <message>
         <source>Vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Wibrato</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
     <message>
         <source>Developed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorzy</translation>
     </message>
     <message>
         <source>Conception and Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncepcja i projekt</translation>
     </message>
     <message>
         <source>Software Development &amp;amp; Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Programowanie &amp;amp; testy</translation>
     </message>
     <message>
         <source>Libraries and Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteki i moduły</translation>
     </message>
     <message>
         <source>License terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunki licencji</translation>
     </message>
     <message>
         <source>View our license terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobacz warunki licencji</translation>
     </message>
     <message>
         <source>https://sonvela.org/license.html</source>
-        <translation type="unfinished"></translation>
+        <translation>https://sonvela.org/license.html</translation>
     </message>
 </context>
 <context>
@@ -349,789 +349,793 @@ Sonvela uruchamia się z ustawieniami standardowymi.</translation>
     <name>ColorGradientEditor</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Set Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kolor</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>ColorPanelButton2</name>
     <message>
         <source>Set color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kolor: %1</translation>
     </message>
     <message>
         <source>Pick color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolor: %1</translation>
     </message>
 </context>
 <context>
     <name>ColorSchemeDialog</name>
     <message>
         <source>Colormap Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor map kolorów</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Colormap Editor&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Edytor map kolorów&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Selected Colormap</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana mapa kolorów</translation>
     </message>
     <message>
         <source>Select the current colormap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz bieżącą mapę kolorów.</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę / kopiuj</translation>
     </message>
     <message>
         <source>Save current colormap under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżącą mapę kolorów pod nową nazwą.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Delete current colormap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń bieżącą mapę kolorów.</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do odczytu</translation>
     </message>
     <message>
         <source>Make current color profile read-only to prevent accidental changes or deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw bieżącą mapę kolorów jako tylko do odczytu, aby zapobiec przypadkowym zmianom lub usunięciu.</translation>
     </message>
 </context>
 <context>
     <name>ColorSchemeLinkedColors</name>
     <message>
         <source>Linked UI Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiązane kolory interfejsu</translation>
     </message>
 </context>
 <context>
     <name>ColorSchemeSettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Displayed Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlany zakres dynamiki</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <source>use current peak</source>
-        <translation type="unfinished"></translation>
+        <translation>użyj bieżącego szczytu</translation>
     </message>
     <message>
         <source>If set, the loudest part in the current recording will be used as dynamic range top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zaznaczeniu najgłośniejszy fragment bieżącego nagrania wyznacza górną granicę zakresu dynamiki.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Dynamic Range Top (Brightness)&lt;/b&gt;&lt;br/&gt;Determines the saturation point of the colormap.&lt;br/&gt;All intensities above this value will be displayed as maximum intensity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Górna granica zakresu dynamiki (jasność)&lt;/b&gt;&lt;br/&gt;Określa punkt nasycenia mapy kolorów.&lt;br/&gt;Wszystkie natężenia powyżej tej wartości są wyświetlane jako natężenie maksymalne.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Displayed Dynamic Range (Contrast)&lt;/b&gt;&lt;br/&gt;With a large dynamic range, both very loud and very quiet parts will be displayed at the same time.&lt;br/&gt;With a narrow dynamic range, only the louder parts will be shown.&lt;br/&gt;This reduces detail but adds clarity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Wyświetlany zakres dynamiki (kontrast)&lt;/b&gt;&lt;br/&gt;Przy szerokim zakresie dynamiki widoczne są jednocześnie fragmenty bardzo głośne i bardzo ciche.&lt;br/&gt;Przy wąskim zakresie dynamiki widoczne są tylko głośniejsze fragmenty.&lt;br/&gt;Zmniejsza to szczegółowość, ale zwiększa czytelność.</translation>
     </message>
     <message>
         <source>Control Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty kontrolne</translation>
     </message>
     <message>
         <source>Space Evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmieść równomiernie</translation>
     </message>
     <message>
         <source>Click to arrange all control points so they are spaced evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby rozmieścić wszystkie punkty kontrolne w równych odstępach.</translation>
     </message>
     <message>
         <source>Reverse Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć kolejność</translation>
     </message>
     <message>
         <source>Click to reverse the order of the control points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby odwrócić kolejność punktów kontrolnych.</translation>
     </message>
     <message>
         <source>Interpolation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolacja:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj</translation>
     </message>
     <message>
         <source>Use Function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj funkcji:</translation>
     </message>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie:</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniowa</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Gładka</translation>
     </message>
     <message>
         <source>Sinebow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinebow</translation>
     </message>
 </context>
 <context>
     <name>CustomizeAmbitusDataCtrl</name>
     <message>
         <source>Number of Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba ścieżek</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka</translation>
     </message>
     <message>
         <source>Start color to end color</source>
-        <translation type="unfinished"></translation>
+        <translation>Od koloru początkowego do końcowego</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczysty</translation>
     </message>
     <message>
         <source>Start Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor początkowy</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>End Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor końcowy</translation>
     </message>
 </context>
 <context>
     <name>CustomizeAmbitusViewDialog</name>
     <message>
         <source>Fundamental Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakresy częstotliwości podstawowej</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Fundamental Ranges&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Zakresy częstotliwości podstawowej&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Uncheck &apos;Show in list&apos; to hide this category and all of its contents from the drop-down list on the Staff view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacz „Pokaż na liście”, aby ukryć tę kategorię wraz z całą zawartością na liście rozwijanej pięciolinii.</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę / kopiuj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do odczytu</translation>
     </message>
     <message>
         <source>Show in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż na liście</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w górę</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w dół</translation>
     </message>
 </context>
 <context>
     <name>CustomizeFontsAndColorsCtrlForm</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Fonts and Colors&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Czcionki i kolory&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę / kopiuj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do odczytu</translation>
     </message>
 </context>
 <context>
     <name>CustomizeFontsAndColorsDialog</name>
     <message>
         <source>Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionki i kolory</translation>
     </message>
 </context>
 <context>
     <name>CustomizeHotkeysDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty klawiaturowe</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Keyboard Shortcuts&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Skróty klawiaturowe&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę / kopiuj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do odczytu</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres</translation>
     </message>
     <message>
         <source>Add Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj skrót</translation>
     </message>
     <message>
         <source>Clear Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń skrót</translation>
     </message>
 </context>
 <context>
     <name>CustomizeLinkedColorsCtrl</name>
     <message>
         <source>Use scheme colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj koloru schematu</translation>
     </message>
 </context>
 <context>
     <name>CustomizeOtherDialog</name>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zaawansowane</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Advanced Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Ustawienia zaawansowane&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>CustomizeOtherOptionsCtrl</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędy</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenia</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikaty</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debugowanie</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Encoders</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodery</translation>
     </message>
     <message>
         <source>MP3 Compression Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość kompresji MP3</translation>
     </message>
     <message>
         <source>Insane (320kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Najwyższa (320 kb/s)</translation>
     </message>
     <message>
         <source>Extreme (200-240kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoka (200–240 kb/s)</translation>
     </message>
     <message>
         <source>Standard (170-210kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowa (170–210 kb/s)</translation>
     </message>
     <message>
         <source>Medium (150-180kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia (150–180 kb/s)</translation>
     </message>
     <message>
         <source>Show all secondary time scales (for Waveform, EGG, Vibrato)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj wszystkie pomocnicze skale czasu (przebieg fali, EGG, wibrato)</translation>
     </message>
     <message>
         <source>Spectrogram Scroll Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb przewijania spektrogramu</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewijanie ciągłe</translation>
     </message>
     <message>
         <source>Paging</source>
-        <translation type="unfinished"></translation>
+        <translation>Stronicowanie</translation>
     </message>
     <message>
         <source>Toolbar Icon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar ikon paska narzędzi</translation>
     </message>
     <message>
         <source>Extra Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo małe</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Małe</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalne</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Duże</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo duże</translation>
     </message>
     <message>
         <source>Show context menu titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj tytuły menu kontekstowych</translation>
     </message>
     <message>
         <source>Audio Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsystem dźwięku</translation>
     </message>
     <message>
         <source>Backend P</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsystem P</translation>
     </message>
     <message>
         <source>Backend R</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsystem R</translation>
     </message>
     <message>
         <source>You have changed the display language.
 Please restart the application for all changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono język interfejsu.
+Uruchom program ponownie, aby wszystkie zmiany zostały zastosowane.</translation>
     </message>
 </context>
 <context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Downloading soundfont for piano playback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie banku brzmień do odtwarzania fortepianu...</translation>
     </message>
 </context>
 <context>
     <name>EggSettingsDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia EGG</translation>
     </message>
     <message>
         <source>&lt;b&gt;EGG History&lt;/b&gt;&lt;br/&gt;Display the EGG History, which shows a long-term view&lt;br/&gt;of the Closed Quotient (CQ) and/or the Wavegram.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Historia EGG&lt;/b&gt;&lt;br/&gt;Wyświetla historię EGG, czyli widok długoterminowy&lt;br/&gt;współczynnika zamknięcia (CQ) i/lub wavegramu.</translation>
     </message>
     <message>
         <source>Contact Quotient (CQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik kontaktu (CQ)</translation>
     </message>
     <message>
         <source>dEGG Max and Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum i minimum dEGG</translation>
     </message>
     <message>
         <source>EGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavegram EGG</translation>
     </message>
     <message>
         <source>dEGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavegram dEGG</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The EGG Wavegram will be enabled in future versions of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wavegram EGG zostanie udostępniony w przyszłych wersjach programu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The dEGG Wavegram will be enabled in future versions of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wavegram dEGG zostanie udostępniony w przyszłych wersjach programu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Short-term Audio / EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótkoterminowy dźwięk / EGG</translation>
     </message>
     <message>
         <source>&lt;b&gt;Short-term Audio / EGG&lt;/b&gt;&lt;br/&gt;Display a short-term view of&lt;br/&gt;the Audio and EGG signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Krótkoterminowy dźwięk / EGG&lt;/b&gt;&lt;br/&gt;Wyświetla widok krótkoterminowy&lt;br/&gt;sygnału dźwiękowego i sygnału EGG.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Audio Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochodna dźwięku</translation>
     </message>
     <message>
         <source>Electroglottograph (EGG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroglotograf (EGG)</translation>
     </message>
     <message>
         <source>EGG Derivative (dEGG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochodna EGG (dEGG)</translation>
     </message>
     <message>
         <source>Contact Quotient </source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik kontaktu </translation>
     </message>
     <message>
         <source>CQ Determination Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda wyznaczania CQ:</translation>
     </message>
     <message>
         <source>Criterion Level for Close and Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom kryterialny dla zamknięcia i otwarcia</translation>
     </message>
     <message>
         <source>Close: dEGG Max, Open: dEGG Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknięcie: maks. dEGG, otwarcie: min. dEGG</translation>
     </message>
     <message>
         <source>Close: dEGG Max, Open: Criterion Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknięcie: maks. dEGG, otwarcie: poziom kryterialny</translation>
     </message>
     <message>
         <source>Criterion Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom kryterialny:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Criterion Level&lt;/b&gt;&lt;br/&gt;The Criterion Level (or CL) is an imaginary line that is drawn across the EGG signal.&lt;br/&gt;The parts of the signal above the CL line are counted as closed, and the parts below&lt;br/&gt;the line are counted as open.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Poziom kryterialny&lt;/b&gt;&lt;br/&gt;Poziom kryterialny (CL) to umowna linia poprowadzona w poprzek sygnału EGG.&lt;br/&gt;Fragmenty sygnału powyżej linii CL są liczone jako faza zamknięcia, a fragmenty poniżej&lt;br/&gt;linii jako faza otwarcia.</translation>
     </message>
     <message>
         <source>Wavegrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavegramy</translation>
     </message>
     <message>
         <source>EGG Wavegram Colormap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa kolorów wavegramu EGG:</translation>
     </message>
     <message>
         <source>dEGG Wavegram Colormap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa kolorów wavegramu dEGG:</translation>
     </message>
     <message>
         <source>Display Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaryzacja wyświetlania</translation>
     </message>
     <message>
         <source>invert audio polarity for display</source>
-        <translation type="unfinished"></translation>
+        <translation>odwróć polaryzację dźwięku przy wyświetlaniu</translation>
     </message>
     <message>
         <source>invert EGG polarity for display</source>
-        <translation type="unfinished"></translation>
+        <translation>odwróć polaryzację EGG przy wyświetlaniu</translation>
     </message>
 </context>
 <context>
     <name>ExportHotkeyDialog</name>
     <message>
         <source>Export with Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport skrótem klawiszowym</translation>
     </message>
     <message>
         <source>Your settings have been saved.
 You can now press (%1) whenever you want to capture a new image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zostały zapisane.
+Od teraz możesz nacisnąć (%1), aby w dowolnej chwili zapisać nowy obraz.</translation>
     </message>
     <message>
         <source>include mouse cursor in capture</source>
-        <translation type="unfinished"></translation>
+        <translation>uwzględnij kursor myszy na zrzucie</translation>
     </message>
 </context>
 <context>
     <name>ExportMidiFileDialog</name>
     <message>
         <source>Export Midi File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport pliku MIDI</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku:</translation>
     </message>
     <message>
         <source>MIDI Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport MIDI:</translation>
     </message>
     <message>
         <source>Only fundamental pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko częstotliwość podstawowa</translation>
     </message>
     <message>
         <source>Fundamental and overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton podstawowy i alikwoty</translation>
     </message>
     <message>
         <source>Adjust pitch to nearest piano note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj wysokość do najbliższego klawisza fortepianu</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>MIDI Files (*.mid);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki MIDI (*.mid);;Wszystkie pliki (*.*)</translation>
     </message>
 </context>
 <context>
     <name>ExportMp3OptionsDialog</name>
     <message>
         <source>Mp3 Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje eksportu MP3</translation>
     </message>
     <message>
         <source>Bitrate (kbit/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływność (kb/s):</translation>
     </message>
     <message>
         <source>Specify the average bitrate in kbit/s.
 A higher value means better quality,
 but will also result in a larger file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj średnią przepływność w kb/s.
+Wyższa wartość oznacza lepszą jakość,
+ale także większy plik.</translation>
     </message>
     <message>
         <source>320</source>
-        <translation type="unfinished"></translation>
+        <translation>320</translation>
     </message>
     <message>
         <source>245</source>
-        <translation type="unfinished"></translation>
+        <translation>245</translation>
     </message>
     <message>
         <source>225</source>
-        <translation type="unfinished"></translation>
+        <translation>225</translation>
     </message>
     <message>
         <source>190</source>
-        <translation type="unfinished"></translation>
+        <translation>190</translation>
     </message>
     <message>
         <source>175</source>
-        <translation type="unfinished"></translation>
+        <translation>175</translation>
     </message>
     <message>
         <source>165</source>
-        <translation type="unfinished"></translation>
+        <translation>165</translation>
     </message>
     <message>
         <source>130</source>
-        <translation type="unfinished"></translation>
+        <translation>130</translation>
     </message>
     <message>
         <source>115</source>
-        <translation type="unfinished"></translation>
+        <translation>115</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>85</source>
-        <translation type="unfinished"></translation>
+        <translation>85</translation>
     </message>
     <message>
         <source>65</source>
-        <translation type="unfinished"></translation>
+        <translation>65</translation>
     </message>
 </context>
 <context>
     <name>FFmpeg</name>
     <message>
         <source>Converting audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertowanie pliku dźwiękowego</translation>
     </message>
     <message>
         <source>Adding audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodawanie ścieżki dźwiękowej</translation>
     </message>
 </context>
 <context>
     <name>FileProgressDialog</name>
     <message>
         <source>%1:%2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2 min</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source> (%1 left)</source>
-        <translation type="unfinished"></translation>
+        <translation> (pozostało %1)</translation>
     </message>
     <message>
         <source>Edit file</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja pliku</translation>
     </message>
 </context>
 <context>
     <name>ImportProfileDialog</name>
     <message>
         <source>Import Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj profil</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik:</translation>
     </message>
     <message>
         <source>Profile Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj profilu:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis:</translation>
     </message>
 </context>
 <context>
     <name>InsertSilenceDialog</name>
     <message>
         <source>Insert Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw ciszę</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania:</translation>
     </message>
     <message>
         <source>The file cannot grow by %1 seconds: it would become longer than a file can be. Choose a shorter duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku nie można wydłużyć o %1 s: przekroczyłby największą możliwą długość pliku. Wybierz krótszy czas trwania.</translation>
     </message>
 </context>
 <context>
     <name>InstallYTDownloadDialog</name>
     <message>
         <source>Enable video downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz pobieranie filmów</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastrzeżenie</translation>
     </message>
     <message>
         <source>Opening videos from the web will install and use the external program &lt;b&gt;yt-dl&lt;/b&gt; provided by the website &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. This will enable opening videos from &lt;a href=&quot;%2&quot;&gt;those websites&lt;/a&gt;.&lt;br/&gt;Talvik Software is not affiliated with yt-dl and makes no claims or guarantees about its availability, functionality, or safety. By proceeding, you agree that you will use this program at your own risk, including the risk that it may damage your computer or cause a loss of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie filmów z internetu zainstaluje i będzie używać zewnętrznego programu &lt;b&gt;yt-dl&lt;/b&gt; udostępnianego przez witrynę &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Umożliwi to otwieranie filmów z &lt;a href=&quot;%2&quot;&gt;tych witryn&lt;/a&gt;.&lt;br/&gt;Talvik Software nie jest powiązana z yt-dl i nie składa żadnych zapewnień ani gwarancji co do jego dostępności, działania ani bezpieczeństwa. Kontynuując, zgadzasz się, że używasz tego programu na własne ryzyko, w tym ryzyko uszkodzenia komputera lub utraty danych.</translation>
     </message>
     <message>
         <source>While some video hosting websites allow the downloading of content from their site for personal use, others forbid the downloading of videos from their site in their terms of service. By proceeding, you agree to ensure compliance with the terms and conditions of all websites that you use at your own responsibility and risk. You also agree to take responsibility for ensuring your compliance with applicable laws in your local jurisdiction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre serwisy z filmami pozwalają pobierać swoje treści na użytek osobisty, inne zabraniają tego w swoich warunkach korzystania. Kontynuując, zobowiązujesz się na własną odpowiedzialność i ryzyko przestrzegać warunków wszystkich serwisów, z których korzystasz. Bierzesz też na siebie odpowiedzialność za przestrzeganie przepisów prawa obowiązujących w Twoim miejscu zamieszkania.</translation>
     </message>
     <message>
         <source>I understand and agree to these terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem i akceptuję te warunki.</translation>
     </message>
 </context>
 <context>
@@ -1161,11 +1165,11 @@ but will also result in a larger file.</source>
     <name>LevelMeterSlider</name>
     <message>
         <source>Input Volume for &apos;%1&apos;: %.0f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność wejścia „%1”: %.0f%%</translation>
     </message>
     <message>
         <source>Enable monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz odsłuch</translation>
     </message>
 </context>
 <context>
