@@ -1176,2363 +1176,2492 @@ ale także większy plik.</translation>
     <name>MainWindow</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje</translation>
     </message>
     <message>
         <source>No soundfont for piano playback: install the package fluid-soundfont-gm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak banku brzmień do odtwarzania fortepianu: zainstaluj pakiet fluid-soundfont-gm.</translation>
     </message>
     <message>
         <source>Piano playback needs a soundfont, which is not installed.&lt;br/&gt;Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie fortepianu wymaga banku brzmień, który nie jest zainstalowany.&lt;br/&gt;Pobrać go teraz?</translation>
     </message>
     <message>
         <source>Downloading soundfont for piano playback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie banku brzmień do odtwarzania fortepianu...</translation>
     </message>
     <message>
         <source>The soundfont could not be downloaded, and therefore, piano playback will be disabled.&lt;br/&gt;Please ensure that your computer is connected to the internet and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać banku brzmień, dlatego odtwarzanie fortepianu zostanie wyłączone.&lt;br/&gt;Sprawdź, czy komputer jest połączony z internetem, i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji...</translation>
     </message>
     <message>
         <source>Edit file</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja pliku</translation>
     </message>
     <message>
         <source>Piano and Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiatura i pięciolinia</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientacja</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Transparent sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczyste suwaki</translation>
     </message>
     <message>
         <source>Draw piano note lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj linie nut fortepianu</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>Open Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd otwierania</translation>
     </message>
     <message>
         <source>Could not open the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku: %1</translation>
     </message>
     <message>
         <source>Not enough Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci</translation>
     </message>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci</translation>
     </message>
     <message>
         <source>Audio Files (</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki dźwiękowe (</translation>
     </message>
     <message>
         <source>Open Audio or Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik dźwiękowy lub wideo</translation>
     </message>
     <message>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil</translation>
     </message>
     <message>
         <source>Number of overtone sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba suwaków alikwotów</translation>
     </message>
     <message>
         <source>Set the number of fixed overtone sliders visible on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw liczbę stałych suwaków alikwotów widocznych na ekranie</translation>
     </message>
     <message>
         <source>Brightness: Dynamic range top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność: górna granica zakresu dynamiki</translation>
     </message>
     <message>
         <source>Contrast: Displayed dynamic range</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast: wyświetlany zakres dynamiki</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuta:</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Natężenie:</translation>
     </message>
     <message>
         <source>Displayed Dynamic Range (Contrast): %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlany zakres dynamiki (kontrast): %1 dB</translation>
     </message>
     <message>
         <source>Dynamic Range Top (Brightness): %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Górna granica zakresu dynamiki (jasność): %1 dB</translation>
     </message>
     <message>
         <source>Master Volume for all audio playback: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność główna całego odtwarzania: %1%</translation>
     </message>
     <message>
         <source>This feature is not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcja nie jest jeszcze dostępna.</translation>
     </message>
     <message>
         <source>Sonvela</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonvela</translation>
     </message>
     <message>
         <source>%1 applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano: %1.</translation>
     </message>
     <message>
         <source>The profile &apos;%1&apos; was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano profil „%1”.</translation>
     </message>
     <message>
         <source>Hide all markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj wszystkie znaczniki</translation>
     </message>
     <message>
         <source>Show all markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystkie znaczniki</translation>
     </message>
     <message>
         <source>Current translation was reloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące tłumaczenie zostało wczytane ponownie.</translation>
     </message>
     <message>
         <source>Sonvela %1 is available.&lt;br/&gt;Download and install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest wersja Sonvela %1.&lt;br/&gt;Pobrać ją i zainstalować teraz?</translation>
     </message>
 </context>
 <context>
     <name>MainWindowBase</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzy nowy dokument
+Nowy</translation>
     </message>
     <message>
         <source>&amp;Open Local File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz plik lokalny...</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera istniejący dokument
+Otwórz</translation>
     </message>
     <message>
         <source>Open &amp;Video Link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;link do filmu...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje aktywny dokument
+Zapisz</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;jako...</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje aktywny dokument pod nową nazwą
+Zapisz jako</translation>
     </message>
     <message>
         <source>Save a&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;wszystkie</translation>
     </message>
     <message>
         <source>Save all open documents
 Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje wszystkie otwarte dokumenty
+Zapisz wszystkie</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;mknij</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka aktywny dokument
+Zamknij</translation>
     </message>
     <message>
         <source>Loaded File &amp;Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informacje o wczytanym pliku...</translation>
     </message>
     <message>
         <source>Show information about the current file
 Loaded File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje informacje o bieżącym pliku
+Informacje o wczytanym pliku</translation>
     </message>
     <message>
         <source>Export Sc&amp;reenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj zrzut &amp;ekranu</translation>
     </message>
     <message>
         <source>Save a screenshot
 Export Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje zrzut ekranu
+Eksportuj zrzut ekranu</translation>
     </message>
     <message>
         <source>Export &amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj &amp;dane</translation>
     </message>
     <message>
         <source>Export selected analysis output to spreadsheet file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuje wybrane wyniki analizy do pliku arkusza kalkulacyjnego.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka program; pyta o zapisanie dokumentów
+Zakończ</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofa ostatnią czynność
+Cofnij</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponawia ostatnio cofniętą czynność
+Ponów</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wytnij</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycina zaznaczenie i umieszcza je w schowku
+Wytnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opiuj</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuje zaznaczenie do schowka
+Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkl&amp;ej</translation>
     </message>
     <message>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawia zawartość schowka
+Wklej</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Erase the selection
 Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa zaznaczenie
+Usuń</translation>
     </message>
     <message>
         <source>Crop to selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytnij do zaznaczenia</translation>
     </message>
     <message>
         <source>Crop recording to current selection
 Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycina nagranie do bieżącego zaznaczenia
+Przytnij</translation>
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszys&amp;tko</translation>
     </message>
     <message>
         <source>Select the entire recording
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacza całe nagranie
+Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Select &amp;visible range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wi&amp;doczny zakres</translation>
     </message>
     <message>
         <source>Select the part of the recording that is visible on the screen
 Select Visible Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacza część nagrania widoczną na ekranie
+Zaznacz widoczny zakres</translation>
     </message>
     <message>
         <source>Set s&amp;election...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw &amp;zaznaczenie...</translation>
     </message>
     <message>
         <source>Enter the start and end of the selection
 Set Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozwala wpisać początek i koniec zaznaczenia
+Ustaw zaznaczenie</translation>
     </message>
     <message>
         <source>Reset select&amp;ion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj zaznaczenie</translation>
     </message>
     <message>
         <source>Remove the highlighting of the current selection, so that nothing is selected.
 Reset Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa wyróżnienie bieżącego zaznaczenia, tak że nic nie jest zaznaczone.
+Anuluj zaznaczenie</translation>
     </message>
     <message>
         <source>Loc&amp;k selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blokuj zaznaczenie</translation>
     </message>
     <message>
         <source>If checked, a single-click won&apos;t reset the current selection.
 Lock selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zaznaczeniu pojedyncze kliknięcie nie anuluje bieżącego zaznaczenia.
+Blokuj zaznaczenie</translation>
     </message>
     <message>
         <source>Fade &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopniowe zgłaś&amp;nianie</translation>
     </message>
     <message>
         <source>Fade in the current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopniowo zgłaśnia bieżące zaznaczenie</translation>
     </message>
     <message>
         <source>Fade &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopniowe w&amp;yciszanie</translation>
     </message>
     <message>
         <source>Fade out the current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopniowo wycisza bieżące zaznaczenie</translation>
     </message>
     <message>
         <source>&amp;Normalize volume</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;rmalizuj głośność</translation>
     </message>
     <message>
         <source>Raise the volume of the selection to the highest level without clipping
 Normalize Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnosi głośność zaznaczenia do najwyższego poziomu bez przesterowania
+Normalizuj głośność</translation>
     </message>
     <message>
         <source>&amp;Replace with silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp ci&amp;szą</translation>
     </message>
     <message>
         <source>Replace the current selection with silence
 Replace with Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje bieżące zaznaczenie ciszą
+Zastąp ciszą</translation>
     </message>
     <message>
         <source>Insert &amp;silence...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw c&amp;iszę...</translation>
     </message>
     <message>
         <source>Insert silence of a given length at the cursor
 Insert Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawia w miejscu kursora ciszę o podanej długości
+Wstaw ciszę</translation>
     </message>
     <message>
         <source>Open Sound &amp;Generator...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;generator dźwięku...</translation>
     </message>
     <message>
         <source>Generate synthetic tone or sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuje syntetyczny ton lub dźwięk.</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Powiększ</translation>
     </message>
     <message>
         <source>Zoom in on the time axis
 Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększa oś czasu
+Powiększ</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;mniejsz</translation>
     </message>
     <message>
         <source>Zoom out on the time axis
 Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsza oś czasu
+Pomniejsz</translation>
     </message>
     <message>
         <source>Zoom to &amp;selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ do &amp;zaznaczenia</translation>
     </message>
     <message>
         <source>Zoom so that the current selection fills the view
 Zoom to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększa tak, by bieżące zaznaczenie wypełniło widok
+Powiększ do zaznaczenia</translation>
     </message>
     <message>
         <source>Zoom out &amp;fully</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz &amp;całkowicie</translation>
     </message>
     <message>
         <source>Zoom out so that the whole recording is visible
 Zoom Out Fully</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsza tak, by widoczne było całe nagranie
+Pomniejsz całkowicie</translation>
     </message>
     <message>
         <source>Time&amp;line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oś czasu</translation>
     </message>
     <message>
         <source>Show or hide the Timeline View
 Toggle Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa widok osi czasu
+Przełącz oś czasu</translation>
     </message>
     <message>
         <source>&amp;Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg &amp;fali</translation>
     </message>
     <message>
         <source>Show or hide the Waveform View
 Toggle Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa widok przebiegu fali
+Przełącz przebieg fali</translation>
     </message>
     <message>
         <source>V&amp;ideo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wideo</translation>
     </message>
     <message>
         <source>Show or hide the Video View
 Toggle Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa widok wideo
+Przełącz wideo</translation>
     </message>
     <message>
         <source>&amp;Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klawiatura fortepianu</translation>
     </message>
     <message>
         <source>Show or hide the Piano Keyboard
 Toggle Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa klawiaturę fortepianu
+Przełącz klawiaturę</translation>
     </message>
     <message>
         <source>S&amp;taff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięcio&amp;linia</translation>
     </message>
     <message>
         <source>Show or hide the Staff View
 Toggle Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa pięciolinię
+Przełącz pięciolinię</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek &amp;stanu</translation>
     </message>
     <message>
         <source>Short-term Audio / &amp;EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótkoterminowy dźwięk / &amp;EGG</translation>
     </message>
     <message>
         <source>Show or hide the Short Term Audio and EGG Window
 Toggle Short Term Audio / EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa okno krótkoterminowego dźwięku i EGG
+Przełącz krótkoterminowy dźwięk / EGG</translation>
     </message>
     <message>
         <source>EGG &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia EGG</translation>
     </message>
     <message>
         <source>Show or hide the EGG History View
 Toggle EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa widok historii EGG
+Przełącz historię EGG</translation>
     </message>
     <message>
         <source>Vi&amp;brato</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi&amp;brato</translation>
     </message>
     <message>
         <source>File / &amp;Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista plików / z&amp;naczników</translation>
     </message>
     <message>
         <source>Show or hide the Marker List
 Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa listę znaczników
+Lista znaczników</translation>
     </message>
     <message>
         <source>&amp;Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres samo&amp;głosek</translation>
     </message>
     <message>
         <source>Show or hide the Vowel Chart
 Toggle Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa wykres samogłosek
+Przełącz wykres samogłosek</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analiza</translation>
     </message>
     <message>
         <source>&amp;Frequency scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala częs&amp;totliwości</translation>
     </message>
     <message>
         <source>Show or hide the frequency scale of the Long-term view
 Toggle Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa skalę częstotliwości widoku długoterminowego
+Przełącz skalę częstotliwości</translation>
     </message>
     <message>
         <source>&amp;Intensity scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala natężen&amp;ia</translation>
     </message>
     <message>
         <source>Show or hide the intensity scale of the Short-term view
 Toggle Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa skalę natężenia widoku krótkoterminowego
+Przełącz skalę natężenia</translation>
     </message>
     <message>
         <source>&amp;Time scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala czasu spekt&amp;rogramu</translation>
     </message>
     <message>
         <source>Show or hide the time scale of the Long-term view
 Toggle Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa skalę czasu widoku długoterminowego
+Przełącz skalę czasu</translation>
     </message>
     <message>
         <source>Timeline time sc&amp;ale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala czasu osi czasu</translation>
     </message>
     <message>
         <source>Show or hide the time scale of the Timeline
 Toggle Timeline Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa skalę czasu osi czasu
+Przełącz skalę czasu osi czasu</translation>
     </message>
     <message>
         <source>Secondary Time Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocnicze skale czasu</translation>
     </message>
     <message>
         <source>Show or hide the time scales for Waveform, EGG History, and Vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa skale czasu przebiegu fali, historii EGG i wibrata</translation>
     </message>
     <message>
         <source>Show markers on &amp;spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaczniki na spektrogramie</translation>
     </message>
     <message>
         <source>Show or hide the markers in the Long-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa znaczniki w widoku długoterminowym</translation>
     </message>
     <message>
         <source>Show markers on t&amp;imeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaczniki na osi czasu</translation>
     </message>
     <message>
         <source>Show or hide the markers on the Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa znaczniki na osi czasu</translation>
     </message>
     <message>
         <source>Staff lines and &amp;clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie pięciolinii i klucz</translation>
     </message>
     <message>
         <source>Show or hide the staff lines and the clef
 Staff Lines and Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa linie pięciolinii i klucz
+Linie pięciolinii i klucz</translation>
     </message>
     <message>
         <source>Add frequency r&amp;uler</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj linię pomocniczą częstotliwości</translation>
     </message>
     <message>
         <source>Add a new ruler (a visual guide to mark a frequency)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje nową linię pomocniczą (wizualny znacznik wybranej częstotliwości)</translation>
     </message>
     <message>
         <source>Delete all r&amp;ulers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń wszystkie linie pomocnicze</translation>
     </message>
     <message>
         <source>Delete all frequency rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa wszystkie linie pomocnicze częstotliwości</translation>
     </message>
     <message>
         <source>F&amp;ull screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełn&amp;y ekran</translation>
     </message>
     <message>
         <source>Show the window on the full screen
 Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje okno na pełnym ekranie
+Pełny ekran</translation>
     </message>
     <message>
         <source>&amp;Reset window layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć &amp;domyślny układ okien</translation>
     </message>
     <message>
         <source>Restore the default arrangement of the views
 Reset Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywraca domyślny układ widoków
+Przywróć układ okien</translation>
     </message>
     <message>
         <source>&amp;Add filter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj filtr</translation>
     </message>
     <message>
         <source>Add a frequency filter for the selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje filtr częstotliwości dla zaznaczonego zakresu</translation>
     </message>
     <message>
         <source>&amp;Delete all filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń wszystkie filtry</translation>
     </message>
     <message>
         <source>Delete all frequency filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa wszystkie filtry częstotliwości</translation>
     </message>
     <message>
         <source>&amp;Filter playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj &amp;odtwarzanie</translation>
     </message>
     <message>
         <source>Apply the frequency filters to the playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje filtry częstotliwości przy odtwarzaniu</translation>
     </message>
     <message>
         <source>A&amp;pply filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stosuj filtry</translation>
     </message>
     <message>
         <source>Apply the frequency filters to the analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje filtry częstotliwości do analizy</translation>
     </message>
     <message>
         <source>&amp;Keep only filtered frequencies (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zachowaj tylko filtrowane częstotliwości (+)</translation>
     </message>
     <message>
         <source>Keep only the frequencies in the filtered ranges and mute everything else</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowuje tylko częstotliwości w filtrowanych zakresach i wycisza całą resztę</translation>
     </message>
     <message>
         <source>&amp;Mute filtered frequencies (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wycisz filtrowane częstotliwości (-)</translation>
     </message>
     <message>
         <source>Mute the frequencies in the filtered ranges and keep everything else</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisza częstotliwości w filtrowanych zakresach i zachowuje całą resztę</translation>
     </message>
     <message>
         <source>Create filters from Average Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz filtry z widma uśrednionego</translation>
     </message>
     <message>
         <source>&amp;Rectangular filter shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Kształt &amp;prostokątny filtrów</translation>
     </message>
     <message>
         <source>Draw the frequency filters as rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje filtry częstotliwości jako prostokąty</translation>
     </message>
     <message>
         <source>F&amp;ormant filter shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Kształt &amp;formantowy filtrów</translation>
     </message>
     <message>
         <source>Draw the frequency filters as formant curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje filtry częstotliwości jako krzywe formantowe</translation>
     </message>
     <message>
         <source>Show response &amp;curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;krzywą odpowiedzi</translation>
     </message>
     <message>
         <source>&amp;Add marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj znacznik</translation>
     </message>
     <message>
         <source>Add a marker at the cursor position or for the selection
 Add Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje znacznik w położeniu kursora lub dla zaznaczenia
+Dodaj znacznik</translation>
     </message>
     <message>
         <source>Thumb &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kciuk w &amp;górę</translation>
     </message>
     <message>
         <source>Rate the current marker as good
 Thumb Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenia bieżący znacznik jako dobry
+Kciuk w górę</translation>
     </message>
     <message>
         <source>Thumb &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kciuk w dół</translation>
     </message>
     <message>
         <source>Rate the current marker as bad
 Thumb Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenia bieżący znacznik jako zły
+Kciuk w dół</translation>
     </message>
     <message>
         <source>&amp;Previous marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poprzedni znacznik</translation>
     </message>
     <message>
         <source>Go to the previous marker
 Previous Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechodzi do poprzedniego znacznika
+Poprzedni znacznik</translation>
     </message>
     <message>
         <source>&amp;Next marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Następny znacznik</translation>
     </message>
     <message>
         <source>Go to the next marker
 Next Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechodzi do następnego znacznika
+Następny znacznik</translation>
     </message>
     <message>
         <source>&amp;Zoom to current marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ do &amp;bieżącego znacznika</translation>
     </message>
     <message>
         <source>Zoom so that the current marker fills the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększa tak, by bieżący znacznik wypełnił widok</translation>
     </message>
     <message>
         <source>Show a&amp;uto markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż znaczniki &amp;automatyczne</translation>
     </message>
     <message>
         <source>Show or hide the markers made automatically for each take
 Auto Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa znaczniki tworzone automatycznie dla każdego ujęcia
+Znaczniki automatyczne</translation>
     </message>
     <message>
         <source>Show p&amp;oint markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż znaczniki punk&amp;towe</translation>
     </message>
     <message>
         <source>Show or hide the markers of single points in time
 Point Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa znaczniki pojedynczych punktów w czasie
+Znaczniki punktowe</translation>
     </message>
     <message>
         <source>Show &amp;range markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż znaczniki &amp;zakresów</translation>
     </message>
     <message>
         <source>Show or hide the markers of time ranges
 Range Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa znaczniki zakresów czasu
+Znaczniki zakresów</translation>
     </message>
     <message>
         <source>Show a&amp;ll markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;wszystkie znaczniki</translation>
     </message>
     <message>
         <source>Show markers of all types
 Show all markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje znaczniki wszystkich rodzajów
+Pokaż wszystkie znaczniki</translation>
     </message>
     <message>
         <source>&amp;Merge markers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scal znaczniki</translation>
     </message>
     <message>
         <source>Merge the selected markers into one
 Merge Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala zaznaczone znaczniki w jeden
+Scal znaczniki</translation>
     </message>
     <message>
         <source>&amp;Delete marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń znacznik</translation>
     </message>
     <message>
         <source>Delete the current marker
 Delete Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa bieżący znacznik
+Usuń znacznik</translation>
     </message>
     <message>
         <source>Uncheck all markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacz wszystkie znaczniki</translation>
     </message>
     <message>
         <source>Uncheck all markers selected for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacza wszystkie znaczniki wybrane do porównania</translation>
     </message>
     <message>
         <source>&amp;Import folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj strukturę folderów</translation>
     </message>
     <message>
         <source>Add all media files in a folder and its subfolders to the search index
 Import folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje wszystkie pliki multimedialne z folderu i jego podfolderów do indeksu wyszukiwania
+Importuj folder</translation>
     </message>
     <message>
         <source>&amp;Export markers...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj znaczniki...</translation>
     </message>
     <message>
         <source>Export the markers to a file
 Export Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuje znaczniki do pliku
+Eksportuj znaczniki</translation>
     </message>
     <message>
         <source>Show &amp;File / Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;listę plików / znaczników</translation>
     </message>
     <message>
         <source>&amp;Play selected tones</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odtwarzaj wybrane tony</translation>
     </message>
     <message>
         <source>Start playing all tones that have been selected with Ctrl-Click
 Start playing selected tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaczyna odtwarzać wszystkie tony wybrane kliknięciem z klawiszem Ctrl
+Odtwarzaj wybrane tony</translation>
     </message>
     <message>
         <source>&amp;Stop playing tones</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zatrzymaj odtwarzanie tonów</translation>
     </message>
     <message>
         <source>Stop playing tones
 Stop playing tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymuje odtwarzanie tonów
+Zatrzymaj odtwarzanie tonów</translation>
     </message>
     <message>
         <source>&amp;Deselect all tones</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;dznacz wszystkie tony</translation>
     </message>
     <message>
         <source>Deselect all tones on the piano keyboard and on the overtone sliders.
 Deselect all tones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacza wszystkie tony na klawiaturze fortepianu i na suwakach alikwotów.
+Odznacz wszystkie tony.</translation>
     </message>
     <message>
         <source>Show &amp;overtone sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż suwaki &amp;alikwotów</translation>
     </message>
     <message>
         <source>Show or hide the overtone sliders
 Show Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa suwaki alikwotów
+Pokaż suwaki</translation>
     </message>
     <message>
         <source>&amp;Fix overtone sliders on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypnij suwaki alikwotów do &amp;ekranu</translation>
     </message>
     <message>
         <source>Fix sliders on screen. If this is not checked, sliders are fixed to a specific time of the recording
 Fix Sliders on Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypina suwaki do ekranu. Gdy ta opcja nie jest zaznaczona, suwaki są przypięte do określonego miejsca nagrania
+Przypnij suwaki do ekranu</translation>
     </message>
     <message>
         <source>&amp;Transcription tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie &amp;transkrypcji</translation>
     </message>
     <message>
         <source>Draw note sliders with the transcription pencil
 Transcription Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje suwaki nut ołówkiem do transkrypcji
+Narzędzie transkrypcji</translation>
     </message>
     <message>
         <source>&amp;Insert note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw suwak &amp;nuty</translation>
     </message>
     <message>
         <source>Insert a note slider at the cursor position
 Insert Note Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawia suwak nuty w położeniu kursora
+Wstaw suwak nuty</translation>
     </message>
     <message>
         <source>De&amp;lete note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń suwak nuty</translation>
     </message>
     <message>
         <source>Delete the selected note slider
 Delete Note Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa wybrany suwak nuty
+Usuń suwak nuty</translation>
     </message>
     <message>
         <source>Space sliders &amp;evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmieść suwaki &amp;równomiernie</translation>
     </message>
     <message>
         <source>Space the note sliders evenly across the selection
 Space Sliders Evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmieszcza suwaki nut równomiernie w obrębie zaznaczenia
+Rozmieść suwaki równomiernie</translation>
     </message>
     <message>
         <source>S&amp;ort sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortuj suwaki</translation>
     </message>
     <message>
         <source>Sort the note sliders by ascending pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuje suwaki nut rosnąco według wysokości dźwięku</translation>
     </message>
     <message>
         <source>Swap &amp;undertone with fundamental</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień &amp;podton z tonem podstawowym</translation>
     </message>
     <message>
         <source>If the slider has undertones, change the slider so that the lowest undertone becomes the new fundamental</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli suwak ma podtony, zmienia go tak, że najniższy podton staje się nowym tonem podstawowym</translation>
     </message>
     <message>
         <source>L&amp;oad slider layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj układ suwaków...</translation>
     </message>
     <message>
         <source>Load a layout of overtone sliders from a file
 Load Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytuje układ suwaków alikwotów z pliku
+Wczytaj układ suwaków</translation>
     </message>
     <message>
         <source>Sa&amp;ve slider layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz u&amp;kład suwaków...</translation>
     </message>
     <message>
         <source>Save the layout of the overtone sliders to a file
 Save Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje układ suwaków alikwotów do pliku
+Zapisz układ suwaków</translation>
     </message>
     <message>
         <source>Export note sliders as &amp;MIDI...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj suwaki nut jako &amp;MIDI...</translation>
     </message>
     <message>
         <source>Save the note sliders as a MIDI file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje suwaki nut jako plik MIDI</translation>
     </message>
     <message>
         <source>Rewind to s&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do &amp;początku</translation>
     </message>
     <message>
         <source>Move the cursor to the start of the recording
 Rewind to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa kursor na początek nagrania
+Przewiń do początku</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;dtwarzaj</translation>
     </message>
     <message>
         <source>Play the recording from the cursor or the selection
 Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarza nagranie od kursora lub zaznaczenie
+Odtwarzaj</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zatrzymaj</translation>
     </message>
     <message>
         <source>Stop recording and playback
 Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymuje nagrywanie i odtwarzanie
+Zatrzymaj</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nagrywaj</translation>
     </message>
     <message>
         <source>Start recording and analyzing
 Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaczyna nagrywanie i analizę
+Nagrywaj</translation>
     </message>
     <message>
         <source>Forward to &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do &amp;końca</translation>
     </message>
     <message>
         <source>Move the cursor to the end of the recording
 Forward to End</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa kursor na koniec nagrania
+Przewiń do końca</translation>
     </message>
     <message>
         <source>&amp;Loop selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapęt&amp;l zaznaczenie</translation>
     </message>
     <message>
         <source>Play the selection again and again
 Loop Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarza zaznaczenie raz za razem
+Zapętl zaznaczenie</translation>
     </message>
     <message>
         <source>Repla&amp;y last take</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz ostatnie &amp;ujęcie</translation>
     </message>
     <message>
         <source>Replay the last recorded segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarza ostatnio nagrany fragment</translation>
     </message>
     <message>
         <source>Save &amp;profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz p&amp;rofil...</translation>
     </message>
     <message>
         <source>Save the current settings as a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje bieżące ustawienia jako profil</translation>
     </message>
     <message>
         <source>&amp;Manage profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj profil&amp;ami...</translation>
     </message>
     <message>
         <source>Rename, delete, import and export profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana nazwy, usuwanie, import i eksport profili</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opcje...</translation>
     </message>
     <message>
         <source>Change the settings of the program
 Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienia ustawienia programu
+Opcje</translation>
     </message>
     <message>
         <source>Tile &amp;horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Ułóż &amp;poziomo</translation>
     </message>
     <message>
         <source>Arrange the windows one above the other
 Tile Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Układa okna jedno nad drugim
+Ułóż poziomo</translation>
     </message>
     <message>
         <source>Tile &amp;vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ułóż p&amp;ionowo</translation>
     </message>
     <message>
         <source>Arrange the windows side by side
 Tile Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Układa okna obok siebie
+Ułóż pionowo</translation>
     </message>
     <message>
         <source>&amp;Maximize current window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maksymalizuj bieżące okno</translation>
     </message>
     <message>
         <source>Turn off tiling and maximize the current window
 No Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącza układanie i maksymalizuje bieżące okno
+Bez układania</translation>
     </message>
     <message>
         <source>Move tab to &amp;other pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś kartę do &amp;drugiego panelu</translation>
     </message>
     <message>
         <source>&amp;Store contents in second window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj zawartość w &amp;nowym oknie</translation>
     </message>
     <message>
         <source>Create new window for current selection to compare different sections of the same file
 New window of current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzy nowe okno z bieżącym zaznaczeniem, aby porównać różne fragmenty tego samego pliku
+Nowe okno z bieżącym zaznaczeniem</translation>
     </message>
     <message>
         <source>&amp;Close all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij &amp;wszystkie</translation>
     </message>
     <message>
         <source>Close all files
 Close all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka wszystkie pliki
+Zamknij wszystkie pliki</translation>
     </message>
     <message>
         <source>Close all &amp;but active</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij wszystkie &amp;oprócz aktywnego</translation>
     </message>
     <message>
         <source>Close all files except the active one
 Close all but active</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka wszystkie pliki oprócz aktywnego
+Zamknij wszystkie oprócz aktywnego</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tematy pomocy</translation>
     </message>
     <message>
         <source>List Help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla tematy pomocy
+Tematy pomocy</translation>
     </message>
     <message>
         <source>&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szybki start</translation>
     </message>
     <message>
         <source>Show the quick start guide
 Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje przewodnik szybkiego startu
+Szybki start</translation>
     </message>
     <message>
         <source>Select &amp;Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz &amp;układ okien</translation>
     </message>
     <message>
         <source>Switch between the Modern and Classic Quennel Window Layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącza między układem okien Modern i Classic Quennel.</translation>
     </message>
     <message>
         <source>Edit Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj tłumaczenie</translation>
     </message>
     <message>
         <source>Reload Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie tłumaczenie</translation>
     </message>
     <message>
         <source>Open sa&amp;mple files</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;przykładowe pliki</translation>
     </message>
     <message>
         <source>Open the folder with the sample recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera folder z przykładowymi nagraniami</translation>
     </message>
     <message>
         <source>Send support &amp;request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij &amp;zgłoszenie do pomocy technicznej...</translation>
     </message>
     <message>
         <source>Send an email to Talvik Software with the logfiles of the latest program run attached
 Send support request</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyła do Talvik Software wiadomość e-mail z dołączonymi plikami dziennika ostatniego uruchomienia programu
+Wyślij zgłoszenie do pomocy technicznej</translation>
     </message>
     <message>
         <source>Technical &amp;Support Website</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Witryna pomocy technicznej</translation>
     </message>
     <message>
         <source>Visit our website for technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedź naszą witrynę pomocy technicznej.</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź &amp;aktualizacje</translation>
     </message>
     <message>
         <source>Check if a new version is available
 Check new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdza, czy jest dostępna nowa wersja
+Sprawdź nową wersję</translation>
     </message>
     <message>
         <source>&amp;About Sonvela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie Sonvela</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla informacje o programie, numer wersji i prawa autorskie
+O programie</translation>
     </message>
     <message>
         <source>Snap to music notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciągaj do nut</translation>
     </message>
     <message>
         <source>Snap to the frequencies of the keys on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciąga do częstotliwości klawiszy fortepianu.</translation>
     </message>
     <message>
         <source>Snap to spectral peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciągaj do szczytów widma</translation>
     </message>
     <message>
         <source>Snap to the nearest peak in the spectrum of the actual recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciąga do najbliższego szczytu w widmie bieżącego nagrania.</translation>
     </message>
     <message>
         <source>Show spectro&amp;gram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż spektro&amp;gram</translation>
     </message>
     <message>
         <source>Show or hide the spectrogram
 Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa spektrogram
+Spektrogram</translation>
     </message>
     <message>
         <source>Show p&amp;itch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wy&amp;sokość dźwięku</translation>
     </message>
     <message>
         <source>Show or hide the pitch track
 Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa przebieg wysokości dźwięku
+Wysokość dźwięku</translation>
     </message>
     <message>
         <source>Show spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż widmo</translation>
     </message>
     <message>
         <source>Show or hide the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa widmo</translation>
     </message>
     <message>
         <source>Show average spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż widmo uśrednione</translation>
     </message>
     <message>
         <source>Show or hide the average spectrum of the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa widmo uśrednione zaznaczenia</translation>
     </message>
     <message>
         <source>Show pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wysokość dźwięku</translation>
     </message>
     <message>
         <source>Show or hide the pitch marker on the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa znacznik wysokości dźwięku na widmie</translation>
     </message>
     <message>
         <source>Linear frequency scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniowa skala częstotliwości</translation>
     </message>
     <message>
         <source>Show the frequency axis on a linear scale
 Linear Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje oś częstotliwości w skali liniowej
+Skala liniowa</translation>
     </message>
     <message>
         <source>Logarithmic frequency scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarytmiczna skala częstotliwości</translation>
     </message>
     <message>
         <source>Show the frequency axis on a logarithmic scale
 Logarithmic Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje oś częstotliwości w skali logarytmicznej
+Skala logarytmiczna</translation>
     </message>
     <message>
         <source>Vertical spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo pionowe</translation>
     </message>
     <message>
         <source>Draw the spectrum with frequencies going up
 Vertical Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje widmo z częstotliwościami rosnącymi w górę
+Widmo pionowe</translation>
     </message>
     <message>
         <source>Horizontal spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo poziome</translation>
     </message>
     <message>
         <source>Draw the spectrum with frequencies going to the right
 Horizontal Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje widmo z częstotliwościami rosnącymi w prawo
+Widmo poziome</translation>
     </message>
     <message>
         <source>Vertical spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogram pionowy</translation>
     </message>
     <message>
         <source>Draw the spectrogram with frequencies going up
 Vertical Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje spektrogram z częstotliwościami rosnącymi w górę
+Spektrogram pionowy</translation>
     </message>
     <message>
         <source>Horizontal spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogram poziomy</translation>
     </message>
     <message>
         <source>Draw the spectrogram with frequencies going to the right
 Horizontal Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje spektrogram z częstotliwościami rosnącymi w prawo
+Spektrogram poziomy</translation>
     </message>
     <message>
         <source>Show note names</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż nazwy nut</translation>
     </message>
     <message>
         <source>Label the sliders with note names
 Show Note Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisuje suwaki nazwami nut
+Pokaż nazwy nut</translation>
     </message>
     <message>
         <source>Show frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż częstotliwości</translation>
     </message>
     <message>
         <source>Label the sliders with frequencies
 Show Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisuje suwaki częstotliwościami
+Pokaż częstotliwości</translation>
     </message>
     <message>
         <source>Use sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj krzyżyków</translation>
     </message>
     <message>
         <source>Name notes with sharps instead of flats
 Use Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazywa nuty z krzyżykami zamiast bemoli
+Używaj krzyżyków</translation>
     </message>
     <message>
         <source>Transparent sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczyste suwaki</translation>
     </message>
     <message>
         <source>Draw the overtone sliders transparently
 Transparent Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje suwaki alikwotów jako przezroczyste
+Przezroczyste suwaki</translation>
     </message>
     <message>
         <source>Show tempered lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż linie stroju temperowanego</translation>
     </message>
     <message>
         <source>Draw the lines of the tempered scale
 Tempered Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje linie dźwięków stroju równomiernie temperowanego
+Linie stroju temperowanego</translation>
     </message>
     <message>
         <source>Toggle Short-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz widok krótkoterminowy</translation>
     </message>
     <message>
         <source>Show or hide the Short-term view, which contains the Spectrum.
 Toggle Short-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa widok krótkoterminowy, który zawiera widmo.
+Przełącz widok krótkoterminowy</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Monochrome Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar jednobarwny</translation>
     </message>
     <message>
         <source>Colored Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar kolorowy</translation>
     </message>
     <message>
         <source>Stacked Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory warstwowe</translation>
     </message>
     <message>
         <source>Toggle Slider Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz przyciąganie suwaków</translation>
     </message>
     <message>
         <source>If set, sliders can only be moved to the nearest spectral peak or piano note. Click on the arrow to choose the snap target.
 Toggle Slider Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu suwaki można przesuwać tylko do najbliższego szczytu widma lub nuty fortepianu. Kliknij strzałkę, aby wybrać cel przyciągania.
+Przełącz przyciąganie suwaków</translation>
     </message>
     <message>
         <source>Toggle Long-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz widok długoterminowy</translation>
     </message>
     <message>
         <source>Show or hide the Long-term view, which contains the Spectrogram.
 Toggle Long-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa widok długoterminowy, który zawiera spektrogram.
+Przełącz widok długoterminowy</translation>
     </message>
     <message>
         <source>Create a new horizontal tab group</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nową poziomą grupę kart</translation>
     </message>
     <message>
         <source>Create a new vertical tab group</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nową pionową grupę kart</translation>
     </message>
     <message>
         <source>Add and edit marker...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj i edytuj znacznik...</translation>
     </message>
     <message>
         <source>Add a marker and edit its description
 Add and Edit Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje znacznik i pozwala edytować jego opis
+Dodaj i edytuj znacznik</translation>
     </message>
     <message>
         <source>Search markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj znaczników</translation>
     </message>
     <message>
         <source>Search the markers of the indexed files
 Search Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeszukuje znaczniki zindeksowanych plików
+Szukaj znaczników</translation>
     </message>
     <message>
         <source>Zoom in on current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ bieżący widok</translation>
     </message>
     <message>
         <source>Zoom in on the view under the mouse
 Zoom In Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększa widok pod kursorem myszy
+Powiększ bieżący</translation>
     </message>
     <message>
         <source>Zoom out on current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz bieżący widok</translation>
     </message>
     <message>
         <source>Zoom out on the view under the mouse
 Zoom Out Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsza widok pod kursorem myszy
+Pomniejsz bieżący</translation>
     </message>
     <message>
         <source>Audio Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje dźwięku</translation>
     </message>
     <message>
         <source>Device Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje urządzeń</translation>
     </message>
     <message>
         <source>Open the Device Options Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera okno opcji urządzeń</translation>
     </message>
     <message>
         <source>Analyzer Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje analizatora</translation>
     </message>
     <message>
         <source>Analyzer View Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje widoku analizy</translation>
     </message>
     <message>
         <source>Colormap Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje mapy kolorów</translation>
     </message>
     <message>
         <source>Scale Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje skali</translation>
     </message>
     <message>
         <source>Slider Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje suwaków</translation>
     </message>
     <message>
         <source>Reinsert silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw ponownie ciszę</translation>
     </message>
     <message>
         <source>Center on reticule</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj na celowniku</translation>
     </message>
     <message>
         <source>Toggle language</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz język</translation>
     </message>
     <message>
         <source>Switch the interface language
 Toggle Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącza język interfejsu
+Przełącz język</translation>
     </message>
     <message>
         <source>Save data point</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz punkt danych</translation>
     </message>
     <message>
         <source>Save the analysis values at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje wartości analizy w położeniu kursora</translation>
     </message>
     <message>
         <source>Insert range marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw znacznik zakresu</translation>
     </message>
     <message>
         <source>Search marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj znacznika</translation>
     </message>
     <message>
         <source>Search marker
 Search marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj znacznika
+Szukaj znacznika</translation>
     </message>
     <message>
         <source>Edit current marker...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj bieżący znacznik...</translation>
     </message>
     <message>
         <source>Edit the description of the current marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuje opis bieżącego znacznika</translation>
     </message>
     <message>
         <source>Edit file description...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj opis pliku...</translation>
     </message>
     <message>
         <source>Zoom to previous marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ do poprzedniego znacznika</translation>
     </message>
     <message>
         <source>Go to the previous marker and zoom to it
 Zoom to Previous Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechodzi do poprzedniego znacznika i powiększa go
+Powiększ do poprzedniego znacznika</translation>
     </message>
     <message>
         <source>Zoom to next marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ do następnego znacznika</translation>
     </message>
     <message>
         <source>Go to the next marker and zoom to it
 Zoom to Next Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechodzi do następnego znacznika i powiększa go
+Powiększ do następnego znacznika</translation>
     </message>
     <message>
         <source>Activate Marker 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 1</translation>
     </message>
     <message>
         <source>Activate Marker 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 2</translation>
     </message>
     <message>
         <source>Activate Marker 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 3</translation>
     </message>
     <message>
         <source>Activate Marker 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 4</translation>
     </message>
     <message>
         <source>Activate Marker 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 5</translation>
     </message>
     <message>
         <source>Activate Marker 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 6</translation>
     </message>
     <message>
         <source>Activate Marker 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 7</translation>
     </message>
     <message>
         <source>Activate Marker 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 8</translation>
     </message>
     <message>
         <source>Activate Marker 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 9</translation>
     </message>
     <message>
         <source>Activate Marker 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 10</translation>
     </message>
     <message>
         <source>Rewind one page</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń o stronę wstecz</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń wstecz</translation>
     </message>
     <message>
         <source>Rewind
 Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń wstecz
+Przewiń wstecz</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do przodu</translation>
     </message>
     <message>
         <source>Forward
 Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do przodu
+Przewiń do przodu</translation>
     </message>
     <message>
         <source>Forward one page</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń o stronę do przodu</translation>
     </message>
     <message>
         <source>Rewind to start of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do początku pliku</translation>
     </message>
     <message>
         <source>Move the cursor to the start of the file
 Rewind to Start of File</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa kursor na początek pliku
+Przewiń do początku pliku</translation>
     </message>
     <message>
         <source>Forward to end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do końca pliku</translation>
     </message>
     <message>
         <source>Move the cursor to the end of the file
 Forward to End of File</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa kursor na koniec pliku
+Przewiń do końca pliku</translation>
     </message>
     <message>
         <source>Increase input volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ głośność wejścia</translation>
     </message>
     <message>
         <source>Decrease input volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz głośność wejścia</translation>
     </message>
     <message>
         <source>Increase output volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ głośność wyjścia</translation>
     </message>
     <message>
         <source>Decrease output volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz głośność wyjścia</translation>
     </message>
     <message>
         <source>Toggle Normalize Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz normalizację widma</translation>
     </message>
     <message>
         <source>Toggle between normalized and unnormalized spectrum display
 Normalize Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącza między widmem znormalizowanym a nieznormalizowanym
+Normalizuj widmo</translation>
     </message>
     <message>
         <source>Display Analyzer Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz wyświetlanie analizy</translation>
     </message>
     <message>
         <source>Show only spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tylko spektrogram</translation>
     </message>
     <message>
         <source>Show the Long-term view only
 Show Only Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje tylko widok długoterminowy
+Pokaż tylko spektrogram</translation>
     </message>
     <message>
         <source>Show only spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tylko widmo</translation>
     </message>
     <message>
         <source>Show the Short-term view only
 Show Only Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje tylko widok krótkoterminowy
+Pokaż tylko widmo</translation>
     </message>
     <message>
         <source>Display Show Spectrogram Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż spektrogram i widmo</translation>
     </message>
     <message>
         <source>SelectProfile00</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 00</translation>
     </message>
     <message>
         <source>SelectProfile01</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 01</translation>
     </message>
     <message>
         <source>SelectProfile02</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 02</translation>
     </message>
     <message>
         <source>SelectProfile03</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 03</translation>
     </message>
     <message>
         <source>SelectProfile04</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 04</translation>
     </message>
     <message>
         <source>SelectProfile05</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 05</translation>
     </message>
     <message>
         <source>SelectProfile06</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 06</translation>
     </message>
     <message>
         <source>SelectProfile07</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 07</translation>
     </message>
     <message>
         <source>SelectProfile08</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 08</translation>
     </message>
     <message>
         <source>SelectProfile09</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 09</translation>
     </message>
     <message>
         <source>SelectProfile10</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 10</translation>
     </message>
     <message>
         <source>SelectProfile11</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 11</translation>
     </message>
     <message>
         <source>SelectProfile12</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 12</translation>
     </message>
     <message>
         <source>SelectProfile13</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 13</translation>
     </message>
     <message>
         <source>SelectProfile14</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 14</translation>
     </message>
     <message>
         <source>SelectProfile15</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 15</translation>
     </message>
     <message>
         <source>SelectProfile16</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 16</translation>
     </message>
     <message>
         <source>SelectProfile17</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 17</translation>
     </message>
     <message>
         <source>SelectProfile18</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 18</translation>
     </message>
     <message>
         <source>SelectProfile19</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 19</translation>
     </message>
     <message>
         <source>SelectProfile20</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 20</translation>
     </message>
     <message>
         <source>SelectProfile21</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 21</translation>
     </message>
     <message>
         <source>SelectProfile22</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 22</translation>
     </message>
     <message>
         <source>SelectProfile23</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 23</translation>
     </message>
     <message>
         <source>SelectProfile24</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 24</translation>
     </message>
     <message>
         <source>SelectProfile25</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 25</translation>
     </message>
     <message>
         <source>SelectProfile26</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 26</translation>
     </message>
     <message>
         <source>SelectProfile27</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 27</translation>
     </message>
     <message>
         <source>SelectProfile28</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 28</translation>
     </message>
     <message>
         <source>SelectProfile29</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 29</translation>
     </message>
     <message>
         <source>SelectProfile30</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 30</translation>
     </message>
     <message>
         <source>SelectProfile31</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 31</translation>
     </message>
     <message>
         <source>SelectProfile32</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 32</translation>
     </message>
     <message>
         <source>SelectProfile33</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 33</translation>
     </message>
     <message>
         <source>SelectProfile34</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 34</translation>
     </message>
     <message>
         <source>SelectProfile35</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 35</translation>
     </message>
     <message>
         <source>SelectProfile36</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 36</translation>
     </message>
     <message>
         <source>SelectProfile37</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 37</translation>
     </message>
     <message>
         <source>SelectProfile38</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 38</translation>
     </message>
     <message>
         <source>SelectProfile39</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 39</translation>
     </message>
     <message>
         <source>SelectProfile40</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 40</translation>
     </message>
     <message>
         <source>SelectProfile41</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 41</translation>
     </message>
     <message>
         <source>SelectProfile42</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 42</translation>
     </message>
     <message>
         <source>Use video</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj wideo</translation>
     </message>
     <message>
         <source>Record video from the camera together with the sound
 Use Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywa obraz z kamery razem z dźwiękiem
+Użyj wideo</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj</translation>
     </message>
     <message>
         <source>Start sound generator playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczyna odtwarzanie generatora dźwięku.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Stop sound generator playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymuje odtwarzanie generatora dźwięku.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj</translation>
     </message>
     <message>
         <source>Record the sound generator output into a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywa dźwięk generatora do nowego pliku.</translation>
     </message>
     <message>
         <source>Add vowel nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj węzły samogłosek</translation>
     </message>
     <message>
         <source>Add vowel nodes
 Add vowel nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj węzły samogłosek
+Dodaj węzły samogłosek</translation>
     </message>
     <message>
         <source>Delete vowel node</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń węzeł samogłoski</translation>
     </message>
     <message>
         <source>Delete vowel node
 Delete vowel node</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń węzeł samogłoski
+Usuń węzeł samogłoski</translation>
     </message>
     <message>
         <source>Normalize Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizuj widmo</translation>
     </message>
     <message>
         <source>Normalize spectrum to the loudest intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizuje widmo do najgłośniejszego natężenia</translation>
     </message>
     <message>
         <source>Pitch information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o wysokości dźwięku</translation>
     </message>
     <message>
         <source>Cursor information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o kursorze</translation>
     </message>
     <message>
         <source>Note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nuty</translation>
     </message>
     <message>
         <source>Show the note name of the current pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje nazwę nuty bieżącej wysokości dźwięku</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Show the frequency of the current pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje częstotliwość bieżącej wysokości dźwięku</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Natężenie</translation>
     </message>
     <message>
         <source>Show the intensity in dB at the cursor position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje natężenie w dB w położeniu kursora</translation>
     </message>
     <message>
         <source>Repeat in all octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarzaj we wszystkich oktawach</translation>
     </message>
     <message>
         <source>Show the fundamental ranges in every octave
 Repeat in All Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje zakresy częstotliwości podstawowej w każdej oktawie
+Powtarzaj we wszystkich oktawach</translation>
     </message>
     <message>
         <source>Edit fundamental ranges...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj zakresy częstotliwości podstawowej...</translation>
     </message>
     <message>
         <source>Edit the fundamental ranges of the staff view
 Edit Fundamental Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuje zakresy częstotliwości podstawowej na pięciolinii
+Edytuj zakresy częstotliwości podstawowej</translation>
     </message>
     <message>
         <source>hide Staff view</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryj pięciolinię</translation>
     </message>
     <message>
         <source>Vertical scale text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pionowy tekst skali</translation>
     </message>
     <message>
         <source>Write the labels of the scale vertically
 Vertical Scale Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje opisy skali pionowo
+Pionowy tekst skali</translation>
     </message>
     <message>
         <source>Select time range of this slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz zakres czasu tego suwaka</translation>
     </message>
     <message>
         <source>Select the time range that this note slider covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacza zakres czasu, który obejmuje ten suwak nuty</translation>
     </message>
     <message>
         <source>Delete this note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń ten suwak nuty</translation>
     </message>
     <message>
         <source>Delete this note slider
 Delete this note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń ten suwak nuty
+Usuń ten suwak nuty</translation>
     </message>
     <message>
         <source>Lock label format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj format opisu</translation>
     </message>
     <message>
         <source>Insert new ruler here</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw tutaj nową linię pomocniczą</translation>
     </message>
     <message>
         <source>Insert a new ruler line at this frequency
 Insert new ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawia nową linię pomocniczą przy tej częstotliwości
+Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>Delete this ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń tę linię pomocniczą</translation>
     </message>
     <message>
         <source>Delete this ruler
 Delete ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń tę linię pomocniczą
+Usuń linię pomocniczą</translation>
     </message>
     <message>
         <source>Show resonance matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż macierz rezonansów</translation>
     </message>
     <message>
         <source>Show the matrix of vowel resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje macierz rezonansów samogłosek</translation>
     </message>
     <message>
         <source>Show harmonic vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż samogłoski harmoniczne</translation>
     </message>
     <message>
         <source>Show the vowels that the harmonics of the voice can form</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje samogłoski, które mogą tworzyć harmoniczne głosu</translation>
     </message>
     <message>
         <source>Logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarytmiczny</translation>
     </message>
     <message>
         <source>Draw the vowel chart on logarithmic axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje wykres samogłosek na osiach logarytmicznych</translation>
     </message>
     <message>
         <source>Play vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj samogłoski</translation>
     </message>
     <message>
         <source>Play the vowel under the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarza samogłoskę pod kursorem myszy</translation>
     </message>
     <message>
         <source>Control rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Steruj liniami pomocniczymi</translation>
     </message>
     <message>
         <source>Move the frequency rulers with the vowel chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa linie pomocnicze częstotliwości razem z wykresem samogłosek</translation>
     </message>
     <message>
         <source>Edit vowel positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj położenia samogłosek</translation>
     </message>
     <message>
         <source>Open vowel chart options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz opcje wykresu samogłosek...</translation>
     </message>
     <message>
         <source>Edit frequency ranges of the vowel chart.
 Edit frequency ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuje zakresy częstotliwości wykresu samogłosek.
+Edytuj zakresy częstotliwości</translation>
     </message>
     <message>
         <source>hide Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryj wykres samogłosek</translation>
     </message>
     <message>
         <source>Open containing folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder zawierający</translation>
     </message>
     <message>
         <source>Open the folder that contains this file in the file manager.
 Open in file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera w menedżerze plików folder, który zawiera ten plik.
+Otwórz w menedżerze plików</translation>
     </message>
     <message>
         <source>hide File / Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryj listę plików / znaczników</translation>
     </message>
     <message>
         <source>Insert a new ruler line at this amplitude
 Insert new ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawia nową linię pomocniczą przy tej amplitudzie
+Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>Symmetric Layout + Linear Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ symetryczny + amplituda liniowa</translation>
     </message>
     <message>
         <source>Waveform has a symmetric layout. Amplitude is linear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg fali w układzie symetrycznym. Amplituda liniowa.</translation>
     </message>
     <message>
         <source>Symmetric Layout + Decibel Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ symetryczny + amplituda w decybelach</translation>
     </message>
     <message>
         <source>Waveform has a symmetric layout. Amplitude is in decibels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg fali w układzie symetrycznym. Amplituda w decybelach.</translation>
     </message>
     <message>
         <source>Skyline Layout + Linear Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ „panorama” + amplituda liniowa</translation>
     </message>
     <message>
         <source>Waveform is drawn as a skyline above the axis. Amplitude is linear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg fali rysowany jak panorama nad osią. Amplituda liniowa.</translation>
     </message>
     <message>
         <source>Skyline Layout + Decibel Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ „panorama” + amplituda w decybelach</translation>
     </message>
     <message>
         <source>Waveform is drawn as a skyline above the axis. Amplitude is in decibels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg fali rysowany jak panorama nad osią. Amplituda w decybelach.</translation>
     </message>
     <message>
         <source>hide Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryj przebieg fali</translation>
     </message>
     <message>
         <source>hide Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryj oś czasu</translation>
     </message>
     <message>
         <source>Display Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetl dźwięk</translation>
     </message>
     <message>
         <source>Show the audio signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje sygnał dźwiękowy</translation>
     </message>
     <message>
         <source>Display dAudio</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetl dAudio</translation>
     </message>
     <message>
         <source>Show the derivative of the audio signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje pochodną sygnału dźwiękowego</translation>
     </message>
     <message>
         <source>Display EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetl EGG</translation>
     </message>
     <message>
         <source>Show the EGG signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje sygnał EGG</translation>
     </message>
     <message>
         <source>Display dEGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetl dEGG</translation>
     </message>
     <message>
         <source>Show the derivative of the EGG signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje pochodną sygnału EGG</translation>
     </message>
     <message>
         <source>CQ Method: Criterion Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda CQ: poziom kryterialny</translation>
     </message>
     <message>
         <source>CQ Method: dEGG Max Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda CQ: maks./min. dEGG</translation>
     </message>
     <message>
         <source>CQ Method: Close: dEGG, Open: Criterion Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda CQ: zamknięcie: dEGG, otwarcie: poziom kryterialny</translation>
     </message>
     <message>
         <source>hide Short-term Audio/EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryj krótkoterminowy dźwięk/EGG</translation>
     </message>
     <message>
         <source>Display Contact Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetl współczynnik kontaktu</translation>
     </message>
     <message>
         <source>Display dEGG Max Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetl maks./min. dEGG</translation>
     </message>
     <message>
         <source>Display EGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetl wavegram EGG</translation>
     </message>
     <message>
         <source>Display dEGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetl wavegram dEGG</translation>
     </message>
     <message>
         <source>hide EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryj historię EGG</translation>
     </message>
     <message>
         <source>Vibrato Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość wibrata</translation>
     </message>
     <message>
         <source>Vibrato Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpiętość wibrata</translation>
     </message>
     <message>
         <source>Vibrato Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cykle wibrata</translation>
     </message>
     <message>
         <source>hide Vibrato view</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryj widok wibrata</translation>
     </message>
     <message>
         <source>Synchronize with Rovarezi Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj z Rovarezi Sliders</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>F&amp;ilters</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;iltry</translation>
     </message>
     <message>
         <source>&amp;Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Znaczniki</translation>
     </message>
     <message>
         <source>&amp;Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suwaki</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Narzędzia</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Okno</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Spectrum Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe widma</translation>
     </message>
     <message>
         <source>Short-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok krótkoterminowy</translation>
     </message>
     <message>
         <source>Frequency View Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe widoku częstotliwości</translation>
     </message>
     <message>
         <source>Long-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok długoterminowy</translation>
     </message>
     <message>
         <source>Staff View Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe pięciolinii</translation>
     </message>
     <message>
         <source>Staff view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięciolinia</translation>
     </message>
     <message>
         <source>Vertical Scale Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe skali pionowej</translation>
     </message>
     <message>
         <source>Note Slider Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe suwaka nuty</translation>
     </message>
     <message>
         <source>Frequency Scale Ruler Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe linii pomocniczych skali częstotliwości</translation>
     </message>
     <message>
         <source>Vowel Chart Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe wykresu samogłosek</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres samogłosek</translation>
     </message>
     <message>
         <source>Marker Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe znaczników</translation>
     </message>
     <message>
         <source>Amplitude Scale Ruler Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe linii pomocniczych skali amplitudy</translation>
     </message>
     <message>
         <source>Waveform Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe przebiegu fali</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg fali</translation>
     </message>
     <message>
         <source>Timeline Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe osi czasu</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś czasu</translation>
     </message>
     <message>
         <source>EGG Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe EGG</translation>
     </message>
     <message>
         <source>Short-term Audio/EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótkoterminowy dźwięk/EGG</translation>
     </message>
     <message>
         <source>EGG History Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe historii EGG</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia EGG</translation>
     </message>
     <message>
         <source>Vibrato Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe wibrata</translation>
     </message>
     <message>
         <source>Vibrato view</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok wibrata</translation>
     </message>
     <message>
         <source>HARMONIC EDITOR Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe edytora harmonicznych</translation>
     </message>
 </context>
 <context>
