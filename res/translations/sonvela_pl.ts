@@ -3668,1358 +3668,1375 @@ Wstaw nową linię pomocniczą</translation>
     <name>NavigationOptionsDialog</name>
     <message>
         <source>(require Control key to set Selection)</source>
-        <translation type="unfinished"></translation>
+        <translation>(zaznaczanie wymaga klawisza Control)</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control</translation>
     </message>
 </context>
 <context>
     <name>NavigationOptionsForm</name>
     <message>
         <source>Pointer &amp; Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik i zaznaczenie</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Selection &amp; Pointer Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Ustawienia zaznaczania i wskaźnika&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Pointer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb wskaźnika</translation>
     </message>
     <message>
         <source>Keyboard Modifiers when Clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze modyfikujące przy kliknięciu</translation>
     </message>
     <message>
         <source>Lock Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada zaznaczenia</translation>
     </message>
     <message>
         <source>Enable Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz podgląd pod kursorem</translation>
     </message>
     <message>
         <source>(show Spectrum at mouse position)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pokazuje widmo w położeniu myszy)</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Set Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw zaznaczenie</translation>
     </message>
     <message>
         <source>Move pointer slowly for more precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwaj wskaźnik powoli dla większej precyzji</translation>
     </message>
     <message>
         <source>Reverse snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwrócone przyciąganie</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;main_navigation.html&quot;&gt;learn more&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;main_navigation.html&quot;&gt;więcej informacji&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>NewVersionDialog</name>
     <message>
         <source>Check for new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie nowej wersji</translation>
     </message>
     <message>
         <source>&lt;qt&gt;Checking if a new version is available,&lt;br/&gt;please wait...&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;qt&gt;Sprawdzanie, czy jest dostępna nowa wersja,&lt;br/&gt;proszę czekać...&lt;/qt&gt;</translation>
     </message>
     <message>
         <source>Visit </source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedź </translation>
     </message>
     <message>
         <source> to download the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>, aby pobrać nową wersję.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>You already have the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz już najnowszą wersję (%1).</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source> to check for new version manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>, aby ręcznie sprawdzić, czy jest nowa wersja.</translation>
     </message>
     <message>
         <source>There was a problem while checking for a new version.
 Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił problem podczas sprawdzania nowej wersji.
+Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
     <name>NormalizeDialog</name>
     <message>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizacja</translation>
     </message>
     <message>
         <source>Normalizing time range </source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizacja zakresu czasu </translation>
     </message>
     <message>
         <source>Current maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące maksimum:</translation>
     </message>
     <message>
         <source>Normalize maximum amplitude to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizuj maksymalną amplitudę do:</translation>
     </message>
     <message>
         <source>Normalizing time range %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizacja zakresu czasu od %1 do %2.</translation>
     </message>
 </context>
 <context>
     <name>NumericEditSpinBox</name>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source> dB</source>
-        <translation type="unfinished"></translation>
+        <translation> dB</translation>
     </message>
     <message>
         <source> cent</source>
-        <translation type="unfinished"></translation>
+        <translation> centów</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
 </context>
 <context>
     <name>PlaybackSettingsDialog</name>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Playback Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Ustawienia odtwarzania&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Select the instrument used by the Piano Keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz instrument używany przez klawiaturę fortepianu.</translation>
     </message>
     <message>
         <source>Piano Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument klawiatury:</translation>
     </message>
     <message>
         <source>Set the instrument used to play the Rovarezi Sliders.&lt;br/&gt;This can be one of the MIDI Instruments, or the Sine Wave Generator (the first entry in the list).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw instrument, którym są odtwarzane Rovarezi Sliders.&lt;br/&gt;Może to być jeden z instrumentów MIDI albo generator sinusoidy (pierwsza pozycja na liście).</translation>
     </message>
     <message>
         <source>Rovarezi Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument Rovarezi:</translation>
     </message>
     <message>
         <source>Tone Generator Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność generatora tonów:</translation>
     </message>
     <message>
         <source>Master Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność główna:</translation>
     </message>
     <message>
         <source>Loop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie w pętli</translation>
     </message>
     <message>
         <source>During playback, repeat the current selection or file in a loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas odtwarzania powtarza w pętli bieżące zaznaczenie lub plik.</translation>
     </message>
     <message>
         <source>Select the wave device for playing back your recordings and for the Sine Wave Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz urządzenie wyjściowe do odtwarzania nagrań i dla generatora sinusoidy.</translation>
     </message>
     <message>
         <source>Wave Output Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie wyjściowe audio:</translation>
     </message>
     <message>
         <source>Test Wave Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj odtwarzanie audio</translation>
     </message>
     <message>
         <source>Select the MIDI device for playing the instrument associated with the piano keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz urządzenie MIDI, na którym jest odtwarzany instrument klawiatury fortepianu.</translation>
     </message>
     <message>
         <source>Test MIDI Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj odtwarzanie MIDI</translation>
     </message>
     <message>
         <source>MIDI Output Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie wyjściowe MIDI:</translation>
     </message>
     <message>
         <source>Select an external MIDI keyboard for driving the piano keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz zewnętrzną klawiaturę MIDI, która steruje klawiszami fortepianu.</translation>
     </message>
     <message>
         <source>MIDI Input Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie wejściowe MIDI:</translation>
     </message>
     <message>
         <source>Set the volume for Tone Generator Playback: %.0f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw głośność odtwarzania generatora tonów: %.0f%%</translation>
     </message>
     <message>
         <source>Set the Master Volume for all audio playback: %.0f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw głośność główną całego odtwarzania: %.0f%%</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerDlg</name>
     <message>
         <source>Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia profili</translation>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile:</translation>
     </message>
     <message>
         <source>Select profile from a list of existing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil z listy istniejących.</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj</translation>
     </message>
     <message>
         <source>Apply the settings of the currently selected profile to the application.&lt;br/&gt;This is the same as selecting the profile from the list on the toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje w programie ustawienia wybranego profilu.&lt;br/&gt;Działa tak samo jak wybranie profilu z listy na pasku narzędzi.</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy</translation>
     </message>
     <message>
         <source>Create new profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzy nowy profil.</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę / kopiuj</translation>
     </message>
     <message>
         <source>Rename the current profile, or save a copy under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienia nazwę bieżącego profilu albo zapisuje jego kopię pod nową nazwą.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Delete the current profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa bieżący profil.</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do odczytu</translation>
     </message>
     <message>
         <source>Make the current profile read-only to prevent it from being modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia bieżący profil jako tylko do odczytu, aby nie można go było zmienić.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Name of the currently selected  profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa wybranego profilu</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria:</translation>
     </message>
     <message>
         <source>Enter a category, or use the default category that is assigned based on the settings in this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz kategorię albo użyj kategorii domyślnej, przypisywanej na podstawie ustawień zawartych w tym profilu.</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis:</translation>
     </message>
     <message>
         <source>Enter a description for this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz opis tego profilu.</translation>
     </message>
     <message>
         <source>Shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót:</translation>
     </message>
     <message>
         <source>Enter a hotkey to activate this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz skrót klawiszowy, który aktywuje ten profil.</translation>
     </message>
     <message>
         <source>Clear Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń skrót</translation>
     </message>
     <message>
         <source>Remove the associated hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa przypisany skrót klawiszowy.</translation>
     </message>
     <message>
         <source>Types of settings to store:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaje zapisywanych ustawień:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Import a profile from a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuje profil z pliku.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Export the current profile to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuje bieżący profil do pliku.</translation>
     </message>
     <message>
         <source>Check the settings to be stored in this profile. Consult the help manual for detailed descriptions of each option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz ustawienia, które mają być zapisane w tym profilu. Szczegółowe opisy poszczególnych opcji znajdziesz w pomocy.</translation>
     </message>
     <message>
         <source>Check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne</translation>
     </message>
     <message>
         <source>Write application settings to profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz ustawienia programu w profilu</translation>
     </message>
     <message>
         <source>Save the selected application settings into the current profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje wybrane ustawienia programu w bieżącym profilu.</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kategorii</translation>
     </message>
     <message>
         <source>Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń profil</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć profil „%1”?</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>The settings from the profile &quot;%1&quot; could not be applied:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zastosować ustawień z profilu „%1”:
+%2</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>The settings from the profile &quot;%1&quot; were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano ustawienia z profilu „%1”.</translation>
     </message>
     <message>
         <source>The current settings could not be saved into the profile
 &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać bieżących ustawień w profilu
+„%1”:
+%2</translation>
     </message>
     <message>
         <source>The settings were stored in the profile &quot;%1&quot;, but the settings file could not be written:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zapisano w profilu „%1”, ale nie można zapisać pliku ustawień:
+%2</translation>
     </message>
     <message>
         <source>The current settings were saved into the profile
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące ustawienia zapisano w profilu
+„%1”.</translation>
     </message>
     <message>
         <source>Create New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy profil</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy profil</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj plik</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; was written to the file
 &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil „%1” zapisano do pliku
+„%2”.</translation>
     </message>
 </context>
 <context>
     <name>PropertyGrid::ColorEditor</name>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolor</translation>
     </message>
 </context>
 <context>
     <name>PropertyGrid::FontEditor</name>
     <message>
         <source>Select Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz czcionkę</translation>
     </message>
 </context>
 <context>
     <name>PropertyGrid::TreeBrowser</name>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwość</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy profil</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Successfully imported the profile
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano profil
+„%1”.</translation>
     </message>
     <message>
         <source>Profile already present</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil już istnieje</translation>
     </message>
     <message>
         <source>The profile in this file is already in the list as
 &quot;%1&quot;.
 It was selected; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil z tego pliku jest już na liście jako
+„%1”.
+Został wybrany; nic nie dodano.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>The file %1 is empty; no profile was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest pusty; nie zaimportowano żadnego profilu.</translation>
     </message>
     <message>
         <source>The file %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać pliku %1.</translation>
     </message>
     <message>
         <source>Replace all settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpić wszystkie ustawienia?</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; holds all user settings and replaces every setting you have made. Apply it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil „%1” zawiera wszystkie ustawienia użytkownika i zastąpi każde wprowadzone przez Ciebie ustawienie. Zastosować go teraz?</translation>
     </message>
     <message>
         <source>The settings from the profile &quot;%1&quot; could not be applied:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zastosować ustawień z profilu „%1”:
+%2</translation>
     </message>
     <message>
         <source>The settings from the profile &quot;%1&quot; were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano ustawienia z profilu „%1”.</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kategorii</translation>
     </message>
     <message>
         <source>Settings Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile ustawień</translation>
     </message>
     <message>
         <source>Rename / Copy Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę / kopiuj profil</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawda</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Fałsz</translation>
     </message>
     <message>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas (s)</translation>
     </message>
     <message>
         <source>Time (m:s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas (m:s)</translation>
     </message>
     <message>
         <source>Time (h:m:s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas (h:m:s)</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość (Hz)</translation>
     </message>
     <message>
         <source>Intensity (dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Natężenie (dB)</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplituda</translation>
     </message>
     <message>
         <source>First Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość pierwszego rezonansu</translation>
     </message>
     <message>
         <source>Second Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość drugiego rezonansu</translation>
     </message>
     <message>
         <source>Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas (ms)</translation>
     </message>
     <message>
         <source>Contact Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik kontaktu</translation>
     </message>
     <message>
         <source>intra-cycle time</source>
-        <translation type="unfinished"></translation>
+        <translation>czas wewnątrz cyklu</translation>
     </message>
     <message>
         <source>Vibrato Rate (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość wibrata (Hz)</translation>
     </message>
     <message>
         <source>Vibrato Extent (ct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpiętość wibrata (ct)</translation>
     </message>
     <message>
         <source>Error creating: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd tworzenia: %1</translation>
     </message>
     <message>
         <source> * </source>
-        <translation type="unfinished"></translation>
+        <translation> * </translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsDialog</name>
     <message>
         <source>Set the input level for recording: %.0f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw poziom wejścia do nagrywania: %.0f%%</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsForm</name>
     <message>
         <source>Record right stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj prawy kanał stereo</translation>
     </message>
     <message>
         <source>32 Bit Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bity, całkowite</translation>
     </message>
     <message>
         <source>Display right stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj prawy kanał stereo</translation>
     </message>
     <message>
         <source>4.5 GB Remaining (7 hours and 32 minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało 4,5 GB (7 godzin i 32 minuty)</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie</translation>
     </message>
     <message>
         <source>Input Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie wejściowe:</translation>
     </message>
     <message>
         <source>Recording Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność nagrywania:</translation>
     </message>
     <message>
         <source>play back input while recording</source>
-        <translation type="unfinished"></translation>
+        <translation>odtwarzaj wejście podczas nagrywania</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość</translation>
     </message>
     <message>
         <source>default settings for new recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>ustawienia domyślne nowych nagrań</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość próbkowania:</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały:</translation>
     </message>
     <message>
         <source>Sample Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość próbki:</translation>
     </message>
     <message>
         <source>settings currently in use</source>
-        <translation type="unfinished"></translation>
+        <translation>ustawienia obecnie używane</translation>
     </message>
     <message>
         <source>Temp Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder tymczasowy:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Show advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż ustawienia zaawansowane</translation>
     </message>
     <message>
         <source>Recording Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaryzacja nagrywania</translation>
     </message>
     <message>
         <source>invert audio polarity when recording</source>
-        <translation type="unfinished"></translation>
+        <translation>odwróć polaryzację dźwięku przy nagrywaniu</translation>
     </message>
     <message>
         <source>invert EGG polarity when recording</source>
-        <translation type="unfinished"></translation>
+        <translation>odwróć polaryzację EGG przy nagrywaniu</translation>
     </message>
     <message>
         <source>Select the audio line from which to record the analyzer input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz linię audio, z której jest nagrywany sygnał wejściowy analizatora.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Sampling Rate = Measurable Frequency Range&lt;/span&gt;&lt;br/&gt;The number of amplitude measurements (samples) per second taken from the recording source.&lt;br/&gt;&lt;br/&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; A digital recording will not accurately measure frequencies above half of the sampling rate.&lt;br/&gt;For example, if the sampling rate is 11025 samples per second, then the analyzer can measure frequencies up to around 5500 Hz.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Częstotliwość próbkowania = mierzalny zakres częstotliwości&lt;/span&gt;&lt;br/&gt;Liczba pomiarów amplitudy (próbek) na sekundę pobieranych ze źródła nagrania.&lt;br/&gt;&lt;br/&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Uwaga:&lt;/span&gt; nagranie cyfrowe nie mierzy dokładnie częstotliwości wyższych niż połowa częstotliwości próbkowania.&lt;br/&gt;Na przykład przy częstotliwości próbkowania 11025 próbek na sekundę analizator może mierzyć częstotliwości do około 5500 Hz.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Channel Recording Format&lt;/b&gt;&lt;br/&gt;Determines if the recording is internally stored as mono or stereo.&lt;br/&gt;A mono signal can also be extracted from the left or right stereo channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Format kanałów nagrania&lt;/b&gt;&lt;br/&gt;Określa, czy nagranie jest przechowywane wewnętrznie jako mono czy stereo.&lt;br/&gt;Sygnał mono można też wyodrębnić z lewego lub prawego kanału stereo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Number of bits per sample&lt;/b&gt;&lt;br/&gt;16 bit is standard CD quality and is fine for direct analysis.&lt;br/&gt;24 and 32 bit can be used when the recording should be edited or amplified later, or when a very high dynamic range is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Liczba bitów na próbkę&lt;/b&gt;&lt;br/&gt;16 bitów to standardowa jakość CD, w zupełności wystarczająca do bezpośredniej analizy.&lt;br/&gt;24 i 32 bity przydają się, gdy nagranie ma być później edytowane lub wzmacniane albo gdy potrzebny jest bardzo duży zakres dynamiki.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Displayed Channel Format&lt;/b&gt;&lt;br/&gt;Determines how the current recording is displayed. For stereo recordings, you can display either channel separately, both channels mixed, or display them as audio and EGG.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Format wyświetlanych kanałów&lt;/b&gt;&lt;br/&gt;Określa, jak jest wyświetlane bieżące nagranie. Nagrania stereo można wyświetlać jako każdy kanał osobno, oba kanały zmiksowane albo jako dźwięk i EGG.</translation>
     </message>
     <message>
         <source>The folder where the incoming recorded data will be saved.&lt;br/&gt;Make sure you have enough remaining space there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder, w którym są zapisywane napływające dane nagrania.&lt;br/&gt;Upewnij się, że jest w nim wystarczająco dużo wolnego miejsca.</translation>
     </message>
     <message>
         <source>Click to select the temp folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby wybrać folder tymczasowy.</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsParent</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Recording Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Ustawienia nagrywania&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
 </context>
 <context>
     <name>SaveProfileDialog</name>
     <message>
         <source>Write application settings to profile..</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz ustawienia programu w profilu...</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz profil</translation>
     </message>
     <message>
         <source>Profile Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa profilu:</translation>
     </message>
     <message>
         <source>Enter a new profile name, or select an existing profile to overwrite it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę nowego profilu albo wybierz istniejący profil, aby go zastąpić.</translation>
     </message>
     <message>
         <source>Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia profilu</translation>
     </message>
     <message>
         <source>Types of settings to store in this profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaje ustawień zapisywanych w tym profilu:</translation>
     </message>
     <message>
         <source>Check the settings to be stored in this profile. Consult the help manual for detailed descriptions of each option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz ustawienia, które mają być zapisane w tym profilu. Szczegółowe opisy poszczególnych opcji znajdziesz w pomocy.</translation>
     </message>
     <message>
         <source>Time Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększenie czasu</translation>
     </message>
     <message>
         <source>Inner Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ okna wewnętrznego</translation>
     </message>
     <message>
         <source>Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia analizatora</translation>
     </message>
     <message>
         <source>Analyzer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok analizy</translation>
     </message>
     <message>
         <source>Spectrum Colormap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa kolorów widma</translation>
     </message>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala częstotliwości</translation>
     </message>
     <message>
         <source>Rulers and Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie pomocnicze i filtry</translation>
     </message>
     <message>
         <source>Slider Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia suwaków</translation>
     </message>
     <message>
         <source>Advanced Profile Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowane ustawienia profilu...</translation>
     </message>
     <message>
         <source>Edit and save a profile with a more advanced interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj i zapisz profil w rozszerzonym interfejsie</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kategorii</translation>
     </message>
     <message>
         <source>User Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil użytkownika</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Please enter a name for the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę profilu.</translation>
     </message>
     <message>
         <source>Profile Name Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt nazw profili</translation>
     </message>
     <message>
         <source>A read-only profile already exists with the name &apos;%1&apos;. Your profile will be automatically renamed to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istnieje już profil tylko do odczytu o nazwie „%1”. Twój profil otrzyma automatycznie nazwę „%2”.</translation>
     </message>
     <message>
         <source>The current settings could not be saved into the profile
 &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać bieżących ustawień w profilu
+„%1”:
+%2</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; was not saved: the settings file could not be written:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano profilu „%1”: nie można zapisać pliku ustawień:
+%2</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>The current application settings were saved into the profile
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące ustawienia programu zapisano w profilu
+„%1”.</translation>
     </message>
 </context>
 <context>
     <name>ScaleOptionsDialog</name>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala częstotliwości</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Frequency Scale&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Skala częstotliwości&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Scale Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres skali</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished"></translation>
+        <translation>od:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>do:</translation>
     </message>
     <message>
         <source>Set lowest displayed note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw najniższą wyświetlaną nutę.</translation>
     </message>
     <message>
         <source>Set highest displayed note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw najwyższą wyświetlaną nutę.</translation>
     </message>
     <message>
         <source>Lowest displayed frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Najniższa wyświetlana częstotliwość</translation>
     </message>
     <message>
         <source>Highest displayed frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Najwyższa wyświetlana częstotliwość</translation>
     </message>
     <message>
         <source>Frequency Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie częstotliwości</translation>
     </message>
     <message>
         <source>linear</source>
-        <translation type="unfinished"></translation>
+        <translation>liniowa</translation>
     </message>
     <message>
         <source>Use the linear scale for frequencies and notes.&lt;br/&gt;All harmonics will have the same distance to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używa skali liniowej dla częstotliwości i nut.&lt;br/&gt;Wszystkie harmoniczne są w jednakowych odstępach.</translation>
     </message>
     <message>
         <source>logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>logarytmiczna</translation>
     </message>
     <message>
         <source>Use the log scale for frequencies and notes.&lt;br/&gt;All keys on the piano will have the same size.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Używa skali logarytmicznej dla częstotliwości i nut.&lt;br/&gt;Wszystkie klawisze fortepianu mają jednakową szerokość.</translation>
     </message>
     <message>
         <source>Musical Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuty</translation>
     </message>
     <message>
         <source>show note name</source>
-        <translation type="unfinished"></translation>
+        <translation>pokaż nazwę nuty</translation>
     </message>
     <message>
         <source>show frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>pokaż częstotliwość</translation>
     </message>
     <message>
         <source>Accidental:</source>
-        <translation type="unfinished"></translation>
+        <translation>Znak chromatyczny:</translation>
     </message>
     <message>
         <source>Use the sharp symbol as accidental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj krzyżyka jako znaku chromatycznego.</translation>
     </message>
     <message>
         <source>Use the flat symbol as accidental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj bemola jako znaku chromatycznego.</translation>
     </message>
     <message>
         <source>Concert Pitch A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerton A:</translation>
     </message>
     <message>
         <source>Set the concert pitch that is used to calculate all note frequencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kamerton (wysokość dźwięku A), z którego są obliczane częstotliwości wszystkich nut.</translation>
     </message>
     <message>
         <source>Notation System:</source>
-        <translation type="unfinished"></translation>
+        <translation>System notacji:</translation>
     </message>
     <message>
         <source>Select the notation system for the piano keys and note names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz system notacji dla klawiszy fortepianu i nazw nut.</translation>
     </message>
     <message>
         <source>draw note frequencies on analyzer view background</source>
-        <translation type="unfinished"></translation>
+        <translation>rysuj częstotliwości nut w tle widoku analizy</translation>
     </message>
     <message>
         <source>Display lines that correspond to each well-tempered tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla linie odpowiadające dźwiękom stroju równomiernie temperowanego.</translation>
     </message>
     <message>
         <source>Color by Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Koloruj według częstotliwości</translation>
     </message>
     <message>
         <source>Pitch Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia wysokości dźwięku</translation>
     </message>
     <message>
         <source>Piano Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisy klawiszy</translation>
     </message>
     <message>
         <source>Staff View Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuty na pięciolinii</translation>
     </message>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Suwaki</translation>
     </message>
     <message>
         <source>Frequency Colormap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa kolorów częstotliwości:</translation>
     </message>
     <message>
         <source>Octave Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek oktawy:</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
 </context>
 <context>
     <name>ScaleWidgetController</name>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
 </context>
 <context>
     <name>SearchBoxEdit</name>
     <message>
         <source>  &lt;search Markers&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>  &lt;szukaj znaczników&gt;</translation>
     </message>
 </context>
 <context>
     <name>SearchListBox</name>
     <message>
         <source>Marker texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksty znaczników</translation>
     </message>
     <message>
         <source>File names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy plików</translation>
     </message>
 </context>
 <context>
     <name>SendSupportRequestDialog</name>
     <message>
         <source>Send Support Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij zgłoszenie do pomocy technicznej</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Send a message to &lt;span style=&quot; font-weight:600;&quot;&gt;Talvik Software&lt;/span&gt; along with your current &lt;a href=&quot;#settings&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;settings&lt;br/&gt;&lt;/span&gt;&lt;/a&gt;and &lt;a href=&quot;#logfile&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;log file&lt;/span&gt;&lt;/a&gt; of %1 to provide diagnostic information.&lt;/p&gt;&lt;p&gt;Please enter your name and contact email address, and a description&lt;br/&gt;of your problem, suggestion, or question.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wyślij wiadomość do &lt;span style=&quot; font-weight:600;&quot;&gt;Talvik Software&lt;/span&gt; wraz z bieżącymi &lt;a href=&quot;#settings&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;ustawieniami&lt;br/&gt;&lt;/span&gt;&lt;/a&gt;i &lt;a href=&quot;#logfile&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;plikiem dziennika&lt;/span&gt;&lt;/a&gt; programu %1, aby przekazać informacje diagnostyczne.&lt;/p&gt;&lt;p&gt;Podaj swoje imię i nazwisko, adres e-mail do kontaktu oraz opis&lt;br/&gt;problemu, sugestii lub pytania.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię i nazwisko:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your message (Optional):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Twoja wiadomość (opcjonalnie):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Send crash report</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij raport o awarii</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;%1 quit unexpectedly&lt;/h3&gt;&lt;p&gt;Please send a report to &lt;span style=&quot; font-weight:600;&quot;&gt;Talvik Software&lt;/span&gt; to help us fix this problem.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;Program %1 nieoczekiwanie zakończył działanie&lt;/h3&gt;&lt;p&gt;Wyślij raport do &lt;span style=&quot; font-weight:600;&quot;&gt;Talvik Software&lt;/span&gt;, aby pomóc nam usunąć ten problem.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>The %1 log file could not be found. Please run %2 again and try to reproduce the problem that you want to report to support. Then run this tool again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku dziennika programu %1. Uruchom ponownie %2 i spróbuj odtworzyć problem, który chcesz zgłosić pomocy technicznej. Następnie ponownie uruchom to narzędzie.</translation>
     </message>
     <message>
         <source>Invalid Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe dane</translation>
     </message>
     <message>
         <source>The %1 field is empty. Please enter your %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole „%1” jest puste. Podaj: %2.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>imię i nazwisko</translation>
     </message>
     <message>
         <source>email</source>
-        <translation type="unfinished"></translation>
+        <translation>e-mail</translation>
     </message>
     <message>
         <source>email address</source>
-        <translation type="unfinished"></translation>
+        <translation>adres e-mail</translation>
     </message>
     <message>
         <source>The email address you entered is invalid. Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podany adres e-mail jest nieprawidłowy. Wpisz prawidłowy adres e-mail.</translation>
     </message>
     <message>
         <source>These fields and files will be sent to the support service of Talvik Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do pomocy technicznej Talvik Software zostaną wysłane te pola i pliki:</translation>
     </message>
     <message>
         <source>%1: the file %2 (%3 bytes)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: plik %2 (bajtów: %3)
+</translation>
     </message>
     <message>
         <source>Your home folder and user name are replaced in what is sent. Send now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój folder domowy i nazwa użytkownika są w wysyłanych danych zastępowane. Wysłać teraz?</translation>
     </message>
     <message>
         <source>Send Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wysyłania</translation>
     </message>
     <message>
         <source>No support server is configured in this build; nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tej wersji programu nie skonfigurowano serwera pomocy technicznej; nic nie wysłano.</translation>
     </message>
     <message>
         <source>the support server address is no valid HTTPS host</source>
-        <translation type="unfinished"></translation>
+        <translation>adres serwera pomocy technicznej nie jest prawidłowym hostem HTTPS</translation>
     </message>
     <message>
         <source>the server answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer odpowiedział kodem stanu %1</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Your support request was successfully sent, thank you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgłoszenie do pomocy technicznej zostało wysłane. Dziękujemy.</translation>
     </message>
     <message>
         <source>&lt;qt&gt;There was an error sending the support request. Please check that you are connected to the internet and try again. If this error persists please email </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;qt&gt;Wystąpił błąd podczas wysyłania zgłoszenia do pomocy technicznej. Sprawdź, czy masz połączenie z internetem, i spróbuj ponownie. Jeśli błąd będzie się powtarzał, napisz na adres </translation>
     </message>
     <message>
         <source>.&lt;br/&gt;&lt;br/&gt;&lt;i&gt;Error msg (%1).&lt;/i&gt;&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>.&lt;br/&gt;&lt;br/&gt;&lt;i&gt;Komunikat błędu (%1).&lt;/i&gt;&lt;/qt&gt;</translation>
     </message>
 </context>
 <context>
     <name>SetSelectionDialog</name>
     <message>
         <source>Set Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw zaznaczenie</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres:</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
 </context>
 <context>
     <name>SetWindowSizeDialog</name>
     <message>
         <source>Set Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw rozmiar okna</translation>
     </message>
     <message>
         <source>HD: 1280x720</source>
-        <translation type="unfinished"></translation>
+        <translation>HD: 1280x720</translation>
     </message>
     <message>
         <source>Full HD: 1920x1080</source>
-        <translation type="unfinished"></translation>
+        <translation>Full HD: 1920x1080</translation>
     </message>
     <message>
         <source>Custom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość:</translation>
     </message>
 </context>
 <context>
     <name>SliderOptionsDialog</name>
     <message>
         <source>Rovarezi Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovarezi Sliders</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Rovarezi Sliders&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Rovarezi Sliders&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>show sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>pokaż suwaki</translation>
     </message>
     <message>
         <source>If checked, sliders will be shown on top of the spectrogram and spectrum.&lt;br/&gt;If unchecked, the sliders still exist, but won&apos;t be displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zaznaczeniu suwaki są wyświetlane na spektrogramie i widmie.&lt;br/&gt;Po odznaczeniu suwaki nadal istnieją, ale nie są wyświetlane.</translation>
     </message>
     <message>
         <source>fixate sliders on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>przypnij suwaki do ekranu</translation>
     </message>
     <message>
         <source>If enabled, sliders will be fixated on the screen, even while the recording is scrolled.&lt;br/&gt;If disabled, sliders will be placed at specific times in the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu suwaki pozostają przypięte do ekranu, także podczas przewijania nagrania.&lt;br/&gt;Po wyłączeniu suwaki są umieszczane w określonych miejscach nagrania.</translation>
     </message>
     <message>
         <source>Number of overtone sliders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba suwaków alikwotów:</translation>
     </message>
     <message>
         <source>Number of overtone sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba suwaków alikwotów</translation>
     </message>
     <message>
         <source>Rovarezi Slider Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisy Rovarezi Sliders</translation>
     </message>
     <message>
         <source>hide middle labels</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryj środkowe opisy</translation>
     </message>
     <message>
         <source>If checked, only the fundamental and highest harmonic of a slider will be shown with notename and frequency.&lt;br/&gt;The other harmonics will only have their number shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zaznaczeniu nazwą nuty i częstotliwością są opisane tylko ton podstawowy i najwyższa harmoniczna suwaka.&lt;br/&gt;Pozostałe harmoniczne mają tylko swój numer.</translation>
     </message>
     <message>
         <source>If set, the sliders in the analyzer view will be made transparent so that the spectrogram underneath can shine through.&lt;br/&gt;&lt;span style=&quot;color:red&quot;&gt;&lt;b&gt;Caution:&lt;/b&gt; this can be slow on older computers.&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu suwaki w widoku analizy są przezroczyste, tak że widać spod nich spektrogram.&lt;br/&gt;&lt;span style=&quot;color:red&quot;&gt;&lt;b&gt;Uwaga:&lt;/b&gt; na starszych komputerach może to działać wolno.&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość:</translation>
     </message>
     <message>
         <source>undertone octaves only</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko podtony oktawowe</translation>
     </message>
     <message>
         <source>When set, show only those undertones that are an octave of the fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zaznaczeniu pokazywane są tylko te podtony, które są oktawami tonu podstawowego.</translation>
     </message>
     <message>
         <source>Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciąganie</translation>
     </message>
     <message>
         <source>no snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>bez przyciągania</translation>
     </message>
     <message>
         <source>Disable all snapping when moving sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącza przyciąganie przy przesuwaniu suwaków.</translation>
     </message>
     <message>
         <source>snap to nearest musical note</source>
-        <translation type="unfinished"></translation>
+        <translation>przyciągaj do najbliższej nuty</translation>
     </message>
     <message>
         <source>If set, sliders can only be moved on well-tempered tones.&lt;br/&gt;Hold ALT while moving sliders to reverse snapping behavior temporarily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu suwaki można przesuwać tylko po dźwiękach stroju równomiernie temperowanego.&lt;br/&gt;Przytrzymaj ALT podczas przesuwania suwaków, aby chwilowo odwrócić przyciąganie.</translation>
     </message>
     <message>
         <source>snap to nearest peak in spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>przyciągaj do najbliższego szczytu widma</translation>
     </message>
     <message>
         <source>When moving sliders, snap to the nearest spectral peak in the current recording at the current cursor pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy przesuwaniu suwaków przyciąga do najbliższego szczytu widma bieżącego nagrania w położeniu kursora.</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja</translation>
     </message>
     <message>
         <source>highlight note borders</source>
-        <translation type="unfinished"></translation>
+        <translation>wyróżniaj granice nut</translation>
     </message>
     <message>
         <source>Draw the borders between notes in a brighter color for better visibility during editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje granice między nutami jaśniejszym kolorem, aby były lepiej widoczne podczas edycji.</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie</translation>
     </message>
     <message>
         <source>play sliders during playback</source>
-        <translation type="unfinished"></translation>
+        <translation>odtwarzaj suwaki podczas odtwarzania</translation>
     </message>
     <message>
         <source>&lt;b&gt;Slider Playback&lt;/b&gt;&lt;br/&gt;Play sliders during playback of the recording.&lt;br/&gt;This only works for sliders that are bound to the recording, and not for sliders that are fixated on the screen.&lt;br/&gt;&lt;br/&gt;Select top labels (highest overtone) and fundamental label to be played with the checkboxes below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Odtwarzanie suwaków&lt;/b&gt;&lt;br/&gt;Odtwarza suwaki podczas odtwarzania nagrania.&lt;br/&gt;Działa to tylko dla suwaków związanych z nagraniem, a nie dla suwaków przypiętych do ekranu.&lt;br/&gt;&lt;br/&gt;Poniższymi polami wyboru zaznacz, czy mają być odtwarzane górne opisy (najwyższy alikwot) i opis tonu podstawowego.</translation>
     </message>
     <message>
         <source>play top labels</source>
-        <translation type="unfinished"></translation>
+        <translation>odtwarzaj górne opisy</translation>
     </message>
     <message>
         <source>If enabled, when clicking on the fundamental tone of an overtone slider, the highest tone will be played together with the fundmental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu kliknięcie tonu podstawowego suwaka alikwotów odtwarza razem z nim także najwyższy ton.</translation>
     </message>
     <message>
         <source>play bottom labels</source>
-        <translation type="unfinished"></translation>
+        <translation>odtwarzaj dolne opisy</translation>
     </message>
     <message>
         <source>If enabled, play the slider of the first harmonic (the fundamental) during slider playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu podczas odtwarzania suwaków odtwarzany jest suwak pierwszej harmonicznej (tonu podstawowego).</translation>
     </message>
     <message>
         <source>play multiple sliders in stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>odtwarzaj kilka suwaków w stereo</translation>
     </message>
     <message>
         <source>If enabled, play multiple slider in stereo. For example, if there are four sliders, the left two sliders will be played by the left channel, and the right two sliders will be played by the right channel.&lt;br/&gt;
 If not enabled, all sliders will be played together in mono.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu kilka suwaków jest odtwarzanych w stereo. Na przykład przy czterech suwakach dwa lewe są odtwarzane w lewym kanale, a dwa prawe w prawym.&lt;br/&gt;
+Po wyłączeniu wszystkie suwaki są odtwarzane razem w mono.</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwiczenie</translation>
     </message>
     <message>
         <source>set single slider when playing tones in other view</source>
-        <translation type="unfinished"></translation>
+        <translation>ustaw pojedynczy suwak przy graniu tonów w innym widoku</translation>
     </message>
     <message>
         <source>This allows to practice single tones taken from a longer piece.&lt;br/&gt; When two views are active, and one view has only a single slider, clicking on a slider in the other view, or on the piano, will set the fundamental for the single slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozwala ćwiczyć pojedyncze dźwięki wybrane z dłuższego utworu.&lt;br/&gt; Gdy aktywne są dwa widoki, a jeden z nich ma tylko jeden suwak, kliknięcie suwaka w drugim widoku lub na klawiaturze fortepianu ustawia ton podstawowy tego pojedynczego suwaka.</translation>
     </message>
 </context>
 <context>
