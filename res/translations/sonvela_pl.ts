@@ -5043,11 +5043,11 @@ Po wyłączeniu wszystkie suwaki są odtwarzane razem w mono.</translation>
     <name>StringTableQt</name>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>%i channels</source>
@@ -5067,15 +5067,15 @@ Po wyłączeniu wszystkie suwaki są odtwarzane razem w mono.</translation>
     </message>
     <message>
         <source>%.1f %s remaining (%s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało %.1f %s (%s)</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%d hours and %d minutes</source>
@@ -5083,7 +5083,7 @@ Po wyłączeniu wszystkie suwaki są odtwarzane razem w mono.</translation>
     </message>
     <message>
         <source>1 hour and %d minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>1 godz. i %d min</translation>
     </message>
     <message>
         <source>%d minutes</source>
@@ -5091,161 +5091,163 @@ Po wyłączeniu wszystkie suwaki są odtwarzane razem w mono.</translation>
     </message>
     <message>
         <source>16 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bitów</translation>
     </message>
     <message>
         <source>24 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bity</translation>
     </message>
     <message>
         <source>32 Bit Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bity, całkowite</translation>
     </message>
     <message>
         <source>32 Bit Float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bity, zmiennoprzecinkowe</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;File:&lt;/b&gt;&lt;br/&gt;%s&lt;b&gt;%s&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Sampling Rate:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%i Hz&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bits:  &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s   &lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Channels:     &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s   &lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Length:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s (%s Frames)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Size:  &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Plik:&lt;/b&gt;&lt;br/&gt;%s&lt;b&gt;%s&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Częstotliwość próbkowania:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%i Hz&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bity:  &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s   &lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Kanały:     &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s   &lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Długość:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s (ramek: %s)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Rozmiar:  &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Delete %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń %s – %s</translation>
     </message>
     <message>
         <source>Crop to %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytnij do %s – %s</translation>
     </message>
     <message>
         <source>Cut %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij %s – %s</translation>
     </message>
     <message>
         <source>Copy %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj %s – %s</translation>
     </message>
     <message>
         <source>Paste at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej w %s</translation>
     </message>
     <message>
         <source>Paste over %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej w miejsce %s – %s</translation>
     </message>
     <message>
         <source>Record %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj %s – %s</translation>
     </message>
     <message>
         <source>take %d</source>
-        <translation type="unfinished"></translation>
+        <translation>ujęcie %d</translation>
     </message>
     <message>
         <source>Silence %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisza %s – %s</translation>
     </message>
     <message>
         <source>Normalize %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizuj %s – %s</translation>
     </message>
     <message>
         <source>Apply spectral filter %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj filtr widmowy %s – %s</translation>
     </message>
     <message>
         <source>Fade in %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopniowe zgłaśnianie %s – %s</translation>
     </message>
     <message>
         <source>Fade out %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopniowe wyciszanie %s – %s</translation>
     </message>
     <message>
         <source>Insert silence at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw ciszę w %s</translation>
     </message>
     <message>
         <source>Insert generated sound at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw wygenerowany dźwięk w %s</translation>
     </message>
     <message>
         <source>Insert generated sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw wygenerowany dźwięk</translation>
     </message>
     <message>
         <source>Sound %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk %d</translation>
     </message>
     <message>
         <source>Normalize sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizuj dźwięk</translation>
     </message>
     <message>
         <source>File Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis pliku</translation>
     </message>
     <message>
         <source>Change marker text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień tekst znacznika</translation>
     </message>
     <message>
         <source>Add new marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nowy znacznik</translation>
     </message>
     <message>
         <source>Delete selected marker(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczone znaczniki</translation>
     </message>
     <message>
         <source>Merge selected markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal zaznaczone znaczniki</translation>
     </message>
     <message>
         <source>Insert overtone slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw suwak alikwotów</translation>
     </message>
     <message>
         <source>Delete overtone slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń suwak alikwotów</translation>
     </message>
     <message>
         <source>Delete selected overtone sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczone suwaki alikwotów</translation>
     </message>
     <message>
         <source>Change overtone slider pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień wysokość suwaka alikwotów</translation>
     </message>
     <message>
         <source>Move overtone slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń suwak alikwotów</translation>
     </message>
     <message>
         <source>Resize overtone slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień rozmiar suwaka alikwotów</translation>
     </message>
     <message>
         <source>Space overtone sliders evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmieść suwaki alikwotów równomiernie</translation>
     </message>
     <message>
         <source>Change number of overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień liczbę alikwotów</translation>
     </message>
     <message>
         <source>Change number of undertones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień liczbę podtonów</translation>
     </message>
     <message>
         <source>Create Sliders from Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz suwaki z analizy</translation>
     </message>
     <message>
         <source>The source file and the target file have different channel numbers or sampling rates;
 and pasting across those files is not yet supported.
 For example; you cannot paste from a stereo to a mono file and vice versa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik źródłowy i plik docelowy mają różną liczbę kanałów lub różne częstotliwości próbkowania;
+wklejanie między takimi plikami nie jest jeszcze obsługiwane.
+Na przykład nie można wkleić z pliku stereo do pliku mono i odwrotnie.</translation>
     </message>
     <message>
         <source>There is not enough display memory to create a window of this size.
@@ -5253,19 +5255,23 @@ Close other applications or lower your screen resolution.
 
 Yes; this beta version uses a lot of display memory.
 This will be still be improved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci grafiki, aby utworzyć okno tej wielkości.
+Zamknij inne programy lub zmniejsz rozdzielczość ekranu.
+
+Tak; ta wersja beta zużywa dużo pamięci grafiki.
+Zostanie to jeszcze poprawione.</translation>
     </message>
     <message>
         <source>Cannot open file because it is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku, bo jest za duży.</translation>
     </message>
     <message>
         <source>Cannot open file with more than 2 channels. Supported formats are currently only mono and stereo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku z więcej niż 2 kanałami. Obecnie obsługiwane są tylko formaty mono i stereo.</translation>
     </message>
     <message>
         <source>Die Datei svMetaData.db stammt aus einer früheren Betaversion dieser Software und ist nicht mit dieser Version kompatibel. Bitte lösche die Datei oder benenne sie um. Falls sich schon wichtige Daten darin befinden; kann ich sie gerne manuell upgraden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik svMetaData.db pochodzi z wcześniejszej wersji beta tego programu i nie jest zgodny z tą wersją. Usuń go lub zmień jego nazwę. Jeśli są w nim już ważne dane, możemy je zaktualizować ręcznie.</translation>
     </message>
     <message>
         <source>File does not exist.</source>
@@ -5273,2252 +5279,2255 @@ This will be still be improved.</source>
     </message>
     <message>
         <source>Loading file into memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie pliku do pamięci</translation>
     </message>
     <message>
         <source>Encoding compressed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie pliku skompresowanego</translation>
     </message>
     <message>
         <source>Cannot start playback because there is no playback device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć odtwarzania, bo nie ma urządzenia odtwarzającego.</translation>
     </message>
     <message>
         <source>Cannot record because there are no recording devices present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można nagrywać, bo nie ma żadnego urządzenia nagrywającego.</translation>
     </message>
     <message>
         <source>Downloading video</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie filmu</translation>
     </message>
     <message>
         <source>Writing file contents to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie zawartości pliku na dysk</translation>
     </message>
     <message>
         <source>Decoding compressed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodowanie pliku skompresowanego</translation>
     </message>
     <message>
         <source>Loading peak data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie danych szczytowych</translation>
     </message>
     <message>
         <source>%s-%s / %i-%i Hz; %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s–%s / %i–%i Hz; %s</translation>
     </message>
     <message>
         <source>Imported Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowany profil</translation>
     </message>
     <message>
         <source>many components</source>
-        <translation type="unfinished"></translation>
+        <translation>wiele składników</translation>
     </message>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala częstotliwości</translation>
     </message>
     <message>
         <source>Time Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększenie czasu</translation>
     </message>
     <message>
         <source>Analyzer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok analizy</translation>
     </message>
     <message>
         <source>Inner Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ okna wewnętrznego</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Paski narzędzi</translation>
     </message>
     <message>
         <source>All user settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie ustawienia użytkownika</translation>
     </message>
     <message>
         <source>Spectrum Colormap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa kolorów widma</translation>
     </message>
     <message>
         <source>Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionki i kolory</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty klawiaturowe</translation>
     </message>
     <message>
         <source>Slider Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia suwaków</translation>
     </message>
     <message>
         <source>Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ suwaków</translation>
     </message>
     <message>
         <source>Rulers and Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie pomocnicze i filtry</translation>
     </message>
     <message>
         <source>Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia analizatora</translation>
     </message>
     <message>
         <source>Fundamental Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakresy częstotliwości podstawowej</translation>
     </message>
     <message>
         <source>Analysis View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok analizy</translation>
     </message>
     <message>
         <source>Aux Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ okien pomocniczych</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Natężenie</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuta</translation>
     </message>
     <message>
         <source>no MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wejścia MIDI</translation>
     </message>
     <message>
         <source>no MIDI output</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wyjścia MIDI</translation>
     </message>
     <message>
         <source>Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość dźwięku:</translation>
     </message>
     <message>
         <source>Cursor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursor:</translation>
     </message>
     <message>
         <source>Spectral Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczyty widma</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Time Position:&lt;/strong&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Położenie w czasie:&lt;/strong&gt; </translation>
     </message>
     <message>
         <source>&lt;strong&gt;Selection:&lt;/strong&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Zaznaczenie:&lt;/strong&gt; </translation>
     </message>
     <message>
         <source>&lt;strong&gt;Length:&lt;/strong&gt; %.3fs</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Długość:&lt;/strong&gt; %.3fs</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Period:&lt;/strong&gt; %.3fs (&lt;strong&gt;Frequency:&lt;/strong&gt; %.2f Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Okres:&lt;/strong&gt; %.3fs (&lt;strong&gt;Częstotliwość:&lt;/strong&gt; %.2f Hz)</translation>
     </message>
     <message>
         <source>Long-Term Average Spectrum of&lt;br/&gt;&lt;strong&gt;Marker&lt;/strong&gt;  </source>
-        <translation type="unfinished"></translation>
+        <translation>Długoterminowe widmo uśrednione&lt;br/&gt;&lt;strong&gt;znacznika&lt;/strong&gt;  </translation>
     </message>
     <message>
         <source>Planetary Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton planetarny</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>stereo</translation>
     </message>
     <message>
         <source>mixed stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>stereo zmiksowane</translation>
     </message>
     <message>
         <source>left stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>lewy kanał stereo</translation>
     </message>
     <message>
         <source>right stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>prawy kanał stereo</translation>
     </message>
     <message>
         <source>Audio left; EGG right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk lewy; EGG prawy</translation>
     </message>
     <message>
         <source>EGG left; Audio right</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG lewy; dźwięk prawy</translation>
     </message>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetl %1</translation>
     </message>
     <message>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj %1</translation>
     </message>
     <message>
         <source>Select temp folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder tymczasowy</translation>
     </message>
     <message>
         <source>The selected temp folder &apos;%s&apos; does not exist.
 Would you like to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany folder tymczasowy „%s” nie istnieje.
+Czy chcesz go utworzyć?</translation>
     </message>
     <message>
         <source>Could not create the folder &apos;%s&apos;. Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu „%s”. Wybierz inny folder.</translation>
     </message>
     <message>
         <source>The selected recording format is not supported by your soundcard.
 Please select a different format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany format nagrywania nie jest obsługiwany przez kartę dźwiękową.
+Wybierz inny format.</translation>
     </message>
     <message>
         <source>Pure Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Czysta sinusoida</translation>
     </message>
     <message>
         <source>Piano;Acoustic Grand Piano;Bright Acoustic Piano;Electric Grand Piano;Honky-Tonk Piano;Electric Piano 1;Electric Piano 2;Harpsichord;Clavi;Chromatic Percussion;Celesta;Glockenspiel;Music Box;Vibraphone;Marimba;Xylophone;Tubular Bells;Dulcimer;Organs;Drawbar Organ;Percussive Organ;Rock Organ;Church Organ;Reed Organ;Accordion;Harmonica;Tango Accordion;Guitars;Acoustic Guitar (nylon);Acoustic Guitar (steel);Electric Guitar (jazz);Electric Guitar (clean);Electric Guitar (muted);Overdriven Guitar;Distortion Guitar;Guitar Harmonics;Basses;Acoustic Bass;Electric Bass (finger);Electric Bass (pick);Fretless Bass;Slap Bass 1;Slap Bass 2;Synth Bass 1;Synth Bass 2;Strings;Violin;Viola;Cello;Contrabass;Tremolo Strings;Pizzicato Strings;Orchestral Harp;Timpani;Ensemble;String Ensemble 1;String Ensemble 2;SynthStrings 1;SynthStrings 2;Choir Aahs;Voice Oohs;Synth Voice;Orchestra Hit;Brass;Trumpet;Trombone;Tuba;Muted Trumpet;French Horn;Brass Section;SynthBrass 1;SynthBrass 2;Reed;Soprano Sax;Alto Sax;Tenor Sax;Baritone Sax;Oboe;English Horn;Bassoon;Clarinet;Pipe;Piccolo;Flute;Recorder;Pan Flute;Blown Bottle;Skakuhachi;Whistle;Ocarina;Synth Lead;Lead 1 (square);Lead 2 (sawtooth);Lead 3 (calliope);Lead 4 (chiff);Lead 5 (charang);Lead 6 (voice);Lead 7 (fifths);Lead 8 (bass+lead);Synth Pad;Pad 1 (new age);Pad 2 (warm);Pad 3 (polysynth);Pad 4 (choir);Pad 5 (bowed);Pad 6 (metallic);Pad 7 (halo);Pad 8 (sweep);Synth Effects;FX 1 (rain);FX 2 (soundtrack);FX 3 (crystal);FX 4 (atmosphere);FX 5 (brightness);FX 6 (goblins);FX 7 (echoes);FX 8 (sci-fi);Ethnic;Sitar;Banjo;Shamisen;Koto;Kalimba;Bagpipe;Fiddle;Shanai;Percussive;Tinkle Bell;Agogo;Steel Drums;Woodblock;Taiko Drum;Melodic Tom;Synth Drum;Reverse Cymbal;Sound Effects;Guitar Fret Noise;Breath Noise;Seashore;Bird Tweet;Telephone Ring;Helicopter;Applause;Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortepiany;Fortepian akustyczny;Jasny fortepian akustyczny;Fortepian elektryczny;Pianino honky-tonk;Pianino elektryczne 1;Pianino elektryczne 2;Klawesyn;Klawinet;Perkusja chromatyczna;Czelesta;Dzwonki;Pozytywka;Wibrafon;Marimba;Ksylofon;Dzwony rurowe;Cymbały;Organy;Organy Hammonda;Organy perkusyjne;Organy rockowe;Organy kościelne;Fisharmonia;Akordeon;Harmonijka ustna;Bandoneon;Gitary;Gitara akustyczna (nylon);Gitara akustyczna (stal);Gitara elektryczna (jazz);Gitara elektryczna (czysta);Gitara elektryczna (tłumiona);Gitara przesterowana (overdrive);Gitara przesterowana (distortion);Flażolety gitarowe;Basy;Gitara basowa akustyczna;Gitara basowa (palce);Gitara basowa (kostka);Gitara basowa bezprogowa;Bas slap 1;Bas slap 2;Bas syntezatorowy 1;Bas syntezatorowy 2;Smyczki;Skrzypce;Altówka;Wiolonczela;Kontrabas;Smyczki tremolo;Smyczki pizzicato;Harfa;Kotły;Zespoły;Zespół smyczkowy 1;Zespół smyczkowy 2;Smyczki syntezatorowe 1;Smyczki syntezatorowe 2;Chór „aa”;Głos „uu”;Głos syntezatorowy;Uderzenie orkiestry;Instrumenty dęte blaszane;Trąbka;Puzon;Tuba;Trąbka z tłumikiem;Waltornia;Sekcja dęta blaszana;Blacha syntezatorowa 1;Blacha syntezatorowa 2;Instrumenty stroikowe;Saksofon sopranowy;Saksofon altowy;Saksofon tenorowy;Saksofon barytonowy;Obój;Rożek angielski;Fagot;Klarnet;Flety;Piccolo;Flet;Flet prosty;Fletnia Pana;Dmuchana butelka;Shakuhachi;Gwizdek;Okaryna;Syntezator – melodia;Lead 1 (prostokąt);Lead 2 (piła);Lead 3 (kaliope);Lead 4 (chiff);Lead 5 (charang);Lead 6 (głos);Lead 7 (kwinty);Lead 8 (bas + lead);Syntezator – plamy;Pad 1 (new age);Pad 2 (ciepły);Pad 3 (polysynth);Pad 4 (chór);Pad 5 (smyczek);Pad 6 (metaliczny);Pad 7 (aureola);Pad 8 (przestrzeń);Efekty syntezatorowe;FX 1 (deszcz);FX 2 (ścieżka dźwiękowa);FX 3 (kryształ);FX 4 (atmosfera);FX 5 (jasność);FX 6 (gobliny);FX 7 (echa);FX 8 (sci-fi);Instrumenty etniczne;Sitar;Banjo;Shamisen;Koto;Kalimba;Dudy;Skrzypki ludowe;Shehnai;Perkusyjne;Dzwoneczek;Agogo;Steel drum;Wood block;Bęben taiko;Tom melodyczny;Bęben syntezatorowy;Odwrócony talerz;Efekty dźwiękowe;Szum strun gitary;Oddech;Szum morza;Śpiew ptaków;Dzwonek telefonu;Helikopter;Oklaski;Wystrzał</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokątne</translation>
     </message>
     <message>
         <source>Hamming</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamminga</translation>
     </message>
     <message>
         <source>Hann</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanna</translation>
     </message>
     <message>
         <source>Blackman</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackmana</translation>
     </message>
     <message>
         <source>Nuttal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuttalla</translation>
     </message>
     <message>
         <source>Blackman-Nuttall</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackmana-Nuttalla</translation>
     </message>
     <message>
         <source>Bartlett</source>
-        <translation type="unfinished"></translation>
+        <translation>Bartletta</translation>
     </message>
     <message>
         <source>Hz (%i points per transform)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz (%i punktów na transformatę)</translation>
     </message>
     <message>
         <source>updates/s (%.0f ms, %i samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>aktualizacji/s (%.0f ms, %i próbek)</translation>
     </message>
     <message>
         <source>Helmholtz   (C2-C,c-c5, Concert A = a1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmholtz   (C2–C, c–c5, kamerton A = a1)</translation>
     </message>
     <message>
         <source>Scientific     (C0-C7, Concert A = A4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naukowy     (C0–C7, kamerton A = A4)</translation>
     </message>
     <message>
         <source>Piano with 88 Keys (A1-C88, Concert A = A49)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortepian 88 klawiszy (A1–C88, kamerton A = A49)</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg fali</translation>
     </message>
     <message>
         <source>Waveform uses Decibel</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg fali w decybelach</translation>
     </message>
     <message>
         <source>Use symmetric waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Symetryczny przebieg fali</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Skale</translation>
     </message>
     <message>
         <source>Use vertical scale labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pionowe opisy skal</translation>
     </message>
     <message>
         <source>Show only scale units (such as Hz or dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj tylko jednostki skal (np. Hz lub dB)</translation>
     </message>
     <message>
         <source>Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaczniki</translation>
     </message>
     <message>
         <source>Draw marker heads on timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj główki znaczników na osi czasu</translation>
     </message>
     <message>
         <source>Show markers above spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj znaczniki nad spektrogramem.</translation>
     </message>
     <message>
         <source>Initial Time Range (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Początkowy zakres czasu (w sekundach)</translation>
     </message>
     <message>
         <source>Fixed Timeline Range (in minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stały zakres osi czasu (w minutach)</translation>
     </message>
     <message>
         <source>Initial number of Rovarezi Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Początkowa liczba Rovarezi Sliders</translation>
     </message>
     <message>
         <source>Show Timeline on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś czasu u góry</translation>
     </message>
     <message>
         <source>Decibel distance for background lines on spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp linii tła widma w decybelach</translation>
     </message>
     <message>
         <source>Decibel range of normalized spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres w decybelach widma znormalizowanego</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie</translation>
     </message>
     <message>
         <source>Insert silence after each take (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawiaj ciszę po każdym ujęciu (w sekundach)</translation>
     </message>
     <message>
         <source>Automatically start recording when program starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaczynaj nagrywanie automatycznie po uruchomieniu programu</translation>
     </message>
     <message>
         <source>Clear recording after this many minutes and start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyść nagranie po tylu minutach i zaczynaj od nowa</translation>
     </message>
     <message>
         <source>Signal Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generator sygnału</translation>
     </message>
     <message>
         <source>Play signal while recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj sygnał podczas nagrywania</translation>
     </message>
     <message>
         <source>Wave Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie wyjściowe audio</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość (Hz)</translation>
     </message>
     <message>
         <source>Signal Phase Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosunek fazy sygnału</translation>
     </message>
     <message>
         <source>Cursor Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie kursora</translation>
     </message>
     <message>
         <source>Show Time Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj linię kursora czasu</translation>
     </message>
     <message>
         <source>Show Playback Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj linię kursora odtwarzania</translation>
     </message>
     <message>
         <source>Show Frequency Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj linię kursora częstotliwości</translation>
     </message>
     <message>
         <source>Show Intensity Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj linię kursora natężenia</translation>
     </message>
     <message>
         <source>Show time range on crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj zakres czasu na celowniku</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres samogłosek</translation>
     </message>
     <message>
         <source>fR1 Min (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR1 min. (Hz)</translation>
     </message>
     <message>
         <source>fR1 Max (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR1 maks. (Hz)</translation>
     </message>
     <message>
         <source>fR2 Min (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR2 min. (Hz)</translation>
     </message>
     <message>
         <source>fR2 Max (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR2 maks. (Hz)</translation>
     </message>
     <message>
         <source>Scale Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb skali</translation>
     </message>
     <message>
         <source>linear</source>
-        <translation type="unfinished"></translation>
+        <translation>liniowa</translation>
     </message>
     <message>
         <source>logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>logarytmiczna</translation>
     </message>
     <message>
         <source>Show harmonic vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj samogłoski harmoniczne</translation>
     </message>
     <message>
         <source>Audio Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydajność dźwięku</translation>
     </message>
     <message>
         <source>Enable WASAPI Audio API</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz interfejs dźwięku WASAPI</translation>
     </message>
     <message>
         <source>Recording Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie nagrywania (ms)</translation>
     </message>
     <message>
         <source>File Playback Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie odtwarzania plików (ms)</translation>
     </message>
     <message>
         <source>Fade-In/Out Duration (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas narastania/wyciszania (ms)</translation>
     </message>
     <message>
         <source>Tone Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generator tonów</translation>
     </message>
     <message>
         <source>Sampling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość próbkowania</translation>
     </message>
     <message>
         <source>Playback Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie odtwarzania (ms)</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Reopen last session at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy uruchomieniu otwieraj ostatnią sesję</translation>
     </message>
     <message>
         <source>Number of uncompressed files to cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba nieskompresowanych plików w pamięci podręcznej</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie sprawdzaj aktualizacje</translation>
     </message>
     <message>
         <source>Logging Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom rejestrowania w dzienniku</translation>
     </message>
     <message>
         <source>Input Level Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik poziomu wejścia</translation>
     </message>
     <message>
         <source>Enable monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz odsłuch</translation>
     </message>
     <message>
         <source>Displayed range (in dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlany zakres (w dB)</translation>
     </message>
     <message>
         <source>Max. updates per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. liczba aktualizacji na sekundę</translation>
     </message>
     <message>
         <source>Peak History (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia szczytów (w sekundach)</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość</translation>
     </message>
     <message>
         <source>SliderLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis suwaka</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiatura fortepianu</translation>
     </message>
     <message>
         <source>StaffView</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięciolinia</translation>
     </message>
     <message>
         <source>PitchDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie wysokości dźwięku</translation>
     </message>
     <message>
         <source>Harmonic Vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Samogłoski harmoniczne</translation>
     </message>
     <message>
         <source>EGG Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie EGG</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzane</translation>
     </message>
     <message>
         <source>PlaybackPositionLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia pozycji odtwarzania</translation>
     </message>
     <message>
         <source>TimeCursorLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kursora czasu</translation>
     </message>
     <message>
         <source>SelectionLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia zaznaczenia</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło</translation>
     </message>
     <message>
         <source>EmptyBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło puste</translation>
     </message>
     <message>
         <source>SelectedBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło zaznaczenia</translation>
     </message>
     <message>
         <source>SpectrumLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia widma</translation>
     </message>
     <message>
         <source>SpectrumFill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnienie widma</translation>
     </message>
     <message>
         <source>UnfilteredSpectrumLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia widma niefiltrowanego</translation>
     </message>
     <message>
         <source>AverageSpectrumLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia widma uśrednionego</translation>
     </message>
     <message>
         <source>PitchLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia wysokości dźwięku</translation>
     </message>
     <message>
         <source>PitchText</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst wysokości dźwięku</translation>
     </message>
     <message>
         <source>TemperedLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia stroju temperowanego</translation>
     </message>
     <message>
         <source>IntensityLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia natężenia</translation>
     </message>
     <message>
         <source>MeanPitchLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia średniej wysokości dźwięku</translation>
     </message>
     <message>
         <source>Waveform Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie przebiegu fali</translation>
     </message>
     <message>
         <source>OszillogramLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia oscylogramu</translation>
     </message>
     <message>
         <source>TimeRulerMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Min./maks. na linijce czasu</translation>
     </message>
     <message>
         <source>TimeRulerRMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS na linijce czasu</translation>
     </message>
     <message>
         <source>WaveViewMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Min./maks. w widoku fali</translation>
     </message>
     <message>
         <source>WaveViewRMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS w widoku fali</translation>
     </message>
     <message>
         <source>TimeRulerBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło linijki czasu</translation>
     </message>
     <message>
         <source>WaveformBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło przebiegu fali</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięciolinia</translation>
     </message>
     <message>
         <source>Range Rovarezi</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres Rovarezi</translation>
     </message>
     <message>
         <source>Range Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres głosu</translation>
     </message>
     <message>
         <source>StaffViewBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło pięciolinii</translation>
     </message>
     <message>
         <source>StaffViewFont</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka pięciolinii</translation>
     </message>
     <message>
         <source>StaffViewFont2</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka pięciolinii 2</translation>
     </message>
     <message>
         <source>Rovarezi Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovarezi Sliders</translation>
     </message>
     <message>
         <source>LabelBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło opisu</translation>
     </message>
     <message>
         <source>FundamentalLabelBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło opisu tonu podstawowego</translation>
     </message>
     <message>
         <source>LabelText</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst opisu</translation>
     </message>
     <message>
         <source>NormalLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia zwykła</translation>
     </message>
     <message>
         <source>OctaveLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia oktawy</translation>
     </message>
     <message>
         <source>MatchingLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia dopasowania</translation>
     </message>
     <message>
         <source>SizerHandleFill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnienie uchwytu rozmiaru</translation>
     </message>
     <message>
         <source>ActiveHandleFill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnienie aktywnego uchwytu</translation>
     </message>
     <message>
         <source>SizerHandleFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramka uchwytu rozmiaru</translation>
     </message>
     <message>
         <source>NoteBoundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Granica nuty</translation>
     </message>
     <message>
         <source>HighlightedNoteBoundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyróżniona granica nuty</translation>
     </message>
     <message>
         <source>RulerLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia pomocnicza</translation>
     </message>
     <message>
         <source>FrequencyFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr częstotliwości</translation>
     </message>
     <message>
         <source>DisabledFrequencyFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączony filtr częstotliwości</translation>
     </message>
     <message>
         <source>File Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaczniki pliku</translation>
     </message>
     <message>
         <source>FileMarkerText</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst znacznika pliku</translation>
     </message>
     <message>
         <source>Automatic Marker Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory znaczników automatycznych</translation>
     </message>
     <message>
         <source>AutoMarker</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik automatyczny</translation>
     </message>
     <message>
         <source>AutoMarkerEdgeLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Krawędź znacznika automatycznego</translation>
     </message>
     <message>
         <source>PointMarker</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik punktowy</translation>
     </message>
     <message>
         <source>PointMarkerEdgeLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Krawędź znacznika punktowego</translation>
     </message>
     <message>
         <source>RangeMarker</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik zakresu</translation>
     </message>
     <message>
         <source>RangeMarkerEdgeLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Krawędź znacznika zakresu</translation>
     </message>
     <message>
         <source>SelectedMarkerEdgeLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Krawędź zaznaczonego znacznika</translation>
     </message>
     <message>
         <source>Marker View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok znaczników</translation>
     </message>
     <message>
         <source>MarkerViewBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło widoku znaczników</translation>
     </message>
     <message>
         <source>MarkerViewText</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst widoku znaczników</translation>
     </message>
     <message>
         <source>MarkerViewGroupText</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst grupy w widoku znaczników</translation>
     </message>
     <message>
         <source>Scale Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoki skal</translation>
     </message>
     <message>
         <source>ScaleBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło skali</translation>
     </message>
     <message>
         <source>SelectedScaleBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło zaznaczonej skali</translation>
     </message>
     <message>
         <source>ScaleFont</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka skali</translation>
     </message>
     <message>
         <source>ScaleTicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziałka skali</translation>
     </message>
     <message>
         <source>ScaleCenterLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia środkowa skali</translation>
     </message>
     <message>
         <source>TimeRangeSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Suwak zakresu czasu</translation>
     </message>
     <message>
         <source>WindowDivider</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielacz okien</translation>
     </message>
     <message>
         <source>VowelChartBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło wykresu samogłosek</translation>
     </message>
     <message>
         <source>VowelChartInvalidBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło nieprawidłowego obszaru wykresu samogłosek</translation>
     </message>
     <message>
         <source>CursorLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kursora</translation>
     </message>
     <message>
         <source>BackgroundLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia tła</translation>
     </message>
     <message>
         <source>Auxiliary Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna pomocnicze</translation>
     </message>
     <message>
         <source>Aux Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło okna pomocniczego</translation>
     </message>
     <message>
         <source>Aux Row Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło wiersza okna pomocniczego</translation>
     </message>
     <message>
         <source>Aux Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka okna pomocniczego</translation>
     </message>
     <message>
         <source>WhiteKeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Białe klawisze</translation>
     </message>
     <message>
         <source>BlackKeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarne klawisze</translation>
     </message>
     <message>
         <source>KeyText</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst klawiszy</translation>
     </message>
     <message>
         <source>Vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Wibrato</translation>
     </message>
     <message>
         <source>VibratoRateLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia częstotliwości wibrata</translation>
     </message>
     <message>
         <source>VibratoExtentLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia rozpiętości wibrata</translation>
     </message>
     <message>
         <source>Shortterm Audio EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótkoterminowy dźwięk i EGG</translation>
     </message>
     <message>
         <source>ShortTermAudioEGG Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło krótkoterminowego dźwięku i EGG</translation>
     </message>
     <message>
         <source>EGGandAudioLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia EGG i dźwięku</translation>
     </message>
     <message>
         <source>DerivativeLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia pochodnej</translation>
     </message>
     <message>
         <source>DEGGMinimumLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia minimum dEGG</translation>
     </message>
     <message>
         <source>DEGGMaximumLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia maksimum dEGG</translation>
     </message>
     <message>
         <source>MeasurementLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia pomiaru</translation>
     </message>
     <message>
         <source>CriterionLevelLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia poziomu kryterialnego</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia EGG</translation>
     </message>
     <message>
         <source>EGG History Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło historii EGG</translation>
     </message>
     <message>
         <source>CQHistoryLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia historii CQ</translation>
     </message>
     <message>
         <source>DEGGMinimumHistoryLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia historii minimum dEGG</translation>
     </message>
     <message>
         <source>DEGGMaximumHistoryLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia historii maksimum dEGG</translation>
     </message>
     <message>
         <source>Image Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport obrazu</translation>
     </message>
     <message>
         <source>ExportAreaFrameLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramka obszaru eksportu</translation>
     </message>
     <message>
         <source>WindowCornerBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło narożnika okna</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek narzędzi</translation>
     </message>
     <message>
         <source>Note Combo Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Najniższa nuta (lista)</translation>
     </message>
     <message>
         <source>Note Combo High</source>
-        <translation type="unfinished"></translation>
+        <translation>Najwyższa nuta (lista)</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>LoadedFileInfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o wczytanym pliku</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wszystkie</translation>
     </message>
     <message>
         <source>Save Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz układ suwaków</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj obraz</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj dane</translation>
     </message>
     <message>
         <source>Screenshot Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót zrzutu ekranu</translation>
     </message>
     <message>
         <source>Export Data Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót eksportu danych</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Crop to selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytnij do zaznaczenia</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Select Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz widoczne</translation>
     </message>
     <message>
         <source>Select Add Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerz zaznaczenie w lewo</translation>
     </message>
     <message>
         <source>Select Add Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerz zaznaczenie w prawo</translation>
     </message>
     <message>
         <source>Set selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw zaznaczenie</translation>
     </message>
     <message>
         <source>Reset selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj zaznaczenie</translation>
     </message>
     <message>
         <source>Lock selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokuj zaznaczenie</translation>
     </message>
     <message>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizuj</translation>
     </message>
     <message>
         <source>FadeIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopniowe zgłaśnianie</translation>
     </message>
     <message>
         <source>FadeOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopniowe wyciszanie</translation>
     </message>
     <message>
         <source>Replace with silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp ciszą</translation>
     </message>
     <message>
         <source>Insert silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw ciszę</translation>
     </message>
     <message>
         <source>Reinsert silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw ponownie ciszę</translation>
     </message>
     <message>
         <source>Generate sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj dźwięk</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>Zoom to fit selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ do zaznaczenia</translation>
     </message>
     <message>
         <source>Zoom out fully</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz całkowicie</translation>
     </message>
     <message>
         <source>Center on reticule</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj na celowniku</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś czasu</translation>
     </message>
     <message>
         <source>Piano View</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiatura fortepianu</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek stanu</translation>
     </message>
     <message>
         <source>FileMarkerList</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista plików / znaczników</translation>
     </message>
     <message>
         <source>VowelChart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres samogłosek</translation>
     </message>
     <message>
         <source>AnalysisView</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok analizy</translation>
     </message>
     <message>
         <source>Waveform Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala czasu przebiegu fali</translation>
     </message>
     <message>
         <source>Spectrum Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala natężenia widma</translation>
     </message>
     <message>
         <source>Spectrogram Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala czasu spektrogramu</translation>
     </message>
     <message>
         <source>Reset Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślny układ okien</translation>
     </message>
     <message>
         <source>Delete All Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie linie pomocnicze</translation>
     </message>
     <message>
         <source>Toggle Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz język</translation>
     </message>
     <message>
         <source>Reload Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie język</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj filtr</translation>
     </message>
     <message>
         <source>Delete All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie filtry</translation>
     </message>
     <message>
         <source>Enable Realtime Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz podgląd na żywo</translation>
     </message>
     <message>
         <source>Apply Filters Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj filtry na stałe</translation>
     </message>
     <message>
         <source>Filter Additively</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj addytywnie</translation>
     </message>
     <message>
         <source>Filter Subtractively</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj subtraktywnie</translation>
     </message>
     <message>
         <source>Create Spectrum Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz filtry z widma</translation>
     </message>
     <message>
         <source>Add and edit Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj i edytuj znacznik</translation>
     </message>
     <message>
         <source>Add Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj znacznik</translation>
     </message>
     <message>
         <source>Add Range Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj znacznik zakresu</translation>
     </message>
     <message>
         <source>Add Thumb up Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj znacznik „kciuk w górę”</translation>
     </message>
     <message>
         <source>Add Thumb down Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj znacznik „kciuk w dół”</translation>
     </message>
     <message>
         <source>Delete Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń znacznik</translation>
     </message>
     <message>
         <source>Go To Previous Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do poprzedniego znacznika</translation>
     </message>
     <message>
         <source>Go To Next Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do następnego znacznika</translation>
     </message>
     <message>
         <source>Zoom To Previous Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ do poprzedniego znacznika</translation>
     </message>
     <message>
         <source>Zoom To Next Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ do następnego znacznika</translation>
     </message>
     <message>
         <source>Merge Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal znaczniki</translation>
     </message>
     <message>
         <source>Search Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj znaczników</translation>
     </message>
     <message>
         <source>Edit Current Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj bieżący znacznik</translation>
     </message>
     <message>
         <source>Edit File Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj opis pliku</translation>
     </message>
     <message>
         <source>Zoom to Current Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ do bieżącego znacznika</translation>
     </message>
     <message>
         <source>Activate Marker 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 1</translation>
     </message>
     <message>
         <source>Activate Marker 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 2</translation>
     </message>
     <message>
         <source>Activate Marker 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 3</translation>
     </message>
     <message>
         <source>Activate Marker 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 4</translation>
     </message>
     <message>
         <source>Activate Marker 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 5</translation>
     </message>
     <message>
         <source>Activate Marker 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 6</translation>
     </message>
     <message>
         <source>Activate Marker 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 7</translation>
     </message>
     <message>
         <source>Activate Marker 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 8</translation>
     </message>
     <message>
         <source>Activate Marker 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 9</translation>
     </message>
     <message>
         <source>Activate Marker 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj znacznik 10</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Rewind to start of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do początku pliku</translation>
     </message>
     <message>
         <source>Rewind to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do początku</translation>
     </message>
     <message>
         <source>Rewind page</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń o stronę wstecz</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń wstecz</translation>
     </message>
     <message>
         <source>Play and Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj i zatrzymaj</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do przodu</translation>
     </message>
     <message>
         <source>Forward page</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń o stronę do przodu</translation>
     </message>
     <message>
         <source>Forward to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do końca</translation>
     </message>
     <message>
         <source>Forward to end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do końca pliku</translation>
     </message>
     <message>
         <source>Replay last take</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz ostatnie ujęcie</translation>
     </message>
     <message>
         <source>UseVideo</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj wideo</translation>
     </message>
     <message>
         <source>Loop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie w pętli</translation>
     </message>
     <message>
         <source>Play Selected Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj wybrane tony</translation>
     </message>
     <message>
         <source>Stop Playing Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj odtwarzanie tonów</translation>
     </message>
     <message>
         <source>Deselect all Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacz wszystkie tony</translation>
     </message>
     <message>
         <source>ProfileManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer profili</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność</translation>
     </message>
     <message>
         <source>Increase input volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ głośność wejścia</translation>
     </message>
     <message>
         <source>Decrease input volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz głośność wejścia</translation>
     </message>
     <message>
         <source>Increase output volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ głośność wyjścia</translation>
     </message>
     <message>
         <source>Decrease output volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz głośność wyjścia</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wideo</translation>
     </message>
     <message>
         <source>Go To Previous Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do poprzedniej klatki</translation>
     </message>
     <message>
         <source>Go To Next Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do następnej klatki</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno</translation>
     </message>
     <message>
         <source>NewWindowOnCurrentSelection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe okno z bieżącym zaznaczeniem</translation>
     </message>
     <message>
         <source>Tile horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Ułóż poziomo</translation>
     </message>
     <message>
         <source>Tile vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ułóż pionowo</translation>
     </message>
     <message>
         <source>Maximize current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalizuj bieżące okno</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij wszystkie</translation>
     </message>
     <message>
         <source>Close all but active</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij wszystkie oprócz aktywnego</translation>
     </message>
     <message>
         <source>Show Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż suwaki</translation>
     </message>
     <message>
         <source>Insert Rovarezi Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw suwak Rovarezi</translation>
     </message>
     <message>
         <source>Use Note Transcription Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj narzędzia transkrypcji nut</translation>
     </message>
     <message>
         <source>Fix Sliders on Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypnij suwaki do ekranu</translation>
     </message>
     <message>
         <source>Toggle Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz widmo</translation>
     </message>
     <message>
         <source>Toggle Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz spektrogram</translation>
     </message>
     <message>
         <source>Toggle Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz wysokość dźwięku</translation>
     </message>
     <message>
         <source>Toggle Average Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz widmo uśrednione</translation>
     </message>
     <message>
         <source>Toggle Normalized Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz widmo znormalizowane</translation>
     </message>
     <message>
         <source>Disable Analyzer Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz wyświetlanie analizy</translation>
     </message>
     <message>
         <source>Show Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż spektrogram</translation>
     </message>
     <message>
         <source>Show Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż widmo</translation>
     </message>
     <message>
         <source>Show Spectrogram and Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż spektrogram i widmo</translation>
     </message>
     <message>
         <source>Linear Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala liniowa</translation>
     </message>
     <message>
         <source>Log Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala logarytmiczna</translation>
     </message>
     <message>
         <source>Vertical Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala pionowa</translation>
     </message>
     <message>
         <source>Horizontal Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala pozioma</translation>
     </message>
     <message>
         <source>Show Notename</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż nazwę nuty</translation>
     </message>
     <message>
         <source>Show Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż częstotliwość</translation>
     </message>
     <message>
         <source>Use sharp accidental</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj krzyżyków</translation>
     </message>
     <message>
         <source>Transparent Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczyste suwaki</translation>
     </message>
     <message>
         <source>Snap to tempered</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciągaj do stroju temperowanego</translation>
     </message>
     <message>
         <source>Draw tempered lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj linie stroju temperowanego</translation>
     </message>
     <message>
         <source>Option Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony opcji</translation>
     </message>
     <message>
         <source>Recording Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia nagrywania</translation>
     </message>
     <message>
         <source>Playback Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia odtwarzania</translation>
     </message>
     <message>
         <source>Colormap Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor map kolorów</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
     </message>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Suwaki</translation>
     </message>
     <message>
         <source>Quennel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quennel</translation>
     </message>
     <message>
         <source>Quennel Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje Quennel</translation>
     </message>
     <message>
         <source>Display F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj F1</translation>
     </message>
     <message>
         <source>Display F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj F2</translation>
     </message>
     <message>
         <source>Display F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj F3</translation>
     </message>
     <message>
         <source>Display F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj F4</translation>
     </message>
     <message>
         <source>Display F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj F5</translation>
     </message>
     <message>
         <source>Display F6</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj F6</translation>
     </message>
     <message>
         <source>Display F7</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj F7</translation>
     </message>
     <message>
         <source>Display F8</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj F8</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Raise Criterion Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnieś poziom kryterialny</translation>
     </message>
     <message>
         <source>Lower Criterion Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Obniż poziom kryterialny</translation>
     </message>
     <message>
         <source>Scroll EGG Audio Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń dźwięk EGG w lewo</translation>
     </message>
     <message>
         <source>Scroll EGG Audio Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń dźwięk EGG w prawo</translation>
     </message>
     <message>
         <source>File Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport pliku</translation>
     </message>
     <message>
         <source>Save As Wav</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako WAV</translation>
     </message>
     <message>
         <source>Save As Flac</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako FLAC</translation>
     </message>
     <message>
         <source>Save As Ogg</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako Ogg</translation>
     </message>
     <message>
         <source>Save As Mp3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako MP3</translation>
     </message>
     <message>
         <source>Save As Mp4 Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako film MP4</translation>
     </message>
     <message>
         <source>Send Email As Ogg</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij e-mailem jako Ogg</translation>
     </message>
     <message>
         <source>Send Email As Mp3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij e-mailem jako MP3</translation>
     </message>
     <message>
         <source>Save Copy As Ogg</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz kopię jako Ogg</translation>
     </message>
     <message>
         <source>Save Copy As Mp3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz kopię jako MP3</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>SelectProfile00</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 00</translation>
     </message>
     <message>
         <source>SelectProfile01</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 01</translation>
     </message>
     <message>
         <source>SelectProfile02</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 02</translation>
     </message>
     <message>
         <source>SelectProfile03</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 03</translation>
     </message>
     <message>
         <source>SelectProfile04</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 04</translation>
     </message>
     <message>
         <source>SelectProfile05</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 05</translation>
     </message>
     <message>
         <source>SelectProfile06</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 06</translation>
     </message>
     <message>
         <source>SelectProfile07</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 07</translation>
     </message>
     <message>
         <source>SelectProfile08</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 08</translation>
     </message>
     <message>
         <source>SelectProfile09</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 09</translation>
     </message>
     <message>
         <source>SelectProfile10</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 10</translation>
     </message>
     <message>
         <source>SelectProfile11</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 11</translation>
     </message>
     <message>
         <source>SelectProfile12</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 12</translation>
     </message>
     <message>
         <source>SelectProfile13</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 13</translation>
     </message>
     <message>
         <source>SelectProfile14</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 14</translation>
     </message>
     <message>
         <source>SelectProfile15</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 15</translation>
     </message>
     <message>
         <source>SelectProfile16</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 16</translation>
     </message>
     <message>
         <source>SelectProfile17</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 17</translation>
     </message>
     <message>
         <source>SelectProfile18</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 18</translation>
     </message>
     <message>
         <source>SelectProfile19</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 19</translation>
     </message>
     <message>
         <source>SelectProfile20</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 20</translation>
     </message>
     <message>
         <source>SelectProfile21</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 21</translation>
     </message>
     <message>
         <source>SelectProfile22</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 22</translation>
     </message>
     <message>
         <source>SelectProfile23</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 23</translation>
     </message>
     <message>
         <source>SelectProfile24</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 24</translation>
     </message>
     <message>
         <source>SelectProfile25</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 25</translation>
     </message>
     <message>
         <source>SelectProfile26</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 26</translation>
     </message>
     <message>
         <source>SelectProfile27</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 27</translation>
     </message>
     <message>
         <source>SelectProfile28</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 28</translation>
     </message>
     <message>
         <source>SelectProfile29</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 29</translation>
     </message>
     <message>
         <source>SelectProfile30</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 30</translation>
     </message>
     <message>
         <source>SelectProfile31</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 31</translation>
     </message>
     <message>
         <source>SelectProfile32</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 32</translation>
     </message>
     <message>
         <source>SelectProfile33</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 33</translation>
     </message>
     <message>
         <source>SelectProfile34</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 34</translation>
     </message>
     <message>
         <source>SelectProfile35</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 35</translation>
     </message>
     <message>
         <source>SelectProfile36</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 36</translation>
     </message>
     <message>
         <source>SelectProfile37</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 37</translation>
     </message>
     <message>
         <source>SelectProfile38</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 38</translation>
     </message>
     <message>
         <source>SelectProfile39</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 39</translation>
     </message>
     <message>
         <source>SelectProfile40</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 40</translation>
     </message>
     <message>
         <source>SelectProfile41</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 41</translation>
     </message>
     <message>
         <source>SelectProfile42</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil 42</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionki</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Color Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj koloru</translation>
     </message>
     <message>
         <source>Inner Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek wewnętrzny</translation>
     </message>
     <message>
         <source>Inner End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec wewnętrzny</translation>
     </message>
     <message>
         <source>Outer Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek zewnętrzny</translation>
     </message>
     <message>
         <source>Outer End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec zewnętrzny</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Głos</translation>
     </message>
     <message>
         <source>Rovarezi</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovarezi</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor własny</translation>
     </message>
     <message>
         <source>Range type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj zakresu</translation>
     </message>
     <message>
         <source>Inner and outer end</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec wewnętrzny i zewnętrzny</translation>
     </message>
     <message>
         <source>Single frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedyncza częstotliwość</translation>
     </message>
     <message>
         <source>Single note</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedyncza nuta</translation>
     </message>
     <message>
         <source>Period plus octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres plus oktawa</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <source>Display Singing Voice Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj zakresy głosów śpiewaczych</translation>
     </message>
     <message>
         <source>Display staff lines and clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj linie pięciolinii i klucz</translation>
     </message>
     <message>
         <source>Cent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień w centach</translation>
     </message>
     <message>
         <source>Repeat all octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarzaj we wszystkich oktawach</translation>
     </message>
     <message>
         <source>Show cent distance on Slider labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj odległość w centach na opisach suwaków</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktawa</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>The hotkey &apos;%s&apos; is already used by the action &apos;%s&apos;.
 Do you want to reassign the hotkey to the action &apos;%s&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót klawiszowy „%s” jest już przypisany do czynności „%s”.
+Czy przypisać go do czynności „%s”?</translation>
     </message>
     <message>
         <source> dB</source>
-        <translation type="unfinished"></translation>
+        <translation> dB</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie pliku</translation>
     </message>
     <message>
         <source>Opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie pliku</translation>
     </message>
     <message>
         <source>No Spectral Peaks found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono szczytów widma.</translation>
     </message>
     <message>
         <source>%.1f updates / second (%.0f ms, %i samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>%.1f aktualizacji na sekundę (%.0f ms, %i próbek)</translation>
     </message>
     <message>
         <source>Internal software synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wewnętrzny syntezator programowy</translation>
     </message>
     <message>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest pusty.</translation>
     </message>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o pliku</translation>
     </message>
     <message>
         <source>Please change the channel display to &quot;L:Audio R:EGG&quot; or &quot;L:EGG R:Audio&quot; to view EGG content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień wyświetlanie kanałów na „Dźwięk lewy; EGG prawy” albo „EGG lewy; dźwięk prawy”, aby zobaczyć zawartość EGG.</translation>
     </message>
 </context>
 <context>
     <name>TextViewer</name>
     <message>
         <source>Text Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądarka tekstu</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorDialog</name>
     <message>
         <source>Constant Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Stała wysokość</translation>
     </message>
     <message>
         <source>Single Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedynczy krok</translation>
     </message>
     <message>
         <source>Major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójdźwięk durowy</translation>
     </message>
     <message>
         <source>Major scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama durowa</translation>
     </message>
     <message>
         <source>Minor triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójdźwięk molowy</translation>
     </message>
     <message>
         <source>Minor scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama molowa</translation>
     </message>
     <message>
         <source>Fifth + Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwinta + kwarta</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwały</translation>
     </message>
     <message>
         <source>Sweep (linear)</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissando (liniowe)</translation>
     </message>
     <message>
         <source>Sweep (log)</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissando (logarytmiczne)</translation>
     </message>
     <message>
         <source>Semitone steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroki półtonowe</translation>
     </message>
     <message>
         <source>Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinusoida</translation>
     </message>
     <message>
         <source>White Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Szum biały</translation>
     </message>
     <message>
         <source>Specify amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj liczbę:</translation>
     </message>
     <message>
         <source>Up to maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Do maksimum</translation>
     </message>
     <message>
         <source>Up to frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do częstotliwości:</translation>
     </message>
     <message>
         <source>Harmonic Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Szereg harmoniczny</translation>
     </message>
     <message>
         <source>Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktawy</translation>
     </message>
     <message>
         <source>Multiply by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożnik:</translation>
     </message>
     <message>
         <source>Fundamental factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik tonu podstawowego:</translation>
     </message>
     <message>
         <source>Tilt (dB/Octave):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie (dB/oktawę):</translation>
     </message>
     <message>
         <source>dB/Rovarezi:</source>
-        <translation type="unfinished"></translation>
+        <translation>dB/Rovarezi:</translation>
     </message>
     <message>
         <source>Half intensity/Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Połowa natężenia na oktawę</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add overtones up to this frequency (or half the sampling rate, whichever is lower).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dodaje alikwoty aż do tej częstotliwości (lub do połowy częstotliwości próbkowania, jeśli jest niższa).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Each overtone will have the frequency of its predecessor multiplied by the entered factor. If the factor is 2.0, this is the same as selecting Octaves.&lt;/p&gt;&lt;p&gt;In mathematical terms:&lt;br/&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;factor*frequency(n-1)&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Każdy alikwot ma częstotliwość poprzedniego pomnożoną przez podany współczynnik. Współczynnik 2,0 daje to samo co wybór opcji Oktawy.&lt;/p&gt;&lt;p&gt;Matematycznie:&lt;br/&gt;&lt;code&gt;częstotliwość(n)&amp;nbsp;=&amp;nbsp;współczynnik*częstotliwość(n-1)&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Each overtone will have the frequency of the fundamental, multiplied by a factor and by the number of the overtone. If the factor is 1.0, this will generate the harmonic series. In other words, the factor sets the distance between consecutive overtones.&lt;/p&gt;&lt;p&gt;In mathematical terms:&lt;br/&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Każdy alikwot ma częstotliwość tonu podstawowego pomnożoną przez współczynnik i przez numer alikwotu. Współczynnik 1,0 daje szereg harmoniczny. Innymi słowy, współczynnik określa odstęp między kolejnymi alikwotami.&lt;/p&gt;&lt;p&gt;Matematycznie:&lt;br/&gt;&lt;code&gt;częstotliwość(n)&amp;nbsp;=&amp;nbsp;n*współczynnik*ton_podstawowy&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorDialog2</name>
     <message>
         <source>Frequency (Pitch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość (wysokość dźwięku)</translation>
     </message>
     <message>
         <source>Irregularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieregularność</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;nieregularność&lt;/b&gt; do &lt;b&gt;wysokości dźwięku&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinusoida</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;sinusoidę&lt;/b&gt; do &lt;b&gt;wysokości dźwięku&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;gradient&lt;/b&gt; do &lt;b&gt;częstotliwości&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;wysokość dźwięku&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;nieregularność&lt;/b&gt; do &lt;b&gt;częstotliwości&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;wysokość dźwięku&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;sinusoidę&lt;/b&gt; do &lt;b&gt;częstotliwości&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;wysokość dźwięku&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplituda</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;gradient&lt;/b&gt; do &lt;b&gt;amplitudy&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;wysokość dźwięku&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;nieregularność&lt;/b&gt; do &lt;b&gt;amplitudy&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;wysokość dźwięku&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;sinusoidę&lt;/b&gt; do &lt;b&gt;amplitudy&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;wysokość dźwięku&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Amplitude (Volume)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplituda (głośność)</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;gradient&lt;/b&gt; do &lt;b&gt;głośności&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;nieregularność&lt;/b&gt; do &lt;b&gt;głośności&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;sinusoidę&lt;/b&gt; do &lt;b&gt;głośności&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;gradient&lt;/b&gt; do &lt;b&gt;częstotliwości&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;głośność&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;nieregularność&lt;/b&gt; do &lt;b&gt;częstotliwości&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;głośność&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;sinusoidę&lt;/b&gt; do &lt;b&gt;częstotliwości&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;głośność&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;gradient&lt;/b&gt; do &lt;b&gt;amplitudy&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;głośność&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;nieregularność&lt;/b&gt; do &lt;b&gt;amplitudy&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;głośność&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje &lt;b&gt;sinusoidę&lt;/b&gt; do &lt;b&gt;amplitudy&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;głośność&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Effective Range: %1 Hz to %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres efektywny: od %1 Hz do %2 Hz</translation>
     </message>
     <message>
         <source>Effective Range: %1 to %2 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres efektywny: od %1 do %2 dB</translation>
     </message>
     <message>
         <source>Effective Range: %1 to %2 cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres efektywny: od %1 do %2 centów</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorDialogBase</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the online help for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Otwiera pomoc online generatora dźwięku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Saved Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane profile</translation>
     </message>
     <message>
         <source>Fundamental &amp;&amp; Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton podstawowy &amp;&amp; alikwoty</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulacja</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; contains resonances that will overwrite your current ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil „%1” zawiera rezonanse, które zastąpią bieżące.</translation>
     </message>
     <message>
         <source>Keep current</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj bieżące</translation>
     </message>
     <message>
         <source>Load from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj z profilu</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj</translation>
     </message>
 </context>
 <context>
     <name>UndoRedoMenu</name>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message numerus="yes">
         <source>%1 %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %n czynność</numerusform>
+            <numerusform>%1 %n czynności</numerusform>
+            <numerusform>%1 %n czynności</numerusform>
         </translation>
     </message>
 </context>
@@ -7526,295 +7535,296 @@ Do you want to reassign the hotkey to the action &apos;%s&apos;?</source>
     <name>UpdateInstaller</name>
     <message>
         <source>pkexec could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić pkexec</translation>
     </message>
     <message>
         <source>the administrator&apos;s permission was not given</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udzielono uprawnień administratora</translation>
     </message>
     <message>
         <source>the installation failed (exit code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>instalacja nie powiodła się (kod wyjścia %1)</translation>
     </message>
     <message>
         <source>The update could not be downloaded: no temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pobrać aktualizacji: brak folderu tymczasowego.</translation>
     </message>
     <message>
         <source>The update could not be prepared for installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przygotować aktualizacji do instalacji.</translation>
     </message>
     <message>
         <source>The update was downloaded and verified, but cannot be installed from here.&lt;br/&gt;Please install %1 with your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja została pobrana i zweryfikowana, ale nie można jej zainstalować z tego miejsca.&lt;br/&gt;Zainstaluj %1 za pomocą menedżera pakietów.</translation>
     </message>
     <message>
         <source>The update was not installed: %1.&lt;br/&gt;Sonvela keeps running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja nie została zainstalowana: %1.&lt;br/&gt;Sonvela działa dalej.</translation>
     </message>
 </context>
 <context>
     <name>VibratoSettingsDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Vibrato view</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok wibrata</translation>
     </message>
     <message>
         <source>&lt;b&gt;Vibrato view&lt;/b&gt;&lt;br/&gt;Display the vibrato view, which may contain the vibrato rate and/or extent.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Widok wibrata&lt;/b&gt;&lt;br/&gt;Wyświetla widok wibrata, który może zawierać częstotliwość i/lub rozpiętość wibrata.</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished"></translation>
+        <translation>od:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>do:</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpiętość</translation>
     </message>
     <message>
         <source>Show mean pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż średnią wysokość dźwięku</translation>
     </message>
     <message>
         <source>Show individual cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż poszczególne cykle</translation>
     </message>
     <message>
         <source>Extrapolate half cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrapoluj półcykle</translation>
     </message>
     <message>
         <source>Mean interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Średni interwał:</translation>
     </message>
     <message>
         <source>Peak threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg szczytu:</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne</translation>
     </message>
 </context>
 <context>
     <name>VideoSettingsPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wideo</translation>
     </message>
     <message>
         <source>Recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie:</translation>
     </message>
     <message>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj wideo</translation>
     </message>
     <message>
         <source>Camera preview only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko podgląd z kamery</translation>
     </message>
     <message>
         <source>Video Input Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie wejściowe wideo:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość:</translation>
     </message>
     <message>
         <source>Webcam Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kamery internetowej...</translation>
     </message>
     <message>
         <source>Portrait Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientacja pionowa</translation>
     </message>
     <message>
         <source>Show effective recording speed (Frames per Second)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj rzeczywistą szybkość nagrywania (klatki na sekundę)</translation>
     </message>
 </context>
 <context>
     <name>VuvidizeZidavEzez</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Save Changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany?</translation>
     </message>
     <message>
         <source>Do you want to save the changes made to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz zapisać zmiany wprowadzone w pliku %1?</translation>
     </message>
     <message>
         <source>Wav - uncompressed (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV – bez kompresji (*.wav)</translation>
     </message>
     <message>
         <source>MP3 - lossy compression (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 – kompresja stratna (*.mp3)</translation>
     </message>
     <message>
         <source>Flac - lossless compression (*.flac)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC – kompresja bezstratna (*.flac)</translation>
     </message>
     <message>
         <source>Ogg - lossy compression (*.ogg *.oga)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg – kompresja stratna (*.ogg *.oga)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>The selected file is read-only and cannot be modified.
 Please pick a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany plik jest tylko do odczytu i nie można go zmienić.
+Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu</translation>
     </message>
     <message>
         <source>There was an error saving the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd podczas zapisywania pliku: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>The file %1 could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać pliku %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Rovarezi Slider Layout Files (*.sv);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki układu Rovarezi Sliders (*.sv);;Wszystkie pliki (*.*)</translation>
     </message>
 </context>
 <context>
     <name>WelcomeDialogQNV</name>
     <message>
         <source>Sonvela 5 BETA</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonvela 5 BETA</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:FONT_SIZEpt;&quot;&gt;Welcome to &lt;strong&gt;APPNAME&lt;/strong&gt;.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Please select the initial layout of the program.&lt;br/&gt;You can always change this again later by clicking on &lt;strong&gt;Help / Select Window Layout&lt;/strong&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:FONT_SIZEpt;&quot;&gt;Witamy w programie &lt;strong&gt;APPNAME&lt;/strong&gt;.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Wybierz początkowy układ programu.&lt;br/&gt;Zawsze możesz go później zmienić, klikając &lt;strong&gt;Pomoc / Wybierz układ okien&lt;/strong&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Log Layout&lt;br/&gt;&lt;/span&gt;• Logarithmic Frequency Scale&lt;br/&gt;• Spectrogram and Spectrum have same orientation&lt;br/&gt;• Show musical staff, piano, and fundamental pitch line&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Układ logarytmiczny&lt;br/&gt;&lt;/span&gt;• Logarytmiczna skala częstotliwości&lt;br/&gt;• Spektrogram i widmo mają tę samą orientację&lt;br/&gt;• Pokazuje pięciolinię, klawiaturę fortepianu i linię częstotliwości podstawowej&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Lin Layout&lt;br/&gt;&lt;/span&gt;• Linear Frequency Scale&lt;br/&gt;• Spectrogram and Spectrum have different orientations&lt;br/&gt;• Hide staff, piano, and fundamental pitch&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Układ liniowy&lt;br/&gt;&lt;/span&gt;• Liniowa skala częstotliwości&lt;br/&gt;• Spektrogram i widmo mają różne orientacje&lt;br/&gt;• Ukrywa pięciolinię, klawiaturę fortepianu i linię częstotliwości podstawowej&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
     <name>WindowTable</name>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiatura fortepianu</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięciolinia</translation>
     </message>
     <message>
         <source>Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala czasu</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś czasu</translation>
     </message>
     <message>
         <source>WaveViewScale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala widoku fali</translation>
     </message>
     <message>
         <source>Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala natężenia</translation>
     </message>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala częstotliwości</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg fali</translation>
     </message>
     <message>
         <source>Analyzer Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno analizy</translation>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek narzędzi</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek stanu</translation>
     </message>
     <message>
         <source>Amplitude Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala amplitudy</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wideo</translation>
     </message>
     <message>
         <source>Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogram</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia EGG</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Skale</translation>
     </message>
 </context>
 </TS>
