@@ -1172,2363 +1172,2492 @@ but will also result in a larger file.</source>
     <name>MainWindow</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>No soundfont for piano playback: install the package fluid-soundfont-gm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Soundfont für die Klavierwiedergabe: Installieren Sie das Paket fluid-soundfont-gm.</translation>
     </message>
     <message>
         <source>Piano playback needs a soundfont, which is not installed.&lt;br/&gt;Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klavierwiedergabe braucht einen Soundfont, der nicht installiert ist.&lt;br/&gt;Jetzt herunterladen?</translation>
     </message>
     <message>
         <source>Downloading soundfont for piano playback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundfont für die Klavierwiedergabe wird heruntergeladen...</translation>
     </message>
     <message>
         <source>The soundfont could not be downloaded, and therefore, piano playback will be disabled.&lt;br/&gt;Please ensure that your computer is connected to the internet and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Soundfont konnte nicht heruntergeladen werden, daher ist die Klavierwiedergabe abgeschaltet.&lt;br/&gt;Bitte prüfen Sie, ob Ihr Computer mit dem Internet verbunden ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Update wird heruntergeladen...</translation>
     </message>
     <message>
         <source>Edit file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei bearbeiten</translation>
     </message>
     <message>
         <source>Piano and Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatur und Notensystem</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Transparent sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente Regler</translation>
     </message>
     <message>
         <source>Draw piano note lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien der Klaviernoten zeichnen</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> – </translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>Open Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen</translation>
     </message>
     <message>
         <source>Could not open the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Not enough Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher</translation>
     </message>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher</translation>
     </message>
     <message>
         <source>Audio Files (</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien (</translation>
     </message>
     <message>
         <source>Open Audio or Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio- oder Videodatei öffnen</translation>
     </message>
     <message>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil wählen</translation>
     </message>
     <message>
         <source>Number of overtone sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Obertonregler</translation>
     </message>
     <message>
         <source>Set the number of fixed overtone sliders visible on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der fest auf dem Bildschirm sichtbaren Obertonregler festlegen</translation>
     </message>
     <message>
         <source>Brightness: Dynamic range top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit: Obergrenze des Dynamikbereichs</translation>
     </message>
     <message>
         <source>Contrast: Displayed dynamic range</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast: angezeigter Dynamikbereich</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note:</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität:</translation>
     </message>
     <message>
         <source>Displayed Dynamic Range (Contrast): %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigter Dynamikbereich (Kontrast): %1 dB</translation>
     </message>
     <message>
         <source>Dynamic Range Top (Brightness): %1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze des Dynamikbereichs (Helligkeit): %1 dB</translation>
     </message>
     <message>
         <source>Master Volume for all audio playback: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtlautstärke für alle Audiowiedergaben: %1%</translation>
     </message>
     <message>
         <source>This feature is not yet implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion ist noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>Sonvela</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonvela</translation>
     </message>
     <message>
         <source>%1 applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 angewendet.</translation>
     </message>
     <message>
         <source>The profile &apos;%1&apos; was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ wurde angewendet.</translation>
     </message>
     <message>
         <source>Hide all markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Marker ausblenden</translation>
     </message>
     <message>
         <source>Show all markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Marker anzeigen</translation>
     </message>
     <message>
         <source>Current translation was reloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Übersetzung wurde neu geladen.</translation>
     </message>
     <message>
         <source>Sonvela %1 is available.&lt;br/&gt;Download and install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonvela %1 ist verfügbar.&lt;br/&gt;Jetzt herunterladen und installieren?</translation>
     </message>
 </context>
 <context>
     <name>MainWindowBase</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Dokument anlegen
+Neu</translation>
     </message>
     <message>
         <source>&amp;Open Local File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Datei ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein vorhandenes Dokument öffnen
+Öffnen</translation>
     </message>
     <message>
         <source>Open &amp;Video Link...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Video-Link öffnen...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument speichern
+Speichern</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument unter einem neuen Namen speichern
+Speichern unter</translation>
     </message>
     <message>
         <source>Save a&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle speichern</translation>
     </message>
     <message>
         <source>Save all open documents
 Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geöffneten Dokumente speichern
+Alle speichern</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument schließen
+Schließen</translation>
     </message>
     <message>
         <source>Loaded File &amp;Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informationen zur geladenen Datei...</translation>
     </message>
     <message>
         <source>Show information about the current file
 Loaded File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen über die aktuelle Datei anzeigen
+Dateiinformationen</translation>
     </message>
     <message>
         <source>Export Sc&amp;reenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto e&amp;xportieren</translation>
     </message>
     <message>
         <source>Save a screenshot
 Export Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bildschirmfoto speichern
+Bildschirmfoto exportieren</translation>
     </message>
     <message>
         <source>Export &amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Daten exportieren</translation>
     </message>
     <message>
         <source>Export selected analysis output to spreadsheet file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Analysewerte in eine Tabellendatei exportieren.</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beenden; fragt, ob Dokumente gespeichert werden sollen
+Beenden</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Aktion rückgängig machen
+Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt rückgängig gemachte Aktion wiederherstellen
+Wiederherstellen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl ausschneiden und in die Zwischenablage legen
+Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl kopieren und in die Zwischenablage legen
+Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Inhalt der Zwischenablage einfügen
+Einfügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Erase the selection
 Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl löschen
+Löschen</translation>
     </message>
     <message>
         <source>Crop to selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Auswahl zuschneiden</translation>
     </message>
     <message>
         <source>Crop recording to current selection
 Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme auf die aktuelle Auswahl zuschneiden
+Zuschneiden</translation>
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles a&amp;uswählen</translation>
     </message>
     <message>
         <source>Select the entire recording
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gesamte Aufnahme auswählen
+Alles auswählen</translation>
     </message>
     <message>
         <source>Select &amp;visible range</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sichtbaren Bereich auswählen</translation>
     </message>
     <message>
         <source>Select the part of the recording that is visible on the screen
 Select Visible Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Teil der Aufnahme auswählen, der auf dem Bildschirm zu sehen ist
+Sichtbaren Bereich auswählen</translation>
     </message>
     <message>
         <source>Set s&amp;election...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;festlegen...</translation>
     </message>
     <message>
         <source>Enter the start and end of the selection
 Set Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang und Ende der Auswahl eingeben
+Auswahl festlegen</translation>
     </message>
     <message>
         <source>Reset select&amp;ion</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl auf&amp;heben</translation>
     </message>
     <message>
         <source>Remove the highlighting of the current selection, so that nothing is selected.
 Reset Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hervorhebung der aktuellen Auswahl entfernen, sodass nichts ausgewählt ist.
+Auswahl aufheben</translation>
     </message>
     <message>
         <source>Loc&amp;k selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl s&amp;perren</translation>
     </message>
     <message>
         <source>If checked, a single-click won&apos;t reset the current selection.
 Lock selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, hebt ein einfacher Klick die aktuelle Auswahl nicht auf.
+Auswahl sperren</translation>
     </message>
     <message>
         <source>Fade &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein&amp;blenden</translation>
     </message>
     <message>
         <source>Fade in the current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Auswahl einblenden</translation>
     </message>
     <message>
         <source>Fade &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblen&amp;den</translation>
     </message>
     <message>
         <source>Fade out the current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Auswahl ausblenden</translation>
     </message>
     <message>
         <source>&amp;Normalize volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke &amp;normalisieren</translation>
     </message>
     <message>
         <source>Raise the volume of the selection to the highest level without clipping
 Normalize Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautstärke der Auswahl ohne Übersteuerung auf den höchsten Pegel anheben
+Lautstärke normalisieren</translation>
     </message>
     <message>
         <source>&amp;Replace with silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Stille erse&amp;tzen</translation>
     </message>
     <message>
         <source>Replace the current selection with silence
 Replace with Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Auswahl durch Stille ersetzen
+Durch Stille ersetzen</translation>
     </message>
     <message>
         <source>Insert &amp;silence...</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;ille einfügen...</translation>
     </message>
     <message>
         <source>Insert silence of a given length at the cursor
 Insert Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille einer bestimmten Länge am Cursor einfügen
+Stille einfügen</translation>
     </message>
     <message>
         <source>Open Sound &amp;Generator...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang&amp;generator öffnen...</translation>
     </message>
     <message>
         <source>Generate synthetic tone or sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen synthetischen Ton oder Klang erzeugen.</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hineinzoomen</translation>
     </message>
     <message>
         <source>Zoom in on the time axis
 Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zeitachse hineinzoomen
+Hineinzoomen</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>He&amp;rauszoomen</translation>
     </message>
     <message>
         <source>Zoom out on the time axis
 Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zeitachse herauszoomen
+Herauszoomen</translation>
     </message>
     <message>
         <source>Zoom to &amp;selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf &amp;Auswahl zoomen</translation>
     </message>
     <message>
         <source>Zoom so that the current selection fills the view
 Zoom to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>So zoomen, dass die aktuelle Auswahl die Ansicht ausfüllt
+Auf Auswahl zoomen</translation>
     </message>
     <message>
         <source>Zoom out &amp;fully</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganz herauszoomen</translation>
     </message>
     <message>
         <source>Zoom out so that the whole recording is visible
 Zoom Out Fully</source>
-        <translation type="unfinished"></translation>
+        <translation>So weit herauszoomen, dass die ganze Aufnahme zu sehen ist
+Ganz herauszoomen</translation>
     </message>
     <message>
         <source>Time&amp;line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit&amp;leiste</translation>
     </message>
     <message>
         <source>Show or hide the Timeline View
 Toggle Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitleiste ein- oder ausblenden
+Zeitleiste ein/aus</translation>
     </message>
     <message>
         <source>&amp;Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wellenform</translation>
     </message>
     <message>
         <source>Show or hide the Waveform View
 Toggle Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wellenformansicht ein- oder ausblenden
+Wellenform ein/aus</translation>
     </message>
     <message>
         <source>V&amp;ideo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Video</translation>
     </message>
     <message>
         <source>Show or hide the Video View
 Toggle Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videoansicht ein- oder ausblenden
+Video ein/aus</translation>
     </message>
     <message>
         <source>&amp;Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klaviatur</translation>
     </message>
     <message>
         <source>Show or hide the Piano Keyboard
 Toggle Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klaviatur ein- oder ausblenden
+Klaviatur ein/aus</translation>
     </message>
     <message>
         <source>S&amp;taff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten&amp;system</translation>
     </message>
     <message>
         <source>Show or hide the Staff View
 Toggle Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Notensystem ein- oder ausblenden
+Notensystem ein/aus</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat&amp;usleiste</translation>
     </message>
     <message>
         <source>Short-term Audio / &amp;EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzzeit-Audio / &amp;EGG</translation>
     </message>
     <message>
         <source>Show or hide the Short Term Audio and EGG Window
 Toggle Short Term Audio / EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster für Kurzzeit-Audio und EGG ein- oder ausblenden
+Kurzzeit-Audio / EGG ein/aus</translation>
     </message>
     <message>
         <source>EGG &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-&amp;Verlauf</translation>
     </message>
     <message>
         <source>Show or hide the EGG History View
 Toggle EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht des EGG-Verlaufs ein- oder ausblenden
+EGG-Verlauf ein/aus</translation>
     </message>
     <message>
         <source>Vi&amp;brato</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi&amp;brato</translation>
     </message>
     <message>
         <source>File / &amp;Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-/&amp;Markerliste</translation>
     </message>
     <message>
         <source>Show or hide the Marker List
 Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Markerliste ein- oder ausblenden
+Markerliste</translation>
     </message>
     <message>
         <source>&amp;Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;okaldiagramm</translation>
     </message>
     <message>
         <source>Show or hide the Vowel Chart
 Toggle Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Vokaldiagramm ein- oder ausblenden
+Vokaldiagramm ein/aus</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Anal&amp;yse</translation>
     </message>
     <message>
         <source>&amp;Frequency scale</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frequenzskala</translation>
     </message>
     <message>
         <source>Show or hide the frequency scale of the Long-term view
 Toggle Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenzskala der Langzeitansicht ein- oder ausblenden
+Frequenzskala ein/aus</translation>
     </message>
     <message>
         <source>&amp;Intensity scale</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intensitätsskala</translation>
     </message>
     <message>
         <source>Show or hide the intensity scale of the Short-term view
 Toggle Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Intensitätsskala der Kurzzeitansicht ein- oder ausblenden
+Intensitätsskala ein/aus</translation>
     </message>
     <message>
         <source>&amp;Time scale</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitskala</translation>
     </message>
     <message>
         <source>Show or hide the time scale of the Long-term view
 Toggle Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitskala der Langzeitansicht ein- oder ausblenden
+Zeitskala ein/aus</translation>
     </message>
     <message>
         <source>Timeline time sc&amp;ale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitskala der Zeitleis&amp;te</translation>
     </message>
     <message>
         <source>Show or hide the time scale of the Timeline
 Toggle Timeline Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitskala der Zeitleiste ein- oder ausblenden
+Zeitskala der Zeitleiste ein/aus</translation>
     </message>
     <message>
         <source>Secondary Time Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Zeitskalen</translation>
     </message>
     <message>
         <source>Show or hide the time scales for Waveform, EGG History, and Vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitskalen von Wellenform, EGG-Verlauf und Vibrato ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show markers on &amp;spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker im S&amp;pektrogramm anzeigen</translation>
     </message>
     <message>
         <source>Show or hide the markers in the Long-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Marker in der Langzeitansicht ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show markers on t&amp;imeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker auf der Zeitleiste an&amp;zeigen</translation>
     </message>
     <message>
         <source>Show or hide the markers on the Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Marker auf der Zeitleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Staff lines and &amp;clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenlinien und Notens&amp;chlüssel</translation>
     </message>
     <message>
         <source>Show or hide the staff lines and the clef
 Staff Lines and Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenlinien und den Notenschlüssel ein- oder ausblenden
+Notenlinien und Notenschlüssel</translation>
     </message>
     <message>
         <source>Add frequency r&amp;uler</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzlinie &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Add a new ruler (a visual guide to mark a frequency)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Frequenzlinie hinzufügen (eine Hilfslinie, die eine Frequenz markiert)</translation>
     </message>
     <message>
         <source>Delete all r&amp;ulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Frequenzlinien &amp;entfernen</translation>
     </message>
     <message>
         <source>Delete all frequency rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Frequenzlinien löschen</translation>
     </message>
     <message>
         <source>F&amp;ull screen</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;ollbild</translation>
     </message>
     <message>
         <source>Show the window on the full screen
 Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster im Vollbild anzeigen
+Vollbild</translation>
     </message>
     <message>
         <source>&amp;Reset window layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensteranordnu&amp;ng zurücksetzen</translation>
     </message>
     <message>
         <source>Restore the default arrangement of the views
 Reset Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardanordnung der Ansichten wiederherstellen
+Fensteranordnung zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Add filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Add a frequency filter for the selected range</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Frequenzfilter für den ausgewählten Bereich hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Delete all filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter &amp;löschen</translation>
     </message>
     <message>
         <source>Delete all frequency filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Frequenzfilter löschen</translation>
     </message>
     <message>
         <source>&amp;Filter playback</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiedergabe filtern</translation>
     </message>
     <message>
         <source>Apply the frequency filters to the playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenzfilter auf die Wiedergabe anwenden</translation>
     </message>
     <message>
         <source>A&amp;pply filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter an&amp;wenden</translation>
     </message>
     <message>
         <source>Apply the frequency filters to the analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenzfilter auf die Analyse anwenden</translation>
     </message>
     <message>
         <source>&amp;Keep only filtered frequencies (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur gefilterte Frequenzen &amp;behalten (+)</translation>
     </message>
     <message>
         <source>Keep only the frequencies in the filtered ranges and mute everything else</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Frequenzen in den gefilterten Bereichen behalten und alles andere stummschalten</translation>
     </message>
     <message>
         <source>&amp;Mute filtered frequencies (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefilterte Frequenzen &amp;stummschalten (-)</translation>
     </message>
     <message>
         <source>Mute the frequencies in the filtered ranges and keep everything else</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenzen in den gefilterten Bereichen stummschalten und alles andere behalten</translation>
     </message>
     <message>
         <source>Create filters from Average Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter aus dem mittleren Spektrum erzeugen</translation>
     </message>
     <message>
         <source>&amp;Rectangular filter shape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechteckige Filterform</translation>
     </message>
     <message>
         <source>Draw the frequency filters as rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenzfilter als Rechtecke zeichnen</translation>
     </message>
     <message>
         <source>F&amp;ormant filter shape</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormant-Filterform</translation>
     </message>
     <message>
         <source>Draw the frequency filters as formant curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenzfilter als Formantkurven zeichnen</translation>
     </message>
     <message>
         <source>Show response &amp;curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzgang an&amp;zeigen</translation>
     </message>
     <message>
         <source>&amp;Add marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Add a marker at the cursor position or for the selection
 Add Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Marker an der Cursorposition oder für die Auswahl hinzufügen
+Marker hinzufügen</translation>
     </message>
     <message>
         <source>Thumb &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Daumen h&amp;och</translation>
     </message>
     <message>
         <source>Rate the current marker as good
 Thumb Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Marker als gut bewerten
+Daumen hoch</translation>
     </message>
     <message>
         <source>Thumb &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Daumen &amp;runter</translation>
     </message>
     <message>
         <source>Rate the current marker as bad
 Thumb Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Marker als schlecht bewerten
+Daumen runter</translation>
     </message>
     <message>
         <source>&amp;Previous marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriger Marker</translation>
     </message>
     <message>
         <source>Go to the previous marker
 Previous Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum vorherigen Marker gehen
+Vorheriger Marker</translation>
     </message>
     <message>
         <source>&amp;Next marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächster Marker</translation>
     </message>
     <message>
         <source>Go to the next marker
 Next Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten Marker gehen
+Nächster Marker</translation>
     </message>
     <message>
         <source>&amp;Zoom to current marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf aktuellen Marker &amp;zoomen</translation>
     </message>
     <message>
         <source>Zoom so that the current marker fills the view</source>
-        <translation type="unfinished"></translation>
+        <translation>So zoomen, dass der aktuelle Marker die Ansicht ausfüllt</translation>
     </message>
     <message>
         <source>Show a&amp;uto markers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatische Marker anzeigen</translation>
     </message>
     <message>
         <source>Show or hide the markers made automatically for each take
 Auto Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatisch für jede Aufnahme gesetzten Marker ein- oder ausblenden
+Automatische Marker</translation>
     </message>
     <message>
         <source>Show p&amp;oint markers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Punktmarker anzeigen</translation>
     </message>
     <message>
         <source>Show or hide the markers of single points in time
 Point Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Marker einzelner Zeitpunkte ein- oder ausblenden
+Punktmarker</translation>
     </message>
     <message>
         <source>Show &amp;range markers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bereichsmarker anzeigen</translation>
     </message>
     <message>
         <source>Show or hide the markers of time ranges
 Range Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Marker von Zeitbereichen ein- oder ausblenden
+Bereichsmarker</translation>
     </message>
     <message>
         <source>Show a&amp;ll markers</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle Marker anzeigen</translation>
     </message>
     <message>
         <source>Show markers of all types
 Show all markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker aller Arten anzeigen
+Alle Marker anzeigen</translation>
     </message>
     <message>
         <source>&amp;Merge markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker zusa&amp;mmenführen</translation>
     </message>
     <message>
         <source>Merge the selected markers into one
 Merge Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Marker zu einem zusammenführen
+Marker zusammenführen</translation>
     </message>
     <message>
         <source>&amp;Delete marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker &amp;löschen</translation>
     </message>
     <message>
         <source>Delete the current marker
 Delete Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Marker löschen
+Marker löschen</translation>
     </message>
     <message>
         <source>Uncheck all markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Marker abwählen</translation>
     </message>
     <message>
         <source>Uncheck all markers selected for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle für den Vergleich ausgewählten Marker abwählen</translation>
     </message>
     <message>
         <source>&amp;Import folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerstruktur &amp;importieren</translation>
     </message>
     <message>
         <source>Add all media files in a folder and its subfolders to the search index
 Import folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Mediendateien eines Ordners und seiner Unterordner in den Suchindex aufnehmen
+Ordner importieren</translation>
     </message>
     <message>
         <source>&amp;Export markers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Export the markers to a file
 Export Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Marker in eine Datei exportieren
+Marker exportieren</translation>
     </message>
     <message>
         <source>Show &amp;File / Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-/Marker&amp;liste anzeigen</translation>
     </message>
     <message>
         <source>&amp;Play selected tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Töne &amp;abspielen</translation>
     </message>
     <message>
         <source>Start playing all tones that have been selected with Ctrl-Click
 Start playing selected tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle mit Strg+Klick ausgewählten Töne abspielen
+Ausgewählte Töne abspielen</translation>
     </message>
     <message>
         <source>&amp;Stop playing tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne &amp;stoppen</translation>
     </message>
     <message>
         <source>Stop playing tones
 Stop playing tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abspielen der Töne beenden
+Töne stoppen</translation>
     </message>
     <message>
         <source>&amp;Deselect all tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Töne ab&amp;wählen</translation>
     </message>
     <message>
         <source>Deselect all tones on the piano keyboard and on the overtone sliders.
 Deselect all tones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Töne auf der Klaviatur und auf den Obertonreglern abwählen.
+Alle Töne abwählen.</translation>
     </message>
     <message>
         <source>Show &amp;overtone sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obertonregler anzeigen</translation>
     </message>
     <message>
         <source>Show or hide the overtone sliders
 Show Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Obertonregler ein- oder ausblenden
+Regler anzeigen</translation>
     </message>
     <message>
         <source>&amp;Fix overtone sliders on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Obertonregler am Bildschirm &amp;fixieren</translation>
     </message>
     <message>
         <source>Fix sliders on screen. If this is not checked, sliders are fixed to a specific time of the recording
 Fix Sliders on Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler am Bildschirm fixieren. Ist dies nicht aktiviert, sind die Regler an eine bestimmte Zeit der Aufnahme gebunden
+Regler am Bildschirm fixieren</translation>
     </message>
     <message>
         <source>&amp;Transcription tool</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transkriptionswerkzeug</translation>
     </message>
     <message>
         <source>Draw note sliders with the transcription pencil
 Transcription Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenregler mit dem Transkriptionsstift zeichnen
+Transkriptionswerkzeug</translation>
     </message>
     <message>
         <source>&amp;Insert note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenregler &amp;einfügen</translation>
     </message>
     <message>
         <source>Insert a note slider at the cursor position
 Insert Note Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Notenregler an der Cursorposition einfügen
+Notenregler einfügen</translation>
     </message>
     <message>
         <source>De&amp;lete note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenregler &amp;löschen</translation>
     </message>
     <message>
         <source>Delete the selected note slider
 Delete Note Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ausgewählten Notenregler löschen
+Notenregler löschen</translation>
     </message>
     <message>
         <source>Space sliders &amp;evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler &amp;gleichmäßig verteilen</translation>
     </message>
     <message>
         <source>Space the note sliders evenly across the selection
 Space Sliders Evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenregler gleichmäßig über die Auswahl verteilen
+Regler gleichmäßig verteilen</translation>
     </message>
     <message>
         <source>S&amp;ort sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler so&amp;rtieren</translation>
     </message>
     <message>
         <source>Sort the note sliders by ascending pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenregler nach aufsteigender Tonhöhe sortieren</translation>
     </message>
     <message>
         <source>Swap &amp;undertone with fundamental</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterton mit Grundton tauschen</translation>
     </message>
     <message>
         <source>If the slider has undertones, change the slider so that the lowest undertone becomes the new fundamental</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat der Regler Untertöne, wird er so geändert, dass der tiefste Unterton zum neuen Grundton wird</translation>
     </message>
     <message>
         <source>L&amp;oad slider layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglerlayout l&amp;aden...</translation>
     </message>
     <message>
         <source>Load a layout of overtone sliders from a file
 Load Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Layout von Obertonreglern aus einer Datei laden
+Reglerlayout laden</translation>
     </message>
     <message>
         <source>Sa&amp;ve slider layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglerlayout spei&amp;chern...</translation>
     </message>
     <message>
         <source>Save the layout of the overtone sliders to a file
 Save Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Layout der Obertonregler in einer Datei speichern
+Reglerlayout speichern</translation>
     </message>
     <message>
         <source>Export note sliders as &amp;MIDI...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenregler als &amp;MIDI exportieren...</translation>
     </message>
     <message>
         <source>Save the note sliders as a MIDI file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenregler als MIDI-Datei speichern</translation>
     </message>
     <message>
         <source>Rewind to s&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum &amp;Anfang</translation>
     </message>
     <message>
         <source>Move the cursor to the start of the recording
 Rewind to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Cursor an den Anfang der Aufnahme setzen
+Zum Anfang</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab&amp;spielen</translation>
     </message>
     <message>
         <source>Play the recording from the cursor or the selection
 Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme ab dem Cursor oder die Auswahl abspielen
+Abspielen</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;topp</translation>
     </message>
     <message>
         <source>Stop recording and playback
 Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme und Wiedergabe beenden
+Stopp</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Au&amp;fnehmen</translation>
     </message>
     <message>
         <source>Start recording and analyzing
 Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme und Analyse starten
+Aufnehmen</translation>
     </message>
     <message>
         <source>Forward to &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum &amp;Ende</translation>
     </message>
     <message>
         <source>Move the cursor to the end of the recording
 Forward to End</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Cursor an das Ende der Aufnahme setzen
+Zum Ende</translation>
     </message>
     <message>
         <source>&amp;Loop selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl in &amp;Schleife</translation>
     </message>
     <message>
         <source>Play the selection again and again
 Loop Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl immer wieder abspielen
+Auswahl in Schleife</translation>
     </message>
     <message>
         <source>Repla&amp;y last take</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzte Aufnahme wiederholen</translation>
     </message>
     <message>
         <source>Replay the last recorded segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Den zuletzt aufgenommenen Abschnitt noch einmal abspielen</translation>
     </message>
     <message>
         <source>Save &amp;profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Profil speichern...</translation>
     </message>
     <message>
         <source>Save the current settings as a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Einstellungen als Profil speichern</translation>
     </message>
     <message>
         <source>&amp;Manage profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile &amp;verwalten...</translation>
     </message>
     <message>
         <source>Rename, delete, import and export profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile umbenennen, löschen, importieren und exportieren</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>Change the settings of the program
 Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen des Programms ändern
+Optionen</translation>
     </message>
     <message>
         <source>Tile &amp;horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Untereinander anordnen</translation>
     </message>
     <message>
         <source>Arrange the windows one above the other
 Tile Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fenster übereinander anordnen
+Untereinander anordnen</translation>
     </message>
     <message>
         <source>Tile &amp;vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nebeneinander anordnen</translation>
     </message>
     <message>
         <source>Arrange the windows side by side
 Tile Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fenster nebeneinander anordnen
+Nebeneinander anordnen</translation>
     </message>
     <message>
         <source>&amp;Maximize current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Fenster &amp;maximieren</translation>
     </message>
     <message>
         <source>Turn off tiling and maximize the current window
 No Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anordnung aufheben und das aktuelle Fenster maximieren
+Keine Anordnung</translation>
     </message>
     <message>
         <source>Move tab to &amp;other pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiter in &amp;anderen Bereich verschieben</translation>
     </message>
     <message>
         <source>&amp;Store contents in second window</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt in &amp;zweitem Fenster ablegen</translation>
     </message>
     <message>
         <source>Create new window for current selection to compare different sections of the same file
 New window of current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Fenster mit der aktuellen Auswahl anlegen, um verschiedene Abschnitte derselben Datei zu vergleichen
+Neues Fenster mit der aktuellen Auswahl</translation>
     </message>
     <message>
         <source>&amp;Close all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle schließen</translation>
     </message>
     <message>
         <source>Close all files
 Close all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien schließen
+Alle Dateien schließen</translation>
     </message>
     <message>
         <source>Close all &amp;but active</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle außer der aktiven s&amp;chließen</translation>
     </message>
     <message>
         <source>Close all files except the active one
 Close all but active</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien außer der aktiven schließen
+Alle außer der aktiven schließen</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfethemen</translation>
     </message>
     <message>
         <source>List Help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfethemen anzeigen
+Hilfethemen</translation>
     </message>
     <message>
         <source>&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnellstart</translation>
     </message>
     <message>
         <source>Show the quick start guide
 Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnellstartanleitung anzeigen
+Schnellstart</translation>
     </message>
     <message>
         <source>Select &amp;Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fensteranordnung wählen</translation>
     </message>
     <message>
         <source>Switch between the Modern and Classic Quennel Window Layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen der modernen und der klassischen Quennel-Fensteranordnung wechseln.</translation>
     </message>
     <message>
         <source>Edit Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung bearbeiten</translation>
     </message>
     <message>
         <source>Reload Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung neu laden</translation>
     </message>
     <message>
         <source>Open sa&amp;mple files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beispieldateien öffnen</translation>
     </message>
     <message>
         <source>Open the folder with the sample recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner mit den Beispielaufnahmen öffnen</translation>
     </message>
     <message>
         <source>Send support &amp;request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Support-&amp;Anfrage senden...</translation>
     </message>
     <message>
         <source>Send an email to Talvik Software with the logfiles of the latest program run attached
 Send support request</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine E-Mail an Talvik Software senden, mit den Protokolldateien des letzten Programmlaufs im Anhang
+Support-Anfrage senden</translation>
     </message>
     <message>
         <source>Technical &amp;Support Website</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Technischer Support im Web</translation>
     </message>
     <message>
         <source>Visit our website for technical support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsere Website für technischen Support besuchen.</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Updates suchen</translation>
     </message>
     <message>
         <source>Check if a new version is available
 Check new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, ob eine neue Version verfügbar ist
+Nach neuer Version suchen</translation>
     </message>
     <message>
         <source>&amp;About Sonvela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Sonvela</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen
+Über</translation>
     </message>
     <message>
         <source>Snap to music notes</source>
-        <translation type="unfinished"></translation>
+        <translation>An Noten einrasten</translation>
     </message>
     <message>
         <source>Snap to the frequencies of the keys on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>An den Frequenzen der Klaviertasten einrasten.</translation>
     </message>
     <message>
         <source>Snap to spectral peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>An spektralen Spitzen einrasten</translation>
     </message>
     <message>
         <source>Snap to the nearest peak in the spectrum of the actual recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>An der nächsten Spitze im Spektrum der aktuellen Aufnahme einrasten.</translation>
     </message>
     <message>
         <source>Show spectro&amp;gram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektro&amp;gramm anzeigen</translation>
     </message>
     <message>
         <source>Show or hide the spectrogram
 Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrogramm ein- oder ausblenden
+Spektrogramm</translation>
     </message>
     <message>
         <source>Show p&amp;itch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tonhöhe anzeigen</translation>
     </message>
     <message>
         <source>Show or hide the pitch track
 Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Tonhöhenverlauf ein- oder ausblenden
+Tonhöhe</translation>
     </message>
     <message>
         <source>Show spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum anzeigen</translation>
     </message>
     <message>
         <source>Show or hide the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrum ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show average spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Spektrum anzeigen</translation>
     </message>
     <message>
         <source>Show or hide the average spectrum of the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Das mittlere Spektrum der Auswahl ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe anzeigen</translation>
     </message>
     <message>
         <source>Show or hide the pitch marker on the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhenmarke im Spektrum ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Linear frequency scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare Frequenzskala</translation>
     </message>
     <message>
         <source>Show the frequency axis on a linear scale
 Linear Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenzachse linear darstellen
+Lineare Skala</translation>
     </message>
     <message>
         <source>Logarithmic frequency scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmische Frequenzskala</translation>
     </message>
     <message>
         <source>Show the frequency axis on a logarithmic scale
 Logarithmic Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenzachse logarithmisch darstellen
+Logarithmische Skala</translation>
     </message>
     <message>
         <source>Vertical spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikales Spektrum</translation>
     </message>
     <message>
         <source>Draw the spectrum with frequencies going up
 Vertical Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrum mit nach oben steigenden Frequenzen zeichnen
+Vertikales Spektrum</translation>
     </message>
     <message>
         <source>Horizontal spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontales Spektrum</translation>
     </message>
     <message>
         <source>Draw the spectrum with frequencies going to the right
 Horizontal Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrum mit nach rechts steigenden Frequenzen zeichnen
+Horizontales Spektrum</translation>
     </message>
     <message>
         <source>Vertical spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikales Spektrogramm</translation>
     </message>
     <message>
         <source>Draw the spectrogram with frequencies going up
 Vertical Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrogramm mit nach oben steigenden Frequenzen zeichnen
+Vertikales Spektrogramm</translation>
     </message>
     <message>
         <source>Horizontal spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontales Spektrogramm</translation>
     </message>
     <message>
         <source>Draw the spectrogram with frequencies going to the right
 Horizontal Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrogramm mit nach rechts steigenden Frequenzen zeichnen
+Horizontales Spektrogramm</translation>
     </message>
     <message>
         <source>Show note names</source>
-        <translation type="unfinished"></translation>
+        <translation>Notennamen anzeigen</translation>
     </message>
     <message>
         <source>Label the sliders with note names
 Show Note Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regler mit Notennamen beschriften
+Notennamen anzeigen</translation>
     </message>
     <message>
         <source>Show frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzen anzeigen</translation>
     </message>
     <message>
         <source>Label the sliders with frequencies
 Show Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regler mit Frequenzen beschriften
+Frequenzen anzeigen</translation>
     </message>
     <message>
         <source>Use sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuze verwenden</translation>
     </message>
     <message>
         <source>Name notes with sharps instead of flats
 Use Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten mit Kreuzen statt mit Bs benennen
+Kreuze verwenden</translation>
     </message>
     <message>
         <source>Transparent sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente Regler</translation>
     </message>
     <message>
         <source>Draw the overtone sliders transparently
 Transparent Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Obertonregler durchscheinend zeichnen
+Transparente Regler</translation>
     </message>
     <message>
         <source>Show tempered lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperierte Linien anzeigen</translation>
     </message>
     <message>
         <source>Draw the lines of the tempered scale
 Tempered Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Linien der temperierten Stimmung zeichnen
+Temperierte Linien</translation>
     </message>
     <message>
         <source>Toggle Short-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzzeitansicht ein/aus</translation>
     </message>
     <message>
         <source>Show or hide the Short-term view, which contains the Spectrum.
 Toggle Short-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurzzeitansicht mit dem Spektrum ein- oder ausblenden.
+Kurzzeitansicht ein/aus</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien</translation>
     </message>
     <message>
         <source>Monochrome Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfarbige Fläche</translation>
     </message>
     <message>
         <source>Colored Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbige Fläche</translation>
     </message>
     <message>
         <source>Stacked Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestapelte Farben</translation>
     </message>
     <message>
         <source>Toggle Slider Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrasten der Regler ein/aus</translation>
     </message>
     <message>
         <source>If set, sliders can only be moved to the nearest spectral peak or piano note. Click on the arrow to choose the snap target.
 Toggle Slider Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, lassen sich die Regler nur auf die nächste spektrale Spitze oder Klaviernote ziehen. Ein Klick auf den Pfeil wählt das Einrastziel.
+Einrasten der Regler ein/aus</translation>
     </message>
     <message>
         <source>Toggle Long-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzeitansicht ein/aus</translation>
     </message>
     <message>
         <source>Show or hide the Long-term view, which contains the Spectrogram.
 Toggle Long-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Langzeitansicht mit dem Spektrogramm ein- oder ausblenden.
+Langzeitansicht ein/aus</translation>
     </message>
     <message>
         <source>Create a new horizontal tab group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue horizontale Reitergruppe anlegen</translation>
     </message>
     <message>
         <source>Create a new vertical tab group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue vertikale Reitergruppe anlegen</translation>
     </message>
     <message>
         <source>Add and edit marker...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker hinzufügen und bearbeiten...</translation>
     </message>
     <message>
         <source>Add a marker and edit its description
 Add and Edit Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Marker hinzufügen und seine Beschreibung bearbeiten
+Marker hinzufügen und bearbeiten</translation>
     </message>
     <message>
         <source>Search markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker suchen</translation>
     </message>
     <message>
         <source>Search the markers of the indexed files
 Search Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Marker der indizierten Dateien durchsuchen
+Marker suchen</translation>
     </message>
     <message>
         <source>Zoom in on current view</source>
-        <translation type="unfinished"></translation>
+        <translation>In aktuelle Ansicht hineinzoomen</translation>
     </message>
     <message>
         <source>Zoom in on the view under the mouse
 Zoom In Current</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Ansicht unter der Maus hineinzoomen
+In aktuelle Ansicht hineinzoomen</translation>
     </message>
     <message>
         <source>Zoom out on current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus aktueller Ansicht herauszoomen</translation>
     </message>
     <message>
         <source>Zoom out on the view under the mouse
 Zoom Out Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Ansicht unter der Maus herauszoomen
+Aus aktueller Ansicht herauszoomen</translation>
     </message>
     <message>
         <source>Audio Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiooptionen</translation>
     </message>
     <message>
         <source>Device Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteoptionen</translation>
     </message>
     <message>
         <source>Open the Device Options Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Dialog der Geräteoptionen öffnen</translation>
     </message>
     <message>
         <source>Analyzer Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseoptionen</translation>
     </message>
     <message>
         <source>Analyzer View Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen der Analyseansicht</translation>
     </message>
     <message>
         <source>Colormap Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbskala-Optionen</translation>
     </message>
     <message>
         <source>Scale Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalenoptionen</translation>
     </message>
     <message>
         <source>Slider Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Regleroptionen</translation>
     </message>
     <message>
         <source>Reinsert silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille erneut einfügen</translation>
     </message>
     <message>
         <source>Center on reticule</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Fadenkreuz zentrieren</translation>
     </message>
     <message>
         <source>Toggle language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache wechseln</translation>
     </message>
     <message>
         <source>Switch the interface language
 Toggle Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Oberfläche wechseln
+Sprache wechseln</translation>
     </message>
     <message>
         <source>Save data point</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenpunkt speichern</translation>
     </message>
     <message>
         <source>Save the analysis values at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Analysewerte am Cursor speichern</translation>
     </message>
     <message>
         <source>Insert range marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsmarker einfügen</translation>
     </message>
     <message>
         <source>Search marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker suchen</translation>
     </message>
     <message>
         <source>Search marker
 Search marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker suchen
+Marker suchen</translation>
     </message>
     <message>
         <source>Edit current marker...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Marker bearbeiten...</translation>
     </message>
     <message>
         <source>Edit the description of the current marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung des aktuellen Markers bearbeiten</translation>
     </message>
     <message>
         <source>Edit file description...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateibeschreibung bearbeiten...</translation>
     </message>
     <message>
         <source>Zoom to previous marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf vorherigen Marker zoomen</translation>
     </message>
     <message>
         <source>Go to the previous marker and zoom to it
 Zoom to Previous Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum vorherigen Marker gehen und auf ihn zoomen
+Auf vorherigen Marker zoomen</translation>
     </message>
     <message>
         <source>Zoom to next marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf nächsten Marker zoomen</translation>
     </message>
     <message>
         <source>Go to the next marker and zoom to it
 Zoom to Next Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten Marker gehen und auf ihn zoomen
+Auf nächsten Marker zoomen</translation>
     </message>
     <message>
         <source>Activate Marker 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 1 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 2 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 3 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 4 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 5 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 6 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 7 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 8 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 9 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 10 aktivieren</translation>
     </message>
     <message>
         <source>Rewind one page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite zurück</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückspulen</translation>
     </message>
     <message>
         <source>Rewind
 Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückspulen
+Zurückspulen</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorspulen</translation>
     </message>
     <message>
         <source>Forward
 Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorspulen
+Vorspulen</translation>
     </message>
     <message>
         <source>Forward one page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite vor</translation>
     </message>
     <message>
         <source>Rewind to start of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Dateianfang</translation>
     </message>
     <message>
         <source>Move the cursor to the start of the file
 Rewind to Start of File</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Cursor an den Anfang der Datei setzen
+Zum Dateianfang</translation>
     </message>
     <message>
         <source>Forward to end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Dateiende</translation>
     </message>
     <message>
         <source>Move the cursor to the end of the file
 Forward to End of File</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Cursor an das Ende der Datei setzen
+Zum Dateiende</translation>
     </message>
     <message>
         <source>Increase input volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangslautstärke erhöhen</translation>
     </message>
     <message>
         <source>Decrease input volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangslautstärke verringern</translation>
     </message>
     <message>
         <source>Increase output volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangslautstärke erhöhen</translation>
     </message>
     <message>
         <source>Decrease output volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangslautstärke verringern</translation>
     </message>
     <message>
         <source>Toggle Normalize Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum normalisieren ein/aus</translation>
     </message>
     <message>
         <source>Toggle between normalized and unnormalized spectrum display
 Normalize Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen normalisierter und nicht normalisierter Spektrumanzeige wechseln
+Spektrum normalisieren</translation>
     </message>
     <message>
         <source>Display Analyzer Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseanzeige aus</translation>
     </message>
     <message>
         <source>Show only spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Spektrogramm anzeigen</translation>
     </message>
     <message>
         <source>Show the Long-term view only
 Show Only Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Langzeitansicht anzeigen
+Nur Spektrogramm anzeigen</translation>
     </message>
     <message>
         <source>Show only spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Spektrum anzeigen</translation>
     </message>
     <message>
         <source>Show the Short-term view only
 Show Only Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Kurzzeitansicht anzeigen
+Nur Spektrum anzeigen</translation>
     </message>
     <message>
         <source>Display Show Spectrogram Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogramm und Spektrum anzeigen</translation>
     </message>
     <message>
         <source>SelectProfile00</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 00 wählen</translation>
     </message>
     <message>
         <source>SelectProfile01</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 01 wählen</translation>
     </message>
     <message>
         <source>SelectProfile02</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 02 wählen</translation>
     </message>
     <message>
         <source>SelectProfile03</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 03 wählen</translation>
     </message>
     <message>
         <source>SelectProfile04</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 04 wählen</translation>
     </message>
     <message>
         <source>SelectProfile05</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 05 wählen</translation>
     </message>
     <message>
         <source>SelectProfile06</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 06 wählen</translation>
     </message>
     <message>
         <source>SelectProfile07</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 07 wählen</translation>
     </message>
     <message>
         <source>SelectProfile08</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 08 wählen</translation>
     </message>
     <message>
         <source>SelectProfile09</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 09 wählen</translation>
     </message>
     <message>
         <source>SelectProfile10</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 10 wählen</translation>
     </message>
     <message>
         <source>SelectProfile11</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 11 wählen</translation>
     </message>
     <message>
         <source>SelectProfile12</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 12 wählen</translation>
     </message>
     <message>
         <source>SelectProfile13</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 13 wählen</translation>
     </message>
     <message>
         <source>SelectProfile14</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 14 wählen</translation>
     </message>
     <message>
         <source>SelectProfile15</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 15 wählen</translation>
     </message>
     <message>
         <source>SelectProfile16</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 16 wählen</translation>
     </message>
     <message>
         <source>SelectProfile17</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 17 wählen</translation>
     </message>
     <message>
         <source>SelectProfile18</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 18 wählen</translation>
     </message>
     <message>
         <source>SelectProfile19</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 19 wählen</translation>
     </message>
     <message>
         <source>SelectProfile20</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 20 wählen</translation>
     </message>
     <message>
         <source>SelectProfile21</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 21 wählen</translation>
     </message>
     <message>
         <source>SelectProfile22</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 22 wählen</translation>
     </message>
     <message>
         <source>SelectProfile23</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 23 wählen</translation>
     </message>
     <message>
         <source>SelectProfile24</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 24 wählen</translation>
     </message>
     <message>
         <source>SelectProfile25</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 25 wählen</translation>
     </message>
     <message>
         <source>SelectProfile26</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 26 wählen</translation>
     </message>
     <message>
         <source>SelectProfile27</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 27 wählen</translation>
     </message>
     <message>
         <source>SelectProfile28</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 28 wählen</translation>
     </message>
     <message>
         <source>SelectProfile29</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 29 wählen</translation>
     </message>
     <message>
         <source>SelectProfile30</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 30 wählen</translation>
     </message>
     <message>
         <source>SelectProfile31</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 31 wählen</translation>
     </message>
     <message>
         <source>SelectProfile32</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 32 wählen</translation>
     </message>
     <message>
         <source>SelectProfile33</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 33 wählen</translation>
     </message>
     <message>
         <source>SelectProfile34</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 34 wählen</translation>
     </message>
     <message>
         <source>SelectProfile35</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 35 wählen</translation>
     </message>
     <message>
         <source>SelectProfile36</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 36 wählen</translation>
     </message>
     <message>
         <source>SelectProfile37</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 37 wählen</translation>
     </message>
     <message>
         <source>SelectProfile38</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 38 wählen</translation>
     </message>
     <message>
         <source>SelectProfile39</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 39 wählen</translation>
     </message>
     <message>
         <source>SelectProfile40</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 40 wählen</translation>
     </message>
     <message>
         <source>SelectProfile41</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 41 wählen</translation>
     </message>
     <message>
         <source>SelectProfile42</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 42 wählen</translation>
     </message>
     <message>
         <source>Use video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video verwenden</translation>
     </message>
     <message>
         <source>Record video from the camera together with the sound
 Use Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammen mit dem Ton Video von der Kamera aufnehmen
+Video verwenden</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Start sound generator playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe des Klanggenerators starten.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Stop sound generator playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe des Klanggenerators beenden.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Record the sound generator output into a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe des Klanggenerators in eine neue Datei aufnehmen.</translation>
     </message>
     <message>
         <source>Add vowel nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokalpunkte hinzufügen</translation>
     </message>
     <message>
         <source>Add vowel nodes
 Add vowel nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokalpunkte hinzufügen
+Vokalpunkte hinzufügen</translation>
     </message>
     <message>
         <source>Delete vowel node</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokalpunkt löschen</translation>
     </message>
     <message>
         <source>Delete vowel node
 Delete vowel node</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokalpunkt löschen
+Vokalpunkt löschen</translation>
     </message>
     <message>
         <source>Normalize Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum normalisieren</translation>
     </message>
     <message>
         <source>Normalize spectrum to the loudest intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrum auf die lauteste Intensität normalisieren</translation>
     </message>
     <message>
         <source>Pitch information</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöheninformation</translation>
     </message>
     <message>
         <source>Cursor information</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursorinformation</translation>
     </message>
     <message>
         <source>Note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenname</translation>
     </message>
     <message>
         <source>Show the note name of the current pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Notennamen der aktuellen Tonhöhe anzeigen</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Show the frequency of the current pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenz der aktuellen Tonhöhe anzeigen</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>Show the intensity in dB at the cursor position</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Intensität in dB an der Cursorposition anzeigen</translation>
     </message>
     <message>
         <source>Repeat in all octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>In allen Oktaven wiederholen</translation>
     </message>
     <message>
         <source>Show the fundamental ranges in every octave
 Repeat in All Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grundtonbereiche in jeder Oktave anzeigen
+In allen Oktaven wiederholen</translation>
     </message>
     <message>
         <source>Edit fundamental ranges...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundtonbereiche bearbeiten...</translation>
     </message>
     <message>
         <source>Edit the fundamental ranges of the staff view
 Edit Fundamental Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grundtonbereiche des Notensystems bearbeiten
+Grundtonbereiche bearbeiten</translation>
     </message>
     <message>
         <source>hide Staff view</source>
-        <translation type="unfinished"></translation>
+        <translation>Notensystem ausblenden</translation>
     </message>
     <message>
         <source>Vertical scale text</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalentext senkrecht</translation>
     </message>
     <message>
         <source>Write the labels of the scale vertically
 Vertical Scale Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschriftung der Skala senkrecht schreiben
+Skalentext senkrecht</translation>
     </message>
     <message>
         <source>Select time range of this slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitbereich dieses Reglers auswählen</translation>
     </message>
     <message>
         <source>Select the time range that this note slider covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Zeitbereich auswählen, den dieser Notenregler abdeckt</translation>
     </message>
     <message>
         <source>Delete this note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Notenregler löschen</translation>
     </message>
     <message>
         <source>Delete this note slider
 Delete this note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Notenregler löschen
+Diesen Notenregler löschen</translation>
     </message>
     <message>
         <source>Lock label format</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungsformat sperren</translation>
     </message>
     <message>
         <source>Insert new ruler here</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Frequenzlinie hier einfügen</translation>
     </message>
     <message>
         <source>Insert a new ruler line at this frequency
 Insert new ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Linie bei dieser Frequenz einfügen
+Neue Linie einfügen</translation>
     </message>
     <message>
         <source>Delete this ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Linie löschen</translation>
     </message>
     <message>
         <source>Delete this ruler
 Delete ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Linie löschen
+Linie löschen</translation>
     </message>
     <message>
         <source>Show resonance matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanzmatrix anzeigen</translation>
     </message>
     <message>
         <source>Show the matrix of vowel resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Matrix der Vokalresonanzen anzeigen</translation>
     </message>
     <message>
         <source>Show harmonic vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Vokale anzeigen</translation>
     </message>
     <message>
         <source>Show the vowels that the harmonics of the voice can form</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vokale anzeigen, die die Teiltöne der Stimme bilden können</translation>
     </message>
     <message>
         <source>Logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmisch</translation>
     </message>
     <message>
         <source>Draw the vowel chart on logarithmic axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Vokaldiagramm auf logarithmischen Achsen zeichnen</translation>
     </message>
     <message>
         <source>Play vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokale abspielen</translation>
     </message>
     <message>
         <source>Play the vowel under the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Vokal unter der Maus abspielen</translation>
     </message>
     <message>
         <source>Control rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzlinien steuern</translation>
     </message>
     <message>
         <source>Move the frequency rulers with the vowel chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenzlinien mit dem Vokaldiagramm bewegen</translation>
     </message>
     <message>
         <source>Edit vowel positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokalpositionen bearbeiten</translation>
     </message>
     <message>
         <source>Open vowel chart options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen des Vokaldiagramms öffnen...</translation>
     </message>
     <message>
         <source>Edit frequency ranges of the vowel chart.
 Edit frequency ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenzbereiche des Vokaldiagramms bearbeiten.
+Frequenzbereiche bearbeiten</translation>
     </message>
     <message>
         <source>hide Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagramm ausblenden</translation>
     </message>
     <message>
         <source>Open containing folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthaltenden Ordner öffnen</translation>
     </message>
     <message>
         <source>Open the folder that contains this file in the file manager.
 Open in file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner, der diese Datei enthält, im Dateimanager öffnen.
+Im Dateimanager öffnen</translation>
     </message>
     <message>
         <source>hide File / Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-/Markerliste ausblenden</translation>
     </message>
     <message>
         <source>Insert a new ruler line at this amplitude
 Insert new ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Linie bei dieser Amplitude einfügen
+Neue Linie einfügen</translation>
     </message>
     <message>
         <source>Symmetric Layout + Linear Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisch + lineare Amplitude</translation>
     </message>
     <message>
         <source>Waveform has a symmetric layout. Amplitude is linear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wellenform ist symmetrisch angeordnet. Die Amplitude ist linear.</translation>
     </message>
     <message>
         <source>Symmetric Layout + Decibel Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisch + Amplitude in Dezibel</translation>
     </message>
     <message>
         <source>Waveform has a symmetric layout. Amplitude is in decibels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wellenform ist symmetrisch angeordnet. Die Amplitude ist in Dezibel.</translation>
     </message>
     <message>
         <source>Skyline Layout + Linear Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Silhouette + lineare Amplitude</translation>
     </message>
     <message>
         <source>Waveform is drawn as a skyline above the axis. Amplitude is linear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wellenform wird als Silhouette über der Achse gezeichnet. Die Amplitude ist linear.</translation>
     </message>
     <message>
         <source>Skyline Layout + Decibel Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Silhouette + Amplitude in Dezibel</translation>
     </message>
     <message>
         <source>Waveform is drawn as a skyline above the axis. Amplitude is in decibels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wellenform wird als Silhouette über der Achse gezeichnet. Die Amplitude ist in Dezibel.</translation>
     </message>
     <message>
         <source>hide Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform ausblenden</translation>
     </message>
     <message>
         <source>hide Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste ausblenden</translation>
     </message>
     <message>
         <source>Display Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio anzeigen</translation>
     </message>
     <message>
         <source>Show the audio signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audiosignal anzeigen</translation>
     </message>
     <message>
         <source>Display dAudio</source>
-        <translation type="unfinished"></translation>
+        <translation>dAudio anzeigen</translation>
     </message>
     <message>
         <source>Show the derivative of the audio signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ableitung des Audiosignals anzeigen</translation>
     </message>
     <message>
         <source>Display EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG anzeigen</translation>
     </message>
     <message>
         <source>Show the EGG signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Das EGG-Signal anzeigen</translation>
     </message>
     <message>
         <source>Display dEGG</source>
-        <translation type="unfinished"></translation>
+        <translation>dEGG anzeigen</translation>
     </message>
     <message>
         <source>Show the derivative of the EGG signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ableitung des EGG-Signals anzeigen</translation>
     </message>
     <message>
         <source>CQ Method: Criterion Level</source>
-        <translation type="unfinished"></translation>
+        <translation>CQ-Methode: Kriteriumspegel</translation>
     </message>
     <message>
         <source>CQ Method: dEGG Max Min</source>
-        <translation type="unfinished"></translation>
+        <translation>CQ-Methode: dEGG Max/Min</translation>
     </message>
     <message>
         <source>CQ Method: Close: dEGG, Open: Criterion Level</source>
-        <translation type="unfinished"></translation>
+        <translation>CQ-Methode: Schließen: dEGG, Öffnen: Kriteriumspegel</translation>
     </message>
     <message>
         <source>hide Short-term Audio/EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzzeit-Audio/EGG ausblenden</translation>
     </message>
     <message>
         <source>Display Contact Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktquotient anzeigen</translation>
     </message>
     <message>
         <source>Display dEGG Max Min</source>
-        <translation type="unfinished"></translation>
+        <translation>dEGG Max/Min anzeigen</translation>
     </message>
     <message>
         <source>Display EGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Wavegramm anzeigen</translation>
     </message>
     <message>
         <source>Display dEGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>dEGG-Wavegramm anzeigen</translation>
     </message>
     <message>
         <source>hide EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Verlauf ausblenden</translation>
     </message>
     <message>
         <source>Vibrato Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratofrequenz</translation>
     </message>
     <message>
         <source>Vibrato Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratoumfang</translation>
     </message>
     <message>
         <source>Vibrato Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratozyklen</translation>
     </message>
     <message>
         <source>hide Vibrato view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratoansicht ausblenden</translation>
     </message>
     <message>
         <source>Synchronize with Rovarezi Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Rovarezi Sliders synchronisieren</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>F&amp;ilters</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ilter</translation>
     </message>
     <message>
         <source>&amp;Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marker</translation>
     </message>
     <message>
         <source>&amp;Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Regler</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeuge</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Spectrum Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum-Kontextmenü</translation>
     </message>
     <message>
         <source>Short-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzzeitansicht</translation>
     </message>
     <message>
         <source>Frequency View Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzansicht-Kontextmenü</translation>
     </message>
     <message>
         <source>Long-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzeitansicht</translation>
     </message>
     <message>
         <source>Staff View Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Notensystem-Kontextmenü</translation>
     </message>
     <message>
         <source>Staff view</source>
-        <translation type="unfinished"></translation>
+        <translation>Notensystem</translation>
     </message>
     <message>
         <source>Vertical Scale Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextmenü der senkrechten Skala</translation>
     </message>
     <message>
         <source>Note Slider Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenregler-Kontextmenü</translation>
     </message>
     <message>
         <source>Frequency Scale Ruler Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextmenü der Frequenzlinien</translation>
     </message>
     <message>
         <source>Vowel Chart Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagramm-Kontextmenü</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagramm</translation>
     </message>
     <message>
         <source>Marker Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker-Kontextmenü</translation>
     </message>
     <message>
         <source>Amplitude Scale Ruler Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextmenü der Amplitudenlinien</translation>
     </message>
     <message>
         <source>Waveform Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform-Kontextmenü</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
     <message>
         <source>Timeline Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleisten-Kontextmenü</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>EGG Context</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Kontextmenü</translation>
     </message>
     <message>
         <source>Short-term Audio/EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzzeit-Audio/EGG</translation>
     </message>
     <message>
         <source>EGG History Context</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Verlauf-Kontextmenü</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Verlauf</translation>
     </message>
     <message>
         <source>Vibrato Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrato-Kontextmenü</translation>
     </message>
     <message>
         <source>Vibrato view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratoansicht</translation>
     </message>
     <message>
         <source>HARMONIC EDITOR Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextmenü des Obertoneditors</translation>
     </message>
 </context>
 <context>
@@ -4893,11 +5022,11 @@ If not enabled, all sliders will be played together in mono.</source>
     <name>StringTableQt</name>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>%i channels</source>
@@ -4917,15 +5046,15 @@ If not enabled, all sliders will be played together in mono.</source>
     </message>
     <message>
         <source>%.1f %s remaining (%s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%.1f %s übrig (%s)</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%d hours and %d minutes</source>
@@ -4933,7 +5062,7 @@ If not enabled, all sliders will be played together in mono.</source>
     </message>
     <message>
         <source>1 hour and %d minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde und %d Minuten</translation>
     </message>
     <message>
         <source>%d minutes</source>
@@ -4941,161 +5070,163 @@ If not enabled, all sliders will be played together in mono.</source>
     </message>
     <message>
         <source>16 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit</translation>
     </message>
     <message>
         <source>24 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Bit</translation>
     </message>
     <message>
         <source>32 Bit Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Ganzzahl</translation>
     </message>
     <message>
         <source>32 Bit Float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Gleitkomma</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;File:&lt;/b&gt;&lt;br/&gt;%s&lt;b&gt;%s&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Sampling Rate:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%i Hz&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bits:  &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s   &lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Channels:     &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s   &lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Length:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s (%s Frames)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Size:  &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Datei:&lt;/b&gt;&lt;br/&gt;%s&lt;b&gt;%s&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Abtastrate:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%i Hz&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bits:  &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s   &lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Kanäle:     &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s   &lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;&lt;p&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Länge:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s (%s Frames)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Größe:  &lt;/b&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;&lt;/td&gt;&lt;td&gt;%s&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Delete %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s – %s löschen</translation>
     </message>
     <message>
         <source>Crop to %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %s – %s zuschneiden</translation>
     </message>
     <message>
         <source>Cut %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s – %s ausschneiden</translation>
     </message>
     <message>
         <source>Copy %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s – %s kopieren</translation>
     </message>
     <message>
         <source>Paste at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %s einfügen</translation>
     </message>
     <message>
         <source>Paste over %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %s – %s einfügen</translation>
     </message>
     <message>
         <source>Record %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme %s – %s</translation>
     </message>
     <message>
         <source>take %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme %d</translation>
     </message>
     <message>
         <source>Silence %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille %s – %s</translation>
     </message>
     <message>
         <source>Normalize %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s – %s normalisieren</translation>
     </message>
     <message>
         <source>Apply spectral filter %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektralfilter auf %s – %s anwenden</translation>
     </message>
     <message>
         <source>Fade in %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s – %s einblenden</translation>
     </message>
     <message>
         <source>Fade out %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s – %s ausblenden</translation>
     </message>
     <message>
         <source>Insert silence at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille bei %s einfügen</translation>
     </message>
     <message>
         <source>Insert generated sound at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugten Klang bei %s einfügen</translation>
     </message>
     <message>
         <source>Insert generated sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugten Klang einfügen</translation>
     </message>
     <message>
         <source>Sound %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang %d</translation>
     </message>
     <message>
         <source>Normalize sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang normalisieren</translation>
     </message>
     <message>
         <source>File Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateibeschreibung</translation>
     </message>
     <message>
         <source>Change marker text</source>
-        <translation type="unfinished"></translation>
+        <translation>Markertext ändern</translation>
     </message>
     <message>
         <source>Add new marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Marker hinzufügen</translation>
     </message>
     <message>
         <source>Delete selected marker(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Marker löschen</translation>
     </message>
     <message>
         <source>Merge selected markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Marker zusammenführen</translation>
     </message>
     <message>
         <source>Insert overtone slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Obertonregler einfügen</translation>
     </message>
     <message>
         <source>Delete overtone slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Obertonregler löschen</translation>
     </message>
     <message>
         <source>Delete selected overtone sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Obertonregler löschen</translation>
     </message>
     <message>
         <source>Change overtone slider pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe des Obertonreglers ändern</translation>
     </message>
     <message>
         <source>Move overtone slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Obertonregler verschieben</translation>
     </message>
     <message>
         <source>Resize overtone slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Obertonreglers ändern</translation>
     </message>
     <message>
         <source>Space overtone sliders evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Obertonregler gleichmäßig verteilen</translation>
     </message>
     <message>
         <source>Change number of overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Obertöne ändern</translation>
     </message>
     <message>
         <source>Change number of undertones</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Untertöne ändern</translation>
     </message>
     <message>
         <source>Create Sliders from Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler aus der Analyse erzeugen</translation>
     </message>
     <message>
         <source>The source file and the target file have different channel numbers or sampling rates;
 and pasting across those files is not yet supported.
 For example; you cannot paste from a stereo to a mono file and vice versa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell- und Zieldatei haben unterschiedliche Kanalzahlen oder Abtastraten;
+Einfügen zwischen solchen Dateien wird noch nicht unterstützt.
+Sie können zum Beispiel nicht aus einer Stereodatei in eine Monodatei einfügen und umgekehrt.</translation>
     </message>
     <message>
         <source>There is not enough display memory to create a window of this size.
@@ -5103,19 +5234,23 @@ Close other applications or lower your screen resolution.
 
 Yes; this beta version uses a lot of display memory.
 This will be still be improved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genügend Grafikspeicher vorhanden, um ein Fenster dieser Größe anzulegen.
+Schließen Sie andere Programme oder verringern Sie die Bildschirmauflösung.
+
+Ja, diese Betaversion braucht viel Grafikspeicher.
+Das wird noch verbessert.</translation>
     </message>
     <message>
         <source>Cannot open file because it is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geöffnet werden, weil sie zu groß ist.</translation>
     </message>
     <message>
         <source>Cannot open file with more than 2 channels. Supported formats are currently only mono and stereo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien mit mehr als 2 Kanälen können nicht geöffnet werden. Unterstützt werden derzeit nur Mono und Stereo.</translation>
     </message>
     <message>
         <source>Die Datei svMetaData.db stammt aus einer früheren Betaversion dieser Software und ist nicht mit dieser Version kompatibel. Bitte lösche die Datei oder benenne sie um. Falls sich schon wichtige Daten darin befinden; kann ich sie gerne manuell upgraden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei svMetaData.db stammt aus einer früheren Betaversion dieser Software und ist mit dieser Version nicht kompatibel. Bitte löschen Sie die Datei oder benennen Sie sie um. Falls sich darin schon wichtige Daten befinden, können wir sie gern von Hand übertragen.</translation>
     </message>
     <message>
         <source>File does not exist.</source>
@@ -5123,1974 +5258,1977 @@ This will be still be improved.</source>
     </message>
     <message>
         <source>Loading file into memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird in den Speicher geladen</translation>
     </message>
     <message>
         <source>Encoding compressed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierte Datei wird kodiert</translation>
     </message>
     <message>
         <source>Cannot start playback because there is no playback device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabe kann nicht starten, weil kein Wiedergabegerät vorhanden ist.</translation>
     </message>
     <message>
         <source>Cannot record because there are no recording devices present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nicht aufgenommen werden, weil kein Aufnahmegerät vorhanden ist.</translation>
     </message>
     <message>
         <source>Downloading video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video wird heruntergeladen</translation>
     </message>
     <message>
         <source>Writing file contents to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiinhalt wird auf den Datenträger geschrieben</translation>
     </message>
     <message>
         <source>Decoding compressed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierte Datei wird dekodiert</translation>
     </message>
     <message>
         <source>Loading peak data</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegeldaten werden geladen</translation>
     </message>
     <message>
         <source>%s-%s / %i-%i Hz; %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s-%s / %i-%i Hz; %s</translation>
     </message>
     <message>
         <source>Imported Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiertes Profil</translation>
     </message>
     <message>
         <source>many components</source>
-        <translation type="unfinished"></translation>
+        <translation>viele Bestandteile</translation>
     </message>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzskala</translation>
     </message>
     <message>
         <source>Time Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzoom</translation>
     </message>
     <message>
         <source>Analyzer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseansicht</translation>
     </message>
     <message>
         <source>Inner Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Innere Fensteranordnung</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleisten</translation>
     </message>
     <message>
         <source>All user settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Benutzereinstellungen</translation>
     </message>
     <message>
         <source>Spectrum Colormap</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbskala des Spektrums</translation>
     </message>
     <message>
         <source>Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften und Farben</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Slider Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglereinstellungen</translation>
     </message>
     <message>
         <source>Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglerlayout</translation>
     </message>
     <message>
         <source>Rulers and Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzlinien und Filter</translation>
     </message>
     <message>
         <source>Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseeinstellungen</translation>
     </message>
     <message>
         <source>Fundamental Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundtonbereiche</translation>
     </message>
     <message>
         <source>Analysis View</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseansicht</translation>
     </message>
     <message>
         <source>Aux Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung der Zusatzfenster</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>no MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>kein MIDI-Eingang</translation>
     </message>
     <message>
         <source>no MIDI output</source>
-        <translation type="unfinished"></translation>
+        <translation>kein MIDI-Ausgang</translation>
     </message>
     <message>
         <source>Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe:</translation>
     </message>
     <message>
         <source>Cursor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor:</translation>
     </message>
     <message>
         <source>Spectral Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrale Spitzen</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Time Position:&lt;/strong&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Zeitposition:&lt;/strong&gt; </translation>
     </message>
     <message>
         <source>&lt;strong&gt;Selection:&lt;/strong&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Auswahl:&lt;/strong&gt; </translation>
     </message>
     <message>
         <source>&lt;strong&gt;Length:&lt;/strong&gt; %.3fs</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Länge:&lt;/strong&gt; %.3fs</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Period:&lt;/strong&gt; %.3fs (&lt;strong&gt;Frequency:&lt;/strong&gt; %.2f Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Periode:&lt;/strong&gt; %.3fs (&lt;strong&gt;Frequenz:&lt;/strong&gt; %.2f Hz)</translation>
     </message>
     <message>
         <source>Long-Term Average Spectrum of&lt;br/&gt;&lt;strong&gt;Marker&lt;/strong&gt;  </source>
-        <translation type="unfinished"></translation>
+        <translation>Langzeit-Mittelwertspektrum von&lt;br/&gt;&lt;strong&gt;Marker&lt;/strong&gt;  </translation>
     </message>
     <message>
         <source>Planetary Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Planetenton</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>stereo</translation>
     </message>
     <message>
         <source>mixed stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo gemischt</translation>
     </message>
     <message>
         <source>left stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>linker Stereokanal</translation>
     </message>
     <message>
         <source>right stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>rechter Stereokanal</translation>
     </message>
     <message>
         <source>Audio left; EGG right</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio links; EGG rechts</translation>
     </message>
     <message>
         <source>EGG left; Audio right</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG links; Audio rechts</translation>
     </message>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anzeigen</translation>
     </message>
     <message>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aufnehmen</translation>
     </message>
     <message>
         <source>Select temp folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für temporäre Dateien wählen</translation>
     </message>
     <message>
         <source>The selected temp folder &apos;%s&apos; does not exist.
 Would you like to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Ordner für temporäre Dateien „%s“ existiert nicht.
+Möchten Sie ihn anlegen?</translation>
     </message>
     <message>
         <source>Could not create the folder &apos;%s&apos;. Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%s“ konnte nicht angelegt werden. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>The selected recording format is not supported by your soundcard.
 Please select a different format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Aufnahmeformat wird von Ihrer Soundkarte nicht unterstützt.
+Bitte wählen Sie ein anderes Format.</translation>
     </message>
     <message>
         <source>Pure Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine Sinuswelle</translation>
     </message>
     <message>
         <source>Piano;Acoustic Grand Piano;Bright Acoustic Piano;Electric Grand Piano;Honky-Tonk Piano;Electric Piano 1;Electric Piano 2;Harpsichord;Clavi;Chromatic Percussion;Celesta;Glockenspiel;Music Box;Vibraphone;Marimba;Xylophone;Tubular Bells;Dulcimer;Organs;Drawbar Organ;Percussive Organ;Rock Organ;Church Organ;Reed Organ;Accordion;Harmonica;Tango Accordion;Guitars;Acoustic Guitar (nylon);Acoustic Guitar (steel);Electric Guitar (jazz);Electric Guitar (clean);Electric Guitar (muted);Overdriven Guitar;Distortion Guitar;Guitar Harmonics;Basses;Acoustic Bass;Electric Bass (finger);Electric Bass (pick);Fretless Bass;Slap Bass 1;Slap Bass 2;Synth Bass 1;Synth Bass 2;Strings;Violin;Viola;Cello;Contrabass;Tremolo Strings;Pizzicato Strings;Orchestral Harp;Timpani;Ensemble;String Ensemble 1;String Ensemble 2;SynthStrings 1;SynthStrings 2;Choir Aahs;Voice Oohs;Synth Voice;Orchestra Hit;Brass;Trumpet;Trombone;Tuba;Muted Trumpet;French Horn;Brass Section;SynthBrass 1;SynthBrass 2;Reed;Soprano Sax;Alto Sax;Tenor Sax;Baritone Sax;Oboe;English Horn;Bassoon;Clarinet;Pipe;Piccolo;Flute;Recorder;Pan Flute;Blown Bottle;Skakuhachi;Whistle;Ocarina;Synth Lead;Lead 1 (square);Lead 2 (sawtooth);Lead 3 (calliope);Lead 4 (chiff);Lead 5 (charang);Lead 6 (voice);Lead 7 (fifths);Lead 8 (bass+lead);Synth Pad;Pad 1 (new age);Pad 2 (warm);Pad 3 (polysynth);Pad 4 (choir);Pad 5 (bowed);Pad 6 (metallic);Pad 7 (halo);Pad 8 (sweep);Synth Effects;FX 1 (rain);FX 2 (soundtrack);FX 3 (crystal);FX 4 (atmosphere);FX 5 (brightness);FX 6 (goblins);FX 7 (echoes);FX 8 (sci-fi);Ethnic;Sitar;Banjo;Shamisen;Koto;Kalimba;Bagpipe;Fiddle;Shanai;Percussive;Tinkle Bell;Agogo;Steel Drums;Woodblock;Taiko Drum;Melodic Tom;Synth Drum;Reverse Cymbal;Sound Effects;Guitar Fret Noise;Breath Noise;Seashore;Bird Tweet;Telephone Ring;Helicopter;Applause;Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavier;Akustischer Flügel;Heller Flügel;Elektrischer Flügel;Honky-Tonk-Klavier;E-Piano 1;E-Piano 2;Cembalo;Clavinet;Chromatisches Schlagwerk;Celesta;Glockenspiel;Spieluhr;Vibraphon;Marimba;Xylophon;Röhrenglocken;Hackbrett;Orgeln;Zugriegelorgel;Perkussive Orgel;Rockorgel;Kirchenorgel;Harmonium;Akkordeon;Mundharmonika;Bandoneon;Gitarren;Akustische Gitarre (Nylon);Akustische Gitarre (Stahl);E-Gitarre (Jazz);E-Gitarre (clean);E-Gitarre (gedämpft);Übersteuerte Gitarre;Verzerrte Gitarre;Gitarren-Flageolett;Bässe;Akustischer Bass;E-Bass (Finger);E-Bass (Plektrum);Bundloser Bass;Slap-Bass 1;Slap-Bass 2;Synth-Bass 1;Synth-Bass 2;Streicher;Violine;Viola;Violoncello;Kontrabass;Tremolo-Streicher;Pizzicato-Streicher;Orchesterharfe;Pauken;Ensemble;Streicherensemble 1;Streicherensemble 2;Synth-Streicher 1;Synth-Streicher 2;Chor „Aah“;Stimme „Ooh“;Synth-Stimme;Orchesterschlag;Blechbläser;Trompete;Posaune;Tuba;Gedämpfte Trompete;Horn;Blechbläsersatz;Synth-Blech 1;Synth-Blech 2;Rohrblatt;Sopransaxophon;Altsaxophon;Tenorsaxophon;Baritonsaxophon;Oboe;Englischhorn;Fagott;Klarinette;Flöten;Piccoloflöte;Querflöte;Blockflöte;Panflöte;Geblasene Flasche;Shakuhachi;Pfeife;Okarina;Synth-Lead;Lead 1 (Rechteck);Lead 2 (Sägezahn);Lead 3 (Dampforgel);Lead 4 (Chiff);Lead 5 (Charang);Lead 6 (Stimme);Lead 7 (Quinten);Lead 8 (Bass + Lead);Synth-Pad;Pad 1 (New Age);Pad 2 (warm);Pad 3 (Polysynth);Pad 4 (Chor);Pad 5 (gestrichen);Pad 6 (metallisch);Pad 7 (Halo);Pad 8 (Sweep);Synth-Effekte;FX 1 (Regen);FX 2 (Soundtrack);FX 3 (Kristall);FX 4 (Atmosphäre);FX 5 (Helligkeit);FX 6 (Kobolde);FX 7 (Echos);FX 8 (Science-Fiction);Ethnisch;Sitar;Banjo;Shamisen;Koto;Kalimba;Dudelsack;Fiedel;Shehnai;Perkussiv;Glöckchen;Agogo;Steeldrums;Holzblock;Taiko-Trommel;Melodisches Tom;Synth-Trommel;Rückwärts-Becken;Klangeffekte;Gitarren-Bundgeräusch;Atemgeräusch;Meeresrauschen;Vogelgezwitscher;Telefonklingeln;Hubschrauber;Applaus;Schuss</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Hamming</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamming</translation>
     </message>
     <message>
         <source>Hann</source>
-        <translation type="unfinished"></translation>
+        <translation>Hann</translation>
     </message>
     <message>
         <source>Blackman</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman</translation>
     </message>
     <message>
         <source>Nuttal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuttall</translation>
     </message>
     <message>
         <source>Blackman-Nuttall</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman-Nuttall</translation>
     </message>
     <message>
         <source>Bartlett</source>
-        <translation type="unfinished"></translation>
+        <translation>Bartlett</translation>
     </message>
     <message>
         <source>Hz (%i points per transform)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz (%i Punkte je Transformation)</translation>
     </message>
     <message>
         <source>updates/s (%.0f ms, %i samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen/s (%.0f ms, %i Samples)</translation>
     </message>
     <message>
         <source>Helmholtz   (C2-C,c-c5, Concert A = a1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmholtz   (C2-C,c-c5, Kammerton = a1)</translation>
     </message>
     <message>
         <source>Scientific     (C0-C7, Concert A = A4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissenschaftlich     (C0-C7, Kammerton = A4)</translation>
     </message>
     <message>
         <source>Piano with 88 Keys (A1-C88, Concert A = A49)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavier mit 88 Tasten (A1-C88, Kammerton = A49)</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
     <message>
         <source>Waveform uses Decibel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform in Dezibel</translation>
     </message>
     <message>
         <source>Use symmetric waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrische Wellenform verwenden</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalen</translation>
     </message>
     <message>
         <source>Use vertical scale labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechte Skalenbeschriftung verwenden</translation>
     </message>
     <message>
         <source>Show only scale units (such as Hz or dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Skaleneinheiten anzeigen (etwa Hz oder dB)</translation>
     </message>
     <message>
         <source>Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker</translation>
     </message>
     <message>
         <source>Draw marker heads on timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Markerköpfe auf der Zeitleiste zeichnen</translation>
     </message>
     <message>
         <source>Show markers above spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker über dem Spektrogramm anzeigen.</translation>
     </message>
     <message>
         <source>Initial Time Range (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfänglicher Zeitbereich (in Sekunden)</translation>
     </message>
     <message>
         <source>Fixed Timeline Range (in minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Bereich der Zeitleiste (in Minuten)</translation>
     </message>
     <message>
         <source>Initial number of Rovarezi Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfängliche Anzahl der Rovarezi Sliders</translation>
     </message>
     <message>
         <source>Show Timeline on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste oben anzeigen</translation>
     </message>
     <message>
         <source>Decibel distance for background lines on spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezibelabstand der Hintergrundlinien im Spektrum</translation>
     </message>
     <message>
         <source>Decibel range of normalized spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezibelbereich des normalisierten Spektrums</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Insert silence after each take (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille nach jeder Aufnahme einfügen (in Sekunden)</translation>
     </message>
     <message>
         <source>Automatically start recording when program starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme beim Programmstart automatisch beginnen</translation>
     </message>
     <message>
         <source>Clear recording after this many minutes and start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme nach so vielen Minuten löschen und neu beginnen</translation>
     </message>
     <message>
         <source>Signal Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalgenerator</translation>
     </message>
     <message>
         <source>Play signal while recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal während der Aufnahme abspielen</translation>
     </message>
     <message>
         <source>Wave Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave-Ausgabegerät</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz (Hz)</translation>
     </message>
     <message>
         <source>Signal Phase Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenverhältnis des Signals</translation>
     </message>
     <message>
         <source>Cursor Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursorlinien</translation>
     </message>
     <message>
         <source>Show Time Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitcursorlinie anzeigen</translation>
     </message>
     <message>
         <source>Show Playback Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabecursorlinie anzeigen</translation>
     </message>
     <message>
         <source>Show Frequency Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzcursorlinie anzeigen</translation>
     </message>
     <message>
         <source>Show Intensity Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitätscursorlinie anzeigen</translation>
     </message>
     <message>
         <source>Show time range on crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitbereich am Fadenkreuz anzeigen</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagramm</translation>
     </message>
     <message>
         <source>fR1 Min (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR1 Min. (Hz)</translation>
     </message>
     <message>
         <source>fR1 Max (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR1 Max. (Hz)</translation>
     </message>
     <message>
         <source>fR2 Min (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR2 Min. (Hz)</translation>
     </message>
     <message>
         <source>fR2 Max (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR2 Max. (Hz)</translation>
     </message>
     <message>
         <source>Scale Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalenart</translation>
     </message>
     <message>
         <source>linear</source>
-        <translation type="unfinished"></translation>
+        <translation>linear</translation>
     </message>
     <message>
         <source>logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>logarithmisch</translation>
     </message>
     <message>
         <source>Show harmonic vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Vokale anzeigen</translation>
     </message>
     <message>
         <source>Audio Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioleistung</translation>
     </message>
     <message>
         <source>Enable WASAPI Audio API</source>
-        <translation type="unfinished"></translation>
+        <translation>WASAPI-Audioschnittstelle verwenden</translation>
     </message>
     <message>
         <source>Recording Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmelatenz (ms)</translation>
     </message>
     <message>
         <source>File Playback Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latenz der Dateiwiedergabe (ms)</translation>
     </message>
     <message>
         <source>Fade-In/Out Duration (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer des Ein-/Ausblendens (ms)</translation>
     </message>
     <message>
         <source>Tone Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tongenerator</translation>
     </message>
     <message>
         <source>Sampling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <source>Playback Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabelatenz (ms)</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Reopen last session at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Sitzung beim Start wieder öffnen</translation>
     </message>
     <message>
         <source>Number of uncompressed files to cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der unkomprimiert zwischengespeicherten Dateien</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
         <source>Logging Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollstufe</translation>
     </message>
     <message>
         <source>Input Level Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangspegelanzeige</translation>
     </message>
     <message>
         <source>Enable monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Mithören einschalten</translation>
     </message>
     <message>
         <source>Displayed range (in dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigter Bereich (in dB)</translation>
     </message>
     <message>
         <source>Max. updates per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Aktualisierungen pro Sekunde</translation>
     </message>
     <message>
         <source>Peak History (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenwert-Haltezeit (Sekunden)</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>SliderLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglerbeschriftung</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatur</translation>
     </message>
     <message>
         <source>StaffView</source>
-        <translation type="unfinished"></translation>
+        <translation>Notensystem</translation>
     </message>
     <message>
         <source>PitchDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhenanzeige</translation>
     </message>
     <message>
         <source>Harmonic Vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Vokale</translation>
     </message>
     <message>
         <source>EGG Display</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Anzeige</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gespielt</translation>
     </message>
     <message>
         <source>PlaybackPositionLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabepositionslinie</translation>
     </message>
     <message>
         <source>TimeCursorLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitcursorlinie</translation>
     </message>
     <message>
         <source>SelectionLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahllinie</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>EmptyBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerer Hintergrund</translation>
     </message>
     <message>
         <source>SelectedBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter Hintergrund</translation>
     </message>
     <message>
         <source>SpectrumLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumlinie</translation>
     </message>
     <message>
         <source>SpectrumFill</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumfüllung</translation>
     </message>
     <message>
         <source>UnfilteredSpectrumLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie des ungefilterten Spektrums</translation>
     </message>
     <message>
         <source>AverageSpectrumLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie des mittleren Spektrums</translation>
     </message>
     <message>
         <source>PitchLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhenlinie</translation>
     </message>
     <message>
         <source>PitchText</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhentext</translation>
     </message>
     <message>
         <source>TemperedLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperierte Linie</translation>
     </message>
     <message>
         <source>IntensityLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitätslinie</translation>
     </message>
     <message>
         <source>MeanPitchLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie der mittleren Tonhöhe</translation>
     </message>
     <message>
         <source>Waveform Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenformanzeige</translation>
     </message>
     <message>
         <source>OszillogramLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Oszillogrammlinie</translation>
     </message>
     <message>
         <source>TimeRulerMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste Min./Max.</translation>
     </message>
     <message>
         <source>TimeRulerRMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste RMS</translation>
     </message>
     <message>
         <source>WaveViewMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform Min./Max.</translation>
     </message>
     <message>
         <source>WaveViewRMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform RMS</translation>
     </message>
     <message>
         <source>TimeRulerBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund der Zeitleiste</translation>
     </message>
     <message>
         <source>WaveformBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund der Wellenform</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Notensystem</translation>
     </message>
     <message>
         <source>Range Rovarezi</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich Rovarezi</translation>
     </message>
     <message>
         <source>Range Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmbereich</translation>
     </message>
     <message>
         <source>StaffViewBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund des Notensystems</translation>
     </message>
     <message>
         <source>StaffViewFont</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift des Notensystems</translation>
     </message>
     <message>
         <source>StaffViewFont2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift des Notensystems 2</translation>
     </message>
     <message>
         <source>Rovarezi Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovarezi Sliders</translation>
     </message>
     <message>
         <source>LabelBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund der Beschriftung</translation>
     </message>
     <message>
         <source>FundamentalLabelBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund der Grundtonbeschriftung</translation>
     </message>
     <message>
         <source>LabelText</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungstext</translation>
     </message>
     <message>
         <source>NormalLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Linie</translation>
     </message>
     <message>
         <source>OctaveLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktavlinie</translation>
     </message>
     <message>
         <source>MatchingLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Übereinstimmende Linie</translation>
     </message>
     <message>
         <source>SizerHandleFill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung der Ziehpunkte</translation>
     </message>
     <message>
         <source>ActiveHandleFill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung des aktiven Ziehpunkts</translation>
     </message>
     <message>
         <source>SizerHandleFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen der Ziehpunkte</translation>
     </message>
     <message>
         <source>NoteBoundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Notengrenze</translation>
     </message>
     <message>
         <source>HighlightedNoteBoundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorgehobene Notengrenze</translation>
     </message>
     <message>
         <source>RulerLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzlinie</translation>
     </message>
     <message>
         <source>FrequencyFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzfilter</translation>
     </message>
     <message>
         <source>DisabledFrequencyFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschalteter Frequenzfilter</translation>
     </message>
     <message>
         <source>File Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateimarker</translation>
     </message>
     <message>
         <source>FileMarkerText</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Dateimarker</translation>
     </message>
     <message>
         <source>Automatic Marker Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben der automatischen Marker</translation>
     </message>
     <message>
         <source>AutoMarker</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Marker</translation>
     </message>
     <message>
         <source>AutoMarkerEdgeLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlinie automatischer Marker</translation>
     </message>
     <message>
         <source>PointMarker</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktmarker</translation>
     </message>
     <message>
         <source>PointMarkerEdgeLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlinie der Punktmarker</translation>
     </message>
     <message>
         <source>RangeMarker</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsmarker</translation>
     </message>
     <message>
         <source>RangeMarkerEdgeLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlinie der Bereichsmarker</translation>
     </message>
     <message>
         <source>SelectedMarkerEdgeLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlinie ausgewählter Marker</translation>
     </message>
     <message>
         <source>Marker View</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeransicht</translation>
     </message>
     <message>
         <source>MarkerViewBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund der Markeransicht</translation>
     </message>
     <message>
         <source>MarkerViewText</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Markeransicht</translation>
     </message>
     <message>
         <source>MarkerViewGroupText</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppentext der Markeransicht</translation>
     </message>
     <message>
         <source>Scale Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalenansichten</translation>
     </message>
     <message>
         <source>ScaleBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalenhintergrund</translation>
     </message>
     <message>
         <source>SelectedScaleBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter Skalenhintergrund</translation>
     </message>
     <message>
         <source>ScaleFont</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalenschrift</translation>
     </message>
     <message>
         <source>ScaleTicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalenstriche</translation>
     </message>
     <message>
         <source>ScaleCenterLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittellinie der Skala</translation>
     </message>
     <message>
         <source>TimeRangeSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitbereichsregler</translation>
     </message>
     <message>
         <source>WindowDivider</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterteiler</translation>
     </message>
     <message>
         <source>VowelChartBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund des Vokaldiagramms</translation>
     </message>
     <message>
         <source>VowelChartInvalidBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Hintergrund des Vokaldiagramms</translation>
     </message>
     <message>
         <source>CursorLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursorlinie</translation>
     </message>
     <message>
         <source>BackgroundLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundlinie</translation>
     </message>
     <message>
         <source>Auxiliary Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzfenster</translation>
     </message>
     <message>
         <source>Aux Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund der Zusatzfenster</translation>
     </message>
     <message>
         <source>Aux Row Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenhintergrund der Zusatzfenster</translation>
     </message>
     <message>
         <source>Aux Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift der Zusatzfenster</translation>
     </message>
     <message>
         <source>WhiteKeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiße Tasten</translation>
     </message>
     <message>
         <source>BlackKeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarze Tasten</translation>
     </message>
     <message>
         <source>KeyText</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastentext</translation>
     </message>
     <message>
         <source>Vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrato</translation>
     </message>
     <message>
         <source>VibratoRateLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie der Vibratofrequenz</translation>
     </message>
     <message>
         <source>VibratoExtentLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie des Vibratoumfangs</translation>
     </message>
     <message>
         <source>Shortterm Audio EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzzeit-Audio EGG</translation>
     </message>
     <message>
         <source>ShortTermAudioEGG Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund Kurzzeit-Audio/EGG</translation>
     </message>
     <message>
         <source>EGGandAudioLine</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG- und Audiolinie</translation>
     </message>
     <message>
         <source>DerivativeLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitungslinie</translation>
     </message>
     <message>
         <source>DEGGMinimumLine</source>
-        <translation type="unfinished"></translation>
+        <translation>dEGG-Minimumlinie</translation>
     </message>
     <message>
         <source>DEGGMaximumLine</source>
-        <translation type="unfinished"></translation>
+        <translation>dEGG-Maximumlinie</translation>
     </message>
     <message>
         <source>MeasurementLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Messlinie</translation>
     </message>
     <message>
         <source>CriterionLevelLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie des Kriteriumspegels</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Verlauf</translation>
     </message>
     <message>
         <source>EGG History Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund des EGG-Verlaufs</translation>
     </message>
     <message>
         <source>CQHistoryLine</source>
-        <translation type="unfinished"></translation>
+        <translation>CQ-Verlaufslinie</translation>
     </message>
     <message>
         <source>DEGGMinimumHistoryLine</source>
-        <translation type="unfinished"></translation>
+        <translation>dEGG-Minimum-Verlaufslinie</translation>
     </message>
     <message>
         <source>DEGGMaximumHistoryLine</source>
-        <translation type="unfinished"></translation>
+        <translation>dEGG-Maximum-Verlaufslinie</translation>
     </message>
     <message>
         <source>Image Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildexport</translation>
     </message>
     <message>
         <source>ExportAreaFrameLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenlinie des Exportbereichs</translation>
     </message>
     <message>
         <source>WindowCornerBackground</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund der Fensterecke</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <source>Note Combo Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenauswahl tief</translation>
     </message>
     <message>
         <source>Note Combo High</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenauswahl hoch</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>LoadedFileInfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiinformationen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle speichern</translation>
     </message>
     <message>
         <source>Save Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglerlayout speichern</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild exportieren</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten exportieren</translation>
     </message>
     <message>
         <source>Screenshot Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel Bildschirmfoto</translation>
     </message>
     <message>
         <source>Export Data Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel Datenexport</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Crop to selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Auswahl zuschneiden</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Select Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbaren Bereich auswählen</translation>
     </message>
     <message>
         <source>Select Add Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nach links erweitern</translation>
     </message>
     <message>
         <source>Select Add Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nach rechts erweitern</translation>
     </message>
     <message>
         <source>Set selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl festlegen</translation>
     </message>
     <message>
         <source>Reset selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Lock selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl sperren</translation>
     </message>
     <message>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisieren</translation>
     </message>
     <message>
         <source>FadeIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblenden</translation>
     </message>
     <message>
         <source>FadeOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Replace with silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Stille ersetzen</translation>
     </message>
     <message>
         <source>Insert silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille einfügen</translation>
     </message>
     <message>
         <source>Reinsert silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille erneut einfügen</translation>
     </message>
     <message>
         <source>Generate sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang erzeugen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Hineinzoomen</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Herauszoomen</translation>
     </message>
     <message>
         <source>Zoom to fit selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Auswahl zoomen</translation>
     </message>
     <message>
         <source>Zoom out fully</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz herauszoomen</translation>
     </message>
     <message>
         <source>Center on reticule</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Fadenkreuz zentrieren</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Piano View</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviaturansicht</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>FileMarkerList</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-/Markerliste</translation>
     </message>
     <message>
         <source>VowelChart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagramm</translation>
     </message>
     <message>
         <source>AnalysisView</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseansicht</translation>
     </message>
     <message>
         <source>Waveform Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitskala der Wellenform</translation>
     </message>
     <message>
         <source>Spectrum Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitätsskala des Spektrums</translation>
     </message>
     <message>
         <source>Spectrogram Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitskala des Spektrogramms</translation>
     </message>
     <message>
         <source>Reset Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensteranordnung zurücksetzen</translation>
     </message>
     <message>
         <source>Delete All Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Frequenzlinien löschen</translation>
     </message>
     <message>
         <source>Toggle Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache wechseln</translation>
     </message>
     <message>
         <source>Reload Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache neu laden</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter hinzufügen</translation>
     </message>
     <message>
         <source>Delete All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter löschen</translation>
     </message>
     <message>
         <source>Enable Realtime Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit-Vorschau einschalten</translation>
     </message>
     <message>
         <source>Apply Filters Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter dauerhaft anwenden</translation>
     </message>
     <message>
         <source>Filter Additively</source>
-        <translation type="unfinished"></translation>
+        <translation>Additiv filtern</translation>
     </message>
     <message>
         <source>Filter Subtractively</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtraktiv filtern</translation>
     </message>
     <message>
         <source>Create Spectrum Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumfilter erzeugen</translation>
     </message>
     <message>
         <source>Add and edit Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker hinzufügen und bearbeiten</translation>
     </message>
     <message>
         <source>Add Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker hinzufügen</translation>
     </message>
     <message>
         <source>Add Range Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsmarker hinzufügen</translation>
     </message>
     <message>
         <source>Add Thumb up Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker „Daumen hoch“ hinzufügen</translation>
     </message>
     <message>
         <source>Add Thumb down Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker „Daumen runter“ hinzufügen</translation>
     </message>
     <message>
         <source>Delete Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker löschen</translation>
     </message>
     <message>
         <source>Go To Previous Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum vorherigen Marker</translation>
     </message>
     <message>
         <source>Go To Next Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten Marker</translation>
     </message>
     <message>
         <source>Zoom To Previous Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf vorherigen Marker zoomen</translation>
     </message>
     <message>
         <source>Zoom To Next Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf nächsten Marker zoomen</translation>
     </message>
     <message>
         <source>Merge Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker zusammenführen</translation>
     </message>
     <message>
         <source>Search Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker suchen</translation>
     </message>
     <message>
         <source>Edit Current Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Marker bearbeiten</translation>
     </message>
     <message>
         <source>Edit File Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateibeschreibung bearbeiten</translation>
     </message>
     <message>
         <source>Zoom to Current Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf aktuellen Marker zoomen</translation>
     </message>
     <message>
         <source>Activate Marker 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 1 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 2 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 3 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 4 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 5 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 6 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 7 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 8 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 9 aktivieren</translation>
     </message>
     <message>
         <source>Activate Marker 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker 10 aktivieren</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Rewind to start of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Dateianfang</translation>
     </message>
     <message>
         <source>Rewind to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anfang</translation>
     </message>
     <message>
         <source>Rewind page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite zurück</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückspulen</translation>
     </message>
     <message>
         <source>Play and Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen und Stopp</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorspulen</translation>
     </message>
     <message>
         <source>Forward page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite vor</translation>
     </message>
     <message>
         <source>Forward to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ende</translation>
     </message>
     <message>
         <source>Forward to end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Dateiende</translation>
     </message>
     <message>
         <source>Replay last take</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Aufnahme wiederholen</translation>
     </message>
     <message>
         <source>UseVideo</source>
-        <translation type="unfinished"></translation>
+        <translation>Video verwenden</translation>
     </message>
     <message>
         <source>Loop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe in Schleife</translation>
     </message>
     <message>
         <source>Play Selected Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Töne abspielen</translation>
     </message>
     <message>
         <source>Stop Playing Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne stoppen</translation>
     </message>
     <message>
         <source>Deselect all Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Töne abwählen</translation>
     </message>
     <message>
         <source>ProfileManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilverwaltung</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Increase input volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangslautstärke erhöhen</translation>
     </message>
     <message>
         <source>Decrease input volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangslautstärke verringern</translation>
     </message>
     <message>
         <source>Increase output volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangslautstärke erhöhen</translation>
     </message>
     <message>
         <source>Decrease output volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangslautstärke verringern</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Go To Previous Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum vorherigen Bild</translation>
     </message>
     <message>
         <source>Go To Next Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten Bild</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>NewWindowOnCurrentSelection</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Fenster mit der aktuellen Auswahl</translation>
     </message>
     <message>
         <source>Tile horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Untereinander anordnen</translation>
     </message>
     <message>
         <source>Tile vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander anordnen</translation>
     </message>
     <message>
         <source>Maximize current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Fenster maximieren</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle schließen</translation>
     </message>
     <message>
         <source>Close all but active</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle außer der aktiven schließen</translation>
     </message>
     <message>
         <source>Show Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler anzeigen</translation>
     </message>
     <message>
         <source>Insert Rovarezi Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovarezi Slider einfügen</translation>
     </message>
     <message>
         <source>Use Note Transcription Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Notentranskription verwenden</translation>
     </message>
     <message>
         <source>Fix Sliders on Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler am Bildschirm fixieren</translation>
     </message>
     <message>
         <source>Toggle Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum ein/aus</translation>
     </message>
     <message>
         <source>Toggle Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogramm ein/aus</translation>
     </message>
     <message>
         <source>Toggle Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe ein/aus</translation>
     </message>
     <message>
         <source>Toggle Average Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Spektrum ein/aus</translation>
     </message>
     <message>
         <source>Toggle Normalized Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisiertes Spektrum ein/aus</translation>
     </message>
     <message>
         <source>Disable Analyzer Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseanzeige abschalten</translation>
     </message>
     <message>
         <source>Show Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogramm anzeigen</translation>
     </message>
     <message>
         <source>Show Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum anzeigen</translation>
     </message>
     <message>
         <source>Show Spectrogram and Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogramm und Spektrum anzeigen</translation>
     </message>
     <message>
         <source>Linear Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare Skala</translation>
     </message>
     <message>
         <source>Log Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmische Skala</translation>
     </message>
     <message>
         <source>Vertical Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechte Skala</translation>
     </message>
     <message>
         <source>Horizontal Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerechte Skala</translation>
     </message>
     <message>
         <source>Show Notename</source>
-        <translation type="unfinished"></translation>
+        <translation>Notennamen anzeigen</translation>
     </message>
     <message>
         <source>Show Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz anzeigen</translation>
     </message>
     <message>
         <source>Use sharp accidental</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz als Vorzeichen verwenden</translation>
     </message>
     <message>
         <source>Transparent Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente Regler</translation>
     </message>
     <message>
         <source>Snap to tempered</source>
-        <translation type="unfinished"></translation>
+        <translation>An temperierter Stimmung einrasten</translation>
     </message>
     <message>
         <source>Draw tempered lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperierte Linien zeichnen</translation>
     </message>
     <message>
         <source>Option Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionsseiten</translation>
     </message>
     <message>
         <source>Recording Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeeinstellungen</translation>
     </message>
     <message>
         <source>Playback Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeeinstellungen</translation>
     </message>
     <message>
         <source>Colormap Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbskala-Editor</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
     </message>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler</translation>
     </message>
     <message>
         <source>Quennel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quennel</translation>
     </message>
     <message>
         <source>Quennel Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Quennel-Optionen</translation>
     </message>
     <message>
         <source>Display F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige F1</translation>
     </message>
     <message>
         <source>Display F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige F2</translation>
     </message>
     <message>
         <source>Display F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige F3</translation>
     </message>
     <message>
         <source>Display F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige F4</translation>
     </message>
     <message>
         <source>Display F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige F5</translation>
     </message>
     <message>
         <source>Display F6</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige F6</translation>
     </message>
     <message>
         <source>Display F7</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige F7</translation>
     </message>
     <message>
         <source>Display F8</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige F8</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Raise Criterion Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriteriumspegel anheben</translation>
     </message>
     <message>
         <source>Lower Criterion Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriteriumspegel absenken</translation>
     </message>
     <message>
         <source>Scroll EGG Audio Left</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Audio nach links verschieben</translation>
     </message>
     <message>
         <source>Scroll EGG Audio Right</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Audio nach rechts verschieben</translation>
     </message>
     <message>
         <source>File Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiexport</translation>
     </message>
     <message>
         <source>Save As Wav</source>
-        <translation type="unfinished"></translation>
+        <translation>Als WAV speichern</translation>
     </message>
     <message>
         <source>Save As Flac</source>
-        <translation type="unfinished"></translation>
+        <translation>Als FLAC speichern</translation>
     </message>
     <message>
         <source>Save As Ogg</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Ogg speichern</translation>
     </message>
     <message>
         <source>Save As Mp3</source>
-        <translation type="unfinished"></translation>
+        <translation>Als MP3 speichern</translation>
     </message>
     <message>
         <source>Save As Mp4 Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Als MP4-Video speichern</translation>
     </message>
     <message>
         <source>Send Email As Ogg</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Ogg per E-Mail senden</translation>
     </message>
     <message>
         <source>Send Email As Mp3</source>
-        <translation type="unfinished"></translation>
+        <translation>Als MP3 per E-Mail senden</translation>
     </message>
     <message>
         <source>Save Copy As Ogg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie als Ogg speichern</translation>
     </message>
     <message>
         <source>Save Copy As Mp3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie als MP3 speichern</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>SelectProfile00</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 00 wählen</translation>
     </message>
     <message>
         <source>SelectProfile01</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 01 wählen</translation>
     </message>
     <message>
         <source>SelectProfile02</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 02 wählen</translation>
     </message>
     <message>
         <source>SelectProfile03</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 03 wählen</translation>
     </message>
     <message>
         <source>SelectProfile04</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 04 wählen</translation>
     </message>
     <message>
         <source>SelectProfile05</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 05 wählen</translation>
     </message>
     <message>
         <source>SelectProfile06</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 06 wählen</translation>
     </message>
     <message>
         <source>SelectProfile07</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 07 wählen</translation>
     </message>
     <message>
         <source>SelectProfile08</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 08 wählen</translation>
     </message>
     <message>
         <source>SelectProfile09</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 09 wählen</translation>
     </message>
     <message>
         <source>SelectProfile10</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 10 wählen</translation>
     </message>
     <message>
         <source>SelectProfile11</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 11 wählen</translation>
     </message>
     <message>
         <source>SelectProfile12</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 12 wählen</translation>
     </message>
     <message>
         <source>SelectProfile13</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 13 wählen</translation>
     </message>
     <message>
         <source>SelectProfile14</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 14 wählen</translation>
     </message>
     <message>
         <source>SelectProfile15</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 15 wählen</translation>
     </message>
     <message>
         <source>SelectProfile16</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 16 wählen</translation>
     </message>
     <message>
         <source>SelectProfile17</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 17 wählen</translation>
     </message>
     <message>
         <source>SelectProfile18</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 18 wählen</translation>
     </message>
     <message>
         <source>SelectProfile19</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 19 wählen</translation>
     </message>
     <message>
         <source>SelectProfile20</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 20 wählen</translation>
     </message>
     <message>
         <source>SelectProfile21</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 21 wählen</translation>
     </message>
     <message>
         <source>SelectProfile22</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 22 wählen</translation>
     </message>
     <message>
         <source>SelectProfile23</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 23 wählen</translation>
     </message>
     <message>
         <source>SelectProfile24</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 24 wählen</translation>
     </message>
     <message>
         <source>SelectProfile25</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 25 wählen</translation>
     </message>
     <message>
         <source>SelectProfile26</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 26 wählen</translation>
     </message>
     <message>
         <source>SelectProfile27</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 27 wählen</translation>
     </message>
     <message>
         <source>SelectProfile28</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 28 wählen</translation>
     </message>
     <message>
         <source>SelectProfile29</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 29 wählen</translation>
     </message>
     <message>
         <source>SelectProfile30</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 30 wählen</translation>
     </message>
     <message>
         <source>SelectProfile31</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 31 wählen</translation>
     </message>
     <message>
         <source>SelectProfile32</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 32 wählen</translation>
     </message>
     <message>
         <source>SelectProfile33</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 33 wählen</translation>
     </message>
     <message>
         <source>SelectProfile34</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 34 wählen</translation>
     </message>
     <message>
         <source>SelectProfile35</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 35 wählen</translation>
     </message>
     <message>
         <source>SelectProfile36</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 36 wählen</translation>
     </message>
     <message>
         <source>SelectProfile37</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 37 wählen</translation>
     </message>
     <message>
         <source>SelectProfile38</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 38 wählen</translation>
     </message>
     <message>
         <source>SelectProfile39</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 39 wählen</translation>
     </message>
     <message>
         <source>SelectProfile40</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 40 wählen</translation>
     </message>
     <message>
         <source>SelectProfile41</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 41 wählen</translation>
     </message>
     <message>
         <source>SelectProfile42</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil 42 wählen</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Color Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbart</translation>
     </message>
     <message>
         <source>Inner Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Innerer Anfang</translation>
     </message>
     <message>
         <source>Inner End</source>
-        <translation type="unfinished"></translation>
+        <translation>Inneres Ende</translation>
     </message>
     <message>
         <source>Outer Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Äußerer Anfang</translation>
     </message>
     <message>
         <source>Outer End</source>
-        <translation type="unfinished"></translation>
+        <translation>Äußeres Ende</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme</translation>
     </message>
     <message>
         <source>Rovarezi</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovarezi</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe</translation>
     </message>
     <message>
         <source>Range type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsart</translation>
     </message>
     <message>
         <source>Inner and outer end</source>
-        <translation type="unfinished"></translation>
+        <translation>Inneres und äußeres Ende</translation>
     </message>
     <message>
         <source>Single frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Frequenz</translation>
     </message>
     <message>
         <source>Single note</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Note</translation>
     </message>
     <message>
         <source>Period plus octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode plus Oktave</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Display Singing Voice Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmbereiche des Gesangs anzeigen</translation>
     </message>
     <message>
         <source>Display staff lines and clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenlinien und Notenschlüssel anzeigen</translation>
     </message>
     <message>
         <source>Cent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Cent-Radius</translation>
     </message>
     <message>
         <source>Repeat all octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>In allen Oktaven wiederholen</translation>
     </message>
     <message>
         <source>Show cent distance on Slider labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Cent-Abstand auf den Reglerbeschriftungen anzeigen</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktave</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>The hotkey &apos;%s&apos; is already used by the action &apos;%s&apos;.
 Do you want to reassign the hotkey to the action &apos;%s&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel „%s“ ist schon der Aktion „%s“ zugewiesen.
+Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     </message>
     <message>
         <source> dB</source>
-        <translation type="unfinished"></translation>
+        <translation> dB</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird gespeichert</translation>
     </message>
     <message>
         <source>Opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird geöffnet</translation>
     </message>
     <message>
         <source>No Spectral Peaks found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine spektralen Spitzen gefunden.</translation>
     </message>
     <message>
         <source>%.1f updates / second (%.0f ms, %i samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>%.1f Aktualisierungen/Sekunde (%.0f ms, %i Samples)</translation>
     </message>
     <message>
         <source>Internal software synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Software-Synthesizer</translation>
     </message>
     <message>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiinformationen</translation>
     </message>
     <message>
         <source>Please change the channel display to &quot;L:Audio R:EGG&quot; or &quot;L:EGG R:Audio&quot; to view EGG content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stellen Sie die Kanalanzeige auf „L:Audio R:EGG“ oder „L:EGG R:Audio“, um EGG-Inhalte zu sehen.</translation>
     </message>
 </context>
 <context>
