@@ -87,10 +87,19 @@ bool LanguageManager::installTranslators(bool force)
     QCoreApplication::removeTranslator(&qtTranslator);
     QCoreApplication::removeTranslator(&applicationTranslator);
 
+    // Qt's own texts (file dialogs, standard buttons, context menus of text
+    // fields) come from the system's Qt catalogues (Debian's
+    // qttranslations5-l10n puts qt_de.qm, qtbase_de.qm ... there). The
+    // locale form of load() tries qt_de_DE.qm, then qt_de.qm; qt_<lang>.qm
+    // pulls in qtbase_<lang>.qm and the other module catalogues it names.
     const QString name = chosen.name();
-    qtCataloguePath = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + "/qt_" + name + ".qm";
-    if (qtTranslator.load(qtCataloguePath))
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    qtCataloguePath.clear();
+    if (qtTranslator.load(chosen, QStringLiteral("qt"), QStringLiteral("_"), qtFolder)) {
+        qtCataloguePath = qtTranslator.filePath();
+        Logger::logf(Logger::Message, "Installing Qt translation %s", qtCataloguePath.toUtf8().constData());
         QCoreApplication::installTranslator(&qtTranslator);
+    }
 
     // The application's catalogues are compiled in, one per language (the
     // English texts are the source and need none).

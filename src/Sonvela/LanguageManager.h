@@ -1,7 +1,8 @@
 #pragma once
 // The user's choice of interface language: turned into a locale, installed as
-// two translators (Qt's own texts and the application's catalogue, which is
-// compiled into the program, StringTableQt::catalogueResourcePath), and kept
+// two translators (Qt's own texts from the system's Qt catalogues, and the
+// application's catalogue, which is compiled into the program,
+// StringTableQt::catalogueResourcePath), and kept
 // in the platform settings store (group "application", key "language").
 //
 // Index: 0 the system language (when it is English, German, Polish or
@@ -44,8 +45,10 @@ public:
     void loadSetting();
     void saveSetting() const;
 
-    // What installTranslators looked up last, for the log and for tests:
-    // the Qt catalogue path and the application catalogue path.
+    // What installTranslators used last, for the log and for tests: the Qt
+    // catalogue it loaded from the system's Qt translations folder
+    // (QLibraryInfo::TranslationsPath; empty when that folder has none for
+    // the locale) and the application catalogue it looked up.
     QString lastQtCatalogue() const { return qtCataloguePath; }
     QString lastApplicationCatalogue() const { return applicationCataloguePath; }
 

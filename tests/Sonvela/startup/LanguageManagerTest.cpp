@@ -3,8 +3,11 @@
 #include "LanguageManager.h"
 
 #include "foundation/StringTableQt.h"
+#include "support/ContinuousIntegration.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -111,3 +114,38 @@ TEST(LanguageManagerTest, TranslatorsAreInstalledOncePerChoice)
 }
 
 } // namespace
+
+// Qt's own texts (standard buttons, the file dialog) follow the choice: the
+// system's Qt catalogues are found in Qt's translations folder under the
+// language's short name (qt_de.qm, qt_pl.qm; there is no qt_de_DE.qm), and
+// leave again with English.
+TEST(LanguageManagerTest, QtsOwnTextsComeFromTheSystemCatalogues)
+{
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + "/qt_de.qm") || !QFile::exists(folder + "/qt_pl.qm"))
+        SONVELA_MISSING_PREREQUISITE("Qt's translations (qttranslations5-l10n) are not in " << folder.toStdString());
+
+    LanguageManager manager;
+    struct Case
+    {
+        int index;
+        const char* catalogue;
+        const char* cancel;   // QPlatformTheme's standard button
+        const char* lookIn;   // QFileDialog's folder label
+    };
+    const Case cases[] = {
+        {2, "qt_de.qm", "Abbrechen", "Suchen in:"},
+        {3, "qt_pl.qm", "Anuluj", "Szukaj w:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.catalogue);
+        manager.setLanguage(c.index);
+        ASSERT_TRUE(manager.installTranslators(false));
+        EXPECT_EQ(manager.lastQtCatalogue().toStdString(), (folder + "/" + c.catalogue).toStdString());
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancel);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), c.lookIn);
+    }
+    manager.setLanguage(1);
+    ASSERT_TRUE(manager.installTranslators(false));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Cancel");
+}
