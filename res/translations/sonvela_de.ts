@@ -5,311 +5,311 @@
     <name>AmbitusView</name>
     <message>
         <source>Transparency: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz: %1%</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseeinstellungen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Analyzer Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Analyseeinstellungen&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate:</translation>
     </message>
     <message>
         <source>samples per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Samples pro Sekunde</translation>
     </message>
     <message>
         <source>Spectrogram Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung des Spektrogramms:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Frequency Resolution = Analyzer Accuracy&lt;/b&gt;&lt;br/&gt;Difference in Hertz between two frequencies that the analyzer can distinguish.&lt;br/&gt;&lt;font color=&quot;red&quot;&gt;&lt;b&gt;Caution:&lt;/b&gt;&lt;/font&gt; High accuracy requires more processing power and can slow down your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Frequenzauflösung = Genauigkeit der Analyse&lt;/b&gt;&lt;br/&gt;Abstand in Hertz zwischen zwei Frequenzen, die die Analyse unterscheiden kann.&lt;br/&gt;&lt;font color=&quot;red&quot;&gt;&lt;b&gt;Achtung:&lt;/b&gt;&lt;/font&gt; Hohe Genauigkeit braucht mehr Rechenleistung und kann Ihren Computer verlangsamen.</translation>
     </message>
     <message>
         <source>Spectrum Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung des Spektrums:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Spectrum Frequency Resolution&lt;/b&gt;&lt;br/&gt;The spectrum on the short-term view can use a higher frequency resolution&lt;br/&gt;than the spectrogram to enable very high precision measurements without&lt;br/&gt;slowing down the computer too much.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Frequenzauflösung des Spektrums&lt;/b&gt;&lt;br/&gt;Das Spektrum der Kurzzeitansicht kann eine höhere Frequenzauflösung&lt;br/&gt;als das Spektrogramm verwenden; so sind sehr genaue Messungen möglich,&lt;br/&gt;ohne den Computer zu stark zu verlangsamen.</translation>
     </message>
     <message>
         <source>Spectrum Time Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitauflösung des Spektrums:</translation>
     </message>
     <message>
         <source>Use longest available duration for best frequency accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste verfügbare Dauer für die beste Frequenzgenauigkeit verwenden</translation>
     </message>
     <message>
         <source>If checked, set the time resolution such that the entire FFT is filled with data for each update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird die Zeitauflösung so gewählt, dass die ganze FFT bei jeder Aktualisierung mit Daten gefüllt ist.</translation>
     </message>
     <message>
         <source>Average Duration for Spectrum and Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelungsdauer für Spektrum und Tonhöhe:</translation>
     </message>
     <message>
         <source>Pitch Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhenerkennung</translation>
     </message>
     <message>
         <source>Pitch Detection Time Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitauflösung der Tonhöhenerkennung:</translation>
     </message>
     <message>
         <source>Lowest Frequency to detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefste zu erkennende Frequenz:</translation>
     </message>
     <message>
         <source>Minimum Clarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestklarheit:</translation>
     </message>
     <message>
         <source>Minimum Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestintensität:</translation>
     </message>
     <message>
         <source>prefer harmonic fundamental</source>
-        <translation type="unfinished"></translation>
+        <translation>harmonischen Grundton bevorzugen</translation>
     </message>
     <message>
         <source>FFT-Window Function:</source>
-        <translation type="unfinished"></translation>
+        <translation>FFT-Fensterfunktion:</translation>
     </message>
     <message>
         <source>The window function is applied to each buffer to reduce frequency leakage.&lt;br/&gt;Refer to the documentation for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fensterfunktion wird auf jeden Puffer angewendet, um den Leckeffekt im Spektrum zu verringern.&lt;br/&gt;Näheres steht in der Dokumentation.</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
     <message>
         <source>Reset all options on this dialog to the factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Optionen dieses Dialogs auf die Werkseinstellungen zurücksetzen.</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerOutputOptionsDialog</name>
     <message>
         <source>Long-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzeitansicht</translation>
     </message>
     <message>
         <source>&lt;b&gt;Long-term view&lt;/b&gt;&lt;br/&gt;Display the long-term view, which may contain the spectrogram and the fundamental pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Langzeitansicht&lt;/b&gt;&lt;br/&gt;Die Langzeitansicht anzeigen, die das Spektrogramm und den Tonhöhenverlauf des Grundtons enthalten kann.</translation>
     </message>
     <message>
         <source>Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogramm</translation>
     </message>
     <message>
         <source>The spectrogram shows how the frequency intensities change over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrogramm zeigt, wie sich die Intensitäten der Frequenzen über die Zeit ändern.</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe</translation>
     </message>
     <message>
         <source>If enabled, the frequency of the fundamental pitch will be marked on top of the spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird die Grundfrequenz über dem Spektrogramm markiert.</translation>
     </message>
     <message>
         <source>Mean Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Tonhöhe</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatur</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Notensystem</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>senkrecht</translation>
     </message>
     <message>
         <source>Spectrogram has vertical frequency axis, and horizontal time axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrogramm hat eine senkrechte Frequenzachse und eine waagerechte Zeitachse.</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>waagerecht</translation>
     </message>
     <message>
         <source>Spectrogram has horizontal frequency axis, and vertical time axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrogramm hat eine waagerechte Frequenzachse und eine senkrechte Zeitachse.</translation>
     </message>
     <message>
         <source>Short-term view</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzzeitansicht</translation>
     </message>
     <message>
         <source>&lt;b&gt;Short-term view&lt;/b&gt;&lt;br/&gt;Display the short-term view, which may contain the spectrum, the long-term average spectrum, and the pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kurzzeitansicht&lt;/b&gt;&lt;br/&gt;Die Kurzzeitansicht anzeigen, die das Spektrum, das Langzeit-Mittelwertspektrum und die Tonhöhe enthalten kann.</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>The spectrum displays the intensities of each frequency at the current time position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrum zeigt die Intensität jeder Frequenz an der aktuellen Zeitposition.</translation>
     </message>
     <message>
         <source>Average Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Spektrum</translation>
     </message>
     <message>
         <source>Display the average spectrum for the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das mittlere Spektrum der aktuellen Auswahl anzeigen.</translation>
     </message>
     <message>
         <source>Show the current fundamental pitch on top of the spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Grundfrequenz über dem Spektrum anzeigen.</translation>
     </message>
     <message>
         <source>Spectrum has vertical frequency axis, and horizontal intensity axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrum hat eine senkrechte Frequenzachse und eine waagerechte Intensitätsachse.</translation>
     </message>
     <message>
         <source>Spectrum has horizontal frequency axis, and vertical intensity axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrum hat eine waagerechte Frequenzachse und eine senkrechte Intensitätsachse.</translation>
     </message>
     <message>
         <source>Spectrum Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumdarstellung</translation>
     </message>
     <message>
         <source>Outline only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Umriss</translation>
     </message>
     <message>
         <source>Monochrome Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfarbige Füllung</translation>
     </message>
     <message>
         <source>Outline and Monochrome Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Umriss und einfarbige Füllung</translation>
     </message>
     <message>
         <source>Colored Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbige Füllung</translation>
     </message>
     <message>
         <source>Outline and Colored Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Umriss und farbige Füllung</translation>
     </message>
     <message>
         <source>Normalize Spectrum to loudest intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum auf die lauteste Intensität normalisieren</translation>
     </message>
     <message>
         <source>Normalize the spectrum so that the loudest point has 0dB, and all other points are scaled relative to that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrum so normalisieren, dass der lauteste Punkt 0 dB hat und alle anderen Punkte relativ dazu skaliert werden.</translation>
     </message>
     <message>
         <source>Pitch and Cursor Text Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige von Tonhöhe und Cursortext</translation>
     </message>
     <message>
         <source>Note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenname</translation>
     </message>
     <message>
         <source>If enabled, the note name of the pitch under the current cursor pos will be printed on the secondary spectrum.&lt;br/&gt;Hence, the note name will only be visible if the secondary spectrum is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird der Notenname der Tonhöhe an der aktuellen Cursorposition im zweiten Spektrum angezeigt.&lt;br/&gt;Der Notenname ist also nur zu sehen, wenn das zweite Spektrum eingeschaltet ist.</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Display the frequency of the current pitch on the secondary spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frequenz der aktuellen Tonhöhe im zweiten Spektrum anzeigen.</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>Show current note on piano and staff view</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Note auf Klaviatur und Notensystem zeigen</translation>
     </message>
     <message>
         <source>If enabled, the note of the current cursor pos will be highlighted as pressed key on the piano, and as musical note on the staff view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird die Note an der aktuellen Cursorposition auf der Klaviatur als gedrückte Taste und im Notensystem als Note hervorgehoben.</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerViewSettingsParent</name>
     <message>
         <source>Analyzer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseansicht</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Analyzer View&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Analyseansicht&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Acoustic</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustik</translation>
     </message>
     <message>
         <source>Vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrato</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Developed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickelt von</translation>
     </message>
     <message>
         <source>Conception and Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzeption und Gestaltung</translation>
     </message>
     <message>
         <source>Software Development &amp;amp; Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareentwicklung &amp;amp; Test</translation>
     </message>
     <message>
         <source>Libraries and Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheken und Module</translation>
     </message>
     <message>
         <source>License terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzbedingungen</translation>
     </message>
     <message>
         <source>View our license terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsere Lizenzbedingungen ansehen</translation>
     </message>
     <message>
         <source>https://sonvela.org/license.html</source>
-        <translation type="unfinished"></translation>
+        <translation>https://sonvela.org/license.html</translation>
     </message>
 </context>
 <context>
@@ -349,471 +349,472 @@ Sonvela startet mit den Standardeinstellungen.</translation>
     <name>ColorGradientEditor</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Set Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe festlegen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>ColorPanelButton2</name>
     <message>
         <source>Set color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für %1 festlegen</translation>
     </message>
     <message>
         <source>Pick color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe für %1 wählen</translation>
     </message>
 </context>
 <context>
     <name>ColorSchemeDialog</name>
     <message>
         <source>Colormap Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbskala-Editor</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Colormap Editor&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Farbskala-Editor&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Selected Colormap</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Farbskala</translation>
     </message>
     <message>
         <source>Select the current colormap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Farbskala wählen.</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Save current colormap under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Farbskala unter einem neuen Namen speichern.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete current colormap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Farbskala löschen.</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt</translation>
     </message>
     <message>
         <source>Make current color profile read-only to prevent accidental changes or deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Farbprofil schreibschützen, damit es nicht versehentlich geändert oder gelöscht wird.</translation>
     </message>
 </context>
 <context>
     <name>ColorSchemeLinkedColors</name>
     <message>
         <source>Linked UI Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfte Oberflächenfarben</translation>
     </message>
 </context>
 <context>
     <name>ColorSchemeSettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Displayed Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigter Dynamikbereich</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <source>use current peak</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuelle Spitze verwenden</translation>
     </message>
     <message>
         <source>If set, the loudest part in the current recording will be used as dynamic range top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn gesetzt, wird der lauteste Teil der aktuellen Aufnahme als Obergrenze des Dynamikbereichs verwendet.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Dynamic Range Top (Brightness)&lt;/b&gt;&lt;br/&gt;Determines the saturation point of the colormap.&lt;br/&gt;All intensities above this value will be displayed as maximum intensity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Obergrenze des Dynamikbereichs (Helligkeit)&lt;/b&gt;&lt;br/&gt;Bestimmt den Sättigungspunkt der Farbskala.&lt;br/&gt;Alle Intensitäten über diesem Wert werden mit maximaler Intensität dargestellt.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Displayed Dynamic Range (Contrast)&lt;/b&gt;&lt;br/&gt;With a large dynamic range, both very loud and very quiet parts will be displayed at the same time.&lt;br/&gt;With a narrow dynamic range, only the louder parts will be shown.&lt;br/&gt;This reduces detail but adds clarity.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Angezeigter Dynamikbereich (Kontrast)&lt;/b&gt;&lt;br/&gt;Bei einem großen Dynamikbereich werden sehr laute und sehr leise Teile gleichzeitig dargestellt.&lt;br/&gt;Bei einem schmalen Dynamikbereich werden nur die lauteren Teile gezeigt.&lt;br/&gt;Das verringert die Details, macht das Bild aber klarer.</translation>
     </message>
     <message>
         <source>Control Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkte</translation>
     </message>
     <message>
         <source>Space Evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßig verteilen</translation>
     </message>
     <message>
         <source>Click to arrange all control points so they are spaced evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um alle Stützpunkte in gleichen Abständen anzuordnen.</translation>
     </message>
     <message>
         <source>Reverse Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge umkehren</translation>
     </message>
     <message>
         <source>Click to reverse the order of the control points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Reihenfolge der Stützpunkte umzukehren.</translation>
     </message>
     <message>
         <source>Interpolation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <source>Use Function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion verwenden:</translation>
     </message>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz:</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>Sinebow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinebow</translation>
     </message>
 </context>
 <context>
     <name>CustomizeAmbitusDataCtrl</name>
     <message>
         <source>Number of Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Spuren</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur</translation>
     </message>
     <message>
         <source>Start color to end color</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Anfangs- zu Endfarbe</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Start Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsfarbe</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>End Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Endfarbe</translation>
     </message>
 </context>
 <context>
     <name>CustomizeAmbitusViewDialog</name>
     <message>
         <source>Fundamental Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundtonbereiche</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Fundamental Ranges&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Grundtonbereiche&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Uncheck &apos;Show in list&apos; to hide this category and all of its contents from the drop-down list on the Staff view.</source>
-        <translation type="unfinished"></translation>
+        <translation>„In Liste anzeigen“ abwählen, um diese Kategorie mit ihrem ganzen Inhalt in der Auswahlliste des Notensystems auszublenden.</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt</translation>
     </message>
     <message>
         <source>Show in list</source>
-        <translation type="unfinished"></translation>
+        <translation>In Liste anzeigen</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
 </context>
 <context>
     <name>CustomizeFontsAndColorsCtrlForm</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Fonts and Colors&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Schriften und Farben&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt</translation>
     </message>
 </context>
 <context>
     <name>CustomizeFontsAndColorsDialog</name>
     <message>
         <source>Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften und Farben</translation>
     </message>
 </context>
 <context>
     <name>CustomizeHotkeysDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Keyboard Shortcuts&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Tastenkürzel&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Add Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste hinzufügen</translation>
     </message>
     <message>
         <source>Clear Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste entfernen</translation>
     </message>
 </context>
 <context>
     <name>CustomizeLinkedColorsCtrl</name>
     <message>
         <source>Use scheme colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des Schemas verwenden</translation>
     </message>
 </context>
 <context>
     <name>CustomizeOtherDialog</name>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Advanced Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Erweiterte Einstellungen&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>CustomizeOtherOptionsCtrl</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlersuche</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Encoders</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <source>MP3 Compression Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Kompressionsqualität</translation>
     </message>
     <message>
         <source>Insane (320kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insane (320 kbit/s)</translation>
     </message>
     <message>
         <source>Extreme (200-240kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extreme (200–240 kbit/s)</translation>
     </message>
     <message>
         <source>Standard (170-210kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (170–210 kbit/s)</translation>
     </message>
     <message>
         <source>Medium (150-180kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium (150–180 kbit/s)</translation>
     </message>
     <message>
         <source>Show all secondary time scales (for Waveform, EGG, Vibrato)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle weiteren Zeitskalen anzeigen (für Wellenform, EGG, Vibrato)</translation>
     </message>
     <message>
         <source>Spectrogram Scroll Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildlaufart des Spektrogramms</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortlaufend</translation>
     </message>
     <message>
         <source>Paging</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenweise</translation>
     </message>
     <message>
         <source>Toolbar Icon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Symbolleistensymbole</translation>
     </message>
     <message>
         <source>Extra Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr klein</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr groß</translation>
     </message>
     <message>
         <source>Show context menu titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Kontextmenüs anzeigen</translation>
     </message>
     <message>
         <source>Audio Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Backend</translation>
     </message>
     <message>
         <source>Backend P</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend P</translation>
     </message>
     <message>
         <source>Backend R</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend R</translation>
     </message>
     <message>
         <source>You have changed the display language.
 Please restart the application for all changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Anzeigesprache geändert.
+Bitte starten Sie das Programm neu, damit alle Änderungen wirksam werden.</translation>
     </message>
 </context>
 <context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Downloading soundfont for piano playback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundfont für die Klavierwiedergabe wird heruntergeladen...</translation>
     </message>
 </context>
 <context>
@@ -1689,7 +1690,7 @@ Video ein/aus</translation>
     </message>
     <message>
         <source>&amp;Piano</source>
-        <translation>&amp;Klaviatur</translation>
+        <translation>Kla&amp;viatur</translation>
     </message>
     <message>
         <source>Show or hide the Piano Keyboard
@@ -2153,7 +2154,7 @@ Transkriptionswerkzeug</translation>
     </message>
     <message>
         <source>&amp;Insert note slider</source>
-        <translation>Notenregler &amp;einfügen</translation>
+        <translation>&amp;Notenregler einfügen</translation>
     </message>
     <message>
         <source>Insert a note slider at the cursor position
@@ -2199,7 +2200,7 @@ Regler gleichmäßig verteilen</translation>
     </message>
     <message>
         <source>L&amp;oad slider layout...</source>
-        <translation>Reglerlayout l&amp;aden...</translation>
+        <translation>Reglerlayout la&amp;den...</translation>
     </message>
     <message>
         <source>Load a layout of overtone sliders from a file
@@ -2277,7 +2278,7 @@ Zum Ende</translation>
     </message>
     <message>
         <source>&amp;Loop selection</source>
-        <translation>Auswahl in &amp;Schleife</translation>
+        <translation>Auswahl in S&amp;chleife</translation>
     </message>
     <message>
         <source>Play the selection again and again
