@@ -5787,7 +5787,7 @@ Wybierz inny format.</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation>Grubość</translation>
+        <translation> – grubość</translation>
     </message>
     <message>
         <source>SliderLabel</source>
