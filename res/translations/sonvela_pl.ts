@@ -2359,7 +2359,7 @@ Bez układania</translation>
     </message>
     <message>
         <source>&amp;Store contents in second window</source>
-        <translation>Zachowaj zawartość w &amp;nowym oknie</translation>
+        <translation>&amp;Zachowaj zawartość w drugim oknie</translation>
     </message>
     <message>
         <source>Create new window for current selection to compare different sections of the same file
