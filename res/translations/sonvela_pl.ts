@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Developed by</source>
-        <translation>Autorzy</translation>
+        <translation>Producent:</translation>
     </message>
     <message>
         <source>Conception and Design</source>
