@@ -821,318 +821,321 @@ Bitte starten Sie das Programm neu, damit alle Änderungen wirksam werden.</tran
     <name>EggSettingsDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Verlauf</translation>
     </message>
     <message>
         <source>&lt;b&gt;EGG History&lt;/b&gt;&lt;br/&gt;Display the EGG History, which shows a long-term view&lt;br/&gt;of the Closed Quotient (CQ) and/or the Wavegram.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;EGG-Verlauf&lt;/b&gt;&lt;br/&gt;Den EGG-Verlauf anzeigen, eine Langzeitansicht&lt;br/&gt;des Schlussquotienten (CQ) und/oder des Wavegramms.</translation>
     </message>
     <message>
         <source>Contact Quotient (CQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktquotient (CQ)</translation>
     </message>
     <message>
         <source>dEGG Max and Min</source>
-        <translation type="unfinished"></translation>
+        <translation>dEGG-Maximum und -Minimum</translation>
     </message>
     <message>
         <source>EGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Wavegramm</translation>
     </message>
     <message>
         <source>dEGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>dEGG-Wavegramm</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The EGG Wavegram will be enabled in future versions of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Das EGG-Wavegramm wird in einer künftigen Version der Software verfügbar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The dEGG Wavegram will be enabled in future versions of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Das dEGG-Wavegramm wird in einer künftigen Version der Software verfügbar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Short-term Audio / EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzzeit-Audio / EGG</translation>
     </message>
     <message>
         <source>&lt;b&gt;Short-term Audio / EGG&lt;/b&gt;&lt;br/&gt;Display a short-term view of&lt;br/&gt;the Audio and EGG signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kurzzeit-Audio / EGG&lt;/b&gt;&lt;br/&gt;Eine Kurzzeitansicht&lt;br/&gt;des Audio- und des EGG-Signals anzeigen.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Audio Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitung des Audiosignals</translation>
     </message>
     <message>
         <source>Electroglottograph (EGG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroglottograph (EGG)</translation>
     </message>
     <message>
         <source>EGG Derivative (dEGG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitung des EGG (dEGG)</translation>
     </message>
     <message>
         <source>Contact Quotient </source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktquotient </translation>
     </message>
     <message>
         <source>CQ Determination Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmung des CQ:</translation>
     </message>
     <message>
         <source>Criterion Level for Close and Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriteriumspegel für Schließen und Öffnen</translation>
     </message>
     <message>
         <source>Close: dEGG Max, Open: dEGG Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen: dEGG-Maximum, Öffnen: dEGG-Minimum</translation>
     </message>
     <message>
         <source>Close: dEGG Max, Open: Criterion Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen: dEGG-Maximum, Öffnen: Kriteriumspegel</translation>
     </message>
     <message>
         <source>Criterion Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriteriumspegel:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Criterion Level&lt;/b&gt;&lt;br/&gt;The Criterion Level (or CL) is an imaginary line that is drawn across the EGG signal.&lt;br/&gt;The parts of the signal above the CL line are counted as closed, and the parts below&lt;br/&gt;the line are counted as open.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kriteriumspegel&lt;/b&gt;&lt;br/&gt;Der Kriteriumspegel (CL) ist eine gedachte Linie quer durch das EGG-Signal.&lt;br/&gt;Die Teile des Signals über der CL-Linie gelten als geschlossen, die Teile unter&lt;br/&gt;der Linie als offen.</translation>
     </message>
     <message>
         <source>Wavegrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavegramme</translation>
     </message>
     <message>
         <source>EGG Wavegram Colormap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbskala des EGG-Wavegramms:</translation>
     </message>
     <message>
         <source>dEGG Wavegram Colormap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbskala des dEGG-Wavegramms:</translation>
     </message>
     <message>
         <source>Display Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarität der Anzeige</translation>
     </message>
     <message>
         <source>invert audio polarity for display</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiopolarität für die Anzeige umkehren</translation>
     </message>
     <message>
         <source>invert EGG polarity for display</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Polarität für die Anzeige umkehren</translation>
     </message>
 </context>
 <context>
     <name>ExportHotkeyDialog</name>
     <message>
         <source>Export with Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Tastenkürzel exportieren</translation>
     </message>
     <message>
         <source>Your settings have been saved.
 You can now press (%1) whenever you want to capture a new image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstellungen wurden gespeichert.
+Sie können jetzt jederzeit (%1) drücken, um ein neues Bild aufzunehmen.</translation>
     </message>
     <message>
         <source>include mouse cursor in capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauszeiger mit aufnehmen</translation>
     </message>
 </context>
 <context>
     <name>ExportMidiFileDialog</name>
     <message>
         <source>Export Midi File</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Datei exportieren</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>MIDI Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Export:</translation>
     </message>
     <message>
         <source>Only fundamental pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Grundton</translation>
     </message>
     <message>
         <source>Fundamental and overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundton und Obertöne</translation>
     </message>
     <message>
         <source>Adjust pitch to nearest piano note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe an die nächste Klaviernote angleichen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>MIDI Files (*.mid);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Dateien (*.mid);;Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>
     <name>ExportMp3OptionsDialog</name>
     <message>
         <source>Mp3 Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für den MP3-Export</translation>
     </message>
     <message>
         <source>Bitrate (kbit/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate (kbit/s):</translation>
     </message>
     <message>
         <source>Specify the average bitrate in kbit/s.
 A higher value means better quality,
 but will also result in a larger file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mittlere Bitrate in kbit/s angeben.
+Ein höherer Wert bedeutet bessere Qualität,
+ergibt aber auch eine größere Datei.</translation>
     </message>
     <message>
         <source>320</source>
-        <translation type="unfinished"></translation>
+        <translation>320</translation>
     </message>
     <message>
         <source>245</source>
-        <translation type="unfinished"></translation>
+        <translation>245</translation>
     </message>
     <message>
         <source>225</source>
-        <translation type="unfinished"></translation>
+        <translation>225</translation>
     </message>
     <message>
         <source>190</source>
-        <translation type="unfinished"></translation>
+        <translation>190</translation>
     </message>
     <message>
         <source>175</source>
-        <translation type="unfinished"></translation>
+        <translation>175</translation>
     </message>
     <message>
         <source>165</source>
-        <translation type="unfinished"></translation>
+        <translation>165</translation>
     </message>
     <message>
         <source>130</source>
-        <translation type="unfinished"></translation>
+        <translation>130</translation>
     </message>
     <message>
         <source>115</source>
-        <translation type="unfinished"></translation>
+        <translation>115</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>85</source>
-        <translation type="unfinished"></translation>
+        <translation>85</translation>
     </message>
     <message>
         <source>65</source>
-        <translation type="unfinished"></translation>
+        <translation>65</translation>
     </message>
 </context>
 <context>
     <name>FFmpeg</name>
     <message>
         <source>Converting audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodatei wird umgewandelt</translation>
     </message>
     <message>
         <source>Adding audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonspur wird hinzugefügt</translation>
     </message>
 </context>
 <context>
     <name>FileProgressDialog</name>
     <message>
         <source>%1:%2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2 Minuten</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source> (%1 left)</source>
-        <translation type="unfinished"></translation>
+        <translation> (noch %1)</translation>
     </message>
     <message>
         <source>Edit file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>ImportProfileDialog</name>
     <message>
         <source>Import Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil importieren</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei:</translation>
     </message>
     <message>
         <source>Profile Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilart:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
 </context>
 <context>
     <name>InsertSilenceDialog</name>
     <message>
         <source>Insert Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille einfügen</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <source>The file cannot grow by %1 seconds: it would become longer than a file can be. Choose a shorter duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht um %1 Sekunden wachsen: Sie würde länger als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
     </message>
 </context>
 <context>
     <name>InstallYTDownloadDialog</name>
     <message>
         <source>Enable video downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Downloader einschalten</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftungsausschluss</translation>
     </message>
     <message>
         <source>Opening videos from the web will install and use the external program &lt;b&gt;yt-dl&lt;/b&gt; provided by the website &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. This will enable opening videos from &lt;a href=&quot;%2&quot;&gt;those websites&lt;/a&gt;.&lt;br/&gt;Talvik Software is not affiliated with yt-dl and makes no claims or guarantees about its availability, functionality, or safety. By proceeding, you agree that you will use this program at your own risk, including the risk that it may damage your computer or cause a loss of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Öffnen von Videos aus dem Web wird das externe Programm &lt;b&gt;yt-dl&lt;/b&gt; installiert und verwendet, das die Website &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; bereitstellt. Damit lassen sich Videos von &lt;a href=&quot;%2&quot;&gt;diesen Websites&lt;/a&gt; öffnen.&lt;br/&gt;Talvik Software steht in keiner Verbindung zu yt-dl und gibt keine Zusagen oder Garantien zu seiner Verfügbarkeit, Funktion oder Sicherheit. Wenn Sie fortfahren, erklären Sie sich damit einverstanden, dieses Programm auf eigenes Risiko zu verwenden, einschließlich des Risikos, dass es Ihren Computer beschädigt oder Daten verloren gehen.</translation>
     </message>
     <message>
         <source>While some video hosting websites allow the downloading of content from their site for personal use, others forbid the downloading of videos from their site in their terms of service. By proceeding, you agree to ensure compliance with the terms and conditions of all websites that you use at your own responsibility and risk. You also agree to take responsibility for ensuring your compliance with applicable laws in your local jurisdiction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Videoplattformen erlauben das Herunterladen ihrer Inhalte für den persönlichen Gebrauch, andere verbieten es in ihren Nutzungsbedingungen. Wenn Sie fortfahren, verpflichten Sie sich, die Bedingungen aller von Ihnen genutzten Websites in eigener Verantwortung und auf eigenes Risiko einzuhalten. Sie übernehmen außerdem die Verantwortung dafür, die an Ihrem Ort geltenden Gesetze einzuhalten.</translation>
     </message>
     <message>
         <source>I understand and agree to these terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe diese Bedingungen verstanden und stimme ihnen zu.</translation>
     </message>
 </context>
 <context>
@@ -1162,11 +1165,11 @@ but will also result in a larger file.</source>
     <name>LevelMeterSlider</name>
     <message>
         <source>Input Volume for &apos;%1&apos;: %.0f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangslautstärke für „%1“: %.0f%%</translation>
     </message>
     <message>
         <source>Enable monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Mithören einschalten</translation>
     </message>
 </context>
 <context>
@@ -3665,1358 +3668,1375 @@ Neue Linie einfügen</translation>
     <name>NavigationOptionsDialog</name>
     <message>
         <source>(require Control key to set Selection)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Strg-Taste zum Setzen der Auswahl nötig)</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
 </context>
 <context>
     <name>NavigationOptionsForm</name>
     <message>
         <source>Pointer &amp; Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiger und Auswahl</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Selection &amp; Pointer Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Einstellungen für Auswahl und Zeiger&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Pointer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigermodus</translation>
     </message>
     <message>
         <source>Keyboard Modifiers when Clicking</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatztasten beim Klicken</translation>
     </message>
     <message>
         <source>Lock Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl sperren</translation>
     </message>
     <message>
         <source>Enable Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwebeanzeige einschalten</translation>
     </message>
     <message>
         <source>(show Spectrum at mouse position)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Spektrum an der Mausposition anzeigen)</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Set Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl setzen</translation>
     </message>
     <message>
         <source>Move pointer slowly for more precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiger für mehr Genauigkeit langsam bewegen</translation>
     </message>
     <message>
         <source>Reverse snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrasten umkehren</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;main_navigation.html&quot;&gt;learn more&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;main_navigation.html&quot;&gt;mehr erfahren&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>NewVersionDialog</name>
     <message>
         <source>Check for new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach neuer Version suchen</translation>
     </message>
     <message>
         <source>&lt;qt&gt;Checking if a new version is available,&lt;br/&gt;please wait...&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;qt&gt;Es wird geprüft, ob eine neue Version verfügbar ist,&lt;br/&gt;bitte warten...&lt;/qt&gt;</translation>
     </message>
     <message>
         <source>Visit </source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchen Sie </translation>
     </message>
     <message>
         <source> to download the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>, um die neue Version herunterzuladen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>You already have the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben bereits die neueste Version (%1).</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source> to check for new version manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>, um manuell nach einer neuen Version zu suchen.</translation>
     </message>
     <message>
         <source>There was a problem while checking for a new version.
 Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Suchen nach einer neuen Version ist ein Problem aufgetreten.
+Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>NormalizeDialog</name>
     <message>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisieren</translation>
     </message>
     <message>
         <source>Normalizing time range </source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisiere Zeitbereich </translation>
     </message>
     <message>
         <source>Current maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Maximum:</translation>
     </message>
     <message>
         <source>Normalize maximum amplitude to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Amplitude normalisieren auf:</translation>
     </message>
     <message>
         <source>Normalizing time range %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitbereich %1 bis %2 wird normalisiert.</translation>
     </message>
 </context>
 <context>
     <name>NumericEditSpinBox</name>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source> dB</source>
-        <translation type="unfinished"></translation>
+        <translation> dB</translation>
     </message>
     <message>
         <source> cent</source>
-        <translation type="unfinished"></translation>
+        <translation> Cent</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
 </context>
 <context>
     <name>PlaybackSettingsDialog</name>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Playback Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Wiedergabeeinstellungen&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Select the instrument used by the Piano Keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Instrument wählen, das die Klaviatur spielt.</translation>
     </message>
     <message>
         <source>Piano Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavierinstrument:</translation>
     </message>
     <message>
         <source>Set the instrument used to play the Rovarezi Sliders.&lt;br/&gt;This can be one of the MIDI Instruments, or the Sine Wave Generator (the first entry in the list).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Instrument festlegen, mit dem die Rovarezi Sliders gespielt werden.&lt;br/&gt;Das kann eines der MIDI-Instrumente sein oder der Sinusgenerator (der erste Eintrag der Liste).</translation>
     </message>
     <message>
         <source>Rovarezi Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovarezi-Instrument:</translation>
     </message>
     <message>
         <source>Tone Generator Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke des Tongenerators:</translation>
     </message>
     <message>
         <source>Master Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtlautstärke:</translation>
     </message>
     <message>
         <source>Loop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe in Schleife</translation>
     </message>
     <message>
         <source>During playback, repeat the current selection or file in a loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Wiedergabe die aktuelle Auswahl oder Datei in einer Schleife wiederholen.</translation>
     </message>
     <message>
         <source>Select the wave device for playing back your recordings and for the Sine Wave Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wave-Gerät für die Wiedergabe Ihrer Aufnahmen und für den Sinusgenerator wählen.</translation>
     </message>
     <message>
         <source>Wave Output Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave-Ausgabegerät:</translation>
     </message>
     <message>
         <source>Test Wave Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave-Wiedergabe testen</translation>
     </message>
     <message>
         <source>Select the MIDI device for playing the instrument associated with the piano keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das MIDI-Gerät wählen, das das Instrument der Klaviatur spielt.</translation>
     </message>
     <message>
         <source>Test MIDI Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Wiedergabe testen</translation>
     </message>
     <message>
         <source>MIDI Output Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Ausgabegerät:</translation>
     </message>
     <message>
         <source>Select an external MIDI keyboard for driving the piano keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine externe MIDI-Tastatur wählen, die die Klaviertasten steuert.</translation>
     </message>
     <message>
         <source>MIDI Input Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Eingabegerät:</translation>
     </message>
     <message>
         <source>Set the volume for Tone Generator Playback: %.0f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke der Tongenerator-Wiedergabe festlegen: %.0f%%</translation>
     </message>
     <message>
         <source>Set the Master Volume for all audio playback: %.0f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtlautstärke für alle Audiowiedergaben festlegen: %.0f%%</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerDlg</name>
     <message>
         <source>Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Profileinstellungen</translation>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile:</translation>
     </message>
     <message>
         <source>Select profile from a list of existing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Profil aus der Liste der vorhandenen wählen.</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Apply the settings of the currently selected profile to the application.&lt;br/&gt;This is the same as selecting the profile from the list on the toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen des gewählten Profils auf das Programm anwenden.&lt;br/&gt;Das ist dasselbe, wie das Profil aus der Liste in der Symbolleiste zu wählen.</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu anlegen</translation>
     </message>
     <message>
         <source>Create new profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Profil anlegen.</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Rename the current profile, or save a copy under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Profil umbenennen oder eine Kopie unter einem neuen Namen speichern.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete the current profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Profil löschen.</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt</translation>
     </message>
     <message>
         <source>Make the current profile read-only to prevent it from being modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Profil schreibschützen, damit es nicht verändert wird.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Name of the currently selected  profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des gewählten Profils</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie:</translation>
     </message>
     <message>
         <source>Enter a category, or use the default category that is assigned based on the settings in this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kategorie eingeben oder die Standardkategorie verwenden, die sich aus den Einstellungen dieses Profils ergibt.</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Enter a description for this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Beschreibung für dieses Profil eingeben.</translation>
     </message>
     <message>
         <source>Shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel:</translation>
     </message>
     <message>
         <source>Enter a hotkey to activate this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tastenkürzel eingeben, das dieses Profil aktiviert.</translation>
     </message>
     <message>
         <source>Clear Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste entfernen</translation>
     </message>
     <message>
         <source>Remove the associated hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zugeordnete Tastenkürzel entfernen.</translation>
     </message>
     <message>
         <source>Types of settings to store:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu speichernde Einstellungen:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Import a profile from a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Profil aus einer Datei importieren.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Export the current profile to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Profil in eine Datei exportieren.</translation>
     </message>
     <message>
         <source>Check the settings to be stored in this profile. Consult the help manual for detailed descriptions of each option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen ankreuzen, die dieses Profil speichern soll. Ausführliche Beschreibungen jeder Option stehen im Handbuch.</translation>
     </message>
     <message>
         <source>Check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Write application settings to profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeinstellungen ins Profil schreiben</translation>
     </message>
     <message>
         <source>Save the selected application settings into the current profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Programmeinstellungen im aktuellen Profil speichern.</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Kategorie</translation>
     </message>
     <message>
         <source>Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil löschen</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ löschen?</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The settings from the profile &quot;%1&quot; could not be applied:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen aus dem Profil „%1“ konnten nicht angewendet werden:
+%2</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>The settings from the profile &quot;%1&quot; were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen aus dem Profil „%1“ wurden angewendet.</translation>
     </message>
     <message>
         <source>The current settings could not be saved into the profile
 &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Einstellungen konnten nicht im Profil
+„%1“ gespeichert werden:
+%2</translation>
     </message>
     <message>
         <source>The settings were stored in the profile &quot;%1&quot;, but the settings file could not be written:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden im Profil „%1“ abgelegt, aber die Einstellungsdatei konnte nicht geschrieben werden:
+%2</translation>
     </message>
     <message>
         <source>The current settings were saved into the profile
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Einstellungen wurden im Profil
+„%1“ gespeichert.</translation>
     </message>
     <message>
         <source>Create New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Profil anlegen</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Profil</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei importieren</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei exportieren</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; was written to the file
 &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ wurde in die Datei
+„%2“ geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>PropertyGrid::ColorEditor</name>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>
     <name>PropertyGrid::FontEditor</name>
     <message>
         <source>Select Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift wählen</translation>
     </message>
 </context>
 <context>
     <name>PropertyGrid::TreeBrowser</name>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaft</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Profil</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>Successfully imported the profile
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil
+„%1“ wurde importiert.</translation>
     </message>
     <message>
         <source>Profile already present</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil schon vorhanden</translation>
     </message>
     <message>
         <source>The profile in this file is already in the list as
 &quot;%1&quot;.
 It was selected; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil dieser Datei steht bereits als
+„%1“ in der Liste.
+Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The file %1 is empty; no profile was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist leer; es wurde kein Profil importiert.</translation>
     </message>
     <message>
         <source>The file %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Replace all settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen ersetzen?</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; holds all user settings and replaces every setting you have made. Apply it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ enthält alle Benutzereinstellungen und ersetzt jede Einstellung, die Sie vorgenommen haben. Jetzt anwenden?</translation>
     </message>
     <message>
         <source>The settings from the profile &quot;%1&quot; could not be applied:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen aus dem Profil „%1“ konnten nicht angewendet werden:
+%2</translation>
     </message>
     <message>
         <source>The settings from the profile &quot;%1&quot; were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen aus dem Profil „%1“ wurden angewendet.</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Kategorie</translation>
     </message>
     <message>
         <source>Settings Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsprofile</translation>
     </message>
     <message>
         <source>Rename / Copy Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil umbenennen / kopieren</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahr</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (s)</translation>
     </message>
     <message>
         <source>Time (m:s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (m:s)</translation>
     </message>
     <message>
         <source>Time (h:m:s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (h:m:s)</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz (Hz)</translation>
     </message>
     <message>
         <source>Intensity (dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität (dB)</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>First Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Resonanzfrequenz</translation>
     </message>
     <message>
         <source>Second Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Resonanzfrequenz</translation>
     </message>
     <message>
         <source>Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (ms)</translation>
     </message>
     <message>
         <source>Contact Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktquotient</translation>
     </message>
     <message>
         <source>intra-cycle time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit innerhalb der Periode</translation>
     </message>
     <message>
         <source>Vibrato Rate (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratofrequenz (Hz)</translation>
     </message>
     <message>
         <source>Vibrato Extent (ct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratoumfang (ct)</translation>
     </message>
     <message>
         <source>Error creating: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Anlegen: %1</translation>
     </message>
     <message>
         <source> * </source>
-        <translation type="unfinished"></translation>
+        <translation> * </translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsDialog</name>
     <message>
         <source>Set the input level for recording: %.0f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangspegel für die Aufnahme festlegen: %.0f%%</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsForm</name>
     <message>
         <source>Record right stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechten Stereokanal aufnehmen</translation>
     </message>
     <message>
         <source>32 Bit Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Ganzzahl</translation>
     </message>
     <message>
         <source>Display right stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechten Stereokanal anzeigen</translation>
     </message>
     <message>
         <source>4.5 GB Remaining (7 hours and 32 minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>4,5 GB frei (7 Stunden und 32 Minuten)</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Input Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabegerät:</translation>
     </message>
     <message>
         <source>Recording Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmepegel:</translation>
     </message>
     <message>
         <source>play back input while recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang während der Aufnahme wiedergeben</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>default settings for new recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen für neue Aufnahmen</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate:</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle:</translation>
     </message>
     <message>
         <source>Sample Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bittiefe:</translation>
     </message>
     <message>
         <source>settings currently in use</source>
-        <translation type="unfinished"></translation>
+        <translation>derzeit verwendete Einstellungen</translation>
     </message>
     <message>
         <source>Temp Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporärer Ordner:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Show advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen anzeigen</translation>
     </message>
     <message>
         <source>Recording Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarität der Aufnahme</translation>
     </message>
     <message>
         <source>invert audio polarity when recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiopolarität bei der Aufnahme umkehren</translation>
     </message>
     <message>
         <source>invert EGG polarity when recording</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Polarität bei der Aufnahme umkehren</translation>
     </message>
     <message>
         <source>Select the audio line from which to record the analyzer input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Audioeingang wählen, von dem die Analyse aufnimmt.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Sampling Rate = Measurable Frequency Range&lt;/span&gt;&lt;br/&gt;The number of amplitude measurements (samples) per second taken from the recording source.&lt;br/&gt;&lt;br/&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; A digital recording will not accurately measure frequencies above half of the sampling rate.&lt;br/&gt;For example, if the sampling rate is 11025 samples per second, then the analyzer can measure frequencies up to around 5500 Hz.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Abtastrate = messbarer Frequenzbereich&lt;/span&gt;&lt;br/&gt;Die Anzahl der Amplitudenmessungen (Samples) pro Sekunde, die von der Aufnahmequelle genommen werden.&lt;br/&gt;&lt;br/&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Hinweis:&lt;/span&gt; Eine digitale Aufnahme misst Frequenzen über der halben Abtastrate nicht genau.&lt;br/&gt;Bei einer Abtastrate von 11025 Samples pro Sekunde misst die Analyse zum Beispiel Frequenzen bis etwa 5500 Hz.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Channel Recording Format&lt;/b&gt;&lt;br/&gt;Determines if the recording is internally stored as mono or stereo.&lt;br/&gt;A mono signal can also be extracted from the left or right stereo channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kanalformat der Aufnahme&lt;/b&gt;&lt;br/&gt;Bestimmt, ob die Aufnahme intern als Mono oder Stereo gespeichert wird.&lt;br/&gt;Ein Monosignal kann auch aus dem linken oder rechten Stereokanal gewonnen werden.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Number of bits per sample&lt;/b&gt;&lt;br/&gt;16 bit is standard CD quality and is fine for direct analysis.&lt;br/&gt;24 and 32 bit can be used when the recording should be edited or amplified later, or when a very high dynamic range is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bits pro Sample&lt;/b&gt;&lt;br/&gt;16 Bit ist die übliche CD-Qualität und reicht für die direkte Analyse.&lt;br/&gt;24 und 32 Bit sind sinnvoll, wenn die Aufnahme später bearbeitet oder verstärkt werden soll oder ein sehr großer Dynamikumfang nötig ist.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Displayed Channel Format&lt;/b&gt;&lt;br/&gt;Determines how the current recording is displayed. For stereo recordings, you can display either channel separately, both channels mixed, or display them as audio and EGG.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Angezeigtes Kanalformat&lt;/b&gt;&lt;br/&gt;Bestimmt, wie die aktuelle Aufnahme angezeigt wird. Bei Stereoaufnahmen können Sie jeden Kanal einzeln, beide Kanäle gemischt oder sie als Audio und EGG anzeigen.</translation>
     </message>
     <message>
         <source>The folder where the incoming recorded data will be saved.&lt;br/&gt;Make sure you have enough remaining space there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner, in dem die eingehenden Aufnahmedaten gespeichert werden.&lt;br/&gt;Achten Sie darauf, dass dort genügend Platz frei ist.</translation>
     </message>
     <message>
         <source>Click to select the temp folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um den temporären Ordner zu wählen.</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsParent</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Recording Settings&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Aufnahmeeinstellungen&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
     <name>SaveProfileDialog</name>
     <message>
         <source>Write application settings to profile..</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeinstellungen ins Profil schreiben..</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil speichern</translation>
     </message>
     <message>
         <source>Profile Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilname:</translation>
     </message>
     <message>
         <source>Enter a new profile name, or select an existing profile to overwrite it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen neuen Profilnamen eingeben oder ein vorhandenes Profil zum Überschreiben wählen.</translation>
     </message>
     <message>
         <source>Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Profileinstellungen</translation>
     </message>
     <message>
         <source>Types of settings to store in this profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Profil zu speichernde Einstellungen:</translation>
     </message>
     <message>
         <source>Check the settings to be stored in this profile. Consult the help manual for detailed descriptions of each option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen ankreuzen, die dieses Profil speichern soll. Ausführliche Beschreibungen jeder Option stehen im Handbuch.</translation>
     </message>
     <message>
         <source>Time Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzoom</translation>
     </message>
     <message>
         <source>Inner Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Innere Fensteranordnung</translation>
     </message>
     <message>
         <source>Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseeinstellungen</translation>
     </message>
     <message>
         <source>Analyzer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseansicht</translation>
     </message>
     <message>
         <source>Spectrum Colormap</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbskala des Spektrums</translation>
     </message>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzskala</translation>
     </message>
     <message>
         <source>Rulers and Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzlinien und Filter</translation>
     </message>
     <message>
         <source>Slider Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglereinstellungen</translation>
     </message>
     <message>
         <source>Advanced Profile Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Profileinstellungen...</translation>
     </message>
     <message>
         <source>Edit and save a profile with a more advanced interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Profil in einer ausführlicheren Oberfläche bearbeiten und speichern</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Kategorie</translation>
     </message>
     <message>
         <source>User Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerprofil</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Please enter a name for the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Namen für das Profil ein.</translation>
     </message>
     <message>
         <source>Profile Name Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Namenskonflikt beim Profil</translation>
     </message>
     <message>
         <source>A read-only profile already exists with the name &apos;%1&apos;. Your profile will be automatically renamed to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits ein schreibgeschütztes Profil mit dem Namen „%1“. Ihr Profil wird automatisch in „%2“ umbenannt.</translation>
     </message>
     <message>
         <source>The current settings could not be saved into the profile
 &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Einstellungen konnten nicht im Profil
+„%1“ gespeichert werden:
+%2</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; was not saved: the settings file could not be written:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ wurde nicht gespeichert: Die Einstellungsdatei konnte nicht geschrieben werden:
+%2</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>The current application settings were saved into the profile
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Programmeinstellungen wurden im Profil
+„%1“ gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>ScaleOptionsDialog</name>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzskala</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Frequency Scale&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Frequenzskala&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Scale Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalenbereich</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished"></translation>
+        <translation>von:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>bis:</translation>
     </message>
     <message>
         <source>Set lowest displayed note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die tiefste angezeigte Note festlegen.</translation>
     </message>
     <message>
         <source>Set highest displayed note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die höchste angezeigte Note festlegen.</translation>
     </message>
     <message>
         <source>Lowest displayed frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefste angezeigte Frequenz</translation>
     </message>
     <message>
         <source>Highest displayed frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste angezeigte Frequenz</translation>
     </message>
     <message>
         <source>Frequency Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzdarstellung</translation>
     </message>
     <message>
         <source>linear</source>
-        <translation type="unfinished"></translation>
+        <translation>linear</translation>
     </message>
     <message>
         <source>Use the linear scale for frequencies and notes.&lt;br/&gt;All harmonics will have the same distance to each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lineare Skala für Frequenzen und Noten verwenden.&lt;br/&gt;Alle Teiltöne haben denselben Abstand zueinander.</translation>
     </message>
     <message>
         <source>logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>logarithmisch</translation>
     </message>
     <message>
         <source>Use the log scale for frequencies and notes.&lt;br/&gt;All keys on the piano will have the same size.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die logarithmische Skala für Frequenzen und Noten verwenden.&lt;br/&gt;Alle Klaviertasten sind gleich groß.</translation>
     </message>
     <message>
         <source>Musical Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten</translation>
     </message>
     <message>
         <source>show note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Notennamen anzeigen</translation>
     </message>
     <message>
         <source>show frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz anzeigen</translation>
     </message>
     <message>
         <source>Accidental:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen:</translation>
     </message>
     <message>
         <source>Use the sharp symbol as accidental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kreuz als Vorzeichen verwenden.</translation>
     </message>
     <message>
         <source>Use the flat symbol as accidental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das B als Vorzeichen verwenden.</translation>
     </message>
     <message>
         <source>Concert Pitch A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kammerton A:</translation>
     </message>
     <message>
         <source>Set the concert pitch that is used to calculate all note frequencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Kammerton festlegen, aus dem alle Notenfrequenzen berechnet werden.</translation>
     </message>
     <message>
         <source>Notation System:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenbezeichnung:</translation>
     </message>
     <message>
         <source>Select the notation system for the piano keys and note names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenbezeichnung für die Klaviertasten und Notennamen wählen.</translation>
     </message>
     <message>
         <source>draw note frequencies on analyzer view background</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenfrequenzen im Hintergrund der Analyseansicht zeichnen</translation>
     </message>
     <message>
         <source>Display lines that correspond to each well-tempered tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien für jeden Ton der gleichstufigen Stimmung anzeigen.</translation>
     </message>
     <message>
         <source>Color by Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Frequenz einfärben</translation>
     </message>
     <message>
         <source>Pitch Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhenlinie</translation>
     </message>
     <message>
         <source>Piano Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavierbeschriftung</translation>
     </message>
     <message>
         <source>Staff View Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten im Notensystem</translation>
     </message>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler</translation>
     </message>
     <message>
         <source>Frequency Colormap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbskala der Frequenzen:</translation>
     </message>
     <message>
         <source>Octave Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktavbeginn:</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
 </context>
 <context>
     <name>ScaleWidgetController</name>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
 </context>
 <context>
     <name>SearchBoxEdit</name>
     <message>
         <source>  &lt;search Markers&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>  &lt;Marker suchen&gt;</translation>
     </message>
 </context>
 <context>
     <name>SearchListBox</name>
     <message>
         <source>Marker texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Markertexte</translation>
     </message>
     <message>
         <source>File names</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen</translation>
     </message>
 </context>
 <context>
     <name>SendSupportRequestDialog</name>
     <message>
         <source>Send Support Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Support-Anfrage senden</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Send a message to &lt;span style=&quot; font-weight:600;&quot;&gt;Talvik Software&lt;/span&gt; along with your current &lt;a href=&quot;#settings&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;settings&lt;br/&gt;&lt;/span&gt;&lt;/a&gt;and &lt;a href=&quot;#logfile&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;log file&lt;/span&gt;&lt;/a&gt; of %1 to provide diagnostic information.&lt;/p&gt;&lt;p&gt;Please enter your name and contact email address, and a description&lt;br/&gt;of your problem, suggestion, or question.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine Nachricht an &lt;span style=&quot; font-weight:600;&quot;&gt;Talvik Software&lt;/span&gt; senden, zusammen mit Ihren aktuellen &lt;a href=&quot;#settings&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Einstellungen&lt;br/&gt;&lt;/span&gt;&lt;/a&gt;und der &lt;a href=&quot;#logfile&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Protokolldatei&lt;/span&gt;&lt;/a&gt; von %1 als Diagnoseinformation.&lt;/p&gt;&lt;p&gt;Bitte geben Sie Ihren Namen, Ihre E-Mail-Adresse und eine Beschreibung&lt;br/&gt;Ihres Problems, Vorschlags oder Ihrer Frage ein.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your message (Optional):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ihre Nachricht (optional):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Send crash report</source>
-        <translation type="unfinished"></translation>
+        <translation>Absturzbericht senden</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;%1 quit unexpectedly&lt;/h3&gt;&lt;p&gt;Please send a report to &lt;span style=&quot; font-weight:600;&quot;&gt;Talvik Software&lt;/span&gt; to help us fix this problem.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3&gt;%1 wurde unerwartet beendet&lt;/h3&gt;&lt;p&gt;Bitte senden Sie einen Bericht an &lt;span style=&quot; font-weight:600;&quot;&gt;Talvik Software&lt;/span&gt;, damit wir das Problem beheben können.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The %1 log file could not be found. Please run %2 again and try to reproduce the problem that you want to report to support. Then run this tool again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokolldatei von %1 wurde nicht gefunden. Bitte starten Sie %2 erneut und versuchen Sie, das Problem, das Sie dem Support melden möchten, noch einmal hervorzurufen. Starten Sie dann dieses Werkzeug erneut.</translation>
     </message>
     <message>
         <source>Invalid Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Eingabe</translation>
     </message>
     <message>
         <source>The %1 field is empty. Please enter your %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ ist leer. Bitte geben Sie Ihre %2 ein.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>email address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse</translation>
     </message>
     <message>
         <source>The email address you entered is invalid. Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebene E-Mail-Adresse ist ungültig. Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>These fields and files will be sent to the support service of Talvik Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Felder und Dateien werden an den Support von Talvik Software gesendet:</translation>
     </message>
     <message>
         <source>%1: the file %2 (%3 bytes)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Datei %2 (%3 Bytes)
+</translation>
     </message>
     <message>
         <source>Your home folder and user name are replaced in what is sent. Send now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Benutzerordner und Ihr Benutzername werden in den gesendeten Daten ersetzt. Jetzt senden?</translation>
     </message>
     <message>
         <source>Send Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Senden</translation>
     </message>
     <message>
         <source>No support server is configured in this build; nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Version ist kein Support-Server eingerichtet; es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>the support server address is no valid HTTPS host</source>
-        <translation type="unfinished"></translation>
+        <translation>die Adresse des Support-Servers ist kein gültiger HTTPS-Host</translation>
     </message>
     <message>
         <source>the server answered with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server antwortete mit dem Status %1</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>Your support request was successfully sent, thank you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Support-Anfrage wurde gesendet, vielen Dank.</translation>
     </message>
     <message>
         <source>&lt;qt&gt;There was an error sending the support request. Please check that you are connected to the internet and try again. If this error persists please email </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;qt&gt;Beim Senden der Support-Anfrage ist ein Fehler aufgetreten. Bitte prüfen Sie, ob Sie mit dem Internet verbunden sind, und versuchen Sie es erneut. Tritt der Fehler weiterhin auf, schreiben Sie bitte eine E-Mail an </translation>
     </message>
     <message>
         <source>.&lt;br/&gt;&lt;br/&gt;&lt;i&gt;Error msg (%1).&lt;/i&gt;&lt;/qt&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>.&lt;br/&gt;&lt;br/&gt;&lt;i&gt;Fehlermeldung (%1).&lt;/i&gt;&lt;/qt&gt;</translation>
     </message>
 </context>
 <context>
     <name>SetSelectionDialog</name>
     <message>
         <source>Set Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl festlegen</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode:</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
 </context>
 <context>
     <name>SetWindowSizeDialog</name>
     <message>
         <source>Set Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstergröße festlegen</translation>
     </message>
     <message>
         <source>HD: 1280x720</source>
-        <translation type="unfinished"></translation>
+        <translation>HD: 1280x720</translation>
     </message>
     <message>
         <source>Full HD: 1920x1080</source>
-        <translation type="unfinished"></translation>
+        <translation>Full HD: 1920x1080</translation>
     </message>
     <message>
         <source>Custom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe:</translation>
     </message>
 </context>
 <context>
     <name>SliderOptionsDialog</name>
     <message>
         <source>Rovarezi Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovarezi Sliders</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Rovarezi Sliders&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h2&gt;Rovarezi Sliders&lt;/h2&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>show sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler anzeigen</translation>
     </message>
     <message>
         <source>If checked, sliders will be shown on top of the spectrogram and spectrum.&lt;br/&gt;If unchecked, the sliders still exist, but won&apos;t be displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden die Regler über Spektrogramm und Spektrum angezeigt.&lt;br/&gt;Wenn nicht, bleiben die Regler erhalten, werden aber nicht angezeigt.</translation>
     </message>
     <message>
         <source>fixate sliders on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler am Bildschirm fixieren</translation>
     </message>
     <message>
         <source>If enabled, sliders will be fixated on the screen, even while the recording is scrolled.&lt;br/&gt;If disabled, sliders will be placed at specific times in the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eingeschaltet, bleiben die Regler am Bildschirm fixiert, auch wenn die Aufnahme weiterläuft.&lt;br/&gt;Wenn ausgeschaltet, stehen die Regler an bestimmten Zeiten der Aufnahme.</translation>
     </message>
     <message>
         <source>Number of overtone sliders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Obertonregler:</translation>
     </message>
     <message>
         <source>Number of overtone sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Obertonregler</translation>
     </message>
     <message>
         <source>Rovarezi Slider Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung der Rovarezi Sliders</translation>
     </message>
     <message>
         <source>hide middle labels</source>
-        <translation type="unfinished"></translation>
+        <translation>mittlere Beschriftungen ausblenden</translation>
     </message>
     <message>
         <source>If checked, only the fundamental and highest harmonic of a slider will be shown with notename and frequency.&lt;br/&gt;The other harmonics will only have their number shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden nur Grundton und höchster Teilton eines Reglers mit Notenname und Frequenz angezeigt.&lt;br/&gt;Die übrigen Teiltöne zeigen nur ihre Nummer.</translation>
     </message>
     <message>
         <source>If set, the sliders in the analyzer view will be made transparent so that the spectrogram underneath can shine through.&lt;br/&gt;&lt;span style=&quot;color:red&quot;&gt;&lt;b&gt;Caution:&lt;/b&gt; this can be slow on older computers.&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn gesetzt, werden die Regler in der Analyseansicht durchsichtig, sodass das Spektrogramm darunter durchscheint.&lt;br/&gt;&lt;span style=&quot;color:red&quot;&gt;&lt;b&gt;Achtung:&lt;/b&gt; Das kann auf älteren Computern langsam sein.&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz:</translation>
     </message>
     <message>
         <source>undertone octaves only</source>
-        <translation type="unfinished"></translation>
+        <translation>nur Untertöne im Oktavabstand</translation>
     </message>
     <message>
         <source>When set, show only those undertones that are an octave of the fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn gesetzt, werden nur die Untertöne gezeigt, die eine Oktave des Grundtons sind.</translation>
     </message>
     <message>
         <source>Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrasten</translation>
     </message>
     <message>
         <source>no snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Einrasten</translation>
     </message>
     <message>
         <source>Disable all snapping when moving sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verschieben der Regler nirgends einrasten.</translation>
     </message>
     <message>
         <source>snap to nearest musical note</source>
-        <translation type="unfinished"></translation>
+        <translation>an der nächsten Note einrasten</translation>
     </message>
     <message>
         <source>If set, sliders can only be moved on well-tempered tones.&lt;br/&gt;Hold ALT while moving sliders to reverse snapping behavior temporarily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn gesetzt, lassen sich die Regler nur auf Töne der gleichstufigen Stimmung ziehen.&lt;br/&gt;Halten Sie beim Ziehen ALT gedrückt, um das Einrasten vorübergehend umzukehren.</translation>
     </message>
     <message>
         <source>snap to nearest peak in spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>an der nächsten Spitze im Spektrum einrasten</translation>
     </message>
     <message>
         <source>When moving sliders, snap to the nearest spectral peak in the current recording at the current cursor pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Ziehen der Regler an der nächsten spektralen Spitze der aktuellen Aufnahme an der aktuellen Cursorposition einrasten.</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>highlight note borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Notengrenzen hervorheben</translation>
     </message>
     <message>
         <source>Draw the borders between notes in a brighter color for better visibility during editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grenzen zwischen den Noten heller zeichnen, damit sie beim Bearbeiten besser zu sehen sind.</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>play sliders during playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler bei der Wiedergabe spielen</translation>
     </message>
     <message>
         <source>&lt;b&gt;Slider Playback&lt;/b&gt;&lt;br/&gt;Play sliders during playback of the recording.&lt;br/&gt;This only works for sliders that are bound to the recording, and not for sliders that are fixated on the screen.&lt;br/&gt;&lt;br/&gt;Select top labels (highest overtone) and fundamental label to be played with the checkboxes below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Wiedergabe der Regler&lt;/b&gt;&lt;br/&gt;Die Regler während der Wiedergabe der Aufnahme mitspielen.&lt;br/&gt;Das gilt nur für Regler, die an die Aufnahme gebunden sind, nicht für Regler, die am Bildschirm fixiert sind.&lt;br/&gt;&lt;br/&gt;Mit den Kästchen unten wählen Sie, ob die oberste Beschriftung (höchster Oberton) und die Grundtonbeschriftung gespielt werden.</translation>
     </message>
     <message>
         <source>play top labels</source>
-        <translation type="unfinished"></translation>
+        <translation>oberste Beschriftung spielen</translation>
     </message>
     <message>
         <source>If enabled, when clicking on the fundamental tone of an overtone slider, the highest tone will be played together with the fundmental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eingeschaltet, wird beim Klick auf den Grundton eines Obertonreglers der höchste Ton zusammen mit dem Grundton gespielt.</translation>
     </message>
     <message>
         <source>play bottom labels</source>
-        <translation type="unfinished"></translation>
+        <translation>unterste Beschriftung spielen</translation>
     </message>
     <message>
         <source>If enabled, play the slider of the first harmonic (the fundamental) during slider playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eingeschaltet, wird bei der Wiedergabe der Regler der erste Teilton (der Grundton) gespielt.</translation>
     </message>
     <message>
         <source>play multiple sliders in stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>mehrere Regler in Stereo spielen</translation>
     </message>
     <message>
         <source>If enabled, play multiple slider in stereo. For example, if there are four sliders, the left two sliders will be played by the left channel, and the right two sliders will be played by the right channel.&lt;br/&gt;
 If not enabled, all sliders will be played together in mono.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eingeschaltet, werden mehrere Regler in Stereo gespielt. Bei vier Reglern zum Beispiel spielt der linke Kanal die beiden linken Regler und der rechte Kanal die beiden rechten.&lt;br/&gt;
+Wenn ausgeschaltet, werden alle Regler gemeinsam in Mono gespielt.</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Üben</translation>
     </message>
     <message>
         <source>set single slider when playing tones in other view</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelnen Regler setzen, wenn in einer anderen Ansicht Töne gespielt werden</translation>
     </message>
     <message>
         <source>This allows to practice single tones taken from a longer piece.&lt;br/&gt; When two views are active, and one view has only a single slider, clicking on a slider in the other view, or on the piano, will set the fundamental for the single slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>So lassen sich einzelne Töne aus einem längeren Stück üben.&lt;br/&gt; Sind zwei Ansichten aktiv und hat eine davon nur einen einzigen Regler, setzt ein Klick auf einen Regler in der anderen Ansicht oder auf die Klaviatur den Grundton dieses einzelnen Reglers.</translation>
     </message>
 </context>
 <context>
@@ -7236,277 +7256,277 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     <name>TextViewer</name>
     <message>
         <source>Text Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Textanzeige</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorDialog</name>
     <message>
         <source>Constant Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichbleibende Tonhöhe</translation>
     </message>
     <message>
         <source>Single Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelner Schritt</translation>
     </message>
     <message>
         <source>Major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdreiklang</translation>
     </message>
     <message>
         <source>Major scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Durtonleiter</translation>
     </message>
     <message>
         <source>Minor triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Molldreiklang</translation>
     </message>
     <message>
         <source>Minor scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Molltonleiter</translation>
     </message>
     <message>
         <source>Fifth + Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte + Quarte</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Sweep (linear)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiten (linear)</translation>
     </message>
     <message>
         <source>Sweep (log)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiten (logarithmisch)</translation>
     </message>
     <message>
         <source>Semitone steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbtonschritte</translation>
     </message>
     <message>
         <source>Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinuswelle</translation>
     </message>
     <message>
         <source>White Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißes Rauschen</translation>
     </message>
     <message>
         <source>Specify amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl angeben:</translation>
     </message>
     <message>
         <source>Up to maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum Maximum</translation>
     </message>
     <message>
         <source>Up to frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zur Frequenz:</translation>
     </message>
     <message>
         <source>Harmonic Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Reihe</translation>
     </message>
     <message>
         <source>Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktaven</translation>
     </message>
     <message>
         <source>Multiply by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplizieren mit:</translation>
     </message>
     <message>
         <source>Fundamental factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor des Grundtons:</translation>
     </message>
     <message>
         <source>Tilt (dB/Octave):</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigung (dB/Oktave):</translation>
     </message>
     <message>
         <source>dB/Rovarezi:</source>
-        <translation type="unfinished"></translation>
+        <translation>dB/Rovarezi:</translation>
     </message>
     <message>
         <source>Half intensity/Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe Intensität pro Oktave</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add overtones up to this frequency (or half the sampling rate, whichever is lower).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Obertöne bis zu dieser Frequenz hinzufügen (oder bis zur halben Abtastrate, wenn diese niedriger ist).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Each overtone will have the frequency of its predecessor multiplied by the entered factor. If the factor is 2.0, this is the same as selecting Octaves.&lt;/p&gt;&lt;p&gt;In mathematical terms:&lt;br/&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;factor*frequency(n-1)&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeder Oberton erhält die Frequenz seines Vorgängers, multipliziert mit dem eingegebenen Faktor. Ein Faktor von 2,0 entspricht der Auswahl „Oktaven“.&lt;/p&gt;&lt;p&gt;Als Formel:&lt;br/&gt;&lt;code&gt;Frequenz(n)&amp;nbsp;=&amp;nbsp;Faktor*Frequenz(n-1)&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Each overtone will have the frequency of the fundamental, multiplied by a factor and by the number of the overtone. If the factor is 1.0, this will generate the harmonic series. In other words, the factor sets the distance between consecutive overtones.&lt;/p&gt;&lt;p&gt;In mathematical terms:&lt;br/&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeder Oberton erhält die Frequenz des Grundtons, multipliziert mit einem Faktor und mit der Nummer des Obertons. Ein Faktor von 1,0 ergibt die harmonische Reihe. Der Faktor legt also den Abstand zwischen aufeinanderfolgenden Obertönen fest.&lt;/p&gt;&lt;p&gt;Als Formel:&lt;br/&gt;&lt;code&gt;Frequenz(n)&amp;nbsp;=&amp;nbsp;n*Faktor*Grundton&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorDialog2</name>
     <message>
         <source>Frequency (Pitch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz (Tonhöhe)</translation>
     </message>
     <message>
         <source>Irregularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßigkeit</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Unregelmäßigkeit&lt;/b&gt; auf die &lt;b&gt;Tonhöhe&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinuswelle</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &lt;b&gt;Sinuswelle&lt;/b&gt; auf die &lt;b&gt;Tonhöhe&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen &lt;b&gt;Verlauf&lt;/b&gt; auf die &lt;b&gt;Frequenz&lt;/b&gt; der&lt;br/&gt;&lt;b&gt;Sinuswelle&lt;/b&gt; auf der &lt;b&gt;Tonhöhe&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Unregelmäßigkeit&lt;/b&gt; auf die &lt;b&gt;Frequenz&lt;/b&gt; der&lt;br/&gt;&lt;b&gt;Sinuswelle&lt;/b&gt; auf der &lt;b&gt;Tonhöhe&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &lt;b&gt;Sinuswelle&lt;/b&gt; auf die &lt;b&gt;Frequenz&lt;/b&gt; der&lt;br/&gt;&lt;b&gt;Sinuswelle&lt;/b&gt; auf der &lt;b&gt;Tonhöhe&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen &lt;b&gt;Verlauf&lt;/b&gt; auf die &lt;b&gt;Amplitude&lt;/b&gt; der&lt;br/&gt;&lt;b&gt;Sinuswelle&lt;/b&gt; auf der &lt;b&gt;Tonhöhe&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Unregelmäßigkeit&lt;/b&gt; auf die &lt;b&gt;Amplitude&lt;/b&gt; der&lt;br/&gt;&lt;b&gt;Sinuswelle&lt;/b&gt; auf der &lt;b&gt;Tonhöhe&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &lt;b&gt;Sinuswelle&lt;/b&gt; auf die &lt;b&gt;Amplitude&lt;/b&gt; der&lt;br/&gt;&lt;b&gt;Sinuswelle&lt;/b&gt; auf der &lt;b&gt;Tonhöhe&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Amplitude (Volume)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude (Lautstärke)</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen &lt;b&gt;Verlauf&lt;/b&gt; auf die &lt;b&gt;Lautstärke&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Unregelmäßigkeit&lt;/b&gt; auf die &lt;b&gt;Lautstärke&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &lt;b&gt;Sinuswelle&lt;/b&gt; auf die &lt;b&gt;Lautstärke&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen &lt;b&gt;Verlauf&lt;/b&gt; auf die &lt;b&gt;Frequenz&lt;/b&gt; der&lt;br/&gt;&lt;b&gt;Sinuswelle&lt;/b&gt; auf der &lt;b&gt;Lautstärke&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Unregelmäßigkeit&lt;/b&gt; auf die &lt;b&gt;Frequenz&lt;/b&gt; der&lt;br/&gt;&lt;b&gt;Sinuswelle&lt;/b&gt; auf der &lt;b&gt;Lautstärke&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &lt;b&gt;Sinuswelle&lt;/b&gt; auf die &lt;b&gt;Frequenz&lt;/b&gt; der&lt;br/&gt;&lt;b&gt;Sinuswelle&lt;/b&gt; auf der &lt;b&gt;Lautstärke&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen &lt;b&gt;Verlauf&lt;/b&gt; auf die &lt;b&gt;Amplitude&lt;/b&gt; der&lt;br/&gt;&lt;b&gt;Sinuswelle&lt;/b&gt; auf der &lt;b&gt;Lautstärke&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Unregelmäßigkeit&lt;/b&gt; auf die &lt;b&gt;Amplitude&lt;/b&gt; der&lt;br/&gt;&lt;b&gt;Sinuswelle&lt;/b&gt; auf der &lt;b&gt;Lautstärke&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &lt;b&gt;Sinuswelle&lt;/b&gt; auf die &lt;b&gt;Amplitude&lt;/b&gt; der&lt;br/&gt;&lt;b&gt;Sinuswelle&lt;/b&gt; auf der &lt;b&gt;Lautstärke&lt;/b&gt; anwenden.</translation>
     </message>
     <message>
         <source>Effective Range: %1 Hz to %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirksamer Bereich: %1 Hz bis %2 Hz</translation>
     </message>
     <message>
         <source>Effective Range: %1 to %2 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirksamer Bereich: %1 bis %2 dB</translation>
     </message>
     <message>
         <source>Effective Range: %1 to %2 cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirksamer Bereich: %1 bis %2 Cent</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorDialogBase</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the online help for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Online-Hilfe zum Klanggenerator öffnen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Saved Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Profile</translation>
     </message>
     <message>
         <source>Fundamental &amp;&amp; Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundton &amp;&amp; Obertöne</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; contains resonances that will overwrite your current ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ enthält Resonanzen, die Ihre aktuellen überschreiben.</translation>
     </message>
     <message>
         <source>Keep current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle behalten</translation>
     </message>
     <message>
         <source>Load from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Profil laden</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
 </context>
 <context>
     <name>UndoRedoMenu</name>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message numerus="yes">
         <source>%1 %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Aktion</numerusform>
+            <numerusform>%1: %n Aktionen</numerusform>
         </translation>
     </message>
 </context>
@@ -7514,295 +7534,296 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     <name>UpdateInstaller</name>
     <message>
         <source>pkexec could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>pkexec konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>the administrator&apos;s permission was not given</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zustimmung des Administrators wurde nicht gegeben</translation>
     </message>
     <message>
         <source>the installation failed (exit code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Installation ist fehlgeschlagen (Exit-Code %1)</translation>
     </message>
     <message>
         <source>The update could not be downloaded: no temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update konnte nicht heruntergeladen werden: kein temporärer Ordner.</translation>
     </message>
     <message>
         <source>The update could not be prepared for installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update konnte nicht für die Installation vorbereitet werden.</translation>
     </message>
     <message>
         <source>The update was downloaded and verified, but cannot be installed from here.&lt;br/&gt;Please install %1 with your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update wurde heruntergeladen und geprüft, kann aber nicht von hier aus installiert werden.&lt;br/&gt;Bitte installieren Sie %1 mit Ihrer Paketverwaltung.</translation>
     </message>
     <message>
         <source>The update was not installed: %1.&lt;br/&gt;Sonvela keeps running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update wurde nicht installiert: %1.&lt;br/&gt;Sonvela läuft weiter.</translation>
     </message>
 </context>
 <context>
     <name>VibratoSettingsDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Vibrato view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratoansicht</translation>
     </message>
     <message>
         <source>&lt;b&gt;Vibrato view&lt;/b&gt;&lt;br/&gt;Display the vibrato view, which may contain the vibrato rate and/or extent.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vibratoansicht&lt;/b&gt;&lt;br/&gt;Die Vibratoansicht anzeigen, die Vibratofrequenz und/oder Vibratoumfang enthalten kann.</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished"></translation>
+        <translation>von:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>bis:</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Show mean pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Tonhöhe anzeigen</translation>
     </message>
     <message>
         <source>Show individual cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Zyklen anzeigen</translation>
     </message>
     <message>
         <source>Extrapolate half cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe Zyklen extrapolieren</translation>
     </message>
     <message>
         <source>Mean interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Intervall:</translation>
     </message>
     <message>
         <source>Peak threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenschwelle:</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>VideoSettingsPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme:</translation>
     </message>
     <message>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video aufnehmen</translation>
     </message>
     <message>
         <source>Camera preview only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Kameravorschau</translation>
     </message>
     <message>
         <source>Video Input Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Eingabegerät:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung:</translation>
     </message>
     <message>
         <source>Webcam Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Webcam-Einstellungen...</translation>
     </message>
     <message>
         <source>Portrait Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Show effective recording speed (Frames per Second)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächliche Aufnahmegeschwindigkeit anzeigen (Bilder pro Sekunde)</translation>
     </message>
 </context>
 <context>
     <name>VuvidizeZidavEzez</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Save Changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern?</translation>
     </message>
     <message>
         <source>Do you want to save the changes made to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Wav - uncompressed (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV – unkomprimiert (*.wav)</translation>
     </message>
     <message>
         <source>MP3 - lossy compression (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 – verlustbehaftet komprimiert (*.mp3)</translation>
     </message>
     <message>
         <source>Flac - lossless compression (*.flac)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC – verlustfrei komprimiert (*.flac)</translation>
     </message>
     <message>
         <source>Ogg - lossy compression (*.ogg *.oga)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg – verlustbehaftet komprimiert (*.ogg *.oga)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>The selected file is read-only and cannot be modified.
 Please pick a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei ist schreibgeschützt und kann nicht geändert werden.
+Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern</translation>
     </message>
     <message>
         <source>There was an error saving the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern der Datei ist ein Fehler aufgetreten: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>The file %1 could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Rovarezi Slider Layout Files (*.sv);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglerlayout-Dateien der Rovarezi Sliders (*.sv);;Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>
     <name>WelcomeDialogQNV</name>
     <message>
         <source>Sonvela 5 BETA</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonvela 5 BETA</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:FONT_SIZEpt;&quot;&gt;Welcome to &lt;strong&gt;APPNAME&lt;/strong&gt;.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Please select the initial layout of the program.&lt;br/&gt;You can always change this again later by clicking on &lt;strong&gt;Help / Select Window Layout&lt;/strong&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:FONT_SIZEpt;&quot;&gt;Willkommen bei &lt;strong&gt;APPNAME&lt;/strong&gt;.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Bitte wählen Sie die anfängliche Anordnung des Programms.&lt;br/&gt;Sie können sie später jederzeit über &lt;strong&gt;Hilfe / Fensteranordnung wählen&lt;/strong&gt; wieder ändern.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Log Layout&lt;br/&gt;&lt;/span&gt;• Logarithmic Frequency Scale&lt;br/&gt;• Spectrogram and Spectrum have same orientation&lt;br/&gt;• Show musical staff, piano, and fundamental pitch line&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Log-Anordnung&lt;br/&gt;&lt;/span&gt;• Logarithmische Frequenzskala&lt;br/&gt;• Spektrogramm und Spektrum gleich ausgerichtet&lt;br/&gt;• Notensystem, Klaviatur und Grundtonlinie anzeigen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Lin Layout&lt;br/&gt;&lt;/span&gt;• Linear Frequency Scale&lt;br/&gt;• Spectrogram and Spectrum have different orientations&lt;br/&gt;• Hide staff, piano, and fundamental pitch&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Lin-Anordnung&lt;br/&gt;&lt;/span&gt;• Lineare Frequenzskala&lt;br/&gt;• Spektrogramm und Spektrum unterschiedlich ausgerichtet&lt;br/&gt;• Notensystem, Klaviatur und Grundtonlinie ausblenden&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>WindowTable</name>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatur</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Notensystem</translation>
     </message>
     <message>
         <source>Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitskala</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>WaveViewScale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala der Wellenform</translation>
     </message>
     <message>
         <source>Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitätsskala</translation>
     </message>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzskala</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
     <message>
         <source>Analyzer Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysefenster</translation>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>Amplitude Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitudenskala</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogramm</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-Verlauf</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalen</translation>
     </message>
 </context>
 </TS>
