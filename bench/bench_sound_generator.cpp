@@ -1,8 +1,10 @@
 // The sound generator on one core: the default set (3 s, 12 harmonics) and a
 // 60 s, 48 kHz set with 200 harmonics and pitch and volume modulation,
 // reported as real-time factor (seconds of sound per second of rendering).
-// Goals: at least 200x and 10x. The allocation counters show that a block
-// after the first allocates nothing (all buffers are sized at set-up).
+// Goals: at least 200x and 40x (median of 5 repetitions:
+// --benchmark_repetitions=5). The allocation counters show that no block
+// allocates, a fresh generator's first block included (all buffers are sized
+// at set-up).
 #include "generator/GeneratedSoundSink.h"
 #include "generator/SoundGenerator.h"
 
@@ -99,21 +101,26 @@ static void BM_SoundGeneratorModulated60s(benchmark::State& state)
 }
 BENCHMARK(BM_SoundGeneratorModulated60s)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// Three 60 s blocks of the modulated set at a low rate: the second and third
-// block must allocate nothing.
+// Three 60 s blocks of the modulated set at a low rate in a fresh generator:
+// neither the first block after set-up nor the second and third may
+// allocate.
 static void BM_SoundGeneratorAllocationsAfterFirstBlock(benchmark::State& state)
 {
     const Options::ToneGeneratorOptions options = modulatedSet(180.0);
+    long firstAllocations = 0;
     long laterAllocations = 0;
     for (auto _ : state) {
         SoundGenerator generator;
         generator.setupForFile(options, 1, 8000.0);
+        const long beforeFirst = allocationCount.load();
         generator.renderBlock();
+        firstAllocations = allocationCount.load() - beforeFirst;
         const long before = allocationCount.load();
         while (generator.renderBlock() > 0) {
         }
         laterAllocations = allocationCount.load() - before;
     }
+    state.counters["allocations_in_first_block"] = firstAllocations;
     state.counters["allocations_after_first_block"] = laterAllocations;
 }
 BENCHMARK(BM_SoundGeneratorAllocationsAfterFirstBlock)->Unit(benchmark::kMillisecond)->Iterations(1);

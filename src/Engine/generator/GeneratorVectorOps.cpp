@@ -19,7 +19,20 @@ constexpr double pi = 3.14159265358979323846;
 // Adding and subtracting it rounds a double below 2^51 to the nearest integer.
 constexpr double roundingShift = 6755399441055744.0;
 
-inline double sineKernel(double x)
+#define SONVELA_KERNEL inline __attribute__((always_inline))
+#define SONVELA_AVX2_FMA __attribute__((target("avx2,fma")))
+
+// a * b + c, fused where the processor has FMA (the AVX2 build).
+template <bool fused>
+SONVELA_KERNEL double mulAdd(double a, double b, double c)
+{
+    if (fused)
+        return __builtin_fma(a, b, c);
+    return a * b + c;
+}
+
+template <bool fused>
+SONVELA_KERNEL double sineKernel(double x)
 {
     double turns = x * inverseTwoPi + roundingShift;
     turns -= roundingShift;
@@ -31,33 +44,142 @@ inline double sineKernel(double x)
     const double s = folded * folded;
     // Taylor series to x^17: error below 1e-13 on [0, pi/2].
     double p = 1.0 / 355687428096000.0;
-    p = p * s - 1.0 / 1307674368000.0;
-    p = p * s + 1.0 / 6227020800.0;
-    p = p * s - 1.0 / 39916800.0;
-    p = p * s + 1.0 / 362880.0;
-    p = p * s - 1.0 / 5040.0;
-    p = p * s + 1.0 / 120.0;
-    p = p * s - 1.0 / 6.0;
+    p = mulAdd<fused>(p, s, -1.0 / 1307674368000.0);
+    p = mulAdd<fused>(p, s, 1.0 / 6227020800.0);
+    p = mulAdd<fused>(p, s, -1.0 / 39916800.0);
+    p = mulAdd<fused>(p, s, 1.0 / 362880.0);
+    p = mulAdd<fused>(p, s, -1.0 / 5040.0);
+    p = mulAdd<fused>(p, s, 1.0 / 120.0);
+    p = mulAdd<fused>(p, s, -1.0 / 6.0);
     p = p * s;
-    return sign * (folded + folded * p);
+    return sign * mulAdd<fused>(folded, p, folded);
+}
+
+template <bool fused>
+SONVELA_KERNEL void sineLoop(double* values, int n)
+{
+    for (int i = 0; i < n; ++i)
+        values[i] = sineKernel<fused>(values[i]);
+}
+
+template <bool fused>
+SONVELA_KERNEL void addScaledSineLoop(const double* __restrict phases, double factor, double* __restrict out, int n)
+{
+    for (int i = 0; i < n; ++i)
+        out[i] = mulAdd<fused>(factor, sineKernel<fused>(phases[i]), out[i]);
+}
+
+template <bool fused>
+SONVELA_KERNEL void addScaledSineOfScaledPhaseLoop(const double* __restrict sums, double offset, double ratio,
+                                                   double factor, double* __restrict out, int n)
+{
+    for (int i = 0; i < n; ++i)
+        out[i] = mulAdd<fused>(factor, sineKernel<fused>(mulAdd<fused>(ratio, sums[i], offset)), out[i]);
+}
+
+template <bool fused>
+SONVELA_KERNEL void sineBelowNyquistLoop(const double* __restrict sums, const double* __restrict increments,
+                                         double offset, double ratio, double* __restrict out, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const double value = sineKernel<fused>(mulAdd<fused>(ratio, sums[i], offset));
+        out[i] = ratio * increments[i] < pi ? value : 0.0;
+    }
+}
+
+SONVELA_AVX2_FMA void sineAvx2(double* values, int n)
+{
+    sineLoop<true>(values, n);
+}
+
+SONVELA_AVX2_FMA void addScaledSineAvx2(const double* phases, double factor, double* out, int n)
+{
+    addScaledSineLoop<true>(phases, factor, out, n);
+}
+
+SONVELA_AVX2_FMA void addScaledSineOfScaledPhaseAvx2(const double* sums, double offset, double ratio, double factor,
+                                                     double* out, int n)
+{
+    addScaledSineOfScaledPhaseLoop<true>(sums, offset, ratio, factor, out, n);
+}
+
+SONVELA_AVX2_FMA void sineBelowNyquistAvx2(const double* sums, const double* increments, double offset,
+                                           double ratio, double* out, int n)
+{
+    sineBelowNyquistLoop<true>(sums, increments, offset, ratio, out, n);
+}
+
+// Every AVX2 processor but a few early VIA ones has FMA too; without both
+// the baseline loops run.
+bool processorHasAvx2Fma()
+{
+    static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return available;
 }
 } // namespace
 
 double fastSine(double x)
 {
-    return sineKernel(x);
+    return sineKernel<false>(x);
 }
 
 void sine(double* values, int n)
 {
-    for (int i = 0; i < n; ++i)
-        values[i] = sineKernel(values[i]);
+    if (processorHasAvx2Fma())
+        sineAvx2(values, n);
+    else
+        sineLoop<false>(values, n);
 }
 
 void addScaledSine(const double* phases, double factor, double* out, int n)
 {
-    for (int i = 0; i < n; ++i)
-        out[i] += factor * sineKernel(phases[i]);
+    if (processorHasAvx2Fma())
+        addScaledSineAvx2(phases, factor, out, n);
+    else
+        addScaledSineLoop<false>(phases, factor, out, n);
+}
+
+void addScaledSineOfScaledPhase(const double* sums, double offset, double ratio, double factor, double* out, int n)
+{
+    if (processorHasAvx2Fma())
+        addScaledSineOfScaledPhaseAvx2(sums, offset, ratio, factor, out, n);
+    else
+        addScaledSineOfScaledPhaseLoop<false>(sums, offset, ratio, factor, out, n);
+}
+
+void sineBelowNyquist(const double* sums, const double* increments, double offset, double ratio, double* out, int n)
+{
+    if (processorHasAvx2Fma())
+        sineBelowNyquistAvx2(sums, increments, offset, ratio, out, n);
+    else
+        sineBelowNyquistLoop<false>(sums, increments, offset, ratio, out, n);
+}
+
+void runningSum(const double* increments, double* sums, int n)
+{
+    if (n < 0)
+        return;
+    // Serial on purpose: every harmonic's phase is a multiple of this sum.
+    double sum = 0.0;
+    sums[0] = 0.0;
+    for (int i = 0; i < n; ++i) {
+        sum += increments[i];
+        sums[i + 1] = sum;
+    }
+}
+
+void range(const double* values, int n, double& lowest, double& highest)
+{
+    if (n <= 0)
+        return;
+    double low = values[0];
+    double high = values[0];
+    for (int i = 1; i < n; ++i) {
+        low = values[i] < low ? values[i] : low;
+        high = values[i] > high ? values[i] : high;
+    }
+    lowest = low;
+    highest = high;
 }
 
 void multiplyByCents(double* values, const double* cents, int n)

@@ -1,7 +1,9 @@
 #pragma once
 // The per-sample loops of the sound generator, written so that the compiler
-// vectorises them. Plain functions on caller-owned arrays of n values
-// (n <= 0 does nothing); none allocates, locks or throws.
+// vectorises them. The sine loops are built twice, for AVX2 with FMA and for
+// the SSE2 baseline, and the processor's features pick one once per process.
+// Plain functions on caller-owned arrays of n values (n <= 0 does nothing);
+// none allocates, locks or throws.
 namespace GeneratorVectorOps
 {
 
@@ -11,6 +13,18 @@ double fastSine(double x);
 void sine(double* values, int n);
 // out[i] += factor * sin(phases[i]).
 void addScaledSine(const double* phases, double factor, double* out, int n);
+// out[i] += factor * sin(offset + ratio * sums[i]): one harmonic of a
+// fundamental whose phase runs through sums.
+void addScaledSineOfScaledPhase(const double* sums, double offset, double ratio, double factor, double* out,
+                                int n);
+// out[i] = sin(offset + ratio * sums[i]) where ratio * increments[i] < pi
+// (below the Nyquist limit), 0 elsewhere.
+void sineBelowNyquist(const double* sums, const double* increments, double offset, double ratio, double* out,
+                      int n);
+// sums[0] = 0, sums[i + 1] = sums[i] + increments[i]: n + 1 values.
+void runningSum(const double* increments, double* sums, int n);
+// The smallest and largest value; unchanged for n <= 0.
+void range(const double* values, int n, double& lowest, double& highest);
 // values[i] *= 2^(cents[i] / 1200).
 void multiplyByCents(double* values, const double* cents, int n);
 void set(double* values, double value, int n);

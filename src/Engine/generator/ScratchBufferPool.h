@@ -1,8 +1,10 @@
 #pragma once
 // Temporary blocks for the renderer chain of one sound generator: one buffer
 // per nesting depth, so that a renderer whose child itself needs a temporary
-// gets a different one. Buffers keep their capacity from block to block, so
-// that once every depth has seen the largest block nothing is allocated.
+// gets a different one. Buffers are not cleared (a renderer writes its
+// temporary before reading it) and keep their capacity from block to block;
+// reserve sets the capacity of every buffer, so that once every depth has
+// been leased (an empty block does that) nothing is allocated.
 // Owned by the generator; used on its thread only.
 #include <memory>
 #include <vector>
@@ -10,8 +12,8 @@
 class ScratchBufferPool
 {
 public:
-    // Hands out the buffer of the current depth, sized to n values, for the
-    // lifetime of the lease; leases nest strictly.
+    // Hands out the buffer of the current depth, with room for n values,
+    // for the lifetime of the lease; leases nest strictly.
     class Lease
     {
     public:
@@ -28,10 +30,20 @@ public:
 
     // Back to depth 1; the buffers and their capacity are kept.
     void clear() { m_depth = 1; }
+    // Gives every buffer, present and future, room for n values.
+    void reserve(int n);
     int depth() const { return m_depth; }
     int bufferCount() const { return static_cast<int>(m_buffers.size()); }
 
 private:
-    std::vector<std::unique_ptr<std::vector<double>>> m_buffers;
+    struct Buffer
+    {
+        std::unique_ptr<double[]> values;
+        int capacity = 0;
+    };
+    static void grow(Buffer& buffer, int n);
+
+    std::vector<Buffer> m_buffers;
+    int m_capacity = 1;
     int m_depth = 1;
 };

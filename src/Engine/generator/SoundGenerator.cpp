@@ -18,6 +18,12 @@ namespace
 constexpr double twoPi = 2.0 * M_PI;
 constexpr double simpleSinePhase = 4.71238898038469; // 3 pi / 2: the cosine becomes a sine
 constexpr double blockSeconds = 60.0;
+// The harmonics of a block are summed chunk by chunk, so that the phase sums
+// and the output stay in the processor's cache while every harmonic of a
+// group adds to them; chunks are also the unit in which the Nyquist limit is
+// checked.
+constexpr int chunkLength = 1024;
+constexpr int groupSize = 16;
 // Irregularity of an amplitude is entered in percent and rendered in cents
 // of amplitude; cent targets (pitch, sine frequencies) take it as entered.
 constexpr double noiseAmplitudeScale = 12.0;
@@ -92,8 +98,6 @@ void SoundGenerator::clearChain()
     for (auto& source : m_noiseSources)
         source.reset();
     m_output.clear();
-    m_harmonicSignal.clear();
-    m_increments.clear();
     m_aboveNyquistStarts.clear();
     m_belowNyquistStarts.clear();
     m_piecePeaks.clear();
@@ -124,10 +128,17 @@ void SoundGenerator::prepare(double duration)
     m_blockCount = 0;
 
     const int blockSize = std::min(m_blockLength, std::max(m_totalSamples, 1));
-    m_output.assign(blockSize, 0.0);
-    m_harmonicSignal.assign(blockSize, 0.0);
-    m_increments.assign(blockSize, 0.0);
-    m_spacingBlock.reserve(blockSize);
+    m_output.resize(blockSize);
+    if (m_incrementCapacity < blockSize) {
+        m_increments.reset(new double[static_cast<std::size_t>(blockSize)]);
+        m_phaseSums.reset(new double[static_cast<std::size_t>(blockSize) + 1]);
+        m_incrementCapacity = blockSize;
+    }
+    const int chunkCount = (blockSize + chunkLength - 1) / chunkLength;
+    m_chunkLowest.resize(chunkCount);
+    m_chunkHighest.resize(chunkCount);
+    m_chunkSignal.resize(chunkLength);
+    m_group.reserve(groupSize);
     // Crossings alternate, so a block holds at most half as many of each.
     m_aboveNyquistStarts.reserve(blockSize / 2 + 1);
     m_belowNyquistStarts.reserve(blockSize / 2 + 1);
@@ -173,12 +184,24 @@ void SoundGenerator::prepare(double duration)
         m_spacingPolicy = std::make_unique<SpacingPolicyLacunarity>(m_options.lacunarity);
         break;
     case 3:
-        m_spacingPolicy = std::make_unique<SpacingPolicyDelta>(m_options.addFactor, &m_spacingBlock);
+        m_spacingPolicy = std::make_unique<SpacingPolicyDelta>(m_options.addFactor);
         break;
     default:
-        m_spacingPolicy = std::make_unique<SpacingPolicyDelta>(1.0, &m_spacingBlock);
+        m_spacingPolicy = std::make_unique<SpacingPolicyDelta>(1.0);
         break;
     }
+
+    // An empty block takes every lease of the chains once, so that the pool
+    // holds all its buffers before the first block: rendering allocates
+    // nothing from the first block on.
+    m_pool.reserve(blockSize);
+    m_pitchBase->render(m_increments.get(), 0);
+    if (m_pitchModifier)
+        m_pitchModifier->apply(m_increments.get(), 0);
+    if (m_amplitudeModifier)
+        m_amplitudeModifier->apply(m_output.data(), 0);
+    if (!m_whiteNoiseGenerator && (m_options.waveformType == 1 || m_options.breathiness > 0.0))
+        m_whiteNoiseGenerator = std::make_unique<std::mt19937>(m_seed);
 }
 
 void SoundGenerator::buildAmplitudeTable()
@@ -435,10 +458,25 @@ int SoundGenerator::renderHarmonics(GenerationProgressReporter* reporter)
         return 0;
     double* output = m_output.data();
     ops::set(output, 0.0, n);
+    double* increments = m_increments.get();
+    m_pitchBase->render(increments, n);
+    if (m_pitchModifier)
+        m_pitchModifier->apply(increments, n);
+    ops::runningSum(increments, m_phaseSums.get(), n);
+    const int chunkCount = (n + chunkLength - 1) / chunkLength;
+    double lowest = increments[0];
+    double highest = increments[0];
+    for (int chunk = 0; chunk < chunkCount; ++chunk) {
+        const int begin = chunk * chunkLength;
+        ops::range(increments + begin, std::min(chunkLength, n - begin), m_chunkLowest[chunk], m_chunkHighest[chunk]);
+        lowest = std::min(lowest, m_chunkLowest[chunk]);
+        highest = std::max(highest, m_chunkHighest[chunk]);
+    }
+
     const int rendered = m_harmonicCount - m_firstHarmonic;
     const double totalWork = static_cast<double>(m_totalSamples) * rendered;
+    m_group.clear();
     for (int entry = m_firstHarmonic, harmonic = 1; entry < m_harmonicCount; ++entry, ++harmonic) {
-        renderPhases(harmonic, entry, n);
         if (reporter) {
             const double remaining = static_cast<double>(m_remainingSamples) * rendered
                                      - static_cast<double>(harmonic - 1) * n;
@@ -448,76 +486,125 @@ int SoundGenerator::renderHarmonics(GenerationProgressReporter* reporter)
                 return 0;
             }
         }
-        const double amplitude = m_harmonicAmplitudes[entry];
-        if (m_aboveNyquistStarts.empty() && m_belowNyquistStarts.empty()) {
-            ops::addScaledSine(m_harmonicSignal.data(), amplitude, output, n);
-        } else {
-            ops::sine(m_harmonicSignal.data(), n);
-            applyNyquistRamps(n);
-            const double* signal = m_harmonicSignal.data();
-            for (int k = 0; k < n; ++k)
-                output[k] += amplitude * signal[k];
+        const HarmonicTerm term{m_harmonicPhases[entry], m_spacingPolicy->ratio(harmonic),
+                                m_harmonicAmplitudes[entry]};
+        // ratio * increment is monotonic in the increment, so the block's
+        // extremes tell whether every sample lies on one side of the limit.
+        const double top = term.ratio >= 0.0 ? term.ratio * highest : term.ratio * lowest;
+        const double bottom = term.ratio >= 0.0 ? term.ratio * lowest : term.ratio * highest;
+        if (top < M_PI) {
+            m_group.push_back(term);
+            if (static_cast<int>(m_group.size()) == groupSize)
+                renderHarmonicGroup(n);
+        } else if (!(bottom >= M_PI)) {
+            renderAcrossNyquist(term, n);
         }
+        // Wholly above the limit the harmonic would alias: silent, and not
+        // computed; its phase runs on all the same.
+        m_harmonicPhases[entry] = std::fmod(term.phase + term.ratio * m_phaseSums[n], twoPi);
     }
+    renderHarmonicGroup(n);
     m_position += n;
     m_remainingSamples -= n;
     m_lastBlockLength = n;
     return n;
 }
 
-void SoundGenerator::renderPhases(int harmonicNumber, int entry, int n)
+void SoundGenerator::renderHarmonicGroup(int n)
 {
-    double* increments = m_increments.data();
-    if (harmonicNumber == 1) {
-        m_pitchBase->render(increments, n);
-        if (m_pitchModifier)
-            m_pitchModifier->apply(increments, n);
-        m_spacingPolicy->prepare(increments, n);
-    } else {
-        m_spacingPolicy->next(increments, n);
+    double* output = m_output.data();
+    const double* sums = m_phaseSums.get();
+    for (int begin = 0; begin < n; begin += chunkLength) {
+        const int count = std::min(chunkLength, n - begin);
+        for (const HarmonicTerm& term : m_group)
+            ops::addScaledSineOfScaledPhase(sums + begin, term.phase, term.ratio, term.amplitude, output + begin,
+                                            count);
     }
-    m_aboveNyquistStarts.clear();
-    m_belowNyquistStarts.clear();
-    double* signal = m_harmonicSignal.data();
-    double phase = m_harmonicPhases[entry];
-    bool above = false;
-    for (int k = 0; k < n; ++k) {
-        const double increment = increments[k];
-        if (increment < M_PI) {
-            if (above) {
-                m_belowNyquistStarts.push_back(k);
-                above = false;
-            }
-            signal[k] = phase;
-        } else {
-            if (!above) {
-                m_aboveNyquistStarts.push_back(k);
-                above = true;
-            }
-            // Silence instead of an alias.
-            signal[k] = 0.0;
-        }
-        phase += increment;
-    }
-    m_harmonicPhases[entry] = std::fmod(phase, twoPi);
+    m_group.clear();
 }
 
-void SoundGenerator::applyNyquistRamps(int n)
+void SoundGenerator::findNyquistCrossings(double ratio, int n)
 {
-    const int length = m_nyquistRamp.length();
-    if (length <= 0)
-        return;
-    double* signal = m_harmonicSignal.data();
-    // Near the block's edges only the part of a ramp inside the block is used.
-    for (int f : m_aboveNyquistStarts) {
-        const int begin = std::max(f - length, 0);
-        for (int k = begin; k < f; ++k)
-            signal[k] *= m_nyquistRamp.falling(k - (f - length));
+    // A crossing up starts silence, one down ends it; the block starts as if
+    // below the limit.
+    m_aboveNyquistStarts.clear();
+    m_belowNyquistStarts.clear();
+    const double* increments = m_increments.get();
+    bool above = false;
+    for (int chunk = 0, begin = 0; begin < n; ++chunk, begin += chunkLength) {
+        const double low = ratio >= 0.0 ? ratio * m_chunkLowest[chunk] : ratio * m_chunkHighest[chunk];
+        const double high = ratio >= 0.0 ? ratio * m_chunkHighest[chunk] : ratio * m_chunkLowest[chunk];
+        if (high < M_PI) {
+            if (above)
+                m_belowNyquistStarts.push_back(begin);
+            above = false;
+        } else if (low >= M_PI) {
+            if (!above)
+                m_aboveNyquistStarts.push_back(begin);
+            above = true;
+        } else {
+            const int end = std::min(begin + chunkLength, n);
+            for (int k = begin; k < end; ++k) {
+                const bool below = ratio * increments[k] < M_PI;
+                if (below && above)
+                    m_belowNyquistStarts.push_back(k);
+                else if (!below && !above)
+                    m_aboveNyquistStarts.push_back(k);
+                above = !below;
+            }
+        }
     }
-    for (int f : m_belowNyquistStarts) {
-        const int end = std::min(f + length, n);
-        for (int k = f; k < end; ++k)
-            signal[k] *= m_nyquistRamp.rising(k - f);
+}
+
+void SoundGenerator::renderAcrossNyquist(const HarmonicTerm& term, int n)
+{
+    findNyquistCrossings(term.ratio, n);
+    double* output = m_output.data();
+    const double* sums = m_phaseSums.get();
+    const double* increments = m_increments.get();
+    double* signal = m_chunkSignal.data();
+    const int length = m_nyquistRamp.length();
+    const std::vector<int>& falls = m_aboveNyquistStarts;
+    const std::vector<int>& rises = m_belowNyquistStarts;
+    std::size_t firstFall = 0;
+    std::size_t firstRise = 0;
+    for (int chunk = 0, begin = 0; begin < n; ++chunk, begin += chunkLength) {
+        const int end = std::min(begin + chunkLength, n);
+        const double low = term.ratio >= 0.0 ? term.ratio * m_chunkLowest[chunk] : term.ratio * m_chunkHighest[chunk];
+        const double high
+            = term.ratio >= 0.0 ? term.ratio * m_chunkHighest[chunk] : term.ratio * m_chunkLowest[chunk];
+        if (low >= M_PI)
+            continue;
+        // A ramp fades the harmonic out over the length before silence
+        // starts at f, and in over the length after it ends at g; near the
+        // block's edges only the part inside the block is used.
+        while (firstFall < falls.size() && falls[firstFall] <= begin)
+            ++firstFall;
+        while (firstRise < rises.size() && rises[firstRise] + length <= begin)
+            ++firstRise;
+        const bool fallsHere = length > 0 && firstFall < falls.size() && falls[firstFall] - length < end;
+        const bool risesHere = length > 0 && firstRise < rises.size() && rises[firstRise] < end;
+        if (high < M_PI && !fallsHere && !risesHere) {
+            ops::addScaledSineOfScaledPhase(sums + begin, term.phase, term.ratio, term.amplitude, output + begin,
+                                            end - begin);
+            continue;
+        }
+        const int count = end - begin;
+        ops::sineBelowNyquist(sums + begin, increments + begin, term.phase, term.ratio, signal, count);
+        if (length > 0) {
+            for (std::size_t i = firstFall; i < falls.size() && falls[i] - length < end; ++i) {
+                const int f = falls[i];
+                for (int k = std::max(f - length, begin); k < std::min(f, end); ++k)
+                    signal[k - begin] *= m_nyquistRamp.falling(k - (f - length));
+            }
+            for (std::size_t i = firstRise; i < rises.size() && rises[i] < end; ++i) {
+                const int g = rises[i];
+                for (int k = std::max(g, begin); k < std::min(g + length, end); ++k)
+                    signal[k - begin] *= m_nyquistRamp.rising(k - g);
+            }
+        }
+        for (int k = 0; k < count; ++k)
+            output[begin + k] += term.amplitude * signal[k];
     }
 }
 

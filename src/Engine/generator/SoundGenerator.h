@@ -91,10 +91,18 @@ private:
     RendererPointer collectGroup(int groupRow, RendererPointer& linearGradient);
     RendererPointer noiseRenderer(int targetKey);
 
+    struct HarmonicTerm
+    {
+        double phase;
+        double ratio;
+        double amplitude;
+    };
+
     int renderHarmonics(GenerationProgressReporter* reporter);
     int renderWhiteNoise();
-    void renderPhases(int harmonicNumber, int entry, int n);
-    void applyNyquistRamps(int n);
+    void renderHarmonicGroup(int n);
+    void renderAcrossNyquist(const HarmonicTerm& term, int n);
+    void findNyquistCrossings(double ratio, int n);
     double normalDeviate();
     void measurePeaks(int n);
     void applySoundFades(int n);
@@ -125,9 +133,17 @@ private:
     std::array<std::unique_ptr<CoherentNoiseSource>, Options::recordKeyCount> m_noiseSources;
 
     std::vector<double> m_output;
-    std::vector<double> m_harmonicSignal;
-    std::vector<double> m_increments;
-    std::vector<double> m_spacingBlock;
+    // The fundamental's phase increments of the block and their running sum
+    // (one more value): harmonic h's phase is its start plus ratio(h) times
+    // the sum. Not value-initialised: each block writes them first.
+    std::unique_ptr<double[]> m_increments;
+    std::unique_ptr<double[]> m_phaseSums;
+    int m_incrementCapacity = 0;
+    // The smallest and largest increment of each chunk of the block.
+    std::vector<double> m_chunkLowest;
+    std::vector<double> m_chunkHighest;
+    std::vector<double> m_chunkSignal;
+    std::vector<HarmonicTerm> m_group;
     std::vector<double> m_harmonicPhases;
     std::vector<double> m_harmonicAmplitudes;
     std::vector<int> m_aboveNyquistStarts;

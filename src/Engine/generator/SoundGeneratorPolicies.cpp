@@ -318,27 +318,14 @@ void MultiplyVector::apply(double* block, int n)
 
 SpacingPolicy::~SpacingPolicy() = default;
 
-SpacingPolicyDelta::SpacingPolicyDelta(double delta, std::vector<double>* spacingBlock)
+SpacingPolicyDelta::SpacingPolicyDelta(double delta)
     : m_delta(delta)
-    , m_spacingBlock(spacingBlock)
 {
 }
 
-void SpacingPolicyDelta::prepare(const double* increments, int n)
+double SpacingPolicyDelta::ratio(int harmonicNumber) const
 {
-    if (n <= 0)
-        return;
-    m_spacingBlock->resize(static_cast<std::size_t>(n));
-    double* spacing = m_spacingBlock->data();
-    for (int k = 0; k < n; ++k)
-        spacing[k] = increments[k];
-    if (m_delta != 1.0)
-        ops::scale(spacing, m_delta, n);
-}
-
-void SpacingPolicyDelta::next(double* increments, int n)
-{
-    ops::add(increments, m_spacingBlock->data(), n);
+    return 1.0 + (harmonicNumber - 1) * m_delta;
 }
 
 SpacingPolicyLacunarity::SpacingPolicyLacunarity(double factor)
@@ -346,11 +333,9 @@ SpacingPolicyLacunarity::SpacingPolicyLacunarity(double factor)
 {
 }
 
-void SpacingPolicyLacunarity::prepare(const double*, int) {}
-
-void SpacingPolicyLacunarity::next(double* increments, int n)
+double SpacingPolicyLacunarity::ratio(int harmonicNumber) const
 {
-    ops::scale(increments, m_factor, n);
+    return std::pow(m_factor, harmonicNumber - 1);
 }
 
 } // namespace SoundGeneratorPolicies

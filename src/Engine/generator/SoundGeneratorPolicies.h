@@ -3,8 +3,8 @@
 // into a block of doubles (constant, gradients, step curve, coherent noise,
 // sine waves) and modifiers that change a block in place (multiply by a
 // constant or another curve, turn summed cent offsets into a factor), plus
-// the two spacing policies that derive each overtone's phase increments from
-// the fundamental's.
+// the two spacing policies that give each overtone's frequency as a multiple
+// of the fundamental's.
 //
 // Curves are evaluated sample by sample; every curve that depends on the
 // position in the sound keeps a counter, so a curve rendered in several
@@ -230,37 +230,31 @@ private:
     RendererPointer m_inner;
 };
 
-// Turns harmonic h's phase increments into harmonic h+1's.
+// The ratio of harmonic h's frequency to the fundamental's (harmonic 1).
 class SpacingPolicy
 {
 public:
     virtual ~SpacingPolicy();
-    // After the fundamental's increments of the block are in `increments`.
-    virtual void prepare(const double* increments, int n) = 0;
-    virtual void next(double* increments, int n) = 0;
+    virtual double ratio(int harmonicNumber) const = 0;
 };
 
-// Harmonic h gets (1 + (h - 1) * delta) times the fundamental's increment.
+// Harmonic h at 1 + (h - 1) * delta times the fundamental.
 class SpacingPolicyDelta : public SpacingPolicy
 {
 public:
-    // spacingBlock: the generator's buffer of the delta increments.
-    SpacingPolicyDelta(double delta, std::vector<double>* spacingBlock);
-    void prepare(const double* increments, int n) override;
-    void next(double* increments, int n) override;
+    explicit SpacingPolicyDelta(double delta);
+    double ratio(int harmonicNumber) const override;
 
 private:
     double m_delta;
-    std::vector<double>* m_spacingBlock;
 };
 
-// Harmonic h gets factor^(h - 1) times the fundamental's increment.
+// Harmonic h at factor^(h - 1) times the fundamental.
 class SpacingPolicyLacunarity : public SpacingPolicy
 {
 public:
     explicit SpacingPolicyLacunarity(double factor);
-    void prepare(const double* increments, int n) override;
-    void next(double* increments, int n) override;
+    double ratio(int harmonicNumber) const override;
 
 private:
     double m_factor;

@@ -1,8 +1,10 @@
 // What renders on the audio thread must neither allocate nor free: the sine
 // voices (attack, glide, release to removal, mono and stereo), the sine-tone
-// player's fill and the recorder's hand-over. This program's operator new and
+// player's fill and the recorder's hand-over. The sound generator sizes all
+// its buffers at set-up, so its blocks, the first included, use no heap. This program's operator new and
 // delete count the calls made on the calling thread while a test watches.
 #include "generator/SineVoiceBank.h"
+#include "generator/SoundGenerator.h"
 #include "generator/ToneGeneratorRecorder.h"
 #include "generator/WavePlayerAdapter.h"
 
@@ -116,4 +118,36 @@ TEST(GeneratorNoAllocation, PlayerFillAndRecorderHandOverUseNoHeap)
     }
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(client.bytes, 100L * 256 * 2);
+}
+
+TEST(GeneratorNoAllocation, SoundGeneratorBlocksUseNoHeapFromTheFirstOn)
+{
+    // Pitch and volume modulation with a sine on the vibrato's frequency:
+    // the deepest chain of temporaries; breath noise; white noise.
+    Options::ToneGeneratorOptions modulated;
+    modulated.duration = 130.0; // three blocks at 400 Hz
+    modulated.numHarmonics = 30;
+    modulated.fundamentalFrom = 6.0;
+    modulated.fundamentalTo = 12.0;
+    modulated.fundamentalType = 1;
+    modulated.breathiness = 5.0;
+    modulated.setModifierEnabled(Options::pitchSineRow, true);
+    modulated.noiseParams[Options::targetPitch].enabled = true;
+    modulated.setModifierEnabled(Options::volumeSineRow, true);
+    modulated.setModifierEnabled(12, true);
+    modulated.setModifierEnabled(6, true);
+    Options::ToneGeneratorOptions noise;
+    noise.duration = 1.0;
+    noise.waveformType = 1;
+    for (const Options::ToneGeneratorOptions* set : {&modulated, &noise})
+    {
+        SoundGenerator generator;
+        generator.setupForFile(*set, 3, 400.0);
+        HeapWatch watch;
+        int blocks = 0;
+        while (generator.renderBlock() > 0)
+            ++blocks;
+        EXPECT_EQ(watch.calls(), 0) << "over " << blocks << " blocks";
+        EXPECT_TRUE(generator.complete());
+    }
 }

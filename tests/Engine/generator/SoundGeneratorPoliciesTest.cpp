@@ -83,17 +83,10 @@ TEST(SoundGeneratorPolicies, SineWavesKeepTheirPhase)
 
 TEST(SoundGeneratorPolicies, SpacingPolicies)
 {
-    std::vector<double> spacing;
-    std::vector<double> increments(4, 0.1);
-    SpacingPolicyDelta delta(0.5, &spacing);
-    delta.prepare(increments.data(), 4);
-    delta.next(increments.data(), 4);
-    delta.next(increments.data(), 4);
-    EXPECT_NEAR(increments[3], 0.1 * (1.0 + 2 * 0.5), 1e-15) << "harmonic 3 at 1 + 2 delta";
-    std::vector<double> octave(4, 0.1);
-    SpacingPolicyLacunarity lacunarity(2.0);
-    lacunarity.prepare(octave.data(), 4);
-    lacunarity.next(octave.data(), 4);
-    lacunarity.next(octave.data(), 4);
-    EXPECT_NEAR(octave[0], 0.4, 1e-15);
+    const SpacingPolicyDelta delta(0.5);
+    EXPECT_DOUBLE_EQ(delta.ratio(1), 1.0) << "the fundamental";
+    EXPECT_DOUBLE_EQ(delta.ratio(3), 1.0 + 2 * 0.5) << "harmonic 3 at 1 + 2 delta";
+    const SpacingPolicyLacunarity octaves(2.0);
+    EXPECT_DOUBLE_EQ(octaves.ratio(1), 1.0);
+    EXPECT_DOUBLE_EQ(octaves.ratio(3), 4.0);
 }

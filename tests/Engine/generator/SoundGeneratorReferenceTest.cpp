@@ -7,7 +7,7 @@
 // the same sound to within float rounding.
 //
 // To store a rendering again after an intended change of the sound, run
-//   SONVELA_WRITE_GENERATOR_REFERENCE=<folder> test_engine_generator \
+//   SONVELA_WRITE_GENERATOR_REFERENCE=<folder> test_engine_generator
 //     --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Write*'
 #include "generator/GeneratedSoundSink.h"
 #include "generator/SoundGenerator.h"
@@ -192,9 +192,9 @@ TEST(SoundGeneratorReference, RendersTheStoredSoundOfEverySet)
                 where = k;
             }
         }
-        // The sounds peak at 1: a few steps of a float's 6e-8 at full scale
+        // The sounds peak at 1: four steps of a float at full scale (6e-8)
         // allow for summing the phases in another order, nothing more.
-        EXPECT_LE(largestDifference, 5e-7) << "at sample " << where;
+        EXPECT_LE(largestDifference, 2.5e-7) << "at sample " << where;
     }
 }
 
