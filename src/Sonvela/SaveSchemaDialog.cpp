@@ -28,15 +28,6 @@
 
 namespace
 {
-QString formText(const char* text)
-{
-    return QCoreApplication::translate("SaveSchemaDialogForm", text);
-}
-
-QString dialogText(const char* text)
-{
-    return QCoreApplication::translate("SaveSchemaDialog", text);
-}
 } // namespace
 
 SaveSchemaDialog::SaveSchemaDialog(const std::string& name, const std::string& description,
@@ -78,24 +69,24 @@ void SaveSchemaDialog::buildForm()
 {
     setObjectName(QStringLiteral("SaveSchemaDialogForm"));
     resize(436, 297);
-    setWindowTitle(formText("Save Profile"));
+    setWindowTitle(QCoreApplication::translate("SaveSchemaDialogForm", "Save Profile"));
 
     auto* layout = new QVBoxLayout(this);
 
     auto* form = new QFormLayout;
-    nameLabel = new QLabel(formText("Name:"), this);
+    nameLabel = new QLabel(QCoreApplication::translate("SaveSchemaDialogForm", "Name:"), this);
     nameLabel->setObjectName(QStringLiteral("label_2"));
-    schemaName = new QLineEdit(formText("Sample edit box"), this);
+    schemaName = new QLineEdit(QCoreApplication::translate("SaveSchemaDialogForm", "Sample edit box"), this);
     schemaName->setObjectName(QStringLiteral("m_schemaName"));
     schemaName->setMinimumWidth(325);
     schemaName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     form->addRow(nameLabel, schemaName);
-    descriptionLabel = new QLabel(formText("Description:"), this);
+    descriptionLabel = new QLabel(QCoreApplication::translate("SaveSchemaDialogForm", "Description:"), this);
     descriptionLabel->setObjectName(QStringLiteral("m_descriptionLabel"));
     schemaDescription = new QLineEdit(this);
     schemaDescription->setObjectName(QStringLiteral("m_schemaDescription"));
     form->addRow(descriptionLabel, schemaDescription);
-    categoryLabel = new QLabel(formText("Category:"), this);
+    categoryLabel = new QLabel(QCoreApplication::translate("SaveSchemaDialogForm", "Category:"), this);
     categoryLabel->setObjectName(QStringLiteral("m_categoryLabel"));
     categoryEdit = new QLineEdit(this);
     categoryEdit->setObjectName(QStringLiteral("m_category"));
@@ -106,18 +97,18 @@ void SaveSchemaDialog::buildForm()
     overwritePanel->setObjectName(QStringLiteral("overwritePanel"));
     auto* overwriteLayout = new QHBoxLayout(overwritePanel);
     overwriteLayout->setContentsMargins(0, 0, 0, 0);
-    overwriteExistingControl = new QCheckBox(formText("overwrite existing"), overwritePanel);
+    overwriteExistingControl = new QCheckBox(QCoreApplication::translate("SaveSchemaDialogForm", "overwrite existing"), overwritePanel);
     overwriteExistingControl->setObjectName(QStringLiteral("m_overwriteExistingControl"));
     overwriteLayout->addWidget(overwriteExistingControl);
     overwriteLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addWidget(overwritePanel);
 
-    groupBox = new QGroupBox(formText("Save Action"), this);
+    groupBox = new QGroupBox(QCoreApplication::translate("SaveSchemaDialogForm", "Save Action"), this);
     groupBox->setObjectName(QStringLiteral("m_groupBox"));
     auto* groupLayout = new QVBoxLayout(groupBox);
-    renameAction = new QRadioButton(formText("Rename"), groupBox);
+    renameAction = new QRadioButton(QCoreApplication::translate("SaveSchemaDialogForm", "Rename"), groupBox);
     renameAction->setObjectName(QStringLiteral("m_renameAction"));
-    copyAction = new QRadioButton(formText("Copy"), groupBox);
+    copyAction = new QRadioButton(QCoreApplication::translate("SaveSchemaDialogForm", "Copy"), groupBox);
     copyAction->setObjectName(QStringLiteral("m_copyAction"));
     groupLayout->addWidget(renameAction);
     groupLayout->addWidget(copyAction);
@@ -125,7 +116,7 @@ void SaveSchemaDialog::buildForm()
 
     auto* exportLayout = new QHBoxLayout;
     exportLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    exportToFileButton = new QPushButton(formText("Export to file"), this);
+    exportToFileButton = new QPushButton(QCoreApplication::translate("SaveSchemaDialogForm", "Export to file"), this);
     exportToFileButton->setObjectName(QStringLiteral("m_exportToFileButton"));
     exportToFileButton->setAutoDefault(false);
     exportLayout->addWidget(exportToFileButton);
@@ -170,12 +161,12 @@ void SaveSchemaDialog::forceCopy()
 void SaveSchemaDialog::setDialogTitle(QWidget* widget, bool isNew)
 {
     if (widget)
-        widget->setWindowTitle(isNew ? dialogText("Create New Profile") : dialogText("Rename / Copy Profile"));
+        widget->setWindowTitle(isNew ? QCoreApplication::translate("SaveSchemaDialog", "Create New Profile") : QCoreApplication::translate("SaveSchemaDialog", "Rename / Copy Profile"));
 }
 
 QString SaveSchemaDialog::fileFilter()
 {
-    return dialogText("%1 Settings (*.svpr *.sv);;All Files (*.*)").arg(QStringLiteral("Sonvela"));
+    return QCoreApplication::translate("SaveSchemaDialog", "%1 Settings (*.svpr *.sv);;All Files (*.*)").arg(QStringLiteral("Sonvela"));
 }
 
 QString SaveSchemaDialog::getName() const
@@ -204,7 +195,7 @@ void SaveSchemaDialog::tryToSave()
         accept();
         return;
     }
-    showWarning(dialogText("Error"), dialogText("Please select a Save Action before trying to save the new profile."));
+    showWarning(QCoreApplication::translate("SaveSchemaDialog", "Error"), QCoreApplication::translate("SaveSchemaDialog", "Please select a Save Action before trying to save the new profile."));
 }
 
 void SaveSchemaDialog::OnBnClickedRename()
@@ -221,7 +212,7 @@ void SaveSchemaDialog::OnBnClickedExportToFile()
 {
     if (!exportItem)
         return;
-    const QString path = askExportPath(dialogText("Export File"), schemaName->text(), fileFilter());
+    const QString path = askExportPath(QCoreApplication::translate("SaveSchemaDialog", "Export File"), schemaName->text(), fileFilter());
     if (path.isEmpty())
         return;
     try {
@@ -242,16 +233,16 @@ void SaveSchemaDialog::OnBnClickedExportToFile()
             exportItem->saveToFile(fileName.constData(), nullptr, nameText.c_str());
         }
     } catch (const NMException& error) {
-        showWarning(dialogText("Error"), QString::fromUtf8(error.what()));
+        showWarning(QCoreApplication::translate("SaveSchemaDialog", "Error"), QString::fromUtf8(error.what()));
         return;
     } catch (const std::exception& error) {
-        showWarning(dialogText("Error"), QString::fromUtf8(error.what()));
+        showWarning(QCoreApplication::translate("SaveSchemaDialog", "Error"), QString::fromUtf8(error.what()));
         return;
     }
     revealExportedFile(path);
-    const QString message = dialogText("The profile was written to the file\n\"%1\".").arg(path);
+    const QString message = QCoreApplication::translate("SaveSchemaDialog", "The profile was written to the file\n\"%1\".").arg(path);
     Logger::logf(Logger::Message, "%s", message.toUtf8().constData());
-    showInformation(dialogText("Success"), message);
+    showInformation(QCoreApplication::translate("SaveSchemaDialog", "Success"), message);
 }
 
 QString SaveSchemaDialog::askExportPath(const QString& caption, const QString& proposedName, const QString& filter)

@@ -25,11 +25,6 @@
 
 namespace
 {
-QString formText(const char* text)
-{
-    return QCoreApplication::translate("ToneGeneratorDialog", text);
-}
-
 // Fundamental types in display order (item data = the stored value).
 struct FundamentalChoice
 {
@@ -192,40 +187,40 @@ void ToneGeneratorDialog::setupUi(QWidget* form)
 
 void ToneGeneratorDialog::retranslateUi(QWidget*)
 {
-    m_waveformLabel->setText(formText("Fundamental:"));
-    m_whiteNoiseLabel->setText(formText("White Noise (Breathiness):"));
-    m_scaleRange_groupBox->setTitle(formText("Pitch"));
-    label_6->setText(formText("Type:"));
-    m_smoothnessLabel->setText(formText("Smoothness:"));
+    m_waveformLabel->setText(QCoreApplication::translate("ToneGeneratorDialog", "Fundamental:"));
+    m_whiteNoiseLabel->setText(QCoreApplication::translate("ToneGeneratorDialog", "White Noise (Breathiness):"));
+    m_scaleRange_groupBox->setTitle(QCoreApplication::translate("ToneGeneratorDialog", "Pitch"));
+    label_6->setText(QCoreApplication::translate("ToneGeneratorDialog", "Type:"));
+    m_smoothnessLabel->setText(QCoreApplication::translate("ToneGeneratorDialog", "Smoothness:"));
     m_editSpinScaleTransitionBtn->setText(QStringLiteral("..."));
-    m_returnToStart->setText(formText("return to start"));
-    m_fromLabel->setText(formText("from:"));
-    m_toLabel->setText(formText("to:"));
-    label_7->setText(formText("Note:"));
-    label_8->setText(formText("Frequency:"));
+    m_returnToStart->setText(QCoreApplication::translate("ToneGeneratorDialog", "return to start"));
+    m_fromLabel->setText(QCoreApplication::translate("ToneGeneratorDialog", "from:"));
+    m_toLabel->setText(QCoreApplication::translate("ToneGeneratorDialog", "to:"));
+    label_7->setText(QCoreApplication::translate("ToneGeneratorDialog", "Note:"));
+    label_8->setText(QCoreApplication::translate("ToneGeneratorDialog", "Frequency:"));
     m_editSpinScaleMinBtn->setText(QStringLiteral("..."));
     m_editSpinScaleMaxBtn->setText(QStringLiteral("..."));
-    m_octavesOnly->setText(formText("one octave"));
-    m_groupBox_Overtones->setTitle(formText("Overtones"));
-    label->setText(formText("Number:"));
-    label_2->setText(formText("Spacing:"));
-    label_10->setText(formText("Amplitude:"));
+    m_octavesOnly->setText(QCoreApplication::translate("ToneGeneratorDialog", "one octave"));
+    m_groupBox_Overtones->setTitle(QCoreApplication::translate("ToneGeneratorDialog", "Overtones"));
+    label->setText(QCoreApplication::translate("ToneGeneratorDialog", "Number:"));
+    label_2->setText(QCoreApplication::translate("ToneGeneratorDialog", "Spacing:"));
+    label_10->setText(QCoreApplication::translate("ToneGeneratorDialog", "Amplitude:"));
 
-    m_waveformTypeCombo->setToolTip(formText("<html><head/><body><p>Select the fundamental waveform out of which this sound is composed by adding multiple waveforms of this type together.</p></body></html>"));
-    m_editSpinBreathiness->setToolTip(formText("<html><head/><body><p>Set the a mount of white noise in the generated sound. This can simulate breathiness in a voice, or background noise of a recording.</p></body></html>"));
-    m_fundamentalTypeCombo->setToolTip(formText("<html><head/><body><p>Select the movement of the pitch between the <span style=\" font-weight:600;\">from</span> and the <span style=\" font-weight:600;\">to</span> note.</p></body></html>"));
-    m_editSpinScaleTransition->setToolTip(formText("<html><head/><body><p>The <span style=\" font-weight:600;\">Smoothness</span> determines how gradually the pitch changes from one note to the next.</p></body></html>"));
-    m_returnToStart->setToolTip(formText("<html><head/><body><p>If checked, the pitch will move back to the <span style=\" font-weight:600;\">from</span> note after reaching the <span style=\" font-weight:600;\">to</span> note.</p></body></html>"));
-    m_minNoteCombo->setToolTip(formText("<html><head/><body><p>Set note from which the pitch movement starts.</p></body></html>"));
-    m_maxNoteCombo->setToolTip(formText("<html><head/><body><p>Set the note where the pitch movement ends.</p></body></html>"));
-    m_editSpinScaleMin->setToolTip(formText("<html><head/><body><p>Set the frequency where the pitch movement starts.</p></body></html>"));
-    m_editSpinScaleMax->setToolTip(formText("<html><head/><body><p>Set the frequency where the pitch movement ends.</p></body></html>"));
-    m_swapFromToButton->setToolTip(formText("Swap from and to"));
-    m_octavesOnly->setToolTip(formText("<html><head/><body><p>If checked, the pitch movement will always span exactly one octave.</p></body></html>"));
-    m_overtoneNumberCombo->setToolTip(formText("<html><head/><body><p>Specify the amount of overtones, which can range from 1 (just the fundamental), to all that fall below the maximum frequency.</p></body></html>"));
-    m_overtoneSpacingCombo->setToolTip(formText("<html><head/><body><p>The spacing of the overtones determines the distance or the ratio between successive overtones.</p></body></html>"));
-    m_overtoneAmplitudeCombo->setToolTip(formText("<html><head/><body><p>Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB corresponds to a reduction of the intensity by half. If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.</p></body></html>"));
-    m_editSpinAmplitudeDBDelta->setToolTip(formText("<html><head/><body><p>Specify the change of intensity (in dB) of successive overtones.</p></body></html>"));
+    m_waveformTypeCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Select the fundamental waveform out of which this sound is composed by adding multiple waveforms of this type together.</p></body></html>"));
+    m_editSpinBreathiness->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Set the a mount of white noise in the generated sound. This can simulate breathiness in a voice, or background noise of a recording.</p></body></html>"));
+    m_fundamentalTypeCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Select the movement of the pitch between the <span style=\" font-weight:600;\">from</span> and the <span style=\" font-weight:600;\">to</span> note.</p></body></html>"));
+    m_editSpinScaleTransition->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>The <span style=\" font-weight:600;\">Smoothness</span> determines how gradually the pitch changes from one note to the next.</p></body></html>"));
+    m_returnToStart->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>If checked, the pitch will move back to the <span style=\" font-weight:600;\">from</span> note after reaching the <span style=\" font-weight:600;\">to</span> note.</p></body></html>"));
+    m_minNoteCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Set note from which the pitch movement starts.</p></body></html>"));
+    m_maxNoteCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Set the note where the pitch movement ends.</p></body></html>"));
+    m_editSpinScaleMin->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Set the frequency where the pitch movement starts.</p></body></html>"));
+    m_editSpinScaleMax->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Set the frequency where the pitch movement ends.</p></body></html>"));
+    m_swapFromToButton->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "Swap from and to"));
+    m_octavesOnly->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>If checked, the pitch movement will always span exactly one octave.</p></body></html>"));
+    m_overtoneNumberCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Specify the amount of overtones, which can range from 1 (just the fundamental), to all that fall below the maximum frequency.</p></body></html>"));
+    m_overtoneSpacingCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>The spacing of the overtones determines the distance or the ratio between successive overtones.</p></body></html>"));
+    m_overtoneAmplitudeCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB corresponds to a reduction of the intensity by half. If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.</p></body></html>"));
+    m_editSpinAmplitudeDBDelta->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Specify the change of intensity (in dB) of successive overtones.</p></body></html>"));
 }
 } // namespace Ui
 

@@ -31,11 +31,6 @@
 
 namespace
 {
-QString formText(const char* text)
-{
-    return QCoreApplication::translate("ToneGeneratorModulation", text);
-}
-
 struct RowText
 {
     const char* tree;
@@ -47,13 +42,13 @@ struct RowText
 using Page = ToneGeneratorDialog2;
 const RowText rowTexts[Options::modifierTargetCount] = {
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Frequency (Pitch)"), false, Page::EmptyPage,
-     "Apply modifiers to the fundamental frequency<br/>(the pitch) of the generated sound."},
+     QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply modifiers to the fundamental frequency<br/>(the pitch) of the generated sound.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Irregularity"), true, Page::NoisePage,
      QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply <b>irregularity</b> to the <b>pitch</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Sine Wave"), true, Page::SinePage,
      QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply a <b>sine wave</b> to the <b>pitch</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Frequency"), false, Page::EmptyPage,
-     "Apply modifiers to the <b>frequency</b> of<br/>the <b>sine wave</b> applied to the <b>pitch</b>."},
+     QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply modifiers to the <b>frequency</b> of<br/>the <b>sine wave</b> applied to the <b>pitch</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Gradient"), true, Page::GradientPage,
      QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply a <b>gradient</b> to the <b>frequency</b> of<br/>the <b>sine wave</b> applied to the <b>pitch</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Irregularity"), true, Page::NoisePage,
@@ -61,7 +56,7 @@ const RowText rowTexts[Options::modifierTargetCount] = {
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Sine Wave"), true, Page::SinePage,
      QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply a <b>sine wave</b> to the <b>frequency</b> of<br/>the <b>sine wave</b> applied to the <b>pitch</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Amplitude"), false, Page::EmptyPage,
-     "Apply modifiers to the <b>amplitude</b> of<br/>the <b>sine wave</b> applied to the <b>pitch</b>."},
+     QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply modifiers to the <b>amplitude</b> of<br/>the <b>sine wave</b> applied to the <b>pitch</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Gradient"), true, Page::GradientPage,
      QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply a <b>gradient</b> to the <b>amplitude</b> of<br/>the <b>sine wave</b> applied to the <b>pitch</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Irregularity"), true, Page::NoisePage,
@@ -69,7 +64,7 @@ const RowText rowTexts[Options::modifierTargetCount] = {
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Sine Wave"), true, Page::SinePage,
      QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply a <b>sine wave</b> to the <b>amplitude</b> of<br/>the <b>sine wave</b> applied to the <b>pitch</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Amplitude (Volume)"), false, Page::NormalizationPage,
-     "Select how the amplitude (the volume) of <br/>the generated sound will be normalized."},
+     QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Select how the amplitude (the volume) of <br/>the generated sound will be normalized.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Gradient"), true, Page::GradientPage,
      QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply a <b>gradient</b> to the <b>volume</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Irregularity"), true, Page::NoisePage,
@@ -77,7 +72,7 @@ const RowText rowTexts[Options::modifierTargetCount] = {
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Sine Wave"), true, Page::SinePage,
      QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply a <b>sine wave</b> to the <b>volume</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Frequency"), false, Page::EmptyPage,
-     "Apply modifiers to the <b>frequency</b> of<br/>the <b>sine wave</b> applied to the <b>volume</b>."},
+     QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply modifiers to the <b>frequency</b> of<br/>the <b>sine wave</b> applied to the <b>volume</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Gradient"), true, Page::GradientPage,
      QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply a <b>gradient</b> to the <b>frequency</b> of<br/>the <b>sine wave</b> applied to the <b>volume</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Irregularity"), true, Page::NoisePage,
@@ -85,7 +80,7 @@ const RowText rowTexts[Options::modifierTargetCount] = {
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Sine Wave"), true, Page::SinePage,
      QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply a <b>sine wave</b> to the <b>frequency</b> of<br/>the <b>sine wave</b> applied to the <b>volume</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Amplitude"), false, Page::EmptyPage,
-     "Apply modifiers to the <b>amplitude</b> of<br/>the <b>sine wave</b> applied to the <b>volume</b>."},
+     QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply modifiers to the <b>amplitude</b> of<br/>the <b>sine wave</b> applied to the <b>volume</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Gradient"), true, Page::GradientPage,
      QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Apply a <b>gradient</b> to the <b>amplitude</b> of<br/>the <b>sine wave</b> applied to the <b>volume</b>.")},
     {QT_TRANSLATE_NOOP("ToneGeneratorDialog2", "Irregularity"), true, Page::NoisePage,
@@ -198,11 +193,11 @@ void ToneGeneratorModulation::setupUi(QWidget* form)
     m_editSpinLacunarityBtn = named(new NumericEditButton(n), "m_editSpinLacunarityBtn");
     m_editSpinAmplitudeDBDelta = named(new NumericEditSpinBox(n), "m_editSpinAmplitudeDBDelta");
     m_editSpinAmplitudeDBDeltaBtn = named(new NumericEditButton(n), "m_editSpinAmplitudeDBDeltaBtn");
-    addPair(noise, 0, new QLabel(formText("Frequency:"), n), m_editSpinNoiseFrequency, m_editSpinNoiseFrequencyBtn);
-    addPair(noise, 1, new QLabel(formText("Range:"), n), m_editSpinNoiseAmplitude, m_editSpinNoiseAmplitudeBtn);
-    addPair(noise, 2, new QLabel(formText("Overtones:"), n), m_editSpinNumHarmonics, m_editSpinNumHarmonicsBtn);
-    addPair(noise, 3, new QLabel(formText("Lacunarity:"), n), m_editSpinLacunarity, m_editSpinLacunarityBtn);
-    addPair(noise, 4, new QLabel(formText("dB Delta:"), n), m_editSpinAmplitudeDBDelta, m_editSpinAmplitudeDBDeltaBtn);
+    addPair(noise, 0, new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Frequency:"), n), m_editSpinNoiseFrequency, m_editSpinNoiseFrequencyBtn);
+    addPair(noise, 1, new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Range:"), n), m_editSpinNoiseAmplitude, m_editSpinNoiseAmplitudeBtn);
+    addPair(noise, 2, new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Overtones:"), n), m_editSpinNumHarmonics, m_editSpinNumHarmonicsBtn);
+    addPair(noise, 3, new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Lacunarity:"), n), m_editSpinLacunarity, m_editSpinLacunarityBtn);
+    addPair(noise, 4, new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "dB Delta:"), n), m_editSpinAmplitudeDBDelta, m_editSpinAmplitudeDBDeltaBtn);
     noise->setRowStretch(5, 1);
 
     // Sine-wave page.
@@ -214,8 +209,8 @@ void ToneGeneratorModulation::setupUi(QWidget* form)
     m_editSpinSineFrequencyBtn = named(new NumericEditButton(s), "m_editSpinSineFrequencyBtn");
     m_editSpinSineAmplitude = named(new NumericEditSpinBox(s), "m_editSpinSineAmplitude");
     m_editSpinSineAmplitudeBtn = named(new NumericEditButton(s), "m_editSpinSineAmplitudeBtn");
-    addPair(sine, 0, new QLabel(formText("Frequency:"), s), m_editSpinSineFrequency, m_editSpinSineFrequencyBtn);
-    addPair(sine, 1, new QLabel(formText("Amplitude:"), s), m_editSpinSineAmplitude, m_editSpinSineAmplitudeBtn);
+    addPair(sine, 0, new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Frequency:"), s), m_editSpinSineFrequency, m_editSpinSineFrequencyBtn);
+    addPair(sine, 1, new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Amplitude:"), s), m_editSpinSineAmplitude, m_editSpinSineAmplitudeBtn);
     sine->setRowStretch(2, 1);
 
     // Gradient page.
@@ -239,10 +234,10 @@ void ToneGeneratorModulation::setupUi(QWidget* form)
     m_editSpinStepSizeBtn = named(new NumericEditButton(g), "m_editSpinStepSizeBtn");
     m_swapFromToButton = named(new QToolButton(g), "m_swapFromToButton");
     m_swapFromToButton->setIcon(QIcon(QStringLiteral(":/res/swap@2x.png")));
-    gradient->addWidget(new QLabel(formText("Type:"), g), 0, 0);
+    gradient->addWidget(new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Type:"), g), 0, 0);
     gradient->addWidget(m_gradientTypeCombo, 0, 1, 1, 2);
     gradient->addWidget(m_returnToStart, 1, 1, 1, 2);
-    gradient->addWidget(new QLabel(formText("Scale:"), g), 2, 0);
+    gradient->addWidget(new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Scale:"), g), 2, 0);
     auto* scale = new QHBoxLayout;
     scale->setSpacing(12);
     scale->addWidget(m_linButton);
@@ -251,7 +246,7 @@ void ToneGeneratorModulation::setupUi(QWidget* form)
     gradient->addLayout(scale, 2, 1, 1, 2);
     gradient->addWidget(m_fromLabel, 3, 1);
     gradient->addWidget(m_toLabel, 3, 2);
-    gradient->addWidget(new QLabel(formText("Range:"), g), 4, 0);
+    gradient->addWidget(new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Range:"), g), 4, 0);
     auto* fromPair = new QHBoxLayout;
     fromPair->setSpacing(0);
     fromPair->addWidget(m_editSpinScaleMin);
@@ -285,14 +280,14 @@ void ToneGeneratorModulation::setupUi(QWidget* form)
     m_normalizationInterval = named(new NumericEditWidget(p), "m_normalizationInterval");
     norm->addWidget(m_normalizeBeforeFilterButton, 0, 0, 1, 2);
     norm->addWidget(m_normalizeAfterFilterButton, 1, 0, 1, 2);
-    norm->addWidget(new QLabel(formText("Level:"), p), 2, 0);
+    norm->addWidget(new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Level:"), p), 2, 0);
     norm->addWidget(m_targetMagnitude, 2, 1);
     auto* line = new QFrame(p);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     norm->addWidget(line, 4, 0, 1, 2);
     norm->addWidget(m_compressDynamicRange, 5, 0, 1, 2);
-    norm->addWidget(new QLabel(formText("Interval:"), p), 6, 0);
+    norm->addWidget(new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Interval:"), p), 6, 0);
     norm->addWidget(m_normalizationInterval, 6, 1);
     norm->setRowStretch(7, 1);
 
@@ -305,33 +300,33 @@ void ToneGeneratorModulation::setupUi(QWidget* form)
 
 void ToneGeneratorModulation::retranslateUi(QWidget*)
 {
-    m_modifiersLabel->setText(formText("Modifiers:"));
-    m_uncheckAll->setText(formText("uncheck all"));
-    m_noiseTarget->setToolTip(formText("<html><head/><body><p>Select the modifiers to be applied to the fundamental signal.</p></body></html>"));
-    m_editSpinNoiseFrequency->setToolTip(formText("<html><head/><body><p>Frequency of the generated coherent noise.</p></body></html>"));
-    m_editSpinNoiseAmplitude->setToolTip(formText("<html><head/><body><p>Amplitude of the generated noise. This value is the maximum amount by which the target parameter is modified.<br/>Frequency targets will be modified in cents (1 octave=1200 cents).<br/>Amplitude targets will be modified in percent.</p></body></html>"));
-    m_editSpinNumHarmonics->setToolTip(formText("<html><head/><body><p>Number of overtones for the noise generator, for example to combine low frequency with high frequency noise.</p></body></html>"));
-    m_editSpinLacunarity->setToolTip(boldRich(formText("Lacunarity is the frequency ratio of successive overtones (equivalent to the "), formText("multiply by"), formText(" setting for the overtone spacing of the fundamental).")));
-    m_editSpinAmplitudeDBDelta->setToolTip(boldRich(formText("The intensity reduction, in dB, for each successive overtone. This is equivalent to the "), formText("dB / Rovarezi"), formText(" setting for the overtone amplitude.")));
-    m_editSpinSineFrequency->setToolTip(formText("<html><head/><body><p>Frequency of the generated sine wave.</p></body></html>"));
-    m_editSpinSineAmplitude->setToolTip(formText("<html><head/><body><p>Amplitude of the generated sine wave. This value is the amount by which the target parameter is modified.<br/>Frequency targets will be modified in cents (1 octave=1200 cents).<br/>Amplitude targets will be modified in percent.</p></body></html>"));
-    m_gradientTypeCombo->setToolTip(boldRich(formText("Select the movement of the gradient curve between the "), formText("from"), formText(" and the ")).replace(QStringLiteral("</p></body></html>"), QString()) + QStringLiteral("<span style=\" font-weight:600;\">") + formText("to") + QStringLiteral("</span>") + formText(" values.") + QStringLiteral("</p></body></html>"));
-    m_returnToStart->setText(formText("return to start"));
-    m_returnToStart->setToolTip(boldRich(formText("If checked, the gradient curve will move back to the "), formText("from"), formText(" value after reaching the ")).replace(QStringLiteral("</p></body></html>"), QString()) + QStringLiteral("<span style=\" font-weight:600;\">") + formText("to") + QStringLiteral("</span>") + formText(" value.") + QStringLiteral("</p></body></html>"));
-    m_linButton->setText(formText("lin"));
-    m_logButton->setText(formText("log"));
-    m_fromLabel->setText(formText("from:"));
-    m_toLabel->setText(formText("to:"));
-    m_editSpinScaleMin->setToolTip(formText("<html><head/><body><p>Set the value where the gradient curve starts.</p></body></html>"));
-    m_editSpinScaleMax->setToolTip(formText("<html><head/><body><p>Set the value where the gradient curve ends.</p></body></html>"));
-    m_stepSizeLabel->setText(formText("Step size:"));
-    m_swapFromToButton->setToolTip(formText("Swap from and to"));
-    m_normalizeBeforeFilterButton->setText(formText("Normalize before resonance filters"));
-    m_normalizeAfterFilterButton->setText(formText("Normalize after resonance filters"));
-    m_targetMagnitude->setToolTip(formText("<html><head/><body><p>Set the target level in decibel to which the volume should be normalized.</p></body></html>"));
-    m_compressDynamicRange->setText(formText("Compress dynamic range"));
-    m_compressDynamicRange->setToolTip(formText("<html><head/><body><p>If checked, the generated audio will be normalized over the given interval.</p></body></html>"));
-    m_normalizationInterval->setToolTip(formText("<html><head/><body><p>Select the time interval over which the volume should be normalized. A short interval means that the volume will be flattened, while a long interval will preserve the dynamic range.</p></body></html>"));
+    m_modifiersLabel->setText(QCoreApplication::translate("ToneGeneratorModulation", "Modifiers:"));
+    m_uncheckAll->setText(QCoreApplication::translate("ToneGeneratorModulation", "uncheck all"));
+    m_noiseTarget->setToolTip(QCoreApplication::translate("ToneGeneratorModulation", "<html><head/><body><p>Select the modifiers to be applied to the fundamental signal.</p></body></html>"));
+    m_editSpinNoiseFrequency->setToolTip(QCoreApplication::translate("ToneGeneratorModulation", "<html><head/><body><p>Frequency of the generated coherent noise.</p></body></html>"));
+    m_editSpinNoiseAmplitude->setToolTip(QCoreApplication::translate("ToneGeneratorModulation", "<html><head/><body><p>Amplitude of the generated noise. This value is the maximum amount by which the target parameter is modified.<br/>Frequency targets will be modified in cents (1 octave=1200 cents).<br/>Amplitude targets will be modified in percent.</p></body></html>"));
+    m_editSpinNumHarmonics->setToolTip(QCoreApplication::translate("ToneGeneratorModulation", "<html><head/><body><p>Number of overtones for the noise generator, for example to combine low frequency with high frequency noise.</p></body></html>"));
+    m_editSpinLacunarity->setToolTip(boldRich(QCoreApplication::translate("ToneGeneratorModulation", "Lacunarity is the frequency ratio of successive overtones (equivalent to the "), QCoreApplication::translate("ToneGeneratorModulation", "multiply by"), QCoreApplication::translate("ToneGeneratorModulation", " setting for the overtone spacing of the fundamental).")));
+    m_editSpinAmplitudeDBDelta->setToolTip(boldRich(QCoreApplication::translate("ToneGeneratorModulation", "The intensity reduction, in dB, for each successive overtone. This is equivalent to the "), QCoreApplication::translate("ToneGeneratorModulation", "dB / Rovarezi"), QCoreApplication::translate("ToneGeneratorModulation", " setting for the overtone amplitude.")));
+    m_editSpinSineFrequency->setToolTip(QCoreApplication::translate("ToneGeneratorModulation", "<html><head/><body><p>Frequency of the generated sine wave.</p></body></html>"));
+    m_editSpinSineAmplitude->setToolTip(QCoreApplication::translate("ToneGeneratorModulation", "<html><head/><body><p>Amplitude of the generated sine wave. This value is the amount by which the target parameter is modified.<br/>Frequency targets will be modified in cents (1 octave=1200 cents).<br/>Amplitude targets will be modified in percent.</p></body></html>"));
+    m_gradientTypeCombo->setToolTip(boldRich(QCoreApplication::translate("ToneGeneratorModulation", "Select the movement of the gradient curve between the "), QCoreApplication::translate("ToneGeneratorModulation", "from"), QCoreApplication::translate("ToneGeneratorModulation", " and the ")).replace(QStringLiteral("</p></body></html>"), QString()) + QStringLiteral("<span style=\" font-weight:600;\">") + QCoreApplication::translate("ToneGeneratorModulation", "to") + QStringLiteral("</span>") + QCoreApplication::translate("ToneGeneratorModulation", " values.") + QStringLiteral("</p></body></html>"));
+    m_returnToStart->setText(QCoreApplication::translate("ToneGeneratorModulation", "return to start"));
+    m_returnToStart->setToolTip(boldRich(QCoreApplication::translate("ToneGeneratorModulation", "If checked, the gradient curve will move back to the "), QCoreApplication::translate("ToneGeneratorModulation", "from"), QCoreApplication::translate("ToneGeneratorModulation", " value after reaching the ")).replace(QStringLiteral("</p></body></html>"), QString()) + QStringLiteral("<span style=\" font-weight:600;\">") + QCoreApplication::translate("ToneGeneratorModulation", "to") + QStringLiteral("</span>") + QCoreApplication::translate("ToneGeneratorModulation", " value.") + QStringLiteral("</p></body></html>"));
+    m_linButton->setText(QCoreApplication::translate("ToneGeneratorModulation", "lin"));
+    m_logButton->setText(QCoreApplication::translate("ToneGeneratorModulation", "log"));
+    m_fromLabel->setText(QCoreApplication::translate("ToneGeneratorModulation", "from:"));
+    m_toLabel->setText(QCoreApplication::translate("ToneGeneratorModulation", "to:"));
+    m_editSpinScaleMin->setToolTip(QCoreApplication::translate("ToneGeneratorModulation", "<html><head/><body><p>Set the value where the gradient curve starts.</p></body></html>"));
+    m_editSpinScaleMax->setToolTip(QCoreApplication::translate("ToneGeneratorModulation", "<html><head/><body><p>Set the value where the gradient curve ends.</p></body></html>"));
+    m_stepSizeLabel->setText(QCoreApplication::translate("ToneGeneratorModulation", "Step size:"));
+    m_swapFromToButton->setToolTip(QCoreApplication::translate("ToneGeneratorModulation", "Swap from and to"));
+    m_normalizeBeforeFilterButton->setText(QCoreApplication::translate("ToneGeneratorModulation", "Normalize before resonance filters"));
+    m_normalizeAfterFilterButton->setText(QCoreApplication::translate("ToneGeneratorModulation", "Normalize after resonance filters"));
+    m_targetMagnitude->setToolTip(QCoreApplication::translate("ToneGeneratorModulation", "<html><head/><body><p>Set the target level in decibel to which the volume should be normalized.</p></body></html>"));
+    m_compressDynamicRange->setText(QCoreApplication::translate("ToneGeneratorModulation", "Compress dynamic range"));
+    m_compressDynamicRange->setToolTip(QCoreApplication::translate("ToneGeneratorModulation", "<html><head/><body><p>If checked, the generated audio will be normalized over the given interval.</p></body></html>"));
+    m_normalizationInterval->setToolTip(QCoreApplication::translate("ToneGeneratorModulation", "<html><head/><body><p>Select the time interval over which the volume should be normalized. A short interval means that the volume will be flattened, while a long interval will preserve the dynamic range.</p></body></html>"));
 }
 } // namespace Ui
 
@@ -345,8 +340,8 @@ ToneGeneratorDialog2::ToneGeneratorDialog2(QWidget* parent, Options::ToneGenerat
     QFont treeFont = m_noiseTarget->font();
     treeFont.setPointSize(12);
     m_noiseTarget->setFont(treeFont);
-    m_gradientTypeCombo->addItem(formText("Straight line "), 0);
-    m_gradientTypeCombo->addItem(formText("Bell curve"), 1);
+    m_gradientTypeCombo->addItem(QCoreApplication::translate("ToneGeneratorModulation", "Straight line "), 0);
+    m_gradientTypeCombo->addItem(QCoreApplication::translate("ToneGeneratorModulation", "Bell curve"), 1);
     buildTree();
 
     QFont small = m_uncheckAll->font();
@@ -408,8 +403,9 @@ QString ToneGeneratorDialog2::explanation(int row)
     if (row < 0 || row >= Options::modifierTargetCount)
         return QString();
     const RowText& text = rowTexts[row];
-    return text.checkable ? QCoreApplication::translate("ToneGeneratorDialog2", text.explanation)
-                          : QString::fromUtf8(text.explanation);
+    // The heading rows' lines too: a German or Polish dialog with English
+    // explanations under some rows reads as half translated.
+    return QCoreApplication::translate("ToneGeneratorDialog2", text.explanation);
 }
 
 double ToneGeneratorDialog2::centsToDecibel(double cents)

@@ -121,7 +121,7 @@ public:
     void showGradientParam(int targetKey) override;
 
     QTreeWidgetItem* rowItem(int row) const { return m_rowItems[static_cast<std::size_t>(row)].item; }
-    // The explanation line of a row (translated for modifier rows).
+    // The explanation line of a row, translated.
     static QString explanation(int row);
     // Volume sine amplitudes: stored cents of amplitude against shown dB.
     static double centsToDecibel(double cents);

@@ -44,11 +44,6 @@
 
 namespace
 {
-QString formText(const char* text)
-{
-    return QCoreApplication::translate("ToneGeneratorDialogBase", text);
-}
-
 template <typename W>
 W* named(W* widget, const char* name)
 {
@@ -160,24 +155,24 @@ void ToneGeneratorDialogBase::setupUi(QDialog* dialog)
 
 void ToneGeneratorDialogBase::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(formText("Generate Sound"));
-    label_profile->setText(formText("Profile:"));
-    m_reloadProfileButton->setText(formText("Reload"));
-    renameCopyButton->setText(formText("Save"));
-    deleteButton->setText(formText("Delete"));
-    isReadOnlyCheckBox->setText(formText("Read-only"));
-    m_enableTransparency->setText(formText("Transparency:"));
-    label->setText(formText("Duration:"));
-    m_generateButton->setText(formText("Generate"));
-    schemeListCombo->setToolTip(formText("<html><head/><body><p>Load a predefined or saved settings profile.</p></body></html>"));
-    m_reloadProfileButton->setToolTip(formText("<html><head/><body><p>Reload the last selected profile.</p></body></html>"));
-    renameCopyButton->setToolTip(formText("<html><head/><body><p>Save the current settings into a profile.</p></body></html>"));
-    deleteButton->setToolTip(formText("<html><head/><body><p>Delete the current profile.</p></body></html>"));
-    isReadOnlyCheckBox->setToolTip(formText("<html><head/><body><p>Make the current profile read-only.</p></body></html>"));
-    m_enableTransparency->setToolTip(formText("<html><head/><body><p>If checked, the Sound Generator will be transparent so that the content behind it can be seen.</p></body></html>"));
-    m_transparencySlider->setToolTip(formText("<html><head/><body><p>Set the amount of transparency for the Sound Generator.</p></body></html>"));
-    m_duration->setToolTip(formText("<html><head/><body><p>Specify the duration of the generated sound.</p></body></html>"));
-    m_generateButton->setToolTip(formText("<html><head/><body><p>Generate the sound with the selected parameters and append it to the current recording.</p></body></html>"));
+    dialog->setWindowTitle(QCoreApplication::translate("ToneGeneratorDialogBase", "Generate Sound"));
+    label_profile->setText(QCoreApplication::translate("ToneGeneratorDialogBase", "Profile:"));
+    m_reloadProfileButton->setText(QCoreApplication::translate("ToneGeneratorDialogBase", "Reload"));
+    renameCopyButton->setText(QCoreApplication::translate("ToneGeneratorDialogBase", "Save"));
+    deleteButton->setText(QCoreApplication::translate("ToneGeneratorDialogBase", "Delete"));
+    isReadOnlyCheckBox->setText(QCoreApplication::translate("ToneGeneratorDialogBase", "Read-only"));
+    m_enableTransparency->setText(QCoreApplication::translate("ToneGeneratorDialogBase", "Transparency:"));
+    label->setText(QCoreApplication::translate("ToneGeneratorDialogBase", "Duration:"));
+    m_generateButton->setText(QCoreApplication::translate("ToneGeneratorDialogBase", "Generate"));
+    schemeListCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialogBase", "<html><head/><body><p>Load a predefined or saved settings profile.</p></body></html>"));
+    m_reloadProfileButton->setToolTip(QCoreApplication::translate("ToneGeneratorDialogBase", "<html><head/><body><p>Reload the last selected profile.</p></body></html>"));
+    renameCopyButton->setToolTip(QCoreApplication::translate("ToneGeneratorDialogBase", "<html><head/><body><p>Save the current settings into a profile.</p></body></html>"));
+    deleteButton->setToolTip(QCoreApplication::translate("ToneGeneratorDialogBase", "<html><head/><body><p>Delete the current profile.</p></body></html>"));
+    isReadOnlyCheckBox->setToolTip(QCoreApplication::translate("ToneGeneratorDialogBase", "<html><head/><body><p>Make the current profile read-only.</p></body></html>"));
+    m_enableTransparency->setToolTip(QCoreApplication::translate("ToneGeneratorDialogBase", "<html><head/><body><p>If checked, the Sound Generator will be transparent so that the content behind it can be seen.</p></body></html>"));
+    m_transparencySlider->setToolTip(QCoreApplication::translate("ToneGeneratorDialogBase", "<html><head/><body><p>Set the amount of transparency for the Sound Generator.</p></body></html>"));
+    m_duration->setToolTip(QCoreApplication::translate("ToneGeneratorDialogBase", "<html><head/><body><p>Specify the duration of the generated sound.</p></body></html>"));
+    m_generateButton->setToolTip(QCoreApplication::translate("ToneGeneratorDialogBase", "<html><head/><body><p>Generate the sound with the selected parameters and append it to the current recording.</p></body></html>"));
 }
 } // namespace Ui
 
