@@ -4551,79 +4551,80 @@ Został wybrany; nic nie dodano.</translation>
     <name>SaveSchemaDialog</name>
     <message>
         <source>Create New Profile</source>
-        <translation type="unfinished">Utwórz nowy profil</translation>
+        <translation>Utwórz nowy profil</translation>
     </message>
     <message>
         <source>Rename / Copy Profile</source>
-        <translation type="unfinished">Zmień nazwę / kopiuj profil</translation>
+        <translation>Zmień nazwę / kopiuj profil</translation>
     </message>
     <message>
         <source>%1 Settings (*.svpr *.sv);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia %1 (*.svpr *.sv);;Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Błąd</translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Please select a Save Action before trying to save the new profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed zapisaniem nowego profilu wybierz sposób zapisu.</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished">Eksportuj plik</translation>
+        <translation>Eksportuj plik</translation>
     </message>
     <message>
         <source>The profile was written to the file
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil zapisano do pliku
+„%1”.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished">Gotowe</translation>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
     <name>SaveSchemaDialogForm</name>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished">Zapisz profil</translation>
+        <translation>Zapisz profil</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Sample edit box</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykładowe pole edycji</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished">Opis:</translation>
+        <translation>Opis:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished">Kategoria:</translation>
+        <translation>Kategoria:</translation>
     </message>
     <message>
         <source>overwrite existing</source>
-        <translation type="unfinished"></translation>
+        <translation>zastąp istniejący</translation>
     </message>
     <message>
         <source>Save Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposób zapisu</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopiuj</translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Export to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do pliku</translation>
     </message>
 </context>
 <context>
@@ -7446,123 +7447,123 @@ Czy przypisać go do czynności „%s”?</translation>
     </message>
     <message>
         <source>Fundamental:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton podstawowy:</translation>
     </message>
     <message>
         <source>White Noise (Breathiness):</source>
-        <translation type="unfinished"></translation>
+        <translation>Szum biały (przydechowość):</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished">Wysokość dźwięku</translation>
+        <translation>Wysokość dźwięku</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj:</translation>
     </message>
     <message>
         <source>Smoothness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Płynność:</translation>
     </message>
     <message>
         <source>return to start</source>
-        <translation type="unfinished"></translation>
+        <translation>powrót do początku</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished">od:</translation>
+        <translation>od:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished">do:</translation>
+        <translation>do:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished">Nuta:</translation>
+        <translation>Nuta:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished">Częstotliwość:</translation>
+        <translation>Częstotliwość:</translation>
     </message>
     <message>
         <source>one octave</source>
-        <translation type="unfinished"></translation>
+        <translation>jedna oktawa</translation>
     </message>
     <message>
         <source>Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Alikwoty</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba:</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstępy:</translation>
     </message>
     <message>
         <source>Amplitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplituda:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the fundamental waveform out of which this sound is composed by adding multiple waveforms of this type together.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wybierz podstawowy kształt fali, z którego powstaje ten dźwięk przez zsumowanie wielu przebiegów tego rodzaju.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the a mount of white noise in the generated sound. This can simulate breathiness in a voice, or background noise of a recording.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw ilość szumu białego w generowanym dźwięku. Pozwala to symulować przydechowość głosu albo szum tła nagrania.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the movement of the pitch between the &lt;span style=&quot; font-weight:600;&quot;&gt;from&lt;/span&gt; and the &lt;span style=&quot; font-weight:600;&quot;&gt;to&lt;/span&gt; note.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wybierz przebieg wysokości dźwięku między nutą &lt;span style=&quot; font-weight:600;&quot;&gt;od&lt;/span&gt; a nutą &lt;span style=&quot; font-weight:600;&quot;&gt;do&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The &lt;span style=&quot; font-weight:600;&quot;&gt;Smoothness&lt;/span&gt; determines how gradually the pitch changes from one note to the next.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Płynność&lt;/span&gt; określa, jak stopniowo wysokość dźwięku przechodzi od jednej nuty do następnej.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If checked, the pitch will move back to the &lt;span style=&quot; font-weight:600;&quot;&gt;from&lt;/span&gt; note after reaching the &lt;span style=&quot; font-weight:600;&quot;&gt;to&lt;/span&gt; note.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Po zaznaczeniu wysokość dźwięku po osiągnięciu nuty &lt;span style=&quot; font-weight:600;&quot;&gt;do&lt;/span&gt; wraca do nuty &lt;span style=&quot; font-weight:600;&quot;&gt;od&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set note from which the pitch movement starts.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw nutę, od której zaczyna się zmiana wysokości dźwięku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the note where the pitch movement ends.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw nutę, na której kończy się zmiana wysokości dźwięku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the frequency where the pitch movement starts.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw częstotliwość, od której zaczyna się zmiana wysokości dźwięku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the frequency where the pitch movement ends.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw częstotliwość, na której kończy się zmiana wysokości dźwięku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Swap from and to</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień „od” i „do”</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If checked, the pitch movement will always span exactly one octave.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Po zaznaczeniu zmiana wysokości dźwięku obejmuje zawsze dokładnie jedną oktawę.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the amount of overtones, which can range from 1 (just the fundamental), to all that fall below the maximum frequency.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Podaj liczbę alikwotów: od 1 (tylko ton podstawowy) do wszystkich leżących poniżej częstotliwości maksymalnej.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The spacing of the overtones determines the distance or the ratio between successive overtones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Odstępy alikwotów określają odległość lub stosunek częstotliwości między kolejnymi alikwotami.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB corresponds to a reduction of the intensity by half. If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw amplitudę, czyli natężenie, kolejnych alikwotów. Wartości są podawane w decybelach (dB). Wartość -6 dB oznacza zmniejszenie natężenia o połowę. Jeśli spadek na oktawę lub na alikwot wynosi zero, wszystkie alikwoty mają jednakowe natężenie. Jeśli jest ujemny, wyższe alikwoty są cichsze od niższych.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the change of intensity (in dB) of successive overtones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Podaj zmianę natężenia (w dB) kolejnych alikwotów.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -7677,27 +7678,27 @@ Czy przypisać go do czynności „%s”?</translation>
     </message>
     <message>
         <source>Apply modifiers to the fundamental frequency&lt;br/&gt;(the pitch) of the generated sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje modyfikatory do częstotliwości podstawowej&lt;br/&gt;(wysokości) generowanego dźwięku.</translation>
     </message>
     <message>
         <source>Apply modifiers to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje modyfikatory do &lt;b&gt;częstotliwości&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;wysokość dźwięku&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply modifiers to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje modyfikatory do &lt;b&gt;amplitudy&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;wysokość dźwięku&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Select how the amplitude (the volume) of &lt;br/&gt;the generated sound will be normalized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz, jak ma być normalizowana amplituda (głośność)&lt;br/&gt;generowanego dźwięku.</translation>
     </message>
     <message>
         <source>Apply modifiers to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje modyfikatory do &lt;b&gt;częstotliwości&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;głośność&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply modifiers to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuje modyfikatory do &lt;b&gt;amplitudy&lt;/b&gt;&lt;br/&gt;&lt;b&gt;sinusoidy&lt;/b&gt; modulującej &lt;b&gt;głośność&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -7736,270 +7737,270 @@ Czy przypisać go do czynności „%s”?</translation>
     </message>
     <message>
         <source>Generate Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj dźwięk</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished">Profil:</translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Zapisz</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished">Tylko do odczytu</translation>
+        <translation>Tylko do odczytu</translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation type="unfinished">Przezroczystość:</translation>
+        <translation>Przezroczystość:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished">Czas trwania:</translation>
+        <translation>Czas trwania:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Load a predefined or saved settings profile.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wczytuje gotowy lub zapisany profil ustawień.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Reload the last selected profile.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ponownie wczytuje ostatnio wybrany profil.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save the current settings into a profile.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zapisuje bieżące ustawienia w profilu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Delete the current profile.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Usuwa bieżący profil.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Make the current profile read-only.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustawia bieżący profil jako tylko do odczytu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If checked, the Sound Generator will be transparent so that the content behind it can be seen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Po zaznaczeniu generator dźwięku jest przezroczysty, tak że widać to, co znajduje się za nim.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amount of transparency for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw stopień przezroczystości generatora dźwięku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the duration of the generated sound.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Podaj czas trwania generowanego dźwięku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Generate the sound with the selected parameters and append it to the current recording.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Generuje dźwięk o wybranych parametrach i dołącza go do bieżącego nagrania.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorModulation</name>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished">Częstotliwość:</translation>
+        <translation>Częstotliwość:</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished">Zakres:</translation>
+        <translation>Zakres:</translation>
     </message>
     <message>
         <source>Overtones:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alikwoty:</translation>
     </message>
     <message>
         <source>Lacunarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lakunarność:</translation>
     </message>
     <message>
         <source>dB Delta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica dB:</translation>
     </message>
     <message>
         <source>Amplitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplituda:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj:</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział:</translation>
     </message>
     <message>
         <source>Modifiers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modyfikatory:</translation>
     </message>
     <message>
         <source>uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>odznacz wszystkie</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the modifiers to be applied to the fundamental signal.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wybierz modyfikatory stosowane do sygnału podstawowego.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Frequency of the generated coherent noise.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Częstotliwość generowanego szumu koherentnego.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Amplitude of the generated noise. This value is the maximum amount by which the target parameter is modified.&lt;br/&gt;Frequency targets will be modified in cents (1 octave=1200 cents).&lt;br/&gt;Amplitude targets will be modified in percent.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Amplituda generowanego szumu. Ta wartość to największa zmiana parametru docelowego.&lt;br/&gt;Parametry częstotliwości są zmieniane w centach (1 oktawa = 1200 centów).&lt;br/&gt;Parametry amplitudy są zmieniane w procentach.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Number of overtones for the noise generator, for example to combine low frequency with high frequency noise.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Liczba alikwotów generatora szumu, na przykład do połączenia szumu o niskiej i wysokiej częstotliwości.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Lacunarity is the frequency ratio of successive overtones (equivalent to the </source>
-        <translation type="unfinished"></translation>
+        <translation>Lakunarność to stosunek częstotliwości kolejnych alikwotów (odpowiada ustawieniu </translation>
     </message>
     <message>
         <source>multiply by</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożnik</translation>
     </message>
     <message>
         <source> setting for the overtone spacing of the fundamental).</source>
-        <translation type="unfinished"></translation>
+        <translation> w odstępach alikwotów tonu podstawowego).</translation>
     </message>
     <message>
         <source>The intensity reduction, in dB, for each successive overtone. This is equivalent to the </source>
-        <translation type="unfinished"></translation>
+        <translation>Spadek natężenia w dB dla każdego kolejnego alikwotu. Odpowiada to ustawieniu </translation>
     </message>
     <message>
         <source>dB / Rovarezi</source>
-        <translation type="unfinished"></translation>
+        <translation>dB / Rovarezi</translation>
     </message>
     <message>
         <source> setting for the overtone amplitude.</source>
-        <translation type="unfinished"></translation>
+        <translation> amplitudy alikwotów tonu podstawowego.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Frequency of the generated sine wave.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Częstotliwość generowanej sinusoidy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Amplitude of the generated sine wave. This value is the amount by which the target parameter is modified.&lt;br/&gt;Frequency targets will be modified in cents (1 octave=1200 cents).&lt;br/&gt;Amplitude targets will be modified in percent.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Amplituda generowanej sinusoidy. Ta wartość to wielkość zmiany parametru docelowego.&lt;br/&gt;Parametry częstotliwości są zmieniane w centach (1 oktawa = 1200 centów).&lt;br/&gt;Parametry amplitudy są zmieniane w procentach.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Select the movement of the gradient curve between the </source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz przebieg krzywej gradientu między wartością </translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>od</translation>
     </message>
     <message>
         <source> and the </source>
-        <translation type="unfinished"></translation>
+        <translation> a wartością </translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source> values.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>return to start</source>
-        <translation type="unfinished"></translation>
+        <translation>powrót do początku</translation>
     </message>
     <message>
         <source>If checked, the gradient curve will move back to the </source>
-        <translation type="unfinished"></translation>
+        <translation>Po zaznaczeniu krzywa gradientu wraca do wartości </translation>
     </message>
     <message>
         <source> value after reaching the </source>
-        <translation type="unfinished"></translation>
+        <translation> po osiągnięciu wartości </translation>
     </message>
     <message>
         <source> value.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>lin</source>
-        <translation type="unfinished"></translation>
+        <translation>lin.</translation>
     </message>
     <message>
         <source>log</source>
-        <translation type="unfinished"></translation>
+        <translation>log.</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished">od:</translation>
+        <translation>od:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished">do:</translation>
+        <translation>do:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the value where the gradient curve starts.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw wartość, od której zaczyna się krzywa gradientu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the value where the gradient curve ends.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw wartość, na której kończy się krzywa gradientu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Step size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość kroku:</translation>
     </message>
     <message>
         <source>Swap from and to</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień „od” i „do”</translation>
     </message>
     <message>
         <source>Normalize before resonance filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizuj przed filtrami rezonansowymi</translation>
     </message>
     <message>
         <source>Normalize after resonance filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizuj po filtrach rezonansowych</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the target level in decibel to which the volume should be normalized.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw poziom docelowy w decybelach, do którego ma być normalizowana głośność.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Compress dynamic range</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompresuj zakres dynamiki</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If checked, the generated audio will be normalized over the given interval.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Po zaznaczeniu wygenerowany dźwięk jest normalizowany w podanym przedziale czasu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the time interval over which the volume should be normalized. A short interval means that the volume will be flattened, while a long interval will preserve the dynamic range.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wybierz przedział czasu, w którym ma być normalizowana głośność. Krótki przedział wyrównuje głośność, a długi zachowuje zakres dynamiki.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Straight line </source>
-        <translation type="unfinished"></translation>
+        <translation>Linia prosta </translation>
     </message>
     <message>
         <source>Bell curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa dzwonowa</translation>
     </message>
 </context>
 <context>
