@@ -212,6 +212,9 @@ private:
     void startLog(bool continueLog);
     void loadUserSettingsFile();
     void keepUnreadableUserSettings(const QString& reason);
+    // Empty when the data folder can be read and written (it is created when
+    // missing), else why not.
+    QString settingsFolderProblem() const;
     bool hasArgument(const char* word) const;
     AppEngine* engine() const;
 

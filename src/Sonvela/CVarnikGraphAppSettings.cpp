@@ -39,11 +39,28 @@
 #include "sliders/SliderData.h"
 #include "sliders/SliderDataCache.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iterator>
+#include <unistd.h>
+
+namespace
+{
+// Unreadable copies of the user settings kept beside it: ".bad" is the
+// newest, ".bad1" the one before, up to this many in all.
+constexpr int keptBadCopies = 5;
+
+QString badCopyPath(const QString& path, int age)
+{
+    return path + ".bad" + (age > 0 ? QString::number(age) : QString());
+}
+
+} // namespace
 
 bool CVarnikGraphApp::loadXmlSettingsFile(const char* name, QString* pathOut, LoadableFromXML& target,
                                           bool searchResources, bool searchDataFolder)
@@ -183,12 +200,43 @@ void CVarnikGraphApp::loadSettingsFiles()
     }
 }
 
+QString CVarnikGraphApp::settingsFolderProblem() const
+{
+    const QString folder = QDir::cleanPath(dataFolderPath);
+    const QFileInfo info(folder);
+    if (!info.exists() && !QDir().mkpath(folder))
+        return tr("it does not exist and cannot be created");
+    if (!QFileInfo(folder).isDir())
+        return tr("it is not a folder");
+    const QByteArray native = QFile::encodeName(folder);
+    if (::access(native.constData(), R_OK | X_OK) != 0)
+        return tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    if (::access(native.constData(), W_OK) != 0)
+        return tr("it cannot be written (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
+}
+
 void CVarnikGraphApp::loadUserSettingsFile()
 {
+    QString path = dataFolderPath + "UserSettings.sv";
+    loadedUserSettingsPath = path;
+    const QString folderProblem = settingsFolderProblem();
+    if (!folderProblem.isEmpty()) {
+        // What the folder holds may be the user's settings, unseen: nothing
+        // writes there in this run, and the exit has nothing to report.
+        loadedUserSettingsPath.clear();
+        userSettingsLoaded = false;
+        Logger::logf(Logger::Error, "settings folder %s unusable: %s", dataFolderPath.toUtf8().constData(),
+                     folderProblem.toUtf8().constData());
+        prompter().warn(nullptr, tr("ERROR"),
+                        tr("Sonvela cannot use its settings folder\n%1:\n%2.\n\nSonvela starts with the standard "
+                           "settings, and changes to the settings are not kept.")
+                            .arg(QDir::cleanPath(dataFolderPath), folderProblem));
+        return;
+    }
     // The defaults as they stand, to fall back on when the user's file turns
     // out to be unreadable half-way.
     Profile defaults(currentSettings, true);
-    QString path = dataFolderPath + "UserSettings.sv";
     bool failed = false;
     QString reason;
     {
@@ -209,7 +257,6 @@ void CVarnikGraphApp::loadUserSettingsFile()
             }
         }
     }
-    loadedUserSettingsPath = path;
     if (failed) {
         userSettingsLoaded = false;
         currentSettings = defaults;
@@ -221,9 +268,14 @@ void CVarnikGraphApp::loadUserSettingsFile()
 void CVarnikGraphApp::keepUnreadableUserSettings(const QString& reason)
 {
     const QString path = dataFolderPath + "UserSettings.sv";
-    const QString kept = path + ".bad";
-    QFile::remove(kept);
-    const bool moved = QFile::rename(path, kept);
+    // The older copies move up one number; the oldest beyond the kept count
+    // goes.
+    QFile::remove(badCopyPath(path, keptBadCopies - 1));
+    for (int age = keptBadCopies - 2; age >= 0; --age)
+        if (QFileInfo::exists(badCopyPath(path, age)))
+            QFile::rename(badCopyPath(path, age), badCopyPath(path, age + 1));
+    const QString kept = badCopyPath(path, 0);
+    const bool moved = !QFileInfo::exists(kept) && QFile::rename(path, kept);
     Logger::logf(Logger::Error, "could not read %s: %s", path.toUtf8().constData(), reason.toUtf8().constData());
     QString message = tr("Your settings file could not be read:\n%1\n\n%2\n\nSonvela starts with the standard settings.")
                           .arg(path, reason);

@@ -48,5 +48,20 @@ std::string NMException::lineOfText(const std::string& text, int offset, int col
     std::size_t to = text.find('\n', from);
     if (to == std::string::npos)
         to = text.size();
-    return text.substr(from, to - from);
+    // A settings file may hold one line of megabytes; the message goes into a
+    // box and the log, so only its beginning is quoted. Counted in UTF-8
+    // characters, never cutting one apart.
+    std::size_t end = from;
+    std::size_t characters = 0;
+    while (end < to && characters < quotedLineCharacters) {
+        ++end;
+        // At most three continuation bytes: broken UTF-8 still counts.
+        for (int more = 0; more < 3 && end < to && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++more)
+            ++end;
+        ++characters;
+    }
+    std::string quoted = text.substr(from, end - from);
+    if (end < to)
+        quoted += "...";
+    return quoted;
 }

@@ -6,6 +6,7 @@
 // construction (addFileContext) by the settings loader before it throws the
 // exception on, and what() always shows the current message. what() is not
 // meant to be called from two threads on the same object at once.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -31,8 +32,10 @@ public:
     int getOffset() const { return offset; }
 
     // The line of text that holds the byte at (offset - column), without its
-    // line feed; empty when the start lies outside the text.
+    // line feed; empty when the start lies outside the text. A longer line is
+    // quoted by its first quotedLineCharacters characters and "...".
     static std::string lineOfText(const std::string& text, int offset, int column);
+    static constexpr std::size_t quotedLineCharacters = 200;
 
 protected:
     // For subclasses that build their message themselves.

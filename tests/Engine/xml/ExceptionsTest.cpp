@@ -90,6 +90,36 @@ TEST(XmlExceptions, ParseErrorQuotesTheLine)
     EXPECT_EQ("", NMException::lineOfText("abc", 0, 5));
 }
 
+// A broken settings file may be one line of megabytes: the message quotes
+// only its first 200 characters, counted in UTF-8 characters.
+TEST(XmlExceptions, ALongLineIsQuotedByItsFirst200Characters)
+{
+    const std::string umlaut = "\xC3\xBC"; // one character, two bytes
+    std::string many;
+    for (int index = 0; index < 300; ++index)
+        many += umlaut;
+    const struct
+    {
+        const char* what;
+        std::string line;
+        std::string quoted;
+    } cases[] = {
+        {"exactly 200", std::string(200, 'a'), std::string(200, 'a')},
+        {"201", std::string(201, 'a'), std::string(200, 'a') + "..."},
+        {"14 MB", "<a b=\"" + std::string(14 << 20, 'x'), "<a b=\"" + std::string(194, 'x') + "..."},
+        {"two-byte characters", many, many.substr(0, 400) + "..."},
+        {"continuation bytes only", std::string(1000, '\x80'), std::string(800, '\x80') + "..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.quoted, NMException::lineOfText(c.line + "\nnext", 0, 0));
+    }
+    // Through the parse error: the whole message stays short.
+    const std::string text = "<a b=\"" + std::string(1 << 20, 'x');
+    const InvalidXMLException exception(parseFailure(text), "/data/UserSettings.sv", text);
+    EXPECT_LT(std::string(exception.what()).size(), 400u);
+}
+
 TEST(XmlExceptions, FileContextNamesTheElementLine)
 {
     const std::string text = "<?xml version=\"1.0\"?>\n<Settings releaseVersion=\"8\">\n</Settings>";

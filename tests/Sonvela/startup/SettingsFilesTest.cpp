@@ -20,8 +20,18 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <vector>
 
 namespace
 {
@@ -42,7 +52,9 @@ protected:
     {
         QDir folder(app().getDataFolder());
         folder.mkpath(".");
-        for (const char* name : {"UserSettings.sv", "UserSettings.sv.bad", "DefaultSliderLayout.sv", "TranslationsEN.sv"}) {
+        for (const char* name : {"UserSettings.sv", "UserSettings.sv.bad", "UserSettings.sv.bad1", "UserSettings.sv.bad2",
+                                 "UserSettings.sv.bad3", "UserSettings.sv.bad4", "UserSettings.sv.bad5",
+                                 "DefaultSliderLayout.sv", "TranslationsEN.sv"}) {
             QFileInfo entry(folder.filePath(name));
             if (entry.isDir())
                 QDir(entry.filePath()).removeRecursively();
@@ -116,6 +128,105 @@ TEST_F(SettingsFilesTest, AnUnreadableUserFileIsKeptAsBadAndNeverOverwritten)
         EXPECT_TRUE(QFileInfo(dataPath("UserSettings.sv")).isFile());
         EXPECT_EQ(readBytes(dataPath("UserSettings.sv.bad")), entry.bytes);
     }
+}
+
+// One line of a megabyte: the box quotes its beginning only and, laid out
+// as the standard prompter shows it, fits the screen.
+TEST_F(SettingsFilesTest, AHugeLineIsQuotedShortInABoxThatFitsTheScreen)
+{
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\"><LinLog requiredMax=\"";
+    ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv"), head + QByteArray(1 << 20, '7')));
+    app().loadSettingsFiles();
+    ASSERT_EQ(warnings().size(), 1u);
+    const QString text = warnings()[0].text;
+    const QString lineStart = "<Sonvela releaseVersion=\"7\"><LinLog requiredMax=\"";
+    EXPECT_TRUE(text.contains("\n" + lineStart + QString(200 - lineStart.size(), '7') + "...\n"))
+        << text.left(600).toStdString();
+    EXPECT_FALSE(text.contains(QString(201, '7')));
+    EXPECT_LT(text.size(), 1500);
+
+    // The box sizes itself when shown.
+    QMessageBox box(QMessageBox::Warning, warnings()[0].title, text, QMessageBox::Ok);
+    box.show();
+    QApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(box.width(), screen.width());
+    EXPECT_LE(box.height(), screen.height());
+}
+
+// Every unreadable start keeps its file; the newest five stay, numbered
+// from the newest.
+TEST_F(SettingsFilesTest, UnreadableCopiesAreNumberedAndTheNewestFiveKept)
+{
+    for (int start = 1; start <= 7; ++start) {
+        ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv"), "<Sonvela broken=\"" + QByteArray::number(start)));
+        app().loadSettingsFiles();
+        ASSERT_TRUE(app().saveUserSettings());
+    }
+    const struct
+    {
+        const char* name;
+        QByteArray bytes; // empty: no such file
+    } kept[] = {
+        {"UserSettings.sv.bad", "<Sonvela broken=\"7"},  {"UserSettings.sv.bad1", "<Sonvela broken=\"6"},
+        {"UserSettings.sv.bad2", "<Sonvela broken=\"5"}, {"UserSettings.sv.bad3", "<Sonvela broken=\"4"},
+        {"UserSettings.sv.bad4", "<Sonvela broken=\"3"}, {"UserSettings.sv.bad5", ""},
+    };
+    for (const auto& entry : kept) {
+        EXPECT_EQ(QFileInfo::exists(dataPath(entry.name)), !entry.bytes.isEmpty()) << entry.name;
+        EXPECT_EQ(readBytes(dataPath(entry.name)), entry.bytes) << entry.name;
+    }
+    EXPECT_TRUE(warnings().back().text.contains("UserSettings.sv.bad."));
+}
+
+// A data folder that cannot be read or written is named at the start; the
+// exit then writes nothing and reports nothing.
+TEST_F(SettingsFilesTest, AnUnusableSettingsFolderIsToldAtTheStartAndNothingAtTheExit)
+{
+    const QString folder = QDir::cleanPath(app().getDataFolder());
+    const QString aside = folder + ".aside";
+    QDir(aside).removeRecursively();
+    ASSERT_TRUE(QDir().rename(folder, aside));
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> make;
+        std::function<void()> undo;
+    };
+    std::vector<Case> cases = {
+        {"a file in its place", [&] { return writeBytes(folder, "not a folder"); }, [&] { QFile::remove(folder); }},
+    };
+    // Permissions do not hold for root, who reads and writes anything.
+    if (::geteuid() != 0) {
+        cases.push_back({"no access", [&] {
+                             return QDir().mkpath(folder) && writeBytes(folder + "/UserSettings.sv", "<Sonvela/>") &&
+                                    QFile::setPermissions(folder, QFileDevice::Permissions());
+                         },
+                         [&] {
+                             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                               QFileDevice::ExeOwner);
+                             QDir(folder).removeRecursively();
+                         }});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartupTestEnvironment::prompter().calls.clear();
+        ASSERT_TRUE(c.make());
+        app().loadSettingsFiles();
+        ASSERT_EQ(warnings().size(), 1u);
+        EXPECT_EQ(warnings()[0].title, "ERROR");
+        const QString plain = warnings()[0].text;
+        EXPECT_TRUE(plain.contains("cannot use its settings folder")) << plain.toStdString();
+        EXPECT_TRUE(plain.contains(folder)) << plain.toStdString();
+        EXPECT_FALSE(app().userSettingsWereLoaded());
+
+        EXPECT_TRUE(app().saveUserSettings());
+        EXPECT_EQ(warnings().size(), 1u) << "nothing more at the exit";
+        c.undo();
+    }
+    if (::geteuid() == 0)
+        std::cout << "[ NOTE     ] the no-access case needs a user other than root; only the file case ran\n";
+    ASSERT_TRUE(QDir().rename(aside, folder));
 }
 
 TEST_F(SettingsFilesTest, TheUserFilesTagIsKeptOrMadeOnce)
