@@ -38,10 +38,19 @@ namespace
 {
 constexpr const char* productName = "Sonvela";
 constexpr const char* versionText = "5.4.2.5435";
-constexpr qint64 maximumReplyBytes = 64 * 1024;
-// An attachment larger than this is cut: a log of a long session must not
-// turn the upload into a transfer of many megabytes.
-constexpr qint64 maximumAttachmentBytes = 8 * 1024 * 1024;
+// The reply is read in pieces of this size, so that the network layer never
+// holds more than that of it.
+constexpr qint64 replyPieceBytes = 16 * 1024;
+
+// Never masked: the address the user typed, so that the answer reaches them.
+QByteArrayList keptTexts(const QMap<QString, QString>& texts)
+{
+    QByteArrayList keep;
+    const QByteArray sender = texts.value(QStringLiteral("sender")).toUtf8();
+    if (!sender.isEmpty())
+        keep << sender;
+    return keep;
+}
 
 QByteArray utf8UpToZero(const QString& text)
 {
@@ -148,6 +157,18 @@ SendSupportRequestDialog::SendSupportRequestDialog(QWidget* parent, bool crash, 
                               "problem.</p></body></html>"));
     }
     textLabel->setText(textLabel->text().arg(QString::fromLatin1(productName)));
+    if (crashMode) {
+        // The crash heading has no links; the user still sees what is sent.
+        crashFilesLabel = new QLabel(this);
+        crashFilesLabel->setObjectName(QStringLiteral("crashFilesLabel"));
+        crashFilesLabel->setTextFormat(Qt::RichText);
+        crashFilesLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        crashFilesLabel->setText(
+            tr("<html><head/><body><p>The report sends the <a href=\"#crashreport\">crash report</a>, the <a "
+               "href=\"#logfile\">log file</a> and your <a href=\"#settings\">settings</a>.</p></body></html>"));
+        verticalLayout->insertWidget(1, crashFilesLabel);
+        connect(crashFilesLabel, &QLabel::linkActivated, this, &SendSupportRequestDialog::onClickTextLink);
+    }
     messageEdit->setFixedHeight(2 * nameEdit->sizeHint().height());
     // Send validates first; the dialog closes only after a sent request.
     disconnect(buttonBox, &QDialogButtonBox::accepted, nullptr, nullptr);
@@ -223,8 +244,10 @@ void SendSupportRequestDialog::setBusy(bool busy)
 {
     // Everything but Cancel, which must reach a running upload.
     for (QWidget* widget : {static_cast<QWidget*>(textLabel), static_cast<QWidget*>(nameEdit),
-                            static_cast<QWidget*>(emailEdit), static_cast<QWidget*>(messageEdit)})
-        widget->setEnabled(!busy);
+                            static_cast<QWidget*>(emailEdit), static_cast<QWidget*>(messageEdit),
+                            static_cast<QWidget*>(crashFilesLabel)})
+        if (widget)
+            widget->setEnabled(!busy);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!busy);
     if (busy)
         waitCursor = std::make_unique<ScopedWaitCursor>();
@@ -265,8 +288,24 @@ void SendSupportRequestDialog::sendEmail()
     sendRequest(name, email, messageEdit->toPlainText());
 }
 
-QByteArray SendSupportRequestDialog::maskPersonal(const QByteArray& bytes)
+QByteArray SendSupportRequestDialog::maskPersonal(const QByteArray& bytes, const QByteArrayList& keep)
 {
+    // The kept texts (the address the user typed, so that the answer reaches
+    // them) are cut out first, the pieces between them masked, and the whole
+    // put together again.
+    for (const QByteArray& kept : keep) {
+        if (kept.isEmpty() || !bytes.contains(kept))
+            continue;
+        QByteArray result;
+        int from = 0;
+        for (int at = bytes.indexOf(kept); at >= 0; at = bytes.indexOf(kept, from)) {
+            result += maskPersonal(bytes.mid(from, at - from), keep);
+            result += kept;
+            from = at + kept.size();
+        }
+        result += maskPersonal(bytes.mid(from), keep);
+        return result;
+    }
     QByteArray masked = bytes;
     const QByteArray home = QFile::encodeName(QDir::homePath());
     if (home.size() > 1)
@@ -278,6 +317,20 @@ QByteArray SendSupportRequestDialog::maskPersonal(const QByteArray& bytes)
     return masked;
 }
 
+QByteArray SendSupportRequestDialog::attachmentBytes(QIODevice& file, qint64 limit)
+{
+    const qint64 size = file.size();
+    if (size <= limit)
+        return file.read(limit);
+    if (!file.seek(size - limit))
+        return QByteArray();
+    QByteArray bytes = file.read(limit);
+    const int lineStart = bytes.indexOf('\n');
+    if (lineStart >= 0 && lineStart < 4096)
+        bytes.remove(0, lineStart + 1);
+    return bytes;
+}
+
 QString SendSupportRequestDialog::describeOutgoing(const QMap<QString, QString>& texts,
                                                    const QMap<QString, QString>& files) const
 {
@@ -285,7 +338,7 @@ QString SendSupportRequestDialog::describeOutgoing(const QMap<QString, QString>&
     for (auto field = texts.constBegin(); field != texts.constEnd(); ++field) {
         if (field.key() == QLatin1String("password"))
             continue;
-        QString value = QString::fromUtf8(maskPersonal(utf8UpToZero(field.value())));
+        QString value = QString::fromUtf8(maskPersonal(utf8UpToZero(field.value()), keptTexts(texts)));
         if (value.size() > 200)
             value = value.left(200) + QStringLiteral("...");
         text += QStringLiteral("%1: %2\n").arg(field.key(), value);
@@ -363,7 +416,7 @@ QHttpMultiPart* SendSupportRequestDialog::buildMultiPart(const QMap<QString, QSt
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
                        QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"")
                            .arg(file.key(), getFileName(file.value())));
-        part.setBody(maskPersonal(source.read(maximumAttachmentBytes)));
+        part.setBody(maskPersonal(attachmentBytes(source, maximumAttachmentBytes), keptTexts(texts)));
         body->append(part);
     }
     for (auto field = texts.constBegin(); field != texts.constEnd(); ++field) {
@@ -371,7 +424,7 @@ QHttpMultiPart* SendSupportRequestDialog::buildMultiPart(const QMap<QString, QSt
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
                        QStringLiteral("form-data; name=\"%1\"").arg(field.key()));
         const QByteArray value = utf8UpToZero(field.value());
-        part.setBody(field.key() == QLatin1String("password") ? value : maskPersonal(value));
+        part.setBody(field.key() == QLatin1String("password") ? value : maskPersonal(value, keptTexts(texts)));
         body->append(part);
     }
     return body;
@@ -392,8 +445,27 @@ bool SendSupportRequestDialog::postMultiPartAndWait(const QString& address, QHtt
     QNetworkAccessManager manager;
     QEventLoop loop;
     bool finished = false;
+    bool tooLarge = false;
+    QByteArray bytes;
     reply = manager.post(request, body);
     QNetworkReply* const current = reply.data();
+    // The network layer buffers no more than one piece; what comes past the
+    // limit ends the transfer instead of filling memory.
+    current->setReadBufferSize(replyPieceBytes);
+    connect(current, &QNetworkReply::readyRead, this, [&] {
+        while (current->bytesAvailable() > 0 && !tooLarge) {
+            const QByteArray piece = current->read(replyPieceBytes);
+            if (bytes.size() + piece.size() > maximumReplyBytes) {
+                tooLarge = true;
+                bytes.clear();
+                Logger::logError(QStringLiteral("Support server reply larger than %1 bytes refused")
+                                     .arg(maximumReplyBytes));
+                current->abort();
+                return;
+            }
+            bytes += piece;
+        }
+    }, Qt::DirectConnection);
     connect(current, &QNetworkReply::finished, this, [&] {
         finished = true;
         loop.quit();
@@ -407,14 +479,18 @@ bool SendSupportRequestDialog::postMultiPartAndWait(const QString& address, QHtt
         for (const QSslError& error : errors)
             Logger::logError(QStringLiteral("SSL error: %1").arg(error.errorString()));
     }, Qt::DirectConnection);
+    // User input runs too: Cancel (a click or Esc) must reach the upload at
+    // any time. Everything else of the dialog is disabled meanwhile.
     if (!current->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
 
     const std::unique_ptr<QNetworkReply> owned(current);
     reply = nullptr;
     const int status = current->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString errorText;
-    if (current->error() != QNetworkReply::NoError)
+    if (tooLarge)
+        errorText = tr("the server's answer is larger than %1 KiB").arg(maximumReplyBytes / 1024);
+    else if (current->error() != QNetworkReply::NoError)
         errorText = current->errorString();
     else if (status < 200 || status > 299)
         errorText = tr("the server answered with status %1").arg(status);
@@ -423,7 +499,13 @@ bool SendSupportRequestDialog::postMultiPartAndWait(const QString& address, QHtt
         Logger::logError(QStringLiteral("Network Error: %1").arg(errorText));
         return false;
     }
-    const QByteArray bytes = current->read(maximumReplyBytes);
+    // What the last readyRead left behind.
+    while (current->bytesAvailable() > 0 && bytes.size() <= maximumReplyBytes)
+        bytes += current->read(replyPieceBytes);
+    if (bytes.size() > maximumReplyBytes) {
+        result.insert(QStringLiteral("errMsg"), tr("the server's answer is larger than %1 KiB").arg(maximumReplyBytes / 1024));
+        return false;
+    }
     if (replyBytes)
         *replyBytes = bytes;
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
@@ -458,7 +540,12 @@ void SendSupportRequestDialog::sendError(const QString& text)
 void SendSupportRequestDialog::onClickTextLink(const QString& link)
 {
     TextViewer viewer(this);
-    viewer.loadFile(link == QLatin1String("#settings") ? userSettingsPath : logFilePath);
+    if (link == QLatin1String("#settings"))
+        viewer.loadFile(userSettingsPath);
+    else if (link == QLatin1String("#crashreport"))
+        viewer.loadFile(crashReportPath);
+    else
+        viewer.loadFile(logFilePath);
     viewer.exec();
 }
 

@@ -9,6 +9,7 @@
 // shown or stored. GUI thread only; run modally by its opener.
 #include "SupportEndpoint.h"
 
+#include <QByteArrayList>
 #include <QDialog>
 #include <QJsonObject>
 #include <QMap>
@@ -18,6 +19,7 @@
 
 class QDialogButtonBox;
 class QHttpMultiPart;
+class QIODevice;
 class QLabel;
 class QLineEdit;
 class QNetworkReply;
@@ -41,6 +43,8 @@ public:
     QLabel* label_3 = nullptr;
     QPlainTextEdit* messageEdit = nullptr;
     QDialogButtonBox* buttonBox = nullptr;
+    // Crash mode only: links to what the report sends.
+    QLabel* crashFilesLabel = nullptr;
 
     void setupUi(QDialog* dialog);
     void retranslateUi(QDialog* dialog);
@@ -71,8 +75,17 @@ public:
     // The text shown before sending: every text field but the access value,
     // every attachment with name and size.
     QString describeOutgoing(const QMap<QString, QString>& texts, const QMap<QString, QString>& files) const;
-    // `bytes` with the home folder and the user name replaced.
-    static QByteArray maskPersonal(const QByteArray& bytes);
+    // `bytes` with the home folder and the user name replaced, except inside
+    // the texts of `keep` (the e-mail address the user gave).
+    static QByteArray maskPersonal(const QByteArray& bytes, const QByteArrayList& keep = QByteArrayList());
+    // What an attachment sends: a file of at most `limit` bytes whole, of a
+    // larger one its newest `limit` bytes from the first line that starts
+    // within them (a log's latest lines are the ones that matter).
+    static QByteArray attachmentBytes(QIODevice& file, qint64 limit);
+    static constexpr qint64 maximumAttachmentBytes = 8 * 1024 * 1024;
+    // A reply larger than this is no answer of the support service: the
+    // transfer is aborted and counts as failed.
+    static constexpr qint64 maximumReplyBytes = 64 * 1024;
 
 protected slots:
     void sendEmail();

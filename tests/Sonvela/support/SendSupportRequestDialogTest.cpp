@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -314,34 +317,141 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"serverError", Route{500, "oops", {}, Mode::Answer}, false, QString(), 1, "Error msg ("},
         FailureCase{"errMsg", Route{200, "{\"errMsg\":\"quota <exceeded>\"}", {}, Mode::Answer}, false, QString(), 1,
                     "quota &lt;exceeded&gt;"},
-        FailureCase{"silent", Route{200, "", {}, Mode::Hang}, false, QString(), 1, "Error msg ("}),
+        FailureCase{"silent", Route{200, "", {}, Mode::Hang}, false, QString(), 1, "Error msg ("},
+        // Read in pieces and dropped past 64 KiB: no answer of the service.
+        FailureCase{"hugeReply", Route{200, QByteArray(1 << 20, ' ') + "{}", {}, Mode::Answer}, false, QString(), 1,
+                    "larger than 64 KiB"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.what); });
 
-TEST_F(SupportRequestTest, CancelAbortsARunningUpload)
+// A click goes the way of a real one, through the window system's queue of
+// user input, while the upload waits for a server that never answers.
+TEST_F(SupportRequestTest, ACancelClickEndsARunningUpload)
 {
     server.addRoute(uploadPath, Route{200, "", {}, Mode::Hang});
     prompter.yesNo = {true};
-    auto dialog = makeDialog(false, endpoint());
+    SupportEndpoint where = endpoint();
+    where.timeoutMs = 4000;
+    auto dialog = makeDialog(false, where);
     dialog->show();
     fill(*dialog, "Ada", "ada@example.org");
     QPushButton* cancel = dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel);
     QTimer poll;
-    bool pressed = false;
+    bool clicked = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!pressed && server.requestCount(uploadPath) > 0 && dialog->isSending()) {
-            pressed = true;
-            EXPECT_TRUE(cancel->isEnabled());
-            cancel->click();
-        }
+        if (clicked || server.requestCount(uploadPath) == 0 || !dialog->isSending())
+            return;
+        clicked = true;
+        EXPECT_TRUE(cancel->isEnabled());
+        QWindow* window = dialog->windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QPoint local = cancel->mapTo(dialog.get(), cancel->rect().center());
+        const QPoint global = cancel->mapToGlobal(cancel->rect().center());
+        using Queued = QWindowSystemInterface::AsynchronousDelivery;
+        QWindowSystemInterface::handleMouseEvent<Queued>(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                         QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<Queued>(window, local, global, Qt::NoButton, Qt::LeftButton,
+                                                         QEvent::MouseButtonRelease);
     });
     poll.start(5);
     pressSend(*dialog);
-    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(clicked);
     EXPECT_FALSE(dialog->isSending());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(prompter.callsOf("inform").empty());
-    EXPECT_TRUE(prompter.callsOf("warn").empty());
+    EXPECT_TRUE(prompter.callsOf("warn").empty()) << "the upload ran to its time-out: the click did not reach it";
+}
+
+// The address the user gave reaches the service as typed, also where it
+// holds the login name; elsewhere the name is masked.
+TEST_F(SupportRequestTest, TheGivenAddressIsNeverMasked)
+{
+    const QByteArray savedUser = qgetenv("USER");
+    qputenv("USER", "lovelace");
+    const QByteArray address = "ada.lovelace@example.org";
+    Logger::logMessage(QStringLiteral("user lovelace, reply to ") + address);
+    Logger::Log::getInstance().flush();
+    prompter.yesNo = {true};
+    auto dialog = makeDialog(false, endpoint());
+    dialog->show();
+    fill(*dialog, "Ada", address, "I am lovelace; write to " + address);
+    pressSend(*dialog);
+    qputenv("USER", savedUser);
+
+    ASSERT_EQ(server.received().size(), 1);
+    QHash<QByteArray, QByteArray> byName;
+    for (const Part& part : partsOf(server.received().last()))
+        byName.insert(fieldName(part), part.body);
+    EXPECT_EQ(byName["sender"], address);
+    EXPECT_EQ(byName["message"], "I am <user>; write to " + address);
+    EXPECT_TRUE(byName["logfile"].contains("user <user>, reply to " + address)) << byName["logfile"].right(300).constData();
+    ASSERT_EQ(prompter.callsOf("ask").size(), 1u);
+    EXPECT_TRUE(prompter.callsOf("ask")[0].text.contains(address));
+}
+
+// A long session's log: what is sent is its newest 8 MiB, from a line start.
+TEST_F(SupportRequestTest, ALargeLogSendsItsNewestLines)
+{
+    {
+        QFile log(logPath);
+        ASSERT_TRUE(log.open(QIODevice::Append));
+        QByteArray block;
+        for (int line = 0; line < 500000; ++line)
+            block += QByteArray("log line ") + QByteArray::number(line).rightJustified(8, '0') + " of a long session.....\n";
+        ASSERT_GE(block.size(), 20 * 1000 * 1000);
+        ASSERT_EQ(log.write(block), block.size());
+    }
+    prompter.yesNo = {true};
+    auto dialog = makeDialog(false, endpoint());
+    dialog->show();
+    fill(*dialog, "Ada", "ada@example.org");
+    pressSend(*dialog);
+    ASSERT_EQ(server.received().size(), 1);
+    QByteArray sent;
+    for (const Part& part : partsOf(server.received().last()))
+        if (fieldName(part) == "logfile")
+            sent = part.body;
+    EXPECT_LE(sent.size(), SendSupportRequestDialog::maximumAttachmentBytes);
+    EXPECT_GT(sent.size(), SendSupportRequestDialog::maximumAttachmentBytes - 100);
+    EXPECT_TRUE(sent.endsWith("log line 00499999 of a long session.....\n")) << sent.right(100).constData();
+    EXPECT_TRUE(sent.startsWith("log line ")) << "starts at a line";
+    EXPECT_FALSE(sent.contains("opened ~/Documents/take.wav")) << "the oldest lines are the ones left out";
+}
+
+// In crash mode the heading has no links; the report and the files it sends
+// are shown from a line of their own before anything is sent.
+TEST_F(SupportRequestTest, ACrashReportCanBeReadBeforeSending)
+{
+    auto dialog = makeDialog(true, endpoint());
+    dialog->show();
+    auto* links = dialog->findChild<QLabel*>("crashFilesLabel");
+    ASSERT_NE(links, nullptr);
+    EXPECT_TRUE(links->isVisible());
+    for (const QString& link : {QStringLiteral("#crashreport"), QStringLiteral("#logfile"), QStringLiteral("#settings")})
+        EXPECT_TRUE(links->text().contains("href=\"" + link + "\"")) << link.toStdString();
+    const struct
+    {
+        QString link;
+        QString path;
+    } cases[] = {{"#crashreport", crashPath}, {"#logfile", logPath}, {"#settings", settingsPath}};
+    for (const auto& c : cases) {
+        QString title;
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* viewer = dialog->findChild<TextViewer*>();
+            if (!viewer)
+                return;
+            title = viewer->windowTitle();
+            text = viewer->textEdit()->toPlainText();
+            viewer->reject();
+        });
+        emit links->linkActivated(c.link);
+        EXPECT_EQ(title, c.path) << c.link.toStdString();
+        if (c.link != "#logfile") { // the log grows meanwhile
+            EXPECT_EQ(text.toUtf8(), readAll(c.path)) << c.link.toStdString();
+        }
+    }
+    EXPECT_EQ(server.requestCount(uploadPath), 0);
 }
 
 TEST_F(SupportRequestTest, NothingIsSentWithoutServerOrConsentOrValidInput)
