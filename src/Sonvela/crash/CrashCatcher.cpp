@@ -1,11 +1,16 @@
 #include "CrashCatcher.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +31,65 @@ char* signalSlot = nullptr;       // the three digits of "--crash-signal=NNN"
 void* frames[maximumFrames];
 volatile sig_atomic_t handling = 0;
 std::vector<char> alternateStack;
+
+// Every thread needs a signal stack of its own: without one, a stack
+// overflow there cannot run the handler and the kernel ends the process
+// with no report.
+std::atomic<bool> threadStacksWanted{false};
+
+size_t signalStackBytes()
+{
+    return static_cast<size_t>(SIGSTKSZ) * 4 + 65536;
+}
+
+// Owns the calling thread's signal stack from its start to its end.
+class ThreadSignalStack
+{
+public:
+    ThreadSignalStack()
+    {
+        void* memory = ::mmap(nullptr, signalStackBytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            return;
+        stack_t stack{};
+        stack.ss_sp = memory;
+        stack.ss_size = signalStackBytes();
+        if (::sigaltstack(&stack, nullptr) != 0) {
+            ::munmap(memory, signalStackBytes());
+            return;
+        }
+        base = memory;
+    }
+    ~ThreadSignalStack()
+    {
+        if (!base)
+            return;
+        stack_t off{};
+        off.ss_flags = SS_DISABLE;
+        ::sigaltstack(&off, nullptr);
+        ::munmap(base, signalStackBytes());
+    }
+    ThreadSignalStack(const ThreadSignalStack&) = delete;
+    ThreadSignalStack& operator=(const ThreadSignalStack&) = delete;
+
+private:
+    void* base = nullptr;
+};
+
+struct ThreadStart
+{
+    void* (*routine)(void*);
+    void* argument;
+};
+
+void* startWithSignalStack(void* raw)
+{
+    const ThreadStart start = *static_cast<ThreadStart*>(raw);
+    delete static_cast<ThreadStart*>(raw);
+    // thread_local: released at the thread's end also after pthread_exit.
+    thread_local ThreadSignalStack stack;
+    return start.routine(start.argument);
+}
 
 char* copyOf(const std::string& text)
 {
@@ -120,8 +184,9 @@ bool install(const std::string& reportPath, const std::vector<std::string>& rest
     void* warmUp[2];
     ::backtrace(warmUp, 2);
 
+    threadStacksWanted = true;
     if (alternateStack.empty()) {
-        alternateStack.resize(static_cast<size_t>(SIGSTKSZ) * 4 + 65536);
+        alternateStack.resize(signalStackBytes());
         stack_t stack{};
         stack.ss_sp = alternateStack.data();
         stack.ss_size = alternateStack.size();
@@ -195,3 +260,37 @@ int signalOfArgument(const char* argument)
     return value >= 1 && value <= 64 ? value : 0;
 }
 } // namespace CrashCatcher
+
+// Every thread of the process, the program's own and those of the libraries
+// it uses, is started through here: the executable's definition comes before
+// the C library's. With crash catching enabled a new thread gets its signal
+// stack before it runs anything. Sanitizer builds keep their own
+// interceptor, which must see every thread start.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define SONVELA_NO_THREAD_START_HOOK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SONVELA_NO_THREAD_START_HOOK 1
+#endif
+
+#ifndef SONVELA_NO_THREAD_START_HOOK
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*routine)(void*),
+                              void* argument)
+{
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const Create create = reinterpret_cast<Create>(::dlsym(RTLD_NEXT, "pthread_create"));
+    if (!create)
+        return EAGAIN;
+    if (!CrashCatcher::threadStacksWanted.load(std::memory_order_relaxed))
+        return create(thread, attributes, routine, argument);
+    auto* start = new (std::nothrow) CrashCatcher::ThreadStart{routine, argument};
+    if (!start)
+        return create(thread, attributes, routine, argument);
+    const int result = create(thread, attributes, CrashCatcher::startWithSignalStack, start);
+    if (result != 0)
+        delete start;
+    return result;
+}
+#endif

@@ -13,7 +13,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -51,7 +54,25 @@ bool CrashReporter::isValidReport(const QByteArray& bytes)
 
 bool CrashReporter::purgePendingReport()
 {
-    return !QFileInfo::exists(pendingReportPath()) || QFile::remove(pendingReportPath());
+    // unlink: a link at the path goes itself, never what it points to, and
+    // a dangling one too (which QFileInfo::exists would not see).
+    const QByteArray path = QFile::encodeName(pendingReportPath());
+    return ::unlink(path.constData()) == 0 || errno == ENOENT;
+}
+
+bool CrashReporter::clearForeignEntry()
+{
+    const QByteArray path = QFile::encodeName(pendingReportPath());
+    struct stat status;
+    if (::lstat(path.constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return false;
+    // The handler writes its report only where nothing stands (O_EXCL), so
+    // whatever is here would block every later report.
+    const bool removed = S_ISDIR(status.st_mode) ? ::rmdir(path.constData()) == 0 : ::unlink(path.constData()) == 0;
+    Logger::logError(QStringLiteral("%1 at the crash report path %2: %3")
+                         .arg(S_ISLNK(status.st_mode) ? QStringLiteral("A link") : QStringLiteral("No file"),
+                              pendingReportPath(), removed ? QStringLiteral("removed") : QStringLiteral("left")));
+    return true;
 }
 
 QString CrashReporter::saveReport(const QByteArray& bytes, const QDateTime& when) const
@@ -76,6 +97,7 @@ bool CrashReporter::enable(const QStringList& restart, QString& error)
         error = QString::fromStdString(why);
         return false;
     }
+    clearForeignEntry();
     std::vector<std::string> words;
     for (const QString& word : restart)
         words.push_back(QFile::encodeName(word).toStdString());
@@ -94,7 +116,7 @@ QString crashReportFolderIn(const QString& dataFolder)
 bool handOffPendingCrashReport(CrashReporter& reporter, const std::function<void(const QString&)>& show,
                                const QDateTime& when)
 {
-    if (!reporter.hasPendingReport())
+    if (reporter.clearForeignEntry() || !reporter.hasPendingReport())
         return false;
     const QByteArray bytes = reporter.loadPendingReportData();
     if (!CrashReporter::isValidReport(bytes)) {

@@ -27,6 +27,10 @@ public:
     // True when `bytes` is a report of ours.
     static bool isValidReport(const QByteArray& bytes);
     bool purgePendingReport();
+    // Removes what stands at the pending report's path when it is no plain
+    // file (a link, left by anyone, is removed itself, never followed); true
+    // when there was such an entry.
+    bool clearForeignEntry();
     // The saved report's path, "sv" + `when` as "yyyy-MM-dd_hh-mm-ss" + the
     // extension; empty when the save was not committed.
     QString saveReport(const QByteArray& bytes, const QDateTime& when) const;

@@ -1,5 +1,6 @@
 // Started by the crash tests. A first run enables crash catching over the
-// folder in CRASH_HELPER_FOLDER and then crashes as CRASH_HELPER_KIND says.
+// folder in CRASH_HELPER_FOLDER and then crashes as CRASH_HELPER_KIND says
+// ("thread-overflow": a stack overflow in a thread started afterwards).
 // The run its handler restarts ("--crash ...") writes its arguments and its
 // blocked signal mask to CRASH_HELPER_OUT and ends as the program does:
 // with 128 + the crashed run's signal.
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -73,6 +75,11 @@ int main(int argc, char** argv)
         std::abort();
     } else if (kind == "overflow") {
         return recurse(0);
+    } else if (kind == "thread-overflow") {
+        int depth = 0;
+        std::thread worker([&depth] { depth = recurse(0); });
+        worker.join();
+        return depth;
     } else if (kind == "fpe") {
         std::raise(SIGFPE);
     } else if (kind == "bus") {

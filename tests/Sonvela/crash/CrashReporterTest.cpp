@@ -115,12 +115,19 @@ TEST_P(CrashKindTest, WritesTheReportAndRestartsWithTheSignal)
 
 INSTANTIATE_TEST_SUITE_P(Signals, CrashKindTest,
                          ::testing::Values(CrashCase{"segv", SIGSEGV}, CrashCase{"abort", SIGABRT},
-                                           CrashCase{"overflow", SIGSEGV}, CrashCase{"fpe", SIGFPE},
+                                           CrashCase{"overflow", SIGSEGV}, CrashCase{"thread-overflow", SIGSEGV},
+                                           CrashCase{"fpe", SIGFPE},
                                            CrashCase{"bus", SIGBUS}, CrashCase{"ill", SIGILL}),
-                         [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.kind); });
+                         [](const ::testing::TestParamInfo<CrashCase>& info) {
+                             std::string name = info.param.kind;
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name;
+                         });
 
-// The handler never replaces a file at the report path (O_EXCL), so a link
-// or an older report there is left as it is; the restart still happens.
+// A link at the report path never leads the report elsewhere: what it points
+// to keeps its bytes, and the restart still happens.
 TEST_F(CrashReporterTest, AnExistingReportFileIsNeverReplaced)
 {
     std::string why;
@@ -152,9 +159,6 @@ TEST_F(CrashReporterTest, TheReportFolderMustBePrivateAndOurs)
     ASSERT_EQ(::lstat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
 
-    // Another user's folder: refused.
-    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
-    EXPECT_FALSE(CrashCatcher::preparePrivateFolder(path, why));
     ::rmdir(path.c_str());
 
     // A link to a folder: refused, and enabling fails with the reason.
@@ -164,6 +168,20 @@ TEST_F(CrashReporterTest, TheReportFolderMustBePrivateAndOurs)
     QString error;
     EXPECT_FALSE(reporter.enable({"/bin/true"}, error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(CrashReporterTest, AnotherUsersFolderIsRefused)
+{
+    // Giving a folder away needs root; as any other user the case cannot be
+    // made here.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving the folder to another user (chown) needs root; this test runs as uid " << ::geteuid();
+    const std::string path = QFile::encodeName(folder()).toStdString();
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    std::string why;
+    EXPECT_FALSE(CrashCatcher::preparePrivateFolder(path, why));
+    EXPECT_NE(why.find("another user"), std::string::npos) << why;
 }
 
 TEST(CrashSignalArgument, OnlyThePrebuiltFormCounts)
@@ -222,6 +240,43 @@ TEST_F(HandOffTest, AReportIsSavedOfferedOnceAndRemovedAfterwards)
     // The next start finds nothing.
     EXPECT_FALSE(handOffPendingCrashReport(reporter, [&](const QString& path) { shown << path; }));
     EXPECT_EQ(shown.size(), 1);
+}
+
+// A link at the pending report's path (left by anyone) would keep every
+// later report out: the next start removes the link itself, never what it
+// points to, and the next crash writes its report again.
+TEST_F(HandOffTest, ALinkAtTheReportPathIsRemovedAndReportsComeAgain)
+{
+    const QString victim = scratch.path() + "/victim.txt";
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(CrashCatcher::reportHeader) + "signal: 011\n");
+    }
+    const struct
+    {
+        const char* what;
+        QString target;
+    } cases[] = {{"to a report-like file", victim}, {"dangling", scratch.path() + "/nowhere"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CrashReporter reporter(folder());
+        ASSERT_TRUE(QFile::link(c.target, reporter.pendingReportPath()));
+        bool shown = false;
+        EXPECT_FALSE(handOffPendingCrashReport(reporter, [&](const QString&) { shown = true; }));
+        EXPECT_FALSE(shown) << "nothing behind a link is offered";
+        struct stat status;
+        EXPECT_NE(::lstat(QFile::encodeName(reporter.pendingReportPath()).constData(), &status), 0);
+        EXPECT_TRUE(QFileInfo(victim).isFile());
+
+        const HelperRun run = runHelper("segv");
+        EXPECT_EQ(run.exitCode, 128 + SIGSEGV);
+        EXPECT_TRUE(CrashReporter::isValidReport(pendingReport()));
+        EXPECT_TRUE(reporter.purgePendingReport());
+    }
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(CrashCatcher::reportHeader) + "signal: 011\n");
 }
 
 TEST_F(HandOffTest, AForeignFileIsPurgedWithoutAnOffer)
