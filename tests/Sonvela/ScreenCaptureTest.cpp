@@ -8,15 +8,20 @@
 
 #include "display/CDPI.h"
 #include "engine/FileSession.h"
+#include "engine/MainView.h"
 #include "settings/ImageData.h"
 #include "settings/ImageExportOptions.h"
 #include "settings/VarnikGraphOptions.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +139,97 @@ TEST(ScreenCapture, AWidgetGrabGoesToTheExportFolderOnlyWhenTheOptionsCanExport)
     EXPECT_TRUE(capture.grabWidgetToFile(&widget, options, report));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"label.png", "label_1.png"}));
     EXPECT_EQ(QImage(dir.filePath("label.png")).size(), widget.grab().size());
+}
+
+namespace
+{
+// Answers one fixed rectangle for every pane set.
+class FixedPanes : public MainView
+{
+public:
+    explicit FixedPanes(const QRect& rect) : rect(rect) {}
+    QRect getPanesScreenRect(std::uint32_t paneBits) override
+    {
+        askedBits = paneBits;
+        return rect;
+    }
+    QRect rect;
+    std::uint32_t askedBits = 0;
+};
+
+// A shown window of two colours over the whole offscreen screen (whose grab
+// holds what a window covering it shows): red, and green from x = 300 on.
+struct TwoColourWindow
+{
+    TwoColourWindow()
+    {
+        // Without a frame: the offscreen platform's frame would move the
+        // window off the screen's origin.
+        window.setWindowFlags(Qt::FramelessWindowHint);
+        window.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        window.setAutoFillBackground(true);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(200, 20, 20));
+        window.setPalette(palette);
+        right = new QWidget(&window);
+        right->setGeometry(300, 0, window.width() - 300, window.height());
+        right->setAutoFillBackground(true);
+        palette.setColor(QPalette::Window, QColor(20, 200, 20));
+        right->setPalette(palette);
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+    }
+    QWidget window;
+    QWidget* right = nullptr;
+    bool exposed = false;
+};
+} // namespace
+
+// The whole path of captureToFile: the window's area or the panes' area is
+// cut out of the screen, and an empty panes area captures nothing at all.
+TEST(ScreenCapture, CaptureToFileWritesTheChosenAreaAndNothingForAnEmptyOne)
+{
+    TwoColourWindow shown;
+    ASSERT_TRUE(shown.exposed);
+    const double ratio = shown.window.devicePixelRatioF();
+    const QRect inGreen(shown.right->mapToGlobal(QPoint(20, 30)), QSize(120, 80));
+    const struct
+    {
+        const char* what;
+        int sourceMode;
+        QRect panes;
+        QSize size; // empty: no file
+        QColor topLeft, bottomRight;
+    } cases[] = {
+        {"main window", 0, QRect(), shown.window.size(), QColor(200, 20, 20), QColor(20, 200, 20)},
+        {"panes", 1, inGreen, QSize(120, 80), QColor(20, 200, 20), QColor(20, 200, 20)},
+        {"no panes shown", 1, QRect(), QSize(), QColor(), QColor()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        FixedPanes panes(c.panes);
+        ScreenCapture capture(&shown.window, &panes);
+        Options::ImageData data = outputsNamed({"shot.png"});
+        data.sourceMode = c.sourceMode;
+        data.sourceWindows.setBits(0x1000080u);
+        std::string report;
+        const std::string folder = dir.path().toStdString() + "/sub";
+        capture.captureToFile("/unused", data, report, &folder);
+        const QString path = QString::fromStdString(folder) + "/shot.png";
+        if (c.size.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_NE(report.find("Nothing was captured"), std::string::npos) << report;
+            EXPECT_EQ(panes.askedBits, 0x1000080u);
+            continue;
+        }
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull()) << report;
+        EXPECT_EQ(report, "\n" + path.toStdString());
+        EXPECT_EQ(image.size(), c.size * ratio);
+        EXPECT_EQ(image.pixelColor(2, 2), c.topLeft);
+        EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() - 3), c.bottomRight);
+    }
 }
 
 namespace

@@ -526,7 +526,7 @@ int VuvidizeZidavEzez::getKeyboardColumnWidth(bool onlyWhenVertical)
     return (((mask >> 1) & 1u) ? ambitusCalculator0->getRequiredSize() : 0) + ((mask & 1u) ? keyboard : 0);
 }
 
-void VuvidizeZidavEzez::getViewsBoundingRect(int viewSetMask, QRect& rect, QRect* localRect)
+QRect VuvidizeZidavEzez::unionOfViews(int viewSetMask)
 {
     const auto has = [viewSetMask](int bit) { return ((viewSetMask >> bit) & 1) != 0; };
     bool any = false;
@@ -613,13 +613,28 @@ void VuvidizeZidavEzez::getViewsBoundingRect(int viewSetMask, QRect& rect, QRect
             add(childInCell(44));
         }
     }
-    if (!any)
+    return any ? united : QRect();
+}
+
+void VuvidizeZidavEzez::getViewsBoundingRect(int viewSetMask, QRect& rect, QRect* localRect)
+{
+    QRect united = unionOfViews(viewSetMask);
+    if (united.isNull())
         united = QRect(QPoint(0, 0), QPoint(0, 0));
     const QRect exclusive(united.topLeft(), QPoint(united.right() + 1, united.bottom() + 1));
     if (localRect)
         *localRect = exclusive;
     const QPoint origin = parentWidget ? parentWidget->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
     rect = exclusive.translated(origin);
+}
+
+QRect VuvidizeZidavEzez::getPanesScreenRect(std::uint32_t paneBits)
+{
+    const QRect united = unionOfViews(static_cast<int>(paneBits));
+    if (united.isNull())
+        return QRect();
+    const QPoint origin = parentWidget ? parentWidget->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    return united.translated(origin);
 }
 
 void VuvidizeZidavEzez::drawBoundingRect(const QRect& r)

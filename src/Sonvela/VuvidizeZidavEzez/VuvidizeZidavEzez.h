@@ -113,6 +113,10 @@ public:
     bool askSaveChanges() override { return !saveFile(false, true); }
     int getKeyboardColumnWidth(bool onlyWhenVertical) override;
     void getViewsBoundingRect(int viewSetMask, QRect& rect, QRect* localRect) override;
+    // The image export's pane capture: the same union of children as
+    // getViewsBoundingRect, global and with Qt's own right and bottom; empty
+    // when none of the panes is shown.
+    QRect getPanesScreenRect(std::uint32_t paneBits) override;
     void drawBoundingRect(const QRect& rect) override;
     void hideBoundingRect() override;
     void slidersChanged() override;
@@ -239,6 +243,9 @@ private:
 
     PaneLayout paneLayout{AnalysisWindowLayout::cellCount};
     QWidget* parentWidget;
+    // The union of the chosen children's logical rectangles (right and
+    // bottom inclusive), a null rectangle when none is there.
+    QRect unionOfViews(int viewSetMask);
     FileSession* session = nullptr;
     std::unique_ptr<MultiOpenGLWindow> glWindow;
     std::unique_ptr<FrequencyViewBase> primaryView;

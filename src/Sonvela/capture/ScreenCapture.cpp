@@ -128,9 +128,20 @@ void ScreenCapture::captureToFile(const std::string& exportFolder, const Options
             cursor -= area.topLeft();
     }
     const QRect screenGeometry = target->geometry();
+    const QRect cutOut = cutOutRect(area, screenGeometry, ratio);
+    // QPixmap::copy of an empty rectangle would copy the whole screen.
+    if (cutOut.isEmpty())
+    {
+        Logger::logError("Screen capture: the chosen area is empty; nothing was captured.");
+        report += "\n";
+        report += QCoreApplication::translate("ScreenCapture", "Nothing was captured: none of the chosen panes is shown.")
+                      .toUtf8()
+                      .toStdString();
+        return;
+    }
     const QPixmap grab = target->grabWindow(0, screenGeometry.x(), screenGeometry.y(), screenGeometry.width(),
                                             screenGeometry.height());
-    QPixmap picture = grab.copy(cutOutRect(area, screenGeometry, ratio));
+    QPixmap picture = grab.copy(cutOut);
     picture.setDevicePixelRatio(ratio);
     if (includeCursor)
         drawCursor(picture, cursor);

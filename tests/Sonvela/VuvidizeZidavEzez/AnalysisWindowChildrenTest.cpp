@@ -127,6 +127,23 @@ TEST_F(WindowTest, KeyboardColumnAndBoundingRect)
     window->hideBoundingRect();
     EXPECT_FALSE(window->getBoundingRectMarker()->isVisible());
 }
+
+// The image export's pane capture asks the window where the chosen panes
+// lie on the screen: the children's union, with Qt's own right and bottom.
+TEST_F(WindowTest, ThePanesScreenRectIsTheChildrensUnionOnTheScreen)
+{
+    setMask(Piano | Ambitus);
+    place(QRect(10, 10, 400, 300));
+    MainView& view = *window;
+    EXPECT_TRUE(view.getPanesScreenRect(1u << 5).isEmpty()) << "no intensity scale is shown";
+    for (const std::uint32_t bits : {1u << 24, (1u << 24) | 3u}) {
+        QRect screen, local;
+        window->getViewsBoundingRect(static_cast<int>(bits), screen, &local);
+        const QRect expected(screen.topLeft(), QSize(screen.width() - 1, screen.height() - 1));
+        ASSERT_FALSE(expected.isEmpty()) << bits;
+        EXPECT_EQ(view.getPanesScreenRect(bits), expected) << bits;
+    }
+}
 } // namespace
 } // namespace window_test
 
