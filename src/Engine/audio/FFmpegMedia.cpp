@@ -95,6 +95,21 @@ struct RunTexts
     const char* failed = nullptr;
 };
 
+// The converter's last line of output that is no progress line: on failure
+// its reason ("Invalid data found when processing input"). At most 300
+// characters are kept.
+void rememberLastMessage(const QString& chunk, QString& lastMessage)
+{
+    const QStringList lines = chunk.split('\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QString text = line->trimmed();
+        if (text.isEmpty() || text.contains(QLatin1String("frame_pts_time:")))
+            continue;
+        lastMessage = text.left(300);
+        return;
+    }
+}
+
 // Runs the program with the arguments; the target is removed first.
 bool runProgram(const QStringList& arguments, const std::string& target, WaveViewLoadListener* listener,
                 double durationSeconds, const RunTexts& texts)
@@ -128,10 +143,12 @@ bool runProgram(const QStringList& arguments, const std::string& target, WaveVie
     }
     QProcess& process = converter.process();
     int lastPercent = -1;
+    QString lastMessage;
     while (process.state() != QProcess::NotRunning) {
         QCoreApplication::processEvents();
         process.waitForReadyRead(20);
         const QString chunk = QString::fromUtf8(process.readAllStandardError());
+        rememberLastMessage(chunk, lastMessage);
         double t = 0.0;
         if (!chunk.isEmpty() && lastFramePtsTime(chunk, t)) {
             const double percent = t / durationSeconds * 100.0;
@@ -154,7 +171,19 @@ bool runProgram(const QStringList& arguments, const std::string& target, WaveVie
         Logger::flush();
         return true;
     }
-    Logger::logf(Logger::Error, texts.failed, process.exitCode(), process.errorString().toUtf8().constData(), seconds);
+    rememberLastMessage(QString::fromUtf8(process.readAllStandardError()), lastMessage);
+    // errorString() here would only tell of the last wait for output.
+    QString reason;
+    int code = process.exitCode();
+    if (process.exitStatus() == QProcess::CrashExit) {
+        code = -1;
+        reason = QStringLiteral("the program crashed");
+    } else {
+        reason = QStringLiteral("exit code %1").arg(code);
+    }
+    if (!lastMessage.isEmpty())
+        reason += QStringLiteral(": ") + lastMessage;
+    Logger::logf(Logger::Error, texts.failed, code, reason.toUtf8().constData(), seconds);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "audio/FFmpegMedia.h"
 #include "audio/MediaProbe.h"
+#include "foundation/Log.h"
 
 #include "Engine/audio/FileModelFixtures.h"
 #include "MediaTestSupport.h"
@@ -123,6 +124,37 @@ TEST(FFmpegConversion, CancelKillsTheProgramAndFailureIsReported)
         EXPECT_FALSE(runFFmpegConversion("in.xyz", target, nullptr, 1.0));
         EXPECT_EQ(getFFmpegProgramVersion(), QString("ERROR: could not find ffmpeg exe"));
     }
+}
+
+// The log names why the converter failed: its exit code and its last word,
+// or that it crashed; never the state of the last wait for its output.
+TEST(FFmpegConversion, TheLogTellsTheConvertersRealExitReason)
+{
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath("test.log");
+    Logger::Log::getInstance().open(logPath.toUtf8().constData(), Logger::Message, true);
+    const struct
+    {
+        const char* what;
+        const char* script;
+        const char* logged;
+    } cases[] = {
+        {"exit 1", "echo 'frame_pts_time:0.10 time_base:1/10' >&2\n"
+                   "echo 'in.xyz: Invalid data found when processing input' >&2\nexit 1\n",
+         "returned error 1 (exit code 1: in.xyz: Invalid data found when processing input)"},
+        {"silent exit 3", "exit 3\n", "returned error 3 (exit code 3)"},
+        {"crash", "kill -SEGV $$\n", "returned error -1 (the program crashed)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConverterProgram program(writeScript(dir, "converter", c.script));
+        EXPECT_FALSE(runFFmpegConversion("in.xyz", dir.filePath("target.wav").toStdString(), nullptr, 1.0));
+        Logger::Log::getInstance().flush();
+        const QString log = readText(logPath);
+        EXPECT_TRUE(log.contains(c.logged)) << log.right(400).toStdString();
+        EXPECT_FALSE(log.contains("timed out")) << log.right(400).toStdString();
+    }
+    Logger::Log::getInstance().open("", Logger::NoLogging, false);
 }
 
 TEST(MediaProbe, ProbesSoundFilesAndRefusesOthers)
