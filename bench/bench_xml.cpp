@@ -77,4 +77,46 @@ void BM_BuildWithSetters(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BuildWithSetters)->Unit(benchmark::kMillisecond);
+// One element of many attributes, as an outside file may bring: reading and
+// copying it must grow linearly with the count ("attributes_per_s" stays
+// flat from 50,000 to 200,000).
+std::string manyAttributesText(int count)
+{
+    std::string text = "<Settings";
+    for (int index = 0; index < count; ++index)
+        text += " a" + std::to_string(index) + "=\"" + std::to_string(index) + "\"";
+    text += "/>";
+    return text;
+}
+
+void reportPerAttribute(benchmark::State& state)
+{
+    state.counters["attributes_per_s"] =
+        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_ParseManyAttributes(benchmark::State& state)
+{
+    const std::string text = manyAttributesText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        AdvXMLParser::Parser parser;
+        std::unique_ptr<AdvXMLParser::Document> document(parser.parse(text.c_str(), static_cast<int>(text.size())));
+        benchmark::DoNotOptimize(document.get());
+    }
+    reportPerAttribute(state);
+}
+BENCHMARK(BM_ParseManyAttributes)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+void BM_CopyManyAttributes(benchmark::State& state)
+{
+    const std::string text = manyAttributesText(static_cast<int>(state.range(0)));
+    AdvXMLParser::Parser parser;
+    std::unique_ptr<AdvXMLParser::Document> document(parser.parse(text.c_str(), static_cast<int>(text.size())));
+    for (auto _ : state) {
+        std::unique_ptr<AdvXMLParser::Document> copy(document->clone());
+        benchmark::DoNotOptimize(copy.get());
+    }
+    reportPerAttribute(state);
+}
+BENCHMARK(BM_CopyManyAttributes)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace AdvXMLParser
 {
@@ -518,8 +519,20 @@ XMLNode* Element::clone(NodeContainer* newParent) const
 {
     Element* copy = new Element(newParent, name);
     cloneChildrenInto(copy);
-    for (const Attribute* attribute : attributes)
-        setNodeText(copy->getOrAddAttribute(attribute->name), attribute->getValue());
+    // A name given twice keeps its first place and takes its last value, as
+    // getOrAddAttribute gives; looked up in a map, so that an element of many
+    // attributes copies in linear time.
+    std::unordered_map<std::string, Attribute*> copied;
+    copied.reserve(attributes.size());
+    copy->attributes.reserve(attributes.size());
+    for (const Attribute* attribute : attributes) {
+        Attribute*& target = copied[attribute->name];
+        if (!target) {
+            target = new Attribute(copy, attribute->name);
+            copy->attributes.push_back(target);
+        }
+        setNodeText(target, attribute->getValue());
+    }
     return copy;
 }
 

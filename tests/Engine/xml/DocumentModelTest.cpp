@@ -199,6 +199,22 @@ TEST(XmlModel, CopiesResolveAttributeValuesAndDropSourceState)
     EXPECT_EQ(2u, documentCopy->children.size());
 }
 
+// A name given twice (the parser does not refuse it) copies to one
+// attribute in the first one's place with the last one's value.
+TEST(XmlModel, ACopyMergesRepeatedAttributeNames)
+{
+    auto document = XmlTest::parse("<R a='1' b='2' a='3' c='4' b='5'/>");
+    std::unique_ptr<Element> copy(static_cast<Element*>(document->getRoot()->clone(nullElement())));
+    ASSERT_EQ(3u, copy->attributes.size());
+    const char* const names[] = {"a", "b", "c"};
+    const char* const values[] = {"3", "5", "4"};
+    for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(names[index], copy->attributes[index]->name);
+        EXPECT_EQ(values[index], copy->attributes[index]->getValue());
+        EXPECT_EQ(copy.get(), copy->attributes[index]->parent);
+    }
+}
+
 TEST(XmlModel, EntityAndCharacterReferences)
 {
     EXPECT_THROW(EntityRef("nbsp"), InvalidRefException);
