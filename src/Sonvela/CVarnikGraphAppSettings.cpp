@@ -60,6 +60,27 @@ QString badCopyPath(const QString& path, int age)
     return path + ".bad" + (age > 0 ? QString::number(age) : QString());
 }
 
+// A message box's label wraps only between words and clips a longer run (a
+// quoted settings line of one word): a zero-width space after every 60
+// characters of such a run lets it wrap. Shorter runs, paths among them,
+// stay as they are.
+QString wrappableForBox(const QString& text)
+{
+    constexpr int longestRun = 60;
+    QString result;
+    result.reserve(text.size() + text.size() / longestRun + 1);
+    int run = 0;
+    for (const QChar c : text) {
+        result += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (run >= longestRun && !c.isHighSurrogate()) {
+            result += QChar(0x200B);
+            run = 0;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 bool CVarnikGraphApp::loadXmlSettingsFile(const char* name, QString* pathOut, LoadableFromXML& target,
@@ -84,7 +105,7 @@ bool CVarnikGraphApp::loadXmlSettingsFile(const char* name, QString* pathOut, Lo
     } catch (const std::exception& error) {
         const QString message = "Error opening " + path + ":\r\n" + QString::fromUtf8(error.what());
         Logger::logError(message.toUtf8().constData());
-        prompter().warn(nullptr, tr("ERROR"), message);
+        prompter().warn(nullptr, tr("ERROR"), wrappableForBox(message));
         return false;
     }
 }
@@ -284,7 +305,7 @@ void CVarnikGraphApp::keepUnreadableUserSettings(const QString& reason)
     else
         // Nothing may write over the file then: it is all the user has.
         loadedUserSettingsPath.clear();
-    prompter().warn(nullptr, tr("ERROR"), message);
+    prompter().warn(nullptr, tr("ERROR"), wrappableForBox(message));
 }
 
 bool CVarnikGraphApp::saveUserSettings(QString* error, bool quiet)

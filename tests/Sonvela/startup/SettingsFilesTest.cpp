@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -138,7 +139,9 @@ TEST_F(SettingsFilesTest, AHugeLineIsQuotedShortInABoxThatFitsTheScreen)
     ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv"), head + QByteArray(1 << 20, '7')));
     app().loadSettingsFiles();
     ASSERT_EQ(warnings().size(), 1u);
-    const QString text = warnings()[0].text;
+    // Zero-width spaces let the one long word wrap in the box.
+    QString text = warnings()[0].text;
+    text.remove(QChar(0x200B));
     const QString lineStart = "<Sonvela releaseVersion=\"7\"><LinLog requiredMax=\"";
     EXPECT_TRUE(text.contains("\n" + lineStart + QString(200 - lineStart.size(), '7') + "...\n"))
         << text.left(600).toStdString();
@@ -146,12 +149,16 @@ TEST_F(SettingsFilesTest, AHugeLineIsQuotedShortInABoxThatFitsTheScreen)
     EXPECT_LT(text.size(), 1500);
 
     // The box sizes itself when shown.
-    QMessageBox box(QMessageBox::Warning, warnings()[0].title, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, warnings()[0].title, warnings()[0].text, QMessageBox::Ok);
     box.show();
     QApplication::processEvents();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE(box.width(), screen.width());
     EXPECT_LE(box.height(), screen.height());
+    // Nothing of the text is cut off at the box's right edge.
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->minimumSizeHint().width(), label->width());
 }
 
 // Every unreadable start keeps its file; the newest five stay, numbered
