@@ -2,11 +2,13 @@
 // Sends a message to the maker's support service with the log file, the user
 // settings file and, after a crash, the crash report: one HTTPS POST of a
 // multipart form to the build's support endpoint, certificates checked, no
-// redirects followed, a time-out, and a Cancel that aborts it. Before
-// anything goes out the user sees what is sent and confirms; the home folder
-// and the user name are masked in the bytes sent. Success is a 2xx reply
-// whose JSON (if any) carries no "errMsg". The access value is never logged,
-// shown or stored. GUI thread only; run modally by its opener.
+// redirects followed, a time-out, and a Cancel (click or Esc) that aborts it
+// at any time. Before anything goes out the user sees what is sent and
+// confirms; the home folder and the user name are masked in the bytes sent,
+// except inside the e-mail address the user gave. Attachments send at most
+// their newest 8 MiB. Success is a 2xx reply of at most 64 KiB whose JSON (if
+// any) carries no "errMsg". The access value is never logged, shown or
+// stored. GUI thread only; run modally by its opener.
 #include "SupportEndpoint.h"
 
 #include <QByteArrayList>
