@@ -2,6 +2,17 @@
 // samples at 44.1 kHz, 2048 at 48 kHz), with the analyzer's spectrum of the
 // same block so that the harmonic choice runs; and the whole spectrogram
 // column (display spectrum plus pitch) for comparison.
+//
+// Against Praat: a 60 s file of the generated voices (tests/support/
+// PitchTestSet.h, 44.1 kHz) tracked every 10 ms, our pitch stage with and
+// without the power spectrum it reads, and Praat's "To Pitch (ac)" (60-1600
+// Hz, standard costs) on the same file through `praat --run`, less Praat's
+// start-up and reading of the file (a second run that only reads it).
+// Counter seconds_per_frame. Goal: ours at most 0.2 times Praat's per core,
+// so run it on one core for both (children inherit it):
+//   taskset -c 3 build/bench/bench_pitch_detector --benchmark_filter=60s
+// Without praat on PATH the Praat benchmark reports an error and the others
+// run.
 #include "analysis/DisplayBinMap.h"
 #include "analysis/FrequencyAndPitchAnalyzer.h"
 #include "analysis/LinLogConverter.h"
@@ -9,7 +20,16 @@
 #include "foundation/NumericHelpers.h"
 #include "settings/AnalyzerData.h"
 
+#include "audio/SoundFile.h"
+#include "support/PitchTestSet.h"
+
 #include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -75,5 +95,157 @@ void BM_SpectrogramColumnWithPitch(benchmark::State& state)
     state.counters["pitch"] = pitch;
 }
 BENCHMARK(BM_SpectrogramColumnWithPitch)->Arg(44100)->Arg(48000);
+
+// 60 s of the generated voices, end to end, and the same written as a
+// float WAV file for Praat.
+struct SixtySeconds
+{
+    std::vector<float> samples;
+    QTemporaryDir folder;
+    QString path;
+    bool written = false;
+
+    SixtySeconds()
+    {
+        const std::size_t wanted = 60u * pitch_test_set::sampleRate;
+        for (uint32_t seed = 101; samples.size() < wanted; ++seed)
+            for (const pitch_test_set::Item& item : pitch_test_set::makeSet(seed))
+                samples.insert(samples.end(), item.samples.begin(), item.samples.end());
+        samples.resize(wanted);
+        path = folder.filePath("voices.wav");
+        SoundFile file;
+        file.info.samplerate = pitch_test_set::sampleRate;
+        file.info.channels = 1;
+        file.info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+        if (folder.isValid() && file.open(path.toStdString(), SFM_WRITE)) {
+            const auto frames = static_cast<sf_count_t>(samples.size());
+            written = file.writef_float(samples.data(), frames) == frames;
+            file.close();
+        }
+    }
+
+    static SixtySeconds& instance()
+    {
+        static SixtySeconds sound;
+        return sound;
+    }
+};
+
+// Frames every 10 ms whose analysis block fits into the sound.
+int frameStarts(const Column& column, std::size_t length, std::vector<int>& starts)
+{
+    const int hop = pitch_test_set::sampleRate / 100;
+    const int block = column.analyzer.windowLength();
+    starts.clear();
+    for (int start = 0; start + block <= static_cast<int>(length); start += hop)
+        starts.push_back(start);
+    return static_cast<int>(starts.size());
+}
+
+void perFrameCounters(benchmark::State& state, int frames)
+{
+    state.counters["frames"] = frames;
+    state.counters["seconds_per_frame"] = benchmark::Counter(
+        static_cast<double>(frames) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The pitch stage alone on a spectrum computed beforehand, frame by frame.
+void BM_PitchStageOnly60s(benchmark::State& state)
+{
+    const SixtySeconds& sound = SixtySeconds::instance();
+    Column column(pitch_test_set::sampleRate);
+    std::vector<int> starts;
+    const int frames = frameStarts(column, sound.samples.size(), starts);
+    const int offset = column.analyzer.getPitchOffset();
+    double pitch = 0.0;
+    for (auto _ : state) {
+        float previous = 0.0f;
+        for (int start : starts) {
+            state.PauseTiming();
+            column.analyzer.computePowerSpectrum(sound.samples.data() + start);
+            state.ResumeTiming();
+            column.detector.process(sound.samples.data() + start + offset, &pitch, previous);
+            previous = static_cast<float>(pitch);
+        }
+        benchmark::DoNotOptimize(pitch);
+    }
+    perFrameCounters(state, frames);
+}
+BENCHMARK(BM_PitchStageOnly60s)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The pitch stage with the power spectrum its harmonic choice reads.
+void BM_PitchWithSpectrum60s(benchmark::State& state)
+{
+    const SixtySeconds& sound = SixtySeconds::instance();
+    Column column(pitch_test_set::sampleRate);
+    std::vector<int> starts;
+    const int frames = frameStarts(column, sound.samples.size(), starts);
+    const int offset = column.analyzer.getPitchOffset();
+    double pitch = 0.0;
+    for (auto _ : state) {
+        float previous = 0.0f;
+        for (int start : starts) {
+            column.analyzer.computePowerSpectrum(sound.samples.data() + start);
+            column.detector.process(sound.samples.data() + start + offset, &pitch, previous);
+            previous = static_cast<float>(pitch);
+        }
+        benchmark::DoNotOptimize(pitch);
+    }
+    perFrameCounters(state, frames);
+}
+BENCHMARK(BM_PitchWithSpectrum60s)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Seconds of one praat --run of the script on the file; negative on failure.
+double praatRun(const QString& praat, const QString& script, const QString& file)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(praat, {"--run", script, file});
+    if (!process.waitForStarted(10000) || !process.waitForFinished(300000)
+        || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return -1.0;
+    return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+}
+
+bool writeScript(const QString& path, const char* text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text) >= 0;
+}
+
+void BM_PraatPitch60s(benchmark::State& state)
+{
+    SixtySeconds& sound = SixtySeconds::instance();
+    const QString praat = QStandardPaths::findExecutable("praat");
+    if (praat.isEmpty()) {
+        state.SkipWithError("praat is not installed (Debian package praat)");
+        return;
+    }
+    const QString pitchScript = sound.folder.filePath("pitch.praat");
+    const QString readScript = sound.folder.filePath("read.praat");
+    if (!sound.written
+        || !writeScript(pitchScript, "form Pitch\n    sentence file x\nendform\nsound = Read from file: file$\n"
+                                     "pitch = To Pitch (ac): 0.01, 60, 15, \"no\", 0.03, 0.45, 0.01, 0.35, 0.14, "
+                                     "1600\nn = Get number of frames\nwriteInfoLine: n\n")
+        || !writeScript(readScript, "form Pitch\n    sentence file x\nendform\nsound = Read from file: file$\n")) {
+        state.SkipWithError("cannot write the file or the scripts for Praat");
+        return;
+    }
+    for (auto _ : state) {
+        const double whole = praatRun(praat, pitchScript, sound.path);
+        const double reading = praatRun(praat, readScript, sound.path);
+        if (whole < 0.0 || reading < 0.0) {
+            state.SkipWithError("praat failed");
+            return;
+        }
+        state.SetIterationTime(std::max(whole - reading, 1e-9));
+    }
+    // Praat's frames: one every 10 ms over the file.
+    perFrameCounters(state, static_cast<int>(sound.samples.size() / (pitch_test_set::sampleRate / 100)));
+}
+BENCHMARK(BM_PraatPitch60s)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace

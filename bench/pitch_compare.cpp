@@ -1,20 +1,32 @@
-// Compares our pitch tracking with Praat's autocorrelation method on the
-// generated voice set the accuracy test uses (tests/support/PitchTestSet.h),
-// and prints both side by side: gross pitch errors (> 50 cents) among the
-// voiced frames each reports, how many of those are an octave or more too
-// low, voiced recall at 10 dB SNR and above, and noise-only frames reported
-// as voiced, per band of fundamentals and in total.
+// Compares our pitch tracking with Praat's autocorrelation method and prints
+// both side by side.
+//
+// Generated voices (tests/support/PitchTestSet.h, the accuracy test's set):
+// per kind of voice (high soprano, low bass, weak or missing fundamental,
+// creak, glides, leaps, jitter, wide vibrato, each noise level) the gross
+// pitch errors (> 50 cents) among the voiced frames each reports, how many
+// of those are an octave or more too low, the voiced recall (all noise
+// levels, and at 10 dB SNR and above) and the noise-only frames reported as
+// voiced; one table per seed and, for several seeds, one over all of them.
+//
+// Speech: the announcer recordings of alsa-utils (/usr/share/sounds/alsa)
+// and sentences spoken by espeak-ng, where either is installed, with Praat
+// as the reference: of the frames both call voiced, those within 50 cents
+// (agreement) and those an octave or more off; Praat's voiced frames we
+// miss, and frames we voice where Praat hears no voice.
 //
 // Our detector runs as the spectrogram runs it (default analysis settings,
 // one frame every 10 ms, the previous frame's pitch handed on). Praat runs
 // "To Pitch (ac)" with 60-1600 Hz and its standard costs through a script of
 // our own (praat --run, one child process, argument list). Not part of
-// ctest: run build/bench/pitch_compare [--items] [seed ...] (the accuracy
-// test's first seed when none is given). Each seed gets its table, several
-// seeds a summary line each at the end; --items also lists every item with
-// a gross error, a missed voiced frame at 10 dB SNR and above, or a voiced
-// noise-only frame, with both trackers' counts. Without the praat program
-// it says so, prints our figures alone and exits with 2.
+// ctest: run build/bench/pitch_compare [--items] [--no-speech] [--no-praat]
+// [--track FILE] [seed ...]
+// (the accuracy test's first seed when none is given). --items also lists
+// every item with a gross error, a missed voiced frame at 10 dB SNR and
+// above, or a voiced noise-only frame, with both trackers' counts; --track
+// prints both trackers' pitch frame by frame on one sound file (with
+// PITCH_CANDIDATES set in the environment, our octave candidates too). Without
+// the praat program it says so, prints our figures alone and exits with 2.
 #include "audio/SoundFile.h"
 #include "support/PitchTestSet.h"
 #include "support/SpectrogramPitchTrack.h"
@@ -31,6 +43,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,36 +51,22 @@ namespace
 {
 using namespace pitch_test_set;
 
-struct Band
-{
-    const char* name;
-    double low;
-    double high;
-};
-const Band bands[] = {{"80-200 Hz", 0, 200}, {"200-400 Hz", 200, 400}, {"400-700 Hz", 400, 700},
-                      {"700-1000 Hz", 700, 2000}, {"noise bands", 0, 0}};
-constexpr int bandCount = 5;
-// Narrow bands of noise have no voice: they get a row of their own.
-constexpr int noiseBandRow = 4;
-
-int bandOf(const Item& item)
-{
-    if (item.shape == pitch_test_set::Shape::NoiseBand)
-        return noiseBandRow;
-    for (int b = 0; b < noiseBandRow; ++b)
-        if (item.baseHz >= bands[b].low && item.baseHz < bands[b].high)
-            return b;
-    return noiseBandRow - 1;
-}
-
 struct Scores
 {
-    Score band[bandCount];
+    Score kind[kindCount];
     Score total;
     void add(const Item& item, const Score& score)
     {
-        band[bandOf(item)].add(score);
+        for (int k = 0; k < kindCount; ++k)
+            if (isOfKind(item, static_cast<Kind>(k)))
+                kind[k].add(score);
         total.add(score);
+    }
+    void add(const Scores& other)
+    {
+        for (int k = 0; k < kindCount; ++k)
+            kind[k].add(other.kind[k]);
+        total.add(other.total);
     }
 };
 
@@ -93,53 +92,55 @@ for i from 1 to count
 endfor
 )";
 
-bool writeWave(const QString& path, const Item& item)
+bool writeWave(const QString& path, const std::vector<float>& samples, int rate)
 {
     SoundFile file;
-    file.info.samplerate = sampleRate;
+    file.info.samplerate = rate;
     file.info.channels = 1;
     file.info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
     if (!file.open(path.toStdString(), SFM_WRITE))
         return false;
-    const auto frames = static_cast<sf_count_t>(item.samples.size());
-    const bool written = file.writef_float(item.samples.data(), frames) == frames;
+    const auto frames = static_cast<sf_count_t>(samples.size());
+    const bool written = file.writef_float(samples.data(), frames) == frames;
     file.close();
     return written;
 }
 
-// Praat's frames of one item, scored with the same rules; Praat looks at
-// three periods of its 60 Hz floor around each frame time.
-Score scorePraat(const Item& item, const QString& path, bool& ok)
+// Mono samples of a sound file (the first channel), empty when unreadable.
+std::vector<float> readMono(const QString& path, int& rate)
 {
-    Score score;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ok = false;
-        return score;
-    }
-    const int half = static_cast<int>(std::lrint(1.5 / 60.0 * sampleRate));
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QStringList fields = in.readLine().split(' ', Qt::SkipEmptyParts);
-        if (fields.size() != 2)
-            continue;
-        const int centre = static_cast<int>(std::lrint(fields[0].toDouble() * sampleRate));
-        double expected = 0.0;
-        const FrameClass frameClass = classify(item, centre, half, expected);
-        score.add(item, frameClass, expected, fields[1].toDouble());
-    }
-    return score;
+    SoundFile file;
+    if (!file.openForReading(path.toStdString()))
+        return {};
+    rate = file.info.samplerate;
+    const int channels = std::max(file.info.channels, 1);
+    std::vector<float> frames(static_cast<std::size_t>(file.info.frames) * static_cast<std::size_t>(channels));
+    const sf_count_t read = file.readf_float(frames.data(), file.info.frames);
+    std::vector<float> mono(static_cast<std::size_t>(std::max<sf_count_t>(read, 0)));
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        mono[i] = frames[i * static_cast<std::size_t>(channels)];
+    return mono;
 }
 
-bool runPraat(const QString& praat, const std::vector<Item>& set, Scores& scores, std::vector<Score>& perItem)
+struct PraatFrame
+{
+    double time;
+    double hertz; // 0 unvoiced
+};
+
+// Runs the script over sounds written as item1.wav ... into a temporary
+// folder and reads back each one's frames; false (with a message) when
+// anything fails.
+bool praatFrames(const QString& praat, const std::vector<const std::vector<float>*>& sounds,
+                 const std::vector<int>& rates, std::vector<std::vector<PraatFrame>>& frames)
 {
     QTemporaryDir folder;
     if (!folder.isValid()) {
         std::fprintf(stderr, "no temporary folder for the Praat run\n");
         return false;
     }
-    for (std::size_t i = 0; i < set.size(); ++i)
-        if (!writeWave(folder.filePath(QString("item%1.wav").arg(i + 1)), set[i])) {
+    for (std::size_t i = 0; i < sounds.size(); ++i)
+        if (!writeWave(folder.filePath(QString("item%1.wav").arg(i + 1)), *sounds[i], rates[i])) {
             std::fprintf(stderr, "cannot write the items for Praat into %s\n", qPrintable(folder.path()));
             return false;
         }
@@ -152,20 +153,54 @@ bool runPraat(const QString& praat, const std::vector<Item>& set, Scores& scores
     script.close();
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(praat, {"--run", scriptPath, folder.path(), QString::number(set.size())});
+    process.start(praat, {"--run", scriptPath, folder.path(), QString::number(sounds.size())});
     if (!process.waitForStarted(10000) || !process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
-        std::fprintf(stderr, "praat failed (exit %d): %s\n", process.exitCode(),
-                     process.readAll().constData());
+        std::fprintf(stderr, "praat failed (exit %d): %s\n", process.exitCode(), process.readAll().constData());
         return false;
     }
-    for (std::size_t i = 0; i < set.size(); ++i) {
-        bool ok = true;
-        const Score score = scorePraat(set[i], folder.filePath(QString("item%1.txt").arg(i + 1)), ok);
-        if (!ok) {
+    frames.assign(sounds.size(), {});
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        QFile file(folder.filePath(QString("item%1.txt").arg(i + 1)));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             std::fprintf(stderr, "praat wrote no pitch for item %zu\n", i + 1);
             return false;
         }
+        QTextStream in(&file);
+        while (!in.atEnd()) {
+            const QStringList fields = in.readLine().split(' ', Qt::SkipEmptyParts);
+            if (fields.size() == 2)
+                frames[i].push_back({fields[0].toDouble(), fields[1].toDouble()});
+        }
+    }
+    return true;
+}
+
+// Praat's frames of one item, scored with the same rules; Praat looks at
+// three periods of its 60 Hz floor around each frame time.
+Score scorePraat(const Item& item, const std::vector<PraatFrame>& frames)
+{
+    Score score;
+    const int half = static_cast<int>(std::lrint(1.5 / 60.0 * sampleRate));
+    for (const PraatFrame& frame : frames) {
+        const int centre = static_cast<int>(std::lrint(frame.time * sampleRate));
+        double expected = 0.0;
+        const FrameClass frameClass = classify(item, centre, half, expected);
+        score.add(item, frameClass, expected, frame.hertz);
+    }
+    return score;
+}
+
+bool runPraat(const QString& praat, const std::vector<Item>& set, Scores& scores, std::vector<Score>& perItem)
+{
+    std::vector<const std::vector<float>*> sounds;
+    for (const Item& item : set)
+        sounds.push_back(&item.samples);
+    std::vector<std::vector<PraatFrame>> frames;
+    if (!praatFrames(praat, sounds, std::vector<int>(set.size(), sampleRate), frames))
+        return false;
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        const Score score = scorePraat(set[i], frames[i]);
         scores.add(set[i], score);
         perItem.push_back(score);
     }
@@ -174,13 +209,169 @@ bool runPraat(const QString& praat, const std::vector<Item>& set, Scores& scores
 
 void printRow(const char* name, const Score& ours, const Score* praat)
 {
-    std::printf("%-12s | %6.2f %% %5ld/%-5ld %4ld low %6.2f %% %6.2f %%", name, ours.grossPercent(), ours.gross,
-                ours.reported, ours.lowerOctave, ours.recallHighSnrPercent(), ours.noiseVoicedPercent());
+    std::printf("%-13s| %6.2f %% %5ld/%-5ld %4ld low %6.2f %% %6.2f %% %6.2f %%", name, ours.grossPercent(),
+                ours.gross, ours.reported, ours.lowerOctave, ours.recallPercent(), ours.recallHighSnrPercent(),
+                ours.noiseVoicedPercent());
     if (praat)
-        std::printf(" | %6.2f %% %5ld/%-5ld %4ld low %6.2f %% %6.2f %%", praat->grossPercent(), praat->gross,
-                    praat->reported, praat->lowerOctave, praat->recallHighSnrPercent(),
-                    praat->noiseVoicedPercent());
+        std::printf(" | %6.2f %% %5ld/%-5ld %4ld low %6.2f %% %6.2f %% %6.2f %%", praat->grossPercent(),
+                    praat->gross, praat->reported, praat->lowerOctave, praat->recallPercent(),
+                    praat->recallHighSnrPercent(), praat->noiseVoicedPercent());
     std::printf("\n");
+}
+
+void printTable(const Scores& ours, const Scores* praat)
+{
+    std::printf("columns: gross errors %% of the voiced frames reported (count/reported, of which an octave or "
+                "more low), voiced recall (all, at >= 10 dB SNR), noise-only frames voiced\n");
+    std::printf("%-13s| %-57s%s\n", "kind", "ours", praat ? " | Praat To Pitch (ac), 60-1600 Hz" : "");
+    for (int k = 0; k < kindCount; ++k)
+        printRow(kindName(static_cast<Kind>(k)), ours.kind[k], praat ? &praat->kind[k] : nullptr);
+    printRow("all", ours.total, praat ? &praat->total : nullptr);
+}
+
+// Our pitch against Praat's on one recording.
+struct Agreement
+{
+    long praatVoiced = 0;  // frames Praat voices
+    long bothVoiced = 0;   // of those, frames we voice too
+    long agree = 0;        // of those, within 50 cents
+    long octaveOff = 0;    // of those, 600 cents or more off
+    long praatUnvoiced = 0;
+    long onlyOurs = 0; // of Praat's unvoiced frames, frames we voice
+    void add(const Agreement& o)
+    {
+        praatVoiced += o.praatVoiced;
+        bothVoiced += o.bothVoiced;
+        agree += o.agree;
+        octaveOff += o.octaveOff;
+        praatUnvoiced += o.praatUnvoiced;
+        onlyOurs += o.onlyOurs;
+    }
+};
+
+Agreement agreementOn(const std::vector<float>& samples, int rate, const std::vector<PraatFrame>& frames)
+{
+    Agreement result;
+    SpectrogramPitchTrack tracker(rate);
+    const int toCentre = tracker.blockToCentre();
+    double previous = 0.0;
+    for (const PraatFrame& frame : frames) {
+        const int start = static_cast<int>(std::lrint(frame.time * rate)) - toCentre;
+        if (start < 0 || start + tracker.blockFrames() > static_cast<int>(samples.size()))
+            continue;
+        const double ours = tracker.pitchAt(samples, start, previous);
+        previous = ours > 0.0 ? ours : 0.0;
+        if (frame.hertz > 0.0) {
+            ++result.praatVoiced;
+            if (ours > 0.0) {
+                ++result.bothVoiced;
+                const double cents = std::fabs(1200.0 * std::log2(ours / frame.hertz));
+                result.agree += cents <= 50.0 ? 1 : 0;
+                result.octaveOff += cents >= 600.0 ? 1 : 0;
+            }
+        } else {
+            ++result.praatUnvoiced;
+            result.onlyOurs += ours > 0.0 ? 1 : 0;
+        }
+    }
+    return result;
+}
+
+void printAgreement(const char* name, const Agreement& a)
+{
+    std::printf("%-28s| %6.2f %% %6.2f %% | %6.2f %% %5ld/%-5ld | %6.2f %% %5ld/%-5ld\n", name,
+                Score::percent(a.agree, a.bothVoiced), Score::percent(a.octaveOff, a.bothVoiced),
+                Score::percent(a.praatVoiced - a.bothVoiced, a.praatVoiced), a.praatVoiced - a.bothVoiced,
+                a.praatVoiced, Score::percent(a.onlyOurs, a.praatUnvoiced), a.onlyOurs, a.praatUnvoiced);
+}
+
+struct Recording
+{
+    std::string name;
+    std::string group;
+    std::vector<float> samples;
+    int rate = 0;
+};
+
+// The alsa-utils recordings and espeak-ng sentences that are at hand.
+std::vector<Recording> speechRecordings(QTemporaryDir& folder)
+{
+    std::vector<Recording> recordings;
+    const QDir alsa("/usr/share/sounds/alsa");
+    for (const QString& name : alsa.entryList({"*.wav"}, QDir::Files, QDir::Name)) {
+        Recording r;
+        r.name = name.toStdString();
+        r.group = "alsa-utils";
+        r.samples = readMono(alsa.filePath(name), r.rate);
+        if (!r.samples.empty())
+            recordings.push_back(std::move(r));
+    }
+    const QString espeak = QStandardPaths::findExecutable("espeak-ng");
+    if (espeak.isEmpty() || !folder.isValid())
+        return recordings;
+    struct Sentence
+    {
+        const char* voice;
+        const char* text;
+    };
+    const Sentence sentences[] = {
+        {"en", "The quick brown fox jumps over the lazy dog, and then it runs away into the woods."},
+        {"en+f3", "Singing and speaking voices can be measured with a pitch tracker frame by frame."},
+        {"en+m3", "Please call Stella and ask her to bring these things with her from the store."},
+        {"de", "Die Stimme eines Sängers klingt anders als die eines Sprechers am Telefon."},
+        {"de+f2", "Wir messen die Grundfrequenz der Stimme zehn Millisekunden nach der anderen."},
+        {"fr+m1", "Le chant et la parole ont chacun leur propre mélodie et leur propre rythme."},
+        {"en-us+f4", "How high can you go? How low can you go? Let us find out together today."},
+        {"it", "La voce umana cambia altezza quando si canta una melodia lenta e tranquilla."},
+    };
+    int index = 0;
+    for (const Sentence& s : sentences) {
+        const QString path = folder.filePath(QString("speech%1.wav").arg(++index));
+        QProcess process;
+        process.start(espeak, {"-v", s.voice, "-w", path, QString::fromUtf8(s.text)});
+        if (!process.waitForStarted(10000) || !process.waitForFinished(60000) || process.exitCode() != 0)
+            continue;
+        Recording r;
+        r.name = std::string("espeak-ng ") + s.voice;
+        r.group = "espeak-ng";
+        r.samples = readMono(path, r.rate);
+        if (!r.samples.empty())
+            recordings.push_back(std::move(r));
+    }
+    return recordings;
+}
+
+void compareSpeech(const QString& praat)
+{
+    QTemporaryDir folder;
+    const std::vector<Recording> recordings = speechRecordings(folder);
+    if (recordings.empty()) {
+        std::printf("\nno speech at hand: install alsa-utils or espeak-ng to compare on speech\n");
+        return;
+    }
+    std::vector<const std::vector<float>*> sounds;
+    std::vector<int> rates;
+    for (const Recording& r : recordings) {
+        sounds.push_back(&r.samples);
+        rates.push_back(r.rate);
+    }
+    std::vector<std::vector<PraatFrame>> frames;
+    if (!praatFrames(praat, sounds, rates, frames))
+        return;
+    std::printf("\nspeech, Praat To Pitch (ac) 60-1600 Hz as the reference\n");
+    std::printf("%-28s| %-8s %-8s | %-19s | %s\n", "recording", "agree", "octave", "Praat's voiced missed",
+                "voiced where Praat is not");
+    std::map<std::string, Agreement> groups;
+    Agreement all;
+    for (std::size_t i = 0; i < recordings.size(); ++i) {
+        const Agreement a = agreementOn(recordings[i].samples, recordings[i].rate, frames[i]);
+        printAgreement(recordings[i].name.c_str(), a);
+        groups[recordings[i].group].add(a);
+        all.add(a);
+    }
+    for (const auto& group : groups)
+        printAgreement(("all " + group.first).c_str(), group.second);
+    printAgreement("all speech", all);
 }
 
 bool troubled(const Score& score)
@@ -199,6 +390,39 @@ void printItem(const Item& item, const Score& ours, const Score* praat)
     std::printf("\n");
 }
 
+// --track FILE: both trackers' pitch frame by frame on one sound file.
+int printTrack(const QString& praat, const char* path)
+{
+    int rate = 0;
+    const std::vector<float> samples = readMono(QString::fromLocal8Bit(path), rate);
+    if (samples.empty() || praat.isEmpty()) {
+        std::fprintf(stderr, "cannot read %s, or no praat\n", path);
+        return 1;
+    }
+    std::vector<std::vector<PraatFrame>> frames;
+    if (!praatFrames(praat, {&samples}, {rate}, frames))
+        return 1;
+    SpectrogramPitchTrack tracker(rate);
+    const int toCentre = tracker.blockToCentre();
+    double previous = 0.0;
+    for (const PraatFrame& frame : frames[0]) {
+        const int start = static_cast<int>(std::lrint(frame.time * rate)) - toCentre;
+        if (start < 0 || start + tracker.blockFrames() > static_cast<int>(samples.size()))
+            continue;
+        const double ours = tracker.pitchAt(samples, start, previous);
+        previous = ours > 0.0 ? ours : 0.0;
+        const double cents = ours > 0.0 && frame.hertz > 0.0 ? 1200.0 * std::log2(ours / frame.hertz) : 0.0;
+        std::printf("%8.3f %8.1f %8.1f %s", frame.time, frame.hertz, ours,
+                    std::fabs(cents) > 50.0 ? "<<" : (ours > 0.0) != (frame.hertz > 0.0) ? "v" : "");
+        if (std::getenv("PITCH_CANDIDATES"))
+            for (const auto& candidate : tracker.detector.lastCandidates())
+                std::printf(" [%.1f c%.2f h%.1f t%.1f]", candidate.frequency, candidate.clarity,
+                            candidate.harmonicScore, candidate.totalScore);
+        std::printf("\n");
+    }
+    return 0;
+}
+
 struct SeedResult
 {
     uint32_t seed;
@@ -212,22 +436,35 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     bool listItems = false;
+    bool speech = true;
+    const char* trackFile = nullptr;
+    bool skipPraat = false;
     std::vector<uint32_t> seeds;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--items") == 0)
             listItems = true;
+        else if (std::strcmp(argv[i], "--no-speech") == 0)
+            speech = false;
+        else if (std::strcmp(argv[i], "--no-praat") == 0)
+            skipPraat = true;
+        else if (std::strcmp(argv[i], "--track") == 0 && i + 1 < argc)
+            trackFile = argv[++i];
         else
             seeds.push_back(static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10)));
     }
     if (seeds.empty())
         seeds.push_back(20261217u);
 
-    const QString praat = QStandardPaths::findExecutable("praat");
+    const QString praat = skipPraat ? QString() : QStandardPaths::findExecutable("praat");
     if (praat.isEmpty())
         std::printf("praat is not installed (no 'praat' on PATH): install the Debian package praat "
                     "(apt-get install praat) to compare. Our figures alone.\n");
     bool havePraat = !praat.isEmpty();
+    if (trackFile)
+        return printTrack(praat, trackFile);
     std::vector<SeedResult> results;
+    Scores oursOverSeeds;
+    Scores praatOverSeeds;
     SpectrogramPitchTrack tracker(sampleRate);
     for (const uint32_t seed : seeds) {
         const std::vector<Item> set = makeSet(seed);
@@ -243,24 +480,24 @@ int main(int argc, char** argv)
         std::vector<Score> praatPerItem;
         if (havePraat)
             havePraat = runPraat(praat, set, praatScores, praatPerItem);
-
-        std::printf("columns: gross errors %% of the voiced frames reported (count/reported, of which an octave or "
-                    "more low), voiced recall at >= 10 dB SNR, noise-only frames voiced\n");
-        std::printf("%-12s | %-48s%s\n", "band", "ours", havePraat ? " | Praat To Pitch (ac), 60-1600 Hz" : "");
-        for (int b = 0; b < bandCount; ++b)
-            printRow(bands[b].name, ours.band[b], havePraat ? &praatScores.band[b] : nullptr);
-        printRow("all", ours.total, havePraat ? &praatScores.total : nullptr);
+        printTable(ours, havePraat ? &praatScores : nullptr);
         if (listItems)
             for (std::size_t i = 0; i < set.size(); ++i)
                 if (troubled(oursPerItem[i]) || (havePraat && troubled(praatPerItem[i])))
                     printItem(set[i], oursPerItem[i], havePraat ? &praatPerItem[i] : nullptr);
         results.push_back({seed, ours.total, praatScores.total});
+        oursOverSeeds.add(ours);
+        praatOverSeeds.add(praatScores);
     }
     if (results.size() > 1) {
-        std::printf("\nsummary per seed\n%-12s | %-48s%s\n", "seed", "ours",
+        std::printf("\nsummary per seed\n%-13s| %-57s%s\n", "seed", "ours",
                     havePraat ? " | Praat To Pitch (ac), 60-1600 Hz" : "");
         for (const SeedResult& result : results)
             printRow(std::to_string(result.seed).c_str(), result.ours, havePraat ? &result.praat : nullptr);
+        std::printf("\nall %zu seeds\n", results.size());
+        printTable(oursOverSeeds, havePraat ? &praatOverSeeds : nullptr);
     }
+    if (speech && havePraat)
+        compareSpeech(praat);
     return havePraat ? 0 : 2;
 }

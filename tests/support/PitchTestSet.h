@@ -83,6 +83,7 @@ struct Item
     std::vector<float> truth; // Hz per sample, 0 outside the voice
     std::vector<uint8_t> kind;
     int leapSample = -1;
+    double vibratoCents = 0.0;
 };
 
 struct Vowel
@@ -141,6 +142,7 @@ inline Item synthesize(const Recipe& r, std::mt19937& random)
     item.shape = r.shape;
     item.baseHz = r.baseHz;
     item.snrDb = r.snrDb;
+    item.vibratoCents = r.vibratoCents;
     item.samples.assign(static_cast<std::size_t>(total), 0.0f);
     item.truth.assign(static_cast<std::size_t>(total), 0.0f);
     item.kind.assign(static_cast<std::size_t>(total), Silent);
@@ -323,6 +325,76 @@ inline std::vector<Item> makeSet(uint32_t seed)
     return set;
 }
 
+// The kinds of voice the figures are given for; an item is of several
+// (a weak fundamental at 100 Hz, 5 dB SNR is also a low bass and noisy).
+enum class Kind
+{
+    HighSoprano, // 650 Hz and above
+    LowBass,     // 110 Hz and below
+    WeakFundamental,
+    MissingFundamental,
+    Creak,
+    Glide,
+    OctaveLeap,
+    Jitter,
+    Steady,
+    WideVibrato, // +-60 cents and more
+    Clean,
+    Snr20,
+    Snr10,
+    Snr5,
+    Snr0,
+    NoiseBand
+};
+constexpr int kindCount = 16;
+
+inline const char* kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::HighSoprano: return "high soprano";
+    case Kind::LowBass: return "low bass";
+    case Kind::WeakFundamental: return "weak f1";
+    case Kind::MissingFundamental: return "no f1";
+    case Kind::Creak: return "creak";
+    case Kind::Glide: return "glide";
+    case Kind::OctaveLeap: return "octave leap";
+    case Kind::Jitter: return "jitter";
+    case Kind::Steady: return "steady";
+    case Kind::WideVibrato: return "vibrato 60c+";
+    case Kind::Clean: return "clean";
+    case Kind::Snr20: return "20 dB SNR";
+    case Kind::Snr10: return "10 dB SNR";
+    case Kind::Snr5: return "5 dB SNR";
+    case Kind::Snr0: return "0 dB SNR";
+    case Kind::NoiseBand: return "noise bands";
+    }
+    return "?";
+}
+
+inline bool isOfKind(const Item& item, Kind kind)
+{
+    const bool voice = item.shape != Shape::NoiseBand;
+    switch (kind) {
+    case Kind::HighSoprano: return voice && item.baseHz >= 650.0;
+    case Kind::LowBass: return voice && item.baseHz <= 110.0;
+    case Kind::WeakFundamental: return item.shape == Shape::WeakFundamental;
+    case Kind::MissingFundamental: return item.shape == Shape::MissingFundamental;
+    case Kind::Creak: return item.shape == Shape::Creak;
+    case Kind::Glide: return item.shape == Shape::Glide;
+    case Kind::OctaveLeap: return item.shape == Shape::OctaveLeap;
+    case Kind::Jitter: return item.shape == Shape::Jitter;
+    case Kind::Steady: return item.shape == Shape::Steady;
+    case Kind::WideVibrato: return voice && item.vibratoCents >= 60.0;
+    case Kind::Clean: return voice && std::isinf(item.snrDb);
+    case Kind::Snr20: return voice && item.snrDb == 20.0;
+    case Kind::Snr10: return voice && item.snrDb == 10.0;
+    case Kind::Snr5: return voice && item.snrDb == 5.0;
+    case Kind::Snr0: return voice && item.snrDb == 0.0;
+    case Kind::NoiseBand: return !voice;
+    }
+    return false;
+}
+
 // The class of a frame whose tracker sees samples [centre - half, centre +
 // half).
 enum class FrameClass
@@ -421,6 +493,7 @@ struct Score
 
     static double percent(long part, long whole) { return whole > 0 ? 100.0 * part / whole : 0.0; }
     double grossPercent() const { return percent(gross, reported); }
+    double recallPercent() const { return percent(reported, voiced); }
     double recallHighSnrPercent() const { return percent(reportedHighSnr, voicedHighSnr); }
     double noiseVoicedPercent() const { return percent(noiseVoiced, noiseFrames); }
 };

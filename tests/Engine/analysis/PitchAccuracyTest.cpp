@@ -6,10 +6,12 @@
 // pitch) must stay under 2 % of the voiced frames, and noise alone must give
 // no pitch. Signals come from a fixed seed.
 //
-// The last test runs the shared generated set (support/PitchTestSet.h,
-// the one the comparison program under bench/ measures too) from several
-// seeds against the goals: gross errors at most 2 % of the voiced frames reported, at least
-// 95 % of the voiced frames found at 10 dB SNR and above, at most 5 % of the
+// The last two tests run the shared generated set (support/PitchTestSet.h,
+// the one the comparison program under bench/ measures too) from the three
+// seeds the detector was set up on, and from twenty others against a table
+// of goals per kind of voice; on both, over all of it:
+// gross errors at most 2 % of the voiced frames reported, at least 95 % of
+// the voiced frames found at 10 dB SNR and above, at most 5 % of the
 // noise-only frames voiced (narrow bands of noise, like a fricative, on
 // their own as well), and no silent frame voiced.
 #include "analysis/DisplayBinMap.h"
@@ -25,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace
@@ -230,6 +233,97 @@ TEST(PitchAccuracy, GeneratedSetMeetsTheGoalsOnEverySeed)
             << "seed " << seed << ": of " << bands.noiseFrames << " frames of narrow-band noise";
         EXPECT_EQ(total.silentVoiced, 0) << "seed " << seed;
     }
+}
+
+// The generated set of voices (vibrato, glides, leaps, jitter, weak and
+// missing fundamentals, creak, noise from 0 to 20 dB SNR, silent and
+// noise-only stretches), tracked frame by frame as the spectrogram does, on
+// twenty seeds that no setting of the detector was chosen on (it once met
+// its goals on the seed it was tuned on and missed them on others), judged
+// per kind of voice over all of them: gross errors (> 50 cents) among the
+// voiced frames reported, voiced recall over all noise levels and at 10 dB
+// SNR and above, noise-only frames voiced. Without noise a voice must be
+// found in nearly every frame; at 5 and 0 dB SNR a frame often is not
+// (Praat's autocorrelation finds 93 and 56 % there), and period jitter and
+// 0 dB SNR cost the octave more often.
+TEST(PitchAccuracy, GeneratedSetMeetsThePerKindGoalsOnTwentySeeds)
+{
+    using namespace pitch_test_set;
+    struct Goal
+    {
+        Kind kind;
+        double grossAtMost;
+        double recallAtLeast;
+        double recallHighSnrAtLeast; // 0: no frame at 10 dB SNR or above
+    };
+    const Goal goals[] = {
+        {Kind::HighSoprano, 2.0, 83.0, 99.0},     {Kind::LowBass, 2.0, 92.0, 99.5},
+        {Kind::WeakFundamental, 2.0, 83.0, 99.5}, {Kind::MissingFundamental, 2.0, 86.0, 99.5},
+        {Kind::Creak, 2.0, 99.0, 99.5},           {Kind::Glide, 2.0, 81.0, 98.0},
+        {Kind::OctaveLeap, 2.0, 83.0, 98.0},      {Kind::Jitter, 3.0, 81.0, 99.0},
+        {Kind::Steady, 2.0, 88.0, 99.0},          {Kind::WideVibrato, 2.0, 85.0, 99.0},
+        {Kind::Clean, 2.0, 99.5, 99.5},           {Kind::Snr20, 2.0, 99.5, 99.5},
+        {Kind::Snr10, 2.0, 98.0, 98.0},           {Kind::Snr5, 2.0, 88.0, 0.0},
+        {Kind::Snr0, 3.5, 40.0, 0.0},
+    };
+    constexpr uint32_t firstSeed = 101;
+    constexpr int seedCount = 20;
+
+    // The seeds are spread over the cores, each thread with its own tracker.
+    struct Totals
+    {
+        Score kind[kindCount];
+        Score total;
+    };
+    const int threadCount = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    std::vector<Totals> perThread(static_cast<std::size_t>(threadCount));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t)
+        threads.emplace_back([t, threadCount, &perThread]() {
+            Track track(sampleRate);
+            Totals& totals = perThread[static_cast<std::size_t>(t)];
+            for (int s = t; s < seedCount; s += threadCount)
+                for (const Item& item : makeSet(firstSeed + static_cast<uint32_t>(s))) {
+                    const Score score = track.score(item);
+                    for (int k = 0; k < kindCount; ++k)
+                        if (isOfKind(item, static_cast<Kind>(k)))
+                            totals.kind[k].add(score);
+                    totals.total.add(score);
+                }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    Totals all;
+    for (const Totals& totals : perThread) {
+        for (int k = 0; k < kindCount; ++k)
+            all.kind[k].add(totals.kind[k]);
+        all.total.add(totals.total);
+    }
+
+    std::printf("%-13s %8s %8s %8s %8s  (seeds %u-%u)\n", "kind", "gross", "recall", ">=10dB", "noise", firstSeed,
+                firstSeed + seedCount - 1);
+    for (int k = 0; k < kindCount; ++k) {
+        const Score& s = all.kind[k];
+        std::printf("%-13s %7.2f%% %7.2f%% %7.2f%% %7.2f%%\n", kindName(static_cast<Kind>(k)), s.grossPercent(),
+                    s.recallPercent(), s.recallHighSnrPercent(), s.noiseVoicedPercent());
+    }
+    for (const Goal& goal : goals) {
+        const Score& s = all.kind[static_cast<int>(goal.kind)];
+        SCOPED_TRACE(kindName(goal.kind));
+        ASSERT_GT(s.voiced, 0);
+        EXPECT_LE(s.grossPercent(), goal.grossAtMost);
+        EXPECT_GE(s.recallPercent(), goal.recallAtLeast);
+        if (goal.recallHighSnrAtLeast > 0.0) {
+            EXPECT_GE(s.recallHighSnrPercent(), goal.recallHighSnrAtLeast);
+        }
+        EXPECT_LE(s.noiseVoicedPercent(), 5.0);
+    }
+    EXPECT_LE(all.total.grossPercent(), 2.0);
+    EXPECT_GE(all.total.recallHighSnrPercent(), 95.0);
+    EXPECT_LE(all.total.noiseVoicedPercent(), 5.0);
+    EXPECT_LE(all.kind[static_cast<int>(Kind::NoiseBand)].noiseVoicedPercent(), 5.0)
+        << "narrow-band noise alone, like a fricative";
+    EXPECT_EQ(all.total.silentVoiced, 0);
 }
 
 } // namespace
