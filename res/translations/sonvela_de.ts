@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>vertical</source>
-        <translation>senkrecht</translation>
+        <translation>vertikal</translation>
     </message>
     <message>
         <source>Spectrogram has vertical frequency axis, and horizontal time axis.</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>horizontal</source>
-        <translation>waagerecht</translation>
+        <translation>horizontal</translation>
     </message>
     <message>
         <source>Spectrogram has horizontal frequency axis, and vertical time axis.</source>
@@ -310,6 +310,14 @@
     <message>
         <source>https://sonvela.org/license.html</source>
         <translation>https://sonvela.org/license.html</translation>
+    </message>
+    <message>
+        <source>The Sonvela team</source>
+        <translation>Das Sonvela-Team</translation>
+    </message>
+    <message>
+        <source>Our testers and translators</source>
+        <translation>Unsere Tester und Übersetzer</translation>
     </message>
 </context>
 <context>
@@ -567,7 +575,7 @@ Sonvela startet mit den Standardeinstellungen.</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Umbenennen / Kopieren</translation>
+        <translation>Name / Kopie</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -614,7 +622,7 @@ Sonvela startet mit den Standardeinstellungen.</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Umbenennen / Kopieren</translation>
+        <translation>Name / Kopie</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -648,7 +656,7 @@ Sonvela startet mit den Standardeinstellungen.</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Umbenennen / Kopieren</translation>
+        <translation>Name / Kopie</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5867,7 +5875,7 @@ Bitte wählen Sie ein anderes Format.</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation>Stärke</translation>
+        <translation> – Stärke</translation>
     </message>
     <message>
         <source>SliderLabel</source>
@@ -6859,11 +6867,11 @@ Bitte wählen Sie ein anderes Format.</translation>
     </message>
     <message>
         <source>Vertical Scale</source>
-        <translation>Senkrechte Skala</translation>
+        <translation>Vertikale Skala</translation>
     </message>
     <message>
         <source>Horizontal Scale</source>
-        <translation>Waagerechte Skala</translation>
+        <translation>Horizontale Skala</translation>
     </message>
     <message>
         <source>Show Notename</source>

@@ -311,6 +311,14 @@
         <source>https://sonvela.org/license.html</source>
         <translation>https://sonvela.org/license.html</translation>
     </message>
+    <message>
+        <source>The Sonvela team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Our testers and translators</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CVarnikGraphApp</name>

@@ -103,6 +103,9 @@ QString CAboutDlg::creditsText()
                                  QT_TR_NOOP("Libraries and Modules"),
                                  QT_TR_NOOP("License terms"),
                                  QT_TR_NOOP("View our license terms"),
+                                 // The credits' own words, around the names.
+                                 QT_TR_NOOP("The Sonvela team"),
+                                 QT_TR_NOOP("Our testers and translators"),
                                  // Each language may name its own page.
                                  QT_TR_NOOP("https://sonvela.org/license.html")};
     for (const char* source : texts)
