@@ -352,6 +352,34 @@ Sonvela startet mit den Standardeinstellungen.</translation>
         <source>The unreadable file was kept as %1.</source>
         <translation>Die unlesbare Datei wurde als %1 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>it does not exist and cannot be created</source>
+        <translation>er existiert nicht und kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>er kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>er kann nicht beschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot use its settings folder
+%1:
+%2.
+
+Sonvela starts with the standard settings, and changes to the settings are not kept.</source>
+        <translation>Sonvela kann seinen Einstellungsordner nicht verwenden
+%1:
+%2.
+
+Sonvela startet mit den Standardeinstellungen, und Änderungen an den Einstellungen werden nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>
@@ -4782,6 +4810,13 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     </message>
 </context>
 <context>
+    <name>ScreenCapture</name>
+    <message>
+        <source>Nothing was captured: none of the chosen panes is shown.</source>
+        <translation>Es wurde nichts aufgenommen: Keiner der gewählten Bereiche wird angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>SearchBoxEdit</name>
     <message>
         <source>  &lt;search Markers&gt;</source>
@@ -4910,6 +4945,14 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     <message>
         <source>.&lt;br/&gt;&lt;br/&gt;&lt;i&gt;Error msg (%1).&lt;/i&gt;&lt;/qt&gt;</source>
         <translation>.&lt;br/&gt;&lt;br/&gt;&lt;i&gt;Fehlermeldung (%1).&lt;/i&gt;&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The report sends the &lt;a href=&quot;#crashreport&quot;&gt;crash report&lt;/a&gt;, the &lt;a href=&quot;#logfile&quot;&gt;log file&lt;/a&gt; and your &lt;a href=&quot;#settings&quot;&gt;settings&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der Bericht sendet den &lt;a href=&quot;#crashreport&quot;&gt;Absturzbericht&lt;/a&gt;, die &lt;a href=&quot;#logfile&quot;&gt;Protokolldatei&lt;/a&gt; und Ihre &lt;a href=&quot;#settings&quot;&gt;Einstellungen&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is larger than %1 KiB</source>
+        <translation>die Antwort des Servers ist größer als %1 KiB</translation>
     </message>
 </context>
 <context>

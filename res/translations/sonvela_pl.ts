@@ -352,6 +352,30 @@ Sonvela uruchamia się z ustawieniami standardowymi.</translation>
         <source>The unreadable file was kept as %1.</source>
         <translation>Nieczytelny plik zachowano jako %1.</translation>
     </message>
+    <message>
+        <source>it does not exist and cannot be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonvela cannot use its settings folder
+%1:
+%2.
+
+Sonvela starts with the standard settings, and changes to the settings are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>
@@ -4782,6 +4806,13 @@ Został wybrany; nic nie dodano.</translation>
     </message>
 </context>
 <context>
+    <name>ScreenCapture</name>
+    <message>
+        <source>Nothing was captured: none of the chosen panes is shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchBoxEdit</name>
     <message>
         <source>  &lt;search Markers&gt;</source>
@@ -4910,6 +4941,14 @@ Został wybrany; nic nie dodano.</translation>
     <message>
         <source>.&lt;br/&gt;&lt;br/&gt;&lt;i&gt;Error msg (%1).&lt;/i&gt;&lt;/qt&gt;</source>
         <translation>.&lt;br/&gt;&lt;br/&gt;&lt;i&gt;Komunikat błędu (%1).&lt;/i&gt;&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The report sends the &lt;a href=&quot;#crashreport&quot;&gt;crash report&lt;/a&gt;, the &lt;a href=&quot;#logfile&quot;&gt;log file&lt;/a&gt; and your &lt;a href=&quot;#settings&quot;&gt;settings&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is larger than %1 KiB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
