@@ -367,8 +367,12 @@ bool Recording::tick()
         const int smooth = recordingPosition + elapsed;
         if (smooth != view.drawnCursorFrame)
         {
+            // The clock runs ahead of the written frames, so the cursor goes
+            // past the file end here; the time model must hear of it all the
+            // same, or the views see no change.
             view.cursorFrame = smooth;
             view.drawnCursorFrame = smooth;
+            view.timeRuler.setCursor(smooth);
             session->tick(false);
         }
         for (FileSession* other : engine->sessionsByRecency())
@@ -596,6 +600,7 @@ bool PlaybackFile::tick()
             FileSessionViewData& view = session->getViewData();
             if (resynchronise.exchange(false))
                 view.followsCursor = true;
+
             if (!view.followsCursor)
                 return true;
             const int a = regression.count() >= 3 ? static_cast<int>(std::trunc(t * regression.slope() +
@@ -612,7 +617,10 @@ bool PlaybackFile::tick()
                 if (playRange.start < playRange.end && p < playRange.end)
                     limit = std::min(limit, playRange.end - 1);
                 const int cursor = c >= frames ? frames : std::min(c, limit);
-                view.cursorFrame = cursor;
+                // Through the session, so that the time model's level drops:
+                // the update manager then moves the playback cursor, the
+                // spectrum and the scrolling view in this frame.
+                session->setCursorFrame(cursor);
                 view.drawnCursorFrame = cursor;
             }
             jumpPending = false;

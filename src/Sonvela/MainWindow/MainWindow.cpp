@@ -237,6 +237,13 @@ void MainWindow::updateViewLayout()
     FileSessionOperations::InvalidateViewLayout invalidate;
     if (engineReady())
         engine()->applyToFileSessions(&invalidate);
+    // The sessions forgot their pane rectangles: the pane pass of the next
+    // frame must hand them out again, even though the surface kept its size,
+    // or every window stays unplaced (drawn into an empty viewport) until
+    // the surface is resized. The layout itself runs in that frame, with the
+    // surface's context current, as at the first frame and after a resize.
+    if (paneManager)
+        paneManager->invalidateLayout();
     if (centralPane)
         centralPane->updateContents();
 }

@@ -13,6 +13,9 @@
 #include "engine/InputLevelListener.h"
 #include "engine/MainApp.h"
 #include "engine/RecordingStatusListener.h"
+#include "engine/TimeRulerModel.h"
+#include "audio/WaveFormat.h"
+#include "devices/PlayerSource.h"
 #include "settings/VarnikGraphOptions.h"
 
 #include <QFile>
@@ -489,4 +492,40 @@ TEST(EngineStates, AJumpIntoAFileOfAnotherFormatReopensTheStreamInThatFormat)
         EXPECT_EQ(h.player->deadlocks, 0);
         h.engine.play(false);
     }
+}
+
+// The playback tick moves the cursor through the time model, whose update
+// level is what the views' update manager reads: a cursor written past the
+// model leaves the playback cursor, the spectrum and the scrolling view
+// standing while the sound plays.
+TEST(EngineStates, ThePlaybackTickMovesTheTimeModelsCursorAsTheFilePlays)
+{
+    HeadlessEngine h;
+    h.engine.record();
+    FileSession* session = h.engine.getActiveFileSession();
+    deliver(h, 0, 48000);
+    h.engine.record();
+    h.impl()->stopClock.restart();
+    session->setCursorFrame(0);
+    h.impl()->startPlayback(0);
+    ASSERT_EQ(h.state(), h.stateAt(Index::PlaybackFileState));
+    PlayerSource* source = h.player->getSource();
+    ASSERT_NE(source, nullptr);
+    const int channels = source->format() ? std::max(1, int(source->format()->channels)) : 1;
+    std::vector<float> block(size_t(4096 * channels));
+    TimeRulerModel* time = session->getTimeRulerModel();
+    int last = time->getCursor();
+    int advances = 0;
+    for (int i = 0; i < 6; ++i)
+    {
+        source->render(block.data(), int(block.size()), 4096);
+        h.engine.onFrameSwapped();
+        EXPECT_EQ(time->getCursor(), session->getCursorFrame()) << "tick " << i;
+        if (time->getCursor() > last)
+            ++advances;
+        last = time->getCursor();
+    }
+    EXPECT_GE(advances, 5) << "the time model's cursor stood while the file played";
+    h.player->finish();
+    h.engine.onFrameSwapped();
 }

@@ -16,6 +16,7 @@
 #include "engine/AppEngine.h"
 #include "engine/AppEngineImplementation.h"
 #include "engine/FileSession.h"
+#include "engine/MdiPaneManager.h"
 #include "settings/AnalyzerDisplayType.h"
 #include "settings/EggDisplaySettings.h"
 #include "settings/HotkeyTable.h"
@@ -600,3 +601,24 @@ TEST_F(MainWindowViewCommandsTest, AShownContextMenuIsNotedAndTheActionsFollow)
 } // namespace
 
 #include "MainWindowViewCommandsTest.moc"
+
+// A re-layout makes every session forget its pane rectangle; the next pane
+// pass of the surface (the same surface size, no resize) must hand the
+// rectangles out again. Otherwise the windows stay unplaced and are drawn
+// into an empty viewport: a grey analysis area until the window is resized.
+TEST_F(MainWindowViewCommandsTest, AfterARelayoutTheNextPanePassPlacesTheSessionsAgain)
+{
+    MdiPaneManager* panes = engine.getMdiPaneManager();
+    ASSERT_NE(panes, nullptr);
+    FileSession* session = engine.getActiveFileSession();
+    ASSERT_NE(session, nullptr);
+    const QRect surface(QPoint(0, 0), QPoint(1199, 699));
+    panes->setArea(surface);
+    const QRect placed = session->getPaneRect();
+    ASSERT_FALSE(placed.isEmpty());
+
+    window->updateViewLayout();
+    EXPECT_TRUE(session->getPaneRect().isEmpty()) << "the re-layout keeps the old placement";
+    EXPECT_TRUE(panes->setArea(surface)) << "the next pane pass sees no change";
+    EXPECT_EQ(session->getPaneRect(), placed);
+}

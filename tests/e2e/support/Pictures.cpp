@@ -1,0 +1,181 @@
+#include "e2e/support/Pictures.h"
+
+#include "e2e/support/Desktop.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace e2e
+{
+namespace
+{
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+           && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+bool isDark(QRgb p)
+{
+    return std::max({qRed(p), qGreen(p), qBlue(p)}) < 24;
+}
+
+bool isNeutral(QRgb p, int tolerance = 4)
+{
+    return std::abs(qRed(p) - qGreen(p)) <= tolerance && std::abs(qGreen(p) - qBlue(p)) <= tolerance;
+}
+
+// The scales' background grey.
+bool isScaleGrey(QRgb p)
+{
+    return isNeutral(p) && qRed(p) >= 55 && qRed(p) <= 90;
+}
+
+bool isKeyColour(QRgb p)
+{
+    return isNeutral(p, 10) && (qRed(p) > 225 || qRed(p) < 30);
+}
+
+double columnShare(const QImage& picture, int x, int top, int bottom, bool (*test)(QRgb))
+{
+    int hits = 0, all = 0;
+    for (int y = top; y <= bottom; y += 2, ++all)
+        if (test(picture.pixel(x, y)))
+            ++hits;
+    return all ? double(hits) / all : 0.0;
+}
+} // namespace
+
+int distinctColours(const QImage& picture, int step)
+{
+    std::set<QRgb> seen;
+    for (int y = 0; y < picture.height(); y += step)
+        for (int x = 0; x < picture.width() && seen.size() < 4096; x += step)
+            seen.insert(picture.pixel(x, y) & 0xFFFFFF);
+    return int(seen.size());
+}
+
+int changedPixels(const QImage& a, const QImage& b, int tolerance, int step)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() / (step * step);
+    int changed = 0;
+    for (int y = 0; y < a.height(); y += step)
+        for (int x = 0; x < a.width(); x += step)
+            if (!near(a.pixel(x, y), b.pixel(x, y), tolerance))
+                ++changed;
+    return changed;
+}
+
+QRect spectrogramRect(const QImage& analysis)
+{
+    if (analysis.isNull())
+        return QRect();
+    // The longest dark run of a row near the top (high frequencies, where
+    // the spectrogram of a voice is dark) gives the left and right edges.
+    QRect best;
+    for (int row : {analysis.height() / 8, analysis.height() / 5, analysis.height() / 3})
+    {
+        int runStart = -1;
+        for (int x = 0; x <= analysis.width(); ++x)
+        {
+            const bool dark = x < analysis.width() && isDark(analysis.pixel(x, row));
+            if (dark && runStart < 0)
+                runStart = x;
+            if (!dark && runStart >= 0)
+            {
+                if (x - runStart > best.width())
+                    best = QRect(runStart, row, x - runStart, 1);
+                runStart = -1;
+            }
+        }
+    }
+    if (best.width() < analysis.width() / 5)
+        return QRect();
+    const int x = best.center().x();
+    // Up and down from that row while the pixels are the spectrogram's:
+    // dark or coloured, never the scales' grey or a light separator.
+    auto inside = [](QRgb p) { return isDark(p) || (!isNeutral(p, 12) && !isScaleGrey(p)); };
+    int top = best.top(), bottom = best.top();
+    while (top > 0 && inside(analysis.pixel(x, top - 1)))
+        --top;
+    while (bottom + 1 < analysis.height() && inside(analysis.pixel(x, bottom + 1)))
+        ++bottom;
+    return QRect(QPoint(best.left(), top), QPoint(best.right(), bottom));
+}
+
+QRect frequencyScaleRect(const QImage& analysis, const QRect& spectrogram)
+{
+    if (spectrogram.isNull())
+        return QRect();
+    int right = spectrogram.left() - 1;
+    const int top = spectrogram.top(), bottom = spectrogram.bottom();
+    while (right > 0 && columnShare(analysis, right, top, bottom, isScaleGrey) < 0.5)
+        --right;
+    int left = right;
+    while (left > 0 && columnShare(analysis, left - 1, top, bottom, isScaleGrey) >= 0.5)
+        --left;
+    if (right - left < 10)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QRect keyboardRect(const QImage& analysis, const QRect& frequencyScale)
+{
+    if (frequencyScale.isNull())
+        return QRect();
+    const int top = frequencyScale.top(), bottom = frequencyScale.bottom();
+    int right = frequencyScale.left() - 1;
+    while (right > 0 && columnShare(analysis, right, top, bottom, isKeyColour) < 0.8)
+        --right;
+    int left = right;
+    while (left > 0 && columnShare(analysis, left - 1, top, bottom, isKeyColour) >= 0.8)
+        --left;
+    if (right - left < 10)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+std::vector<int> linesOfColour(const QImage& picture, QRgb colour, double share, int tolerance)
+{
+    std::vector<int> columns;
+    for (int x = 0; x < picture.width(); ++x)
+    {
+        int hits = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            if (near(picture.pixel(x, y), colour, tolerance))
+                ++hits;
+        if (picture.height() > 0 && hits >= share * picture.height())
+            columns.push_back(x);
+    }
+    return columns;
+}
+
+double meanLuminance(const QImage& picture, const QRect& area)
+{
+    const QRect r = area.intersected(picture.rect());
+    double sum = 0.0;
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+        for (int x = r.left(); x <= r.right(); x += 2, ++count)
+        {
+            const QRgb p = picture.pixel(x, y);
+            sum += 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
+        }
+    return count ? sum / count : 0.0;
+}
+
+QString keep(const QImage& picture, const QString& name)
+{
+    const QString folder = QDir::tempPath() + "/sonvela-e2e-failures";
+    QDir().mkpath(folder);
+    const QString path = folder + "/" + name + ".png";
+    picture.save(path);
+    return path;
+}
+
+} // namespace e2e

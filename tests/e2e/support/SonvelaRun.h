@@ -1,0 +1,91 @@
+#pragma once
+// One run of the real sonvela executable of the build on the test desktop,
+// as a new user starts it: a home, data, config, cache and runtime folder of
+// its own (the settings store seeded so that no first-start welcome waits),
+// the working directory in that home. Ended by SIGTERM, then killed, when the
+// run object goes.
+//
+// Where things are on screen is read from the X server: the main window by
+// its title ("<document> - Sonvela"), the OpenGL analysis surface as the
+// largest native child window inside it.
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QTemporaryDir;
+
+namespace e2e
+{
+
+class SonvelaRun
+{
+public:
+    SonvelaRun();
+    ~SonvelaRun();
+
+    // Paths inside the run's own home.
+    QString home() const;
+    QString dataFolder() const; // .../Talvik Software/Sonvela/
+    QString settingsStorePath() const;
+    QString userSettingsPath() const;
+    // Writes a value into the platform settings store before start.
+    void seedStore(const QString& key, const QVariant& value);
+
+    // Starts the program; true once its main window is shown and the
+    // post-start-up sequence finished (within limitMs).
+    bool start(const QStringList& arguments, QString* why, int limitMs = 30000);
+    bool isRunning() const;
+    // SIGTERM and wait; false when it did not end within limitMs.
+    bool terminate(int limitMs = 20000);
+    void kill();
+    int exitCode() const;
+
+    QString log() const;
+    bool waitForLog(const QString& line, int limitMs) const;
+    // Log text written after the mark (a position taken before an action).
+    int logMark() const { return log().size(); }
+    QString logSince(int mark) const { return log().mid(mark); }
+
+    // The main window: its X id, title and screen rectangle.
+    QString windowId() const;
+    QString windowTitle() const;
+    QRect windowRect() const;
+    // The OpenGL surface of the analysis panes on the screen.
+    QRect analysisRect() const;
+    // The top-level windows of the program other than the main window
+    // (dialogs, menus), with their titles.
+    struct TopWindow
+    {
+        QString id;
+        QString title;
+        QRect rect;
+    };
+    std::vector<TopWindow> otherWindows() const;
+
+    // The picture of the analysis surface, and of the whole screen.
+    QImage grabAnalysis() const;
+
+    // Gives a window the keyboard (no window manager does it here).
+    static void focusWindow(const QString& id);
+    // Gives the main window the keyboard (no window manager here: a click
+    // on a neutral spot, the status bar).
+    void focusMainWindow() const;
+
+private:
+    std::unique_ptr<QTemporaryDir> scratch;
+    QProcess program;
+};
+
+// A 16-bit mono WAV of a sung tone: f0 with harmonics falling 6 dB per
+// octave, vibrato of depth cents at rate Hz; written to path.
+bool writeSungTone(const QString& path, double seconds, double f0, double vibratoCents, double vibratoRate,
+                   int sampleRate = 44100);
+// A steady sine.
+bool writeSine(const QString& path, double seconds, double frequency, int sampleRate = 44100);
+
+} // namespace e2e
