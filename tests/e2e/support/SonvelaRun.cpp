@@ -253,8 +253,12 @@ void SonvelaRun::focusMainWindow() const
     if (window.isEmpty())
         return;
     // The window's bottom-left corner is the status bar: a click there
-    // changes nothing but gives the window the keyboard.
+    // changes nothing; the keyboard goes to the window itself, not to the
+    // analysis surface (a native child that keys would not reach the
+    // window's shortcuts through).
     Desktop::click(QPoint(window.left() + 8, window.bottom() - 4));
+    focusWindow(windowId());
+    QThread::msleep(100);
 }
 
 namespace
