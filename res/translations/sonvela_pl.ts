@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>The Sonvela team</source>
-        <translation type="unfinished"></translation>
+        <translation>Zespół Sonvela</translation>
     </message>
     <message>
         <source>Our testers and translators</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasi testerzy i tłumacze</translation>
     </message>
 </context>
 <context>
@@ -354,19 +354,19 @@ Sonvela uruchamia się z ustawieniami standardowymi.</translation>
     </message>
     <message>
         <source>it does not exist and cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>nie istnieje i nie można go utworzyć</translation>
     </message>
     <message>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest folderem</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można go odczytać (%1)</translation>
     </message>
     <message>
         <source>it cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można w nim zapisywać (%1)</translation>
     </message>
     <message>
         <source>Sonvela cannot use its settings folder
@@ -374,7 +374,11 @@ Sonvela uruchamia się z ustawieniami standardowymi.</translation>
 %2.
 
 Sonvela starts with the standard settings, and changes to the settings are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonvela nie może używać swojego folderu ustawień
+%1:
+%2.
+
+Sonvela uruchamia się z ustawieniami standardowymi, a zmiany ustawień nie zostaną zachowane.</translation>
     </message>
 </context>
 <context>
@@ -4809,7 +4813,7 @@ Został wybrany; nic nie dodano.</translation>
     <name>ScreenCapture</name>
     <message>
         <source>Nothing was captured: none of the chosen panes is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało przechwycone: żaden z wybranych paneli nie jest widoczny.</translation>
     </message>
 </context>
 <context>
@@ -4944,11 +4948,11 @@ Został wybrany; nic nie dodano.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The report sends the &lt;a href=&quot;#crashreport&quot;&gt;crash report&lt;/a&gt;, the &lt;a href=&quot;#logfile&quot;&gt;log file&lt;/a&gt; and your &lt;a href=&quot;#settings&quot;&gt;settings&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zgłoszenie zawiera &lt;a href=&quot;#crashreport&quot;&gt;raport o awarii&lt;/a&gt;, &lt;a href=&quot;#logfile&quot;&gt;plik dziennika&lt;/a&gt; i Twoje &lt;a href=&quot;#settings&quot;&gt;ustawienia&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>the server&apos;s answer is larger than %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź serwera jest większa niż %1 KiB</translation>
     </message>
 </context>
 <context>
