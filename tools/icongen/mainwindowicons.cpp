@@ -219,8 +219,9 @@ bool write(const QImage& image, const QString& path)
 }
 } // namespace
 
-// The strips the options sheet shares (main frame, menu images,
-// calibration) are completed in optionsFolder, after writeOptionsIcons.
+// The strips the options sheet shares (main frame, menu images, calibration,
+// sliders, scale) are completed in optionsFolder, after writeOptionsIcons and
+// writeViewIcons; the toolbars load the sliders and scale strips from there.
 bool writeMainWindowIcons(const QString& folder, const QString& optionsFolder)
 {
     QDir().mkpath(folder);
@@ -483,8 +484,10 @@ bool writeMainWindowIcons(const QString& folder, const QString& optionsFolder)
     ok = write(strip(markers), out.filePath("hiresMarkersWide@2x.png")) && ok;
     ok = write(strip(markerTypes), out.filePath("hiresMarkerTypeFilter@2x.png")) && ok;
     ok = write(strip(transport), out.filePath("hiresTransportVideo@2x.png")) && ok;
-    ok = write(strip(sliders), out.filePath("hiresSliders@2x.png")) && ok;
-    ok = write(strip(scale), out.filePath("hiresScale@2x.png")) && ok;
+    // One picture per name for the toolbars and the options pages: the pages'
+    // tiles stay, the others come from the toolbar drawings.
+    ok = completeOptionsStrip(options.filePath("hiresSliders@2x.png"), sliders, {2, 4, 5, 7, 8}) && ok;
+    ok = completeOptionsStrip(options.filePath("hiresScale@2x.png"), scale, {2, 3}) && ok;
     ok = write(strip(vowelChart), out.filePath("hiresTransportVowelChart@2x.png")) && ok;
     ok = write(strip(microphone), out.filePath("microphone@2x.png")) && ok;
     return ok;

@@ -7,7 +7,8 @@
 //                          horizontal one (14, 15)
 //   hiresScale@2x.png      strip of four tiles; tile 2 a vertical frequency
 //                          axis, tile 3 a horizontal one
-//   hiresSliders@2x.png    strip of nine tiles; tile 2 sliders pinned to the
+//   hiresSliders@2x.png    strip of nine tiles (mainwindowicons.cpp adds the
+//                          toolbar tiles 0, 1, 3, 6 and 9); tile 2 sliders pinned to the
 //                          screen, 4 a note name, 5 a frequency label, 7 a
 //                          transparent slider, 8 note-frequency lines
 //   spectrum_*@2x.png      the five spectrum styles, 64 x 64
