@@ -244,7 +244,16 @@ void MainWindow::retranslateActions()
 
 void MainWindow::applyHotkeys()
 {
-    delete profileMapper.data();
+    // This runs from inside the old mapper's own signal when a profile hot key
+    // applies a profile (the options notice rebuilds the keys): the old mapper
+    // is cut off from the actions and this window and deleted only after its
+    // emission has returned.
+    if (QSignalMapper* old = profileMapper.data()) {
+        old->disconnect(this);
+        for (QAction* action : findChildren<QAction*>())
+            disconnect(action, &QAction::triggered, old, nullptr);
+        old->deleteLater();
+    }
     profileMapper = new QSignalMapper(this);
     connect(profileMapper.data(), &QSignalMapper::mappedInt, this, &MainWindow::OnToolsSelectprofileCmd);
 

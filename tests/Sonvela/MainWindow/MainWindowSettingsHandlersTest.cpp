@@ -48,15 +48,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalMapper>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -100,6 +105,8 @@ public:
     void applyProfile(const SettingsSchema& profile) override
     {
         applied.push_back(profile.description);
+        if (onApply)
+            onApply();
         if (failApply)
             throw std::runtime_error("profile file is damaged");
     }
@@ -112,6 +119,7 @@ public:
 
     std::vector<std::string> applied;
     bool failApply = false;
+    std::function<void()> onApply;
 };
 
 class SettingsProfilesLookup : public HotkeyProfileLookup
@@ -551,6 +559,74 @@ TEST_F(SettingsHandlersTest, ProfileSlotCommandAppliesOnlyABoundSlot)
     window->OnToolsSelectprofileCmd(row + 1);
     EXPECT_EQ(profileServices.applied.size(), 1u);
     HotkeyProfileLookup::setCurrent(previous);
+}
+
+TEST_F(SettingsHandlersTest, ProfileHotKeyWorksAgainAfterTheKeysWereRebuiltWhileItRan)
+{
+    // Applying a profile tells the window of new options, which rebuilds the
+    // hot keys from inside the key's own signal; the key must keep working.
+    addProfile("Singing", "Voice");
+    makeWindow();
+    SettingsProfilesLookup lookup;
+    const HotkeyProfileLookup* previous = HotkeyProfileLookup::setCurrent(&lookup);
+    const int row = HotkeyTable::HotkeyTableInstance::firstProfileSlotRow;
+    HotkeyTable::instance().assignProfileSlot("Singing");
+    window->applyHotkeys();
+    window->applyHotkeys();
+    QAction* key = window->actionForCommand(HotkeyTable::instance().commandIds[row]);
+    ASSERT_NE(key, nullptr);
+    QPointer<QSignalMapper> running;
+    profileServices.onApply = [&] {
+        running = window->profileHotkeyMapper();
+        window->applyHotkeys();
+    };
+    key->trigger();
+    // The mapper that was emitting outlives its emission.
+    EXPECT_FALSE(running.isNull());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(running.isNull());
+    key->trigger();
+    key->trigger();
+    // One profile application per use: no mapper left over from earlier runs.
+    EXPECT_EQ(profileServices.applied.size(), 3u);
+    profileServices.onApply = nullptr;
+    HotkeyProfileLookup::setCurrent(previous);
+}
+
+TEST_F(SettingsHandlersTest, OpeningAProfileFileImportsAndAppliesItAndOpensNoAudio)
+{
+    makeWindow();
+    SettingsSchema exported;
+    exported.tag = "{warm-voice}";
+    exported.included = 2;
+    exported.copyHeaderToProfile("Warm Voice");
+    const QString path = files.filePath("Warm Voice.SVPR");
+    exported.profile.saveToFile(QFile::encodeName(path).constData());
+    const int sessionsBefore = engine.getFileSessionCount();
+
+    EXPECT_TRUE(window->openFilePath(path));
+    ASSERT_NE(settingsProfiles.find("Warm Voice"), nullptr);
+    EXPECT_EQ(settingsProfiles.currentName, "Warm Voice");
+    EXPECT_EQ(profileServices.applied.size(), 1u);
+    EXPECT_GE(profileRow("Warm Voice"), 0);
+    EXPECT_EQ(engine.getFileSessionCount(), sessionsBefore);
+    ASSERT_FALSE(prompter.calls.empty());
+    EXPECT_EQ(prompter.calls.back().kind, "inform");
+    EXPECT_FALSE(std::any_of(prompter.calls.begin(), prompter.calls.end(),
+                             [](const RecordingPrompter::Call& call) { return call.title == "Open Error"; }));
+
+    // A damaged profile file is reported as such, not as an audio file.
+    const QString broken = files.filePath("broken.svpr");
+    QFile damaged(broken);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("<Sonvela releaseVersion=");
+    damaged.close();
+    prompter.calls.clear();
+    EXPECT_FALSE(window->openFilePath(broken));
+    ASSERT_EQ(prompter.calls.size(), 1u);
+    EXPECT_EQ(prompter.calls.front().kind, "warn");
+    EXPECT_NE(prompter.calls.front().title, "Open Error");
+    EXPECT_EQ(engine.getFileSessionCount(), sessionsBefore);
 }
 
 TEST_F(SettingsHandlersTest, SaveProfileOpensTheManagerOnlyAfterAdvanced)
