@@ -14,11 +14,13 @@
 #include "devices/DeviceOptionsManager.h"
 #include "devices/FSMidiOutDevice.h"
 #include "devices/RecordingDestination.h"
+#include "devices/RtMidiClients.h"
 #include "engine/AppEngine.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/StandardLocations.h"
 #include "generator/SampleFileGenerator.h"
+#include "generator/ToneGeneratorRecorder.h"
 #include "platform/SystemInfo.h"
 #include "settings/AmbitusData.h"
 #include "settings/SettingsProfilesLookup.h"
@@ -89,6 +91,10 @@ int CVarnikGraphApp::InitInstance()
             facade->create(false);
         facade->setMainApp(this);
         facade->setDataFolder(dataFolderPath.toUtf8().constData());
+        // Before the first device scan: the MIDI port lists come from the
+        // RtMidi clients, and the "Tone Generator" input needs its recorder.
+        RtMidiClients::installPortListers();
+        ToneGeneratorRecorder::installMaker();
         // Before any widget exists: the shared widgets reach the engine
         // through it.
         WidgetEngineLink::set(&sharedWidgetLink());
@@ -121,7 +127,6 @@ int CVarnikGraphApp::InitInstance()
             writeLibraryVersions(stream);
             stream.flush();
             Logger::logMessage(report);
-            facade->getDeviceOptions().logDeviceLists();
         }
     }
 
@@ -147,6 +152,9 @@ int CVarnikGraphApp::InitInstance()
     // The device lists the recorder and the players choose from; without
     // them a recording finds no input.
     facade->getDeviceOptions().rescanDevices(false);
+    // Written once the lists are filled: before the scan they are empty.
+    if (!facade->getOptions().getSafeMode())
+        facade->getDeviceOptions().logDeviceLists();
     facade->init();
     facade->resumeInputMonitoring();
     facade->stopAudio(true, true);

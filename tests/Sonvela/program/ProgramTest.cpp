@@ -8,9 +8,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/ContinuousIntegration.h"
+
+#include <RtMidi.h>
+#include <jack/jack.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -52,6 +58,8 @@ protected:
         env.insert("XDG_CONFIG_HOME", scratch.path() + "/config");
         env.insert("XDG_CACHE_HOME", scratch.path() + "/cache");
         env.insert("XDG_RUNTIME_DIR", scratch.path() + "/runtime");
+        for (const QString& pair : extraEnvironment)
+            env.insert(pair.section('=', 0, 0), pair.section('=', 1));
         if (withDisplay) {
             env.insert("QT_QPA_PLATFORM", "offscreen");
         } else {
@@ -140,6 +148,7 @@ protected:
     }
 
     QTemporaryDir scratch;
+    QStringList extraEnvironment; // "NAME=value" for the program's runs
 };
 
 TEST_F(ProgramTest, HelpListsTheVisibleOptionsOnly)
@@ -337,6 +346,126 @@ TEST_F(ProgramTest, CommandLineFileOpensFromTheStartFolder)
     EXPECT_TRUE(text.contains("Closing file take.wav")) << text.toStdString();
     EXPECT_FALSE(text.contains("last.wav")) << text.toStdString();
     EXPECT_FALSE(text.contains("reopenSessionFiles")) << text.toStdString();
+}
+
+// A MIDI system the program's RtMidi clients can reach: the ALSA sequencer
+// where the machine has one, else a private JACK server on its dummy back end
+// (no sound card needed). Its name is private, so parallel runs never meet.
+class MidiSystem
+{
+public:
+    ~MidiSystem()
+    {
+        outputs.clear();
+        inputs.clear();
+        if (jack.state() != QProcess::NotRunning) {
+            jack.terminate();
+            if (!jack.waitForFinished(5000)) {
+                jack.kill();
+                jack.waitForFinished(5000);
+            }
+        }
+    }
+
+    // Empty when ready, else what the machine lacks.
+    QString start(const QString& serverName)
+    {
+        if (QFileInfo::exists("/dev/snd/seq")) {
+            api = RtMidi::LINUX_ALSA;
+            return QString();
+        }
+        api = RtMidi::UNIX_JACK;
+        qputenv("JACK_DEFAULT_SERVER", serverName.toUtf8());
+        jack.setProcessChannelMode(QProcess::MergedChannels);
+        jack.start("jackd", {"--no-realtime", "-d", "dummy", "-r", "48000", "-p", "256"});
+        if (!jack.waitForStarted(5000))
+            return "no ALSA sequencer (/dev/snd/seq) and no JACK server (jackd) to start";
+        // The server answers clients within a second; it is asked every 20 ms.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000 && jack.state() == QProcess::Running) {
+            if (jack_client_t* probe = jack_client_open("sonvela-probe", JackNoStartServer, nullptr)) {
+                jack_client_close(probe);
+                return QString();
+            }
+            jack.waitForFinished(20);
+        }
+        return "the JACK dummy server did not start: " + QString::fromLocal8Bit(jack.readAll());
+    }
+
+    // A port other programs send to (listed as a MIDI output of the program)
+    // or receive from (listed as a MIDI input).
+    void addPorts(const std::string& synthesizer, const std::string& keyboard)
+    {
+        auto in = std::make_unique<RtMidiIn>(api, "Sonvela Test Synth");
+        in->openVirtualPort(synthesizer);
+        auto out = std::make_unique<RtMidiOut>(api, "Sonvela Test Keyboard");
+        out->openVirtualPort(keyboard);
+        inputs.push_back(std::move(in));
+        outputs.push_back(std::move(out));
+    }
+
+private:
+    RtMidi::Api api = RtMidi::UNSPECIFIED;
+    QProcess jack;
+    std::vector<std::unique_ptr<RtMidiIn>> inputs;
+    std::vector<std::unique_ptr<RtMidiOut>> outputs;
+};
+
+// The log's device report of the last run, one list per heading.
+QStringList reportList(const QString& log, const QString& heading, const QString& next)
+{
+    const int start = log.indexOf(heading + ":\n");
+    if (start < 0)
+        return {};
+    const int from = start + heading.size() + 2;
+    const int end = log.indexOf(next + ":\n", from);
+    return log.mid(from, end < 0 ? -1 : end - from).split('\n', Qt::SkipEmptyParts);
+}
+
+// The program's MIDI lists (the options sheet's MIDI output and keyboard
+// input choices) hold the ports of the running MIDI system.
+TEST_F(ProgramTest, MidiPortsOfTheSystemAreListed)
+{
+    MidiSystem midi;
+    const QString serverName = QStringLiteral("sonvela-test-%1").arg(QCoreApplication::applicationPid());
+    const QString lacking = midi.start(serverName);
+    if (!lacking.isEmpty())
+        SONVELA_MISSING_PREREQUISITE(lacking.toStdString());
+    extraEnvironment << "JACK_DEFAULT_SERVER=" + serverName;
+    midi.addPorts("test synth in", "test keys out");
+
+    const ProgramRun started = run({});
+    ASSERT_FALSE(started.crashed) << started.err.toStdString();
+    EXPECT_EQ(started.exitCode, 0) << started.err.toStdString();
+    const QString text = log();
+    const QStringList outputs = reportList(text, "Midiout Devices", "Midiin Devices");
+    const QStringList inputs = reportList(text, "Midiin Devices", "\nDevices for RtAudio");
+    auto holds = [](const QStringList& list, const QString& port) {
+        return std::any_of(list.begin(), list.end(), [&](const QString& entry) { return entry.contains(port); });
+    };
+    EXPECT_TRUE(holds(outputs, "test synth in")) << outputs.join(" | ").toStdString();
+    EXPECT_TRUE(holds(inputs, "test keys out")) << inputs.join(" | ").toStdString();
+    // The program's own clients list no port of their own.
+    EXPECT_FALSE(holds(outputs, "test keys out")) << outputs.join(" | ").toStdString();
+}
+
+// The "Tone Generator" input, chosen in the stored settings, gets its
+// recorder: the level meter and Record follow the generator's output.
+TEST_F(ProgramTest, ToneGeneratorInputHasItsRecorder)
+{
+    ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    QFile settings(dataFolder() + "UserSettings.sv");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Sonvela releaseVersion=\"7\">"
+                   "<DeviceOptions inputDevice=\"Tone Generator\" inputSamplingRate2=\"44100\" "
+                   "waveGeneratorSamplingRate2=\"44100\"/></Sonvela>\n");
+    settings.close();
+    const ProgramRun started = run({});
+    ASSERT_FALSE(started.crashed) << started.err.toStdString();
+    const QString text = log();
+    EXPECT_TRUE(text.contains("Creating ToneGeneratorRecorder")) << text.toStdString();
+    EXPECT_FALSE(text.contains("No tone generator recorder is available")) << text.toStdString();
 }
 
 } // namespace
