@@ -222,7 +222,10 @@ public:
     // --- files (opening, creating, closing) ---
     // Opens a file by path; false for a missing file (silently), a cancelled
     // save question of the replaced document or a failed load.
+    // A "*.svpr" file is an exported profile: it is imported into the
+    // profile list and applied (openProfileFile).
     bool openFilePath(const QString& path);
+    bool openProfileFile(const QString& path);
     // The view of a new document, or null when the save question of the
     // document it replaces was cancelled.
     VuvidizeZidavEzez* newFile(bool recording, const QString& name, FileSession* source);

@@ -283,6 +283,10 @@ bool MainWindow::openFilePath(const QString& path)
     const std::string utf8 = path.toStdString();
     if (!QFileInfo(path).isFile() || !engineReady())
         return false;
+    // The open filter offers exported profiles: they are imported into the
+    // profile list and applied, not opened as audio.
+    if (QFileInfo(path).suffix().compare(QLatin1String("svpr"), Qt::CaseInsensitive) == 0)
+        return openProfileFile(path);
     FileSessionOperations::MatchesFileName match(utf8);
     if (engine()->queryFileSessions(&match)) {
         engine()->activateFileSessionById(match.getResult());

@@ -15,6 +15,7 @@
 #include "CVarnikGraphApp.h"
 #include "ApplicationProfileServices.h"
 #include "ProfileDialogServices.h"
+#include "ProfileImportExport.h"
 #include "ProfileList.h"
 #include "ProfileManagerDlg.h"
 #include "SaveProfileDialog.h"
@@ -47,6 +48,7 @@
 #include "widgets/ScaleWidgetController.h"
 
 #include <QAction>
+#include <QFile>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -195,6 +197,17 @@ void MainWindow::OnToolsSelectprofileCmd(int row)
 {
     if (const SettingsSchema* profile = HotkeyTable::instance().getProfileForSlot(row))
         applyProfileReported(*profile);
+}
+
+bool MainWindow::openProfileFile(const QString& path)
+{
+    ProfileDialogServices* services = customProfileServices ? customProfileServices : applicationProfileServices();
+    if (!services)
+        return false;
+    const bool taken = importAndApplyProfile(QFile::encodeName(path).constData(), true, *services, prompter(), this);
+    fillProfileCombo();
+    updateTitleAndActions();
+    return taken;
 }
 
 bool MainWindow::applyProfileReported(const SettingsSchema& profile)
