@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -463,3 +465,37 @@ TEST(CustomizeUIPropertyCtrl, EditsAreCommittedThroughTheEditors)
 
     EXPECT_EQ(nullptr, openEditor(tree, tree.addGroupProperty(nullptr, "group"))) << "groups have no editor";
 }
+
+TEST(CustomizeUIPropertyCtrl, EnterConfirmsAShortcutAndIsNeverPartOfIt)
+{
+    // Typed as a user would: the chord, then Enter (main keys and keypad).
+    const struct
+    {
+        Qt::Key confirm;
+        Qt::KeyboardModifiers modifiers;
+    } confirmations[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& confirmation : confirmations) {
+        SampleTree tree;
+        tree.resize(400, 300);
+        tree.show();
+        Property* keys = tree.addValueProperty(nullptr, "keys", QKeySequence());
+        auto* edit = qobject_cast<QKeySequenceEdit*>(openEditor(tree, keys));
+        ASSERT_NE(nullptr, edit);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClick(edit, confirmation.confirm, confirmation.modifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(QKeySequence("Ctrl+K"), keys->value().value<QKeySequence>()) << confirmation.confirm;
+    }
+    // With a modifier, Return is a key like any other.
+    SampleTree tree;
+    tree.resize(400, 300);
+    tree.show();
+    Property* keys = tree.addValueProperty(nullptr, "keys", QKeySequence());
+    auto* edit = qobject_cast<QKeySequenceEdit*>(openEditor(tree, keys));
+    ASSERT_NE(nullptr, edit);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+    emit edit->editingFinished();
+    EXPECT_EQ(QKeySequence("Ctrl+Return"), keys->value().value<QKeySequence>());
+}
+

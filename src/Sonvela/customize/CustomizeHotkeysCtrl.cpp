@@ -195,7 +195,7 @@ void CustomizeHotkeysCtrl::OnPropertyChanged(PropertyGrid::Property* property, c
     }
     const int slot = userData(property).index;
     const QKeySequence key = normalisedKey(value);
-    if (!key.isEmpty() && !m_restoring) {
+    if (!key.isEmpty()) {
         const QList<int> holders = holdersOf(key, slot);
         if (!holders.isEmpty()) {
             std::string question;
@@ -206,11 +206,13 @@ void CustomizeHotkeysCtrl::OnPropertyChanged(PropertyGrid::Property* property, c
                 strings->formatStdString(static_cast<StringTable::StringID>(555), question, keyText.constData(),
                                          holderName.constData(), editedName.constData());
             if (!prompter().askYesNo(this, QString(), fromUtf8(question))) {
-                // The row gets back what its slot still holds.
+                // The row gets back what its slot still holds, and the page
+                // hears of nothing: the scheme is as it was, so a read-only
+                // scheme is not copied and the page stays unchanged.
                 const QKeySequence previous = m_schema.table.keys[slot];
-                m_restoring = true;
+                const bool wasSuppressed = setSuppressNotifications(true);
                 property->setValue(previous);
-                m_restoring = false;
+                setSuppressNotifications(wasSuppressed);
                 return;
             }
             for (int holder : holders) {

@@ -79,5 +79,4 @@ private:
 
     HotkeySchema m_schema;
     QHash<int, Property*> m_slotRows;
-    bool m_restoring = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -19,6 +20,28 @@ namespace PropertyGrid
 
 namespace
 {
+// The key editor of a shortcut row: Enter or Return alone confirms the chord
+// typed so far (the view then commits and closes the editor) and is never
+// recorded as a key of it; with a modifier it is a key like any other.
+class ShortcutEdit : public QKeySequenceEdit
+{
+public:
+    using QKeySequenceEdit::QKeySequenceEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+            event->accept();
+            emit editingFinished();
+            return;
+        }
+        QKeySequenceEdit::keyPressEvent(event);
+    }
+};
+
 Property* propertyAt(const TreeBrowser* browser, const QModelIndex& index)
 {
     if (!index.isValid() || index.column() != 1)
@@ -104,7 +127,7 @@ QWidget* ValueDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         return editor;
     }
     case PropertyType::KeySequence: {
-        auto* edit = new QKeySequenceEdit(parent);
+        auto* edit = new ShortcutEdit(parent);
         connect(edit, &QKeySequenceEdit::editingFinished, this, [this, edit] { commit(edit); });
         return edit;
     }

@@ -391,6 +391,22 @@ TEST_F(HotkeysPageTest, AReassignmentInTheBuiltInSchemeForksOnceAndShowsBothChan
     EXPECT_TRUE(page->manager.find("Standard1")->table.keyAt(rowNew, 0).isEmpty());
 }
 
+TEST_F(HotkeysPageTest, NoToAReassignmentInTheBuiltInSchemeChangesNothing)
+{
+    hotkeySchemes.find("Standard")->table.setKey(rowNew, 0, key("Ctrl+N"));
+    auto page = makePage();
+    prompter.yesNo = {false};
+    page->tree()->keyProperty(rowOpen, 0)->setValue(key("Ctrl+N"));
+    settle();
+    EXPECT_EQ(prompter.callsOf("ask").size(), 1u);
+    EXPECT_EQ(page->manager.schemes.size(), 1u) << "no copy of the read-only scheme";
+    EXPECT_EQ(page->manager.currentName, "Standard");
+    EXPECT_FALSE(page->isModified());
+    EXPECT_EQ(page->tree()->keyProperty(rowOpen, 0)->value().value<QKeySequence>(), key("Ctrl+O"));
+    EXPECT_EQ(page->tree()->keyProperty(rowNew, 0)->value().value<QKeySequence>(), key("Ctrl+N"));
+    EXPECT_EQ(page->manager.find("Standard")->table.keyAt(rowOpen, 0), key("Ctrl+O"));
+}
+
 TEST_F(HotkeysPageTest, OnOKPublishesTheCopyAndAppliesTheKeysOnce)
 {
     auto page = makePage();
