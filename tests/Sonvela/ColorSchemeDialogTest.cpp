@@ -8,6 +8,7 @@
 #include "DialogSessionFixture.h"
 #include "RecordingPrompter.h"
 
+#include "customize/ColorSchemeCombo.h"
 #include "customize/ColorSchemeDialog.h"
 #include "customize/ColorSchemeLinkedColors.h"
 #include "customize/ColorSchemeSettingsPage.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -457,6 +459,10 @@ TEST_F(ColorSchemePageTest, AnotherMapRefreshesTheLinkedColoursWithoutRebuilding
     EXPECT_EQ(p.manager.currentName, "Mine");
     EXPECT_EQ(tree.entryProperty(ColorTable::Background), background) << "same rows";
     EXPECT_EQ(background->value().value<QColor>(), QColor(0, 0, 255));
+    // What the row shows follows as well.
+    QTreeWidgetItem* row = tree.items(background).first()->treeItem();
+    EXPECT_EQ(row->text(1), background->valueText());
+    EXPECT_EQ(row->icon(1).pixmap(16, 16).toImage().pixelColor(8, 8), QColor(0, 0, 255));
     EXPECT_FALSE(tree.isExpanded(tree.topLevelItems().at(1)));
     EXPECT_TRUE(p.isModified()) << "a new selection is applied like an edit";
     EXPECT_EQ(p.manager.schemes.size(), 2u);
@@ -521,3 +527,28 @@ TEST_F(ColorSchemePageTest, StoredMapNamesFollowARenameAndLeaveADeletedMap)
     EXPECT_EQ(degg, colorMapSchemes.currentName);
     EXPECT_EQ(options().getAnalyzerDisplayType().pitchFrequencyColorMap, "Sinebow");
 }
+
+TEST_F(ColorSchemePageTest, ACombosMapRenamedWhileAnotherMapIsCurrentStaysChosenUnderItsNewName)
+{
+    // The scale page's combo (a model of its own) shows "Mine"; the colour
+    // page renames "Mine" and goes back to "Standard" before OK.
+    ColorSchemeCombo otherPagesCombo;
+    ColorSchemeComboModel otherPage;
+    otherPage.attachCombo(&otherPagesCombo, "Mine");
+    options().getAnalyzerDisplayType().pitchFrequencyColorMap = "Mine";
+    ColorSchemeDialog& p = makePage();
+    const std::string shownFirst = p.manager.currentName;
+    ASSERT_NE(shownFirst, "Mine");
+    p.manager.setCurrent("Mine");
+    p.fillSchemeList(true);
+    prompter.names.push_back(RecordingPrompter::answer("Ours", SchemeNameAnswer::Rename));
+    p.OnBnClickedColorSaveScheme();
+    ASSERT_EQ(p.manager.find("Mine"), nullptr);
+    p.schemeCombo()->setCurrentIndex(p.rowOfScheme(shownFirst));
+    ASSERT_EQ(p.manager.currentName, shownFirst);
+    p.OnOK();
+    EXPECT_EQ(options().getAnalyzerDisplayType().pitchFrequencyColorMap, "Ours");
+    EXPECT_EQ(otherPage.currentSchemeName(), "Ours");
+    EXPECT_EQ(otherPagesCombo.currentIndex(), otherPage.rowOfScheme("Ours"));
+}
+

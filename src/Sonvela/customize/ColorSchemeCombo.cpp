@@ -80,14 +80,14 @@ ColorSchemeComboModel::~ColorSchemeComboModel()
     models.erase(std::remove(models.begin(), models.end(), this), models.end());
 }
 
-void ColorSchemeComboModel::refreshAllFromGlobal()
+void ColorSchemeComboModel::refreshAllFromGlobal(const std::map<std::string, std::string>& renamed)
 {
     // A refresh may make a host build or drop models: walk a copy.
     const std::vector<ColorSchemeComboModel*> models = liveModels();
     for (ColorSchemeComboModel* model : models) {
         const auto& now = liveModels();
         if (std::find(now.begin(), now.end(), model) != now.end())
-            model->refreshFromGlobal();
+            model->refreshFromGlobal(renamed);
     }
 }
 
@@ -106,14 +106,19 @@ void ColorSchemeComboModel::attachCombo(ColorSchemeCombo* comboBox, const std::s
             &ColorSchemeComboModel::OnCbnSelchangeColorScheme);
 }
 
-void ColorSchemeComboModel::refreshFromGlobal()
+void ColorSchemeComboModel::refreshFromGlobal(const std::map<std::string, std::string>& renamed)
 {
-    const std::string chosen = manager.currentName;
+    const std::string before = manager.currentName;
+    std::string chosen = before;
+    const auto rename = renamed.find(chosen);
+    if (rename != renamed.end() && !colorMapSchemes.find(chosen) && colorMapSchemes.find(rename->second))
+        chosen = rename->second;
     manager = colorMapSchemes; // takes the global current map
     manager.setCurrent(chosen);
     if (!combo)
         return;
-    const bool kept = manager.currentName == chosen;
+    // A renamed choice is reported too: the host stores the new name.
+    const bool kept = manager.currentName == before;
     modified = false;
     fillSchemeList(false);
     if (!kept)

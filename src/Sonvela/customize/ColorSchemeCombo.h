@@ -64,10 +64,12 @@ public:
     // Takes a fresh copy of colorMapSchemes (after the colour-map page
     // published), keeping the chosen map when it still exists; reports the
     // choice only when it had to change.
-    void refreshFromGlobal();
+    // A chosen map that was renamed (old name -> new name in `renamed`)
+    // stays chosen under its new name.
+    void refreshFromGlobal(const std::map<std::string, std::string>& renamed = {});
     // refreshFromGlobal on every model that exists (the colour-map page
-    // calls it when it has published).
-    static void refreshAllFromGlobal();
+    // calls it when it has published, with the maps it renamed).
+    static void refreshAllFromGlobal(const std::map<std::string, std::string>& renamed = {});
 
     void schemeListChanged() override {}
     void loadScheme(ColorGradientModel*) override { emit currentSchemeChanged(); }

@@ -403,7 +403,7 @@ void ColorSchemeDialog::OnOK()
         record.getAnalyzerData().setColorMapRange(settingsPanel->m_colorMapRange->value());
         record.useCurrentPeakAsColorMapTop = settingsPanel->m_useCurrentPeak->isChecked();
         // The other pages choose among the published maps from now on.
-        ColorSchemeComboModel::refreshAllFromGlobal();
+        ColorSchemeComboModel::refreshAllFromGlobal(renamedMaps);
         if (CustomUIListenerRegistry* listeners = engine->getCustomUIListeners())
             listeners->notifyAll();
         engine->requestUpdate(3);

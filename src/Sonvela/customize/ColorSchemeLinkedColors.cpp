@@ -101,13 +101,13 @@ void CustomizeLinkedColorsCtrl::updateColorTables(const ColorTable::ColorTableIn
 {
     baseTable = base;
     linkedTable = linked;
+    // Suppressed, not blocked: the rows must still hear of the new values to
+    // show them, only the page must not take them for edits.
     const bool wasSuppressed = setSuppressNotifications(true);
     for (int entry = 0; entry < ColorTable::entryCount; ++entry) {
         if (!properties[entry])
             continue;
-        const bool wasBlocked = m_manager->blockSignals(true);
         properties[entry]->setValue(effectiveColor(entry));
-        m_manager->blockSignals(wasBlocked);
         markLinked(entry);
     }
     setSuppressNotifications(wasSuppressed);
