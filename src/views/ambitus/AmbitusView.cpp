@@ -79,6 +79,9 @@ AmbitusView::AmbitusView(FileSession* fileSession, int axisIndex, MultiOpenGLWin
     hideToolbarTimer.setInterval(hideToolbarDelay);
     hideToolbarTimer.setSingleShot(true);
 
+    // This list leaves out the range sets and categories the user took off
+    // it ("Show in list" on the fundamental ranges page, which lists them all).
+    showHidden = false;
     schemeCombo = new FontStyleComboBox;
     combo = schemeCombo.data();
     schemeBar = new TopLevelWidgetContainer(toolbarParent());

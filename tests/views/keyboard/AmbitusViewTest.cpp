@@ -9,9 +9,12 @@
 #include "host/MultiOpenGLMdiParentWindow.h"
 #include "host/TopLevelWidgetContainer.h"
 #include "settings/AmbitusData.h"
+#include "settings/AmbitusDataSchemaManager.h"
 #include "settings/ColorTable.h"
 #include "settings/VarnikGraphOptions.h"
 #include "widgets/SVSlider.h"
+
+#include <QStringList>
 
 using keyboard_test::SessionFixture;
 
@@ -179,6 +182,38 @@ TEST_F(AmbitusViewTest, ToolbarHidesOnlyAfterThePointerStayedAway)
     v.onHideToolbarTimer();
     EXPECT_FALSE(v.getSchemeBar()->isVisible());
     EXPECT_FALSE(v.getSliderBar()->isVisible());
+}
+
+TEST_F(AmbitusViewTest, TheSchemeListLeavesOutWhatTheUserHidFromIt)
+{
+    // "Show in list" unticked on the fundamental ranges page hides a range
+    // set, or a whole category, from this view's list.
+    const AmbitusDataSchemaManager savedSchemes = ambitusSchemes;
+    ambitusSchemes = AmbitusDataSchemaManager();
+    auto scheme = [](const char* category) {
+        Options::AmbitusData data;
+        data.category = category;
+        return data;
+    };
+    ambitusSchemes.schemes["Choir SATB"] = scheme("Choir");
+    ambitusSchemes.schemes["Choir Old"] = scheme("Choir");
+    ambitusSchemes.schemes["Flute"] = scheme("Instruments");
+    ambitusSchemes.schemes["Alone"] = scheme("Lonely");
+    ambitusSchemes.setCurrent("Choir SATB");
+    ambitusSchemes.setVisible("Choir Old", false);
+    ambitusSchemes.setVisible("Instruments", false);
+    ambitusSchemes.setVisible("Alone", false);
+    axis(0, 1, 50.0, 1600.0, 500, true);
+    AmbitusView& v = make(40, 501);
+    QStringList shown;
+    for (int row = 0; row < v.getSchemeCombo()->count(); ++row)
+        shown << v.getSchemeCombo()->itemText(row).trimmed();
+    EXPECT_TRUE(shown.contains("Choir")) << shown.join(", ").toStdString();
+    EXPECT_TRUE(shown.contains("Choir SATB")) << shown.join(", ").toStdString();
+    for (const char* hidden : {"Choir Old", "Instruments", "Flute", "Lonely", "Alone"})
+        EXPECT_FALSE(shown.contains(hidden)) << hidden << ": " << shown.join(", ").toStdString();
+    view.reset();
+    ambitusSchemes = savedSchemes;
 }
 
 TEST_F(AmbitusViewTest, HoldingTheButtonPlaysTheRangeToneAndSwitchesBetweenRanges)
