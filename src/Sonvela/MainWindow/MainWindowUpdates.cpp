@@ -7,6 +7,7 @@
 // answer and nothing they drive runs modally. GUI thread only.
 #include "MainWindow/MainWindow.h"
 
+#include "SonvelaVersion.h"
 #include "UpdateOverride.h"
 #include "download/DownloadProgressDialog.h"
 #include "update/NewVersionChecker.h"
@@ -86,15 +87,15 @@ void MainWindow::OnHelpCheckfornewversion()
     if (!updateSource.isConfigured() || isInstallingUpdate())
         return;
     // The command line's forced update offers the signed release whatever
-    // its build number.
-    const int installedBuild = UpdateOverride::forceUpdate ? -1 : buildNumber;
+    // its version.
+    const QString installedVersion = UpdateOverride::forceUpdate ? QString() : QStringLiteral(SONVELA_VERSION_STRING);
     NewVersionDialog dialog(this);
     updateCheckDialog = &dialog;
     std::optional<UpdateOffer> accepted;
     {
         // Made after the dialog, so that it is gone (and its fetch
         // cancelled) before the dialog is.
-        UpdateCheck check(updateSource, UpdateOverride::forcedInstallerUrl, installedBuild);
+        UpdateCheck check(updateSource, UpdateOverride::forcedInstallerUrl, installedVersion);
         connect(&check, &UpdateCheck::finished, &dialog, [&](int result) {
             if (result == NewVersionChecker::OfferedIsNewer && dialog.isVisible())
             {
@@ -121,7 +122,8 @@ void MainWindow::startAutomaticUpdateCheck()
         !engine->getOptions().autoCheckUpdates)
         return;
     auto* check = new UpdateCheck(updateSource, UpdateOverride::forcedInstallerUrl,
-                                  UpdateOverride::forceUpdate ? -1 : buildNumber, this);
+                                  UpdateOverride::forceUpdate ? QString() : QStringLiteral(SONVELA_VERSION_STRING),
+                                  this);
     automaticUpdateCheck = check;
     // Quiet unless a release is on offer: nobody asked, so a failed or
     // needless check is only logged.

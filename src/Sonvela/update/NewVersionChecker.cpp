@@ -50,6 +50,21 @@ void warnAbout(const char* what, const std::string& reply)
 }
 } // namespace
 
+int compareVersions(const std::string& installedVersion, const std::string& offeredVersion)
+{
+    const std::vector<std::string> installed = piecesOf(installedVersion);
+    const std::vector<std::string> latest = piecesOf(offeredVersion);
+    if (installed.size() != 4 || latest.size() != 4)
+        return ReplyUnusable;
+    for (size_t index = 0; index < 4; ++index) {
+        const long long mine = numberOf(installed[index]);
+        const long long offered = numberOf(latest[index]);
+        if (mine != offered)
+            return mine > offered ? InstalledIsLatest : OfferedIsNewer;
+    }
+    return InstalledIsLatest;
+}
+
 int handleResult(const std::string& installedVersion, std::string& reply, std::string& latestVersion)
 {
     const size_t open = reply.find("<version>");
@@ -60,18 +75,9 @@ int handleResult(const std::string& installedVersion, std::string& reply, std::s
     }
     reply = reply.substr(open + 9, close - open - 9);
     latestVersion = reply;
-    const std::vector<std::string> installed = piecesOf(installedVersion);
-    const std::vector<std::string> latest = piecesOf(latestVersion);
-    if (installed.size() != 4 || latest.size() != 4) {
+    const int result = compareVersions(installedVersion, latestVersion);
+    if (result == ReplyUnusable)
         warnAbout("invalid segments in reply", reply);
-        return ReplyUnusable;
-    }
-    for (size_t index = 0; index < 4; ++index) {
-        const long long mine = numberOf(installed[index]);
-        const long long offered = numberOf(latest[index]);
-        if (mine != offered)
-            return mine > offered ? InstalledIsLatest : OfferedIsNewer;
-    }
-    return InstalledIsLatest;
+    return result;
 }
 } // namespace NewVersionChecker

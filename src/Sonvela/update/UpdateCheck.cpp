@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-UpdateCheck::UpdateCheck(const UpdateSource& source, const QString& forcedInstallerUrl, int installedBuild,
+UpdateCheck::UpdateCheck(const UpdateSource& source, const QString& forcedInstallerUrl, const QString& installedVersion,
                          QObject* parent)
-    : QObject(parent), source(source), forcedInstallerUrl(forcedInstallerUrl), installedBuild(installedBuild)
+    : QObject(parent), source(source), forcedInstallerUrl(forcedInstallerUrl), installedVersion(installedVersion)
 {
     downloader.setMaximumSize(UpdateOffers::largestDescription);
     connect(&downloader, &FileDownloader::finished, this, &UpdateCheck::onFetched);
@@ -56,7 +56,7 @@ void UpdateCheck::onFetched()
         {
             bool notNewer = false;
             offered = UpdateOffers::fromDescription(description, forcedInstallerUrl, source.publicKey,
-                                                    installedBuild, reason, &notNewer);
+                                                    installedVersion, reason, &notNewer);
             if (offered)
                 result = NewVersionChecker::OfferedIsNewer;
             else if (notNewer)

@@ -24,9 +24,9 @@ class UpdateCheck : public QObject
 {
     Q_OBJECT
 public:
-    // `installedBuild` < 0 offers any signed release (the command line's
-    // forced update).
-    UpdateCheck(const UpdateSource& source, const QString& forcedInstallerUrl, int installedBuild,
+    // An empty `installedVersion` offers any signed release (the command
+    // line's forced update).
+    UpdateCheck(const UpdateSource& source, const QString& forcedInstallerUrl, const QString& installedVersion,
                 QObject* parent = nullptr);
     ~UpdateCheck() override;
 
@@ -45,7 +45,7 @@ private:
 
     UpdateSource source;
     QString forcedInstallerUrl;
-    int installedBuild;
+    QString installedVersion;
     std::unique_ptr<QTemporaryDir> folder;
     FileDownloader downloader;
     std::optional<UpdateOffer> offered;

@@ -1,6 +1,7 @@
 #include "update/UpdateOffer.h"
 
 #include "SonvelaUpdateKey.h"
+#include "update/NewVersionChecker.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,7 +52,7 @@ int buildNumberOf(const QString& version)
 }
 
 std::optional<UpdateOffer> fromDescription(const QVariantMap& description, const QString& forcedInstallerUrl,
-                                           const UpdateVerification::PublicKey& key, int installedBuild,
+                                           const UpdateVerification::PublicKey& key, const QString& installedVersion,
                                            QString& why, bool* notNewer)
 {
     if (notNewer)
@@ -82,7 +83,9 @@ std::optional<UpdateOffer> fromDescription(const QVariantMap& description, const
         why = QString::fromStdString(reason);
         return std::nullopt;
     }
-    if (buildNumberOf(QString::fromStdString(release.version)) <= installedBuild)
+    if (!installedVersion.isEmpty()
+        && NewVersionChecker::compareVersions(installedVersion.toStdString(), release.version)
+               != NewVersionChecker::OfferedIsNewer)
     {
         why = QStringLiteral("the offered release is not newer than this one");
         if (notNewer)

@@ -6,7 +6,9 @@
 // under the built-in key, its file name is a plain name and its build number
 // is higher than the installed one. A forced installer URL (command line)
 // replaces the address and gives the local file name; size, digest and
-// signature stay those of the signed release.
+// signature stay those of the signed release. "Newer" is the four-piece
+// version order of NewVersionChecker::compareVersions, so a release of an
+// older line is never offered for its higher build number.
 #include "UpdateVerification.h"
 
 #include <QByteArray>
@@ -45,9 +47,10 @@ constexpr qint64 largestDescription = 64 * 1024;
 QVariantMap parseDescription(const QByteArray& reply, QString& why);
 // The offer in `description`, or none with `why` saying what is missing or
 // wrong; `notNewer` (when given) tells whether the one fault is a signed
-// release that is not newer than `installedBuild`.
+// release that is not newer than `installedVersion` ("a.b.c.d"; empty offers
+// any signed release).
 std::optional<UpdateOffer> fromDescription(const QVariantMap& description, const QString& forcedInstallerUrl,
-                                           const UpdateVerification::PublicKey& key, int installedBuild,
+                                           const UpdateVerification::PublicKey& key, const QString& installedVersion,
                                            QString& why, bool* notNewer = nullptr);
 // The fourth piece of "a.b.c.d", or -1.
 int buildNumberOf(const QString& version);

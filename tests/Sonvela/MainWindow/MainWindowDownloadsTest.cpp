@@ -312,7 +312,7 @@ TEST_F(UpdateFromTheWindowTest, TheNoticeShowsWhyNothingIsOffered)
     };
     const std::vector<Case> cases = {
         {"same build", describe(release("5.4.2.5435"), directUrl()), 200, latest},
-        {"downgrade", describe(release("5.5.0.5400"), directUrl()), 200, latest},
+        {"older release, higher build", describe(release("5.4.1.5500"), directUrl()), 200, latest},
         {"bad signature", describe(forged, directUrl()), 200, problem},
         {"no latestVersion", R"({"version": "5.4.3.5436"})", 200, problem},
         {"not JSON", "<version>5.4.3.5436</version>", 200, problem},

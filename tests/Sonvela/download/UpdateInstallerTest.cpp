@@ -51,7 +51,7 @@ protected:
 
     std::optional<UpdateOffer> offerFrom(const QVariantMap& description, const QString& forced, QString& why)
     {
-        return UpdateOffers::fromDescription(description, forced, signer.publicKey, 5435, why);
+        return UpdateOffers::fromDescription(description, forced, signer.publicKey, "5.4.2.5435", why);
     }
 
     TestReleaseSigner signer;
@@ -76,11 +76,21 @@ TEST_F(UpdateOfferTest, OnlyASignedNewerReleaseIsOffered)
     };
     refused({}, "no latestVersion");
     refused({{"latestVersion", "5.4.3.5436"}}, "latestVersion not a map");
-    for (const char* older : {"5.4.2.5435", "5.4.9.5434", "6.0.0.0"})
+    // Newer is the whole version in order: an older line never wins by its
+    // build number.
+    for (const char* older : {"5.4.2.5435", "5.4.1.5440", "5.3.9.9999", "4.9.9.6000", "5.4.2", "x"})
     {
         UpdateVerification::SignedRelease downgrade = release;
         downgrade.version = older;
         refused(descriptionOf(signer.sign(downgrade), directUrl), older);
+    }
+    for (const char* newer : {"5.4.3.5400", "6.0.0.0", "5.5.0.1"})
+    {
+        SCOPED_TRACE(newer);
+        UpdateVerification::SignedRelease upgrade = release;
+        upgrade.version = newer;
+        QString reason;
+        EXPECT_TRUE(offerFrom(descriptionOf(signer.sign(upgrade), directUrl), {}, reason)) << reason.toStdString();
     }
     UpdateVerification::SignedRelease forged = release;
     forged.size += 1;
