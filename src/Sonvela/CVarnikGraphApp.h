@@ -213,8 +213,8 @@ private:
     void loadUserSettingsFile();
     void keepUnreadableUserSettings(const QString& reason);
     // Empty when the data folder can be read and written (it is created when
-    // missing), else why not.
-    QString settingsFolderProblem() const;
+    // missing), else why not; `readable` tells whether it can be read.
+    QString settingsFolderProblem(bool& readable) const;
     bool hasArgument(const char* word) const;
     AppEngine* engine() const;
 

@@ -221,8 +221,9 @@ void CVarnikGraphApp::loadSettingsFiles()
     }
 }
 
-QString CVarnikGraphApp::settingsFolderProblem() const
+QString CVarnikGraphApp::settingsFolderProblem(bool& readable) const
 {
+    readable = false;
     const QString folder = QDir::cleanPath(dataFolderPath);
     const QFileInfo info(folder);
     if (!info.exists() && !QDir().mkpath(folder))
@@ -232,6 +233,7 @@ QString CVarnikGraphApp::settingsFolderProblem() const
     const QByteArray native = QFile::encodeName(folder);
     if (::access(native.constData(), R_OK | X_OK) != 0)
         return tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    readable = true;
     if (::access(native.constData(), W_OK) != 0)
         return tr("it cannot be written (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
     return QString();
@@ -241,19 +243,25 @@ void CVarnikGraphApp::loadUserSettingsFile()
 {
     QString path = dataFolderPath + "UserSettings.sv";
     loadedUserSettingsPath = path;
-    const QString folderProblem = settingsFolderProblem();
+    bool readable = false;
+    const QString folderProblem = settingsFolderProblem(readable);
     if (!folderProblem.isEmpty()) {
-        // What the folder holds may be the user's settings, unseen: nothing
-        // writes there in this run, and the exit has nothing to report.
-        loadedUserSettingsPath.clear();
-        userSettingsLoaded = false;
         Logger::logf(Logger::Error, "settings folder %s unusable: %s", dataFolderPath.toUtf8().constData(),
                      folderProblem.toUtf8().constData());
         prompter().warn(nullptr, tr("ERROR"),
-                        tr("Sonvela cannot use its settings folder\n%1:\n%2.\n\nSonvela starts with the standard "
-                           "settings, and changes to the settings are not kept.")
+                        (readable ? tr("Sonvela cannot write into its settings folder\n%1:\n%2.\n\nChanges to the "
+                                       "settings are not kept.")
+                                  : tr("Sonvela cannot use its settings folder\n%1:\n%2.\n\nSonvela starts with "
+                                       "the standard settings, and changes to the settings are not kept."))
                             .arg(QDir::cleanPath(dataFolderPath), folderProblem));
-        return;
+        if (!readable) {
+            // What the folder holds may be the user's settings, unseen:
+            // nothing writes there in this run, and the exit has nothing to
+            // report.
+            loadedUserSettingsPath.clear();
+            userSettingsLoaded = false;
+            return;
+        }
     }
     // The defaults as they stand, to fall back on when the user's file turns
     // out to be unreadable half-way.
@@ -284,6 +292,10 @@ void CVarnikGraphApp::loadUserSettingsFile()
         currentSettings.applyToParts(true);
         keepUnreadableUserSettings(reason);
     }
+    // A folder that takes no file: the user was told above, and the exit
+    // reports nothing more.
+    if (!folderProblem.isEmpty())
+        loadedUserSettingsPath.clear();
 }
 
 void CVarnikGraphApp::keepUnreadableUserSettings(const QString& reason)

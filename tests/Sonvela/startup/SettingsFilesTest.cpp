@@ -214,6 +214,20 @@ TEST_F(SettingsFilesTest, AnUnusableSettingsFolderIsToldAtTheStartAndNothingAtTh
                                                                QFileDevice::ExeOwner);
                              QDir(folder).removeRecursively();
                          }});
+        // Readable, not writable: the user's settings are read, never written.
+        cases.push_back({"read only", [&] {
+                             return QDir().mkpath(folder) &&
+                                    writeBytes(folder + "/UserSettings.sv",
+                                               "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\"><LinLog "
+                                               "scaleMode=\"0\" requiredMin=\"5.0\" requiredMax=\"3000.0\"/></Sonvela>") &&
+                                    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+                         },
+                         [&] {
+                             EXPECT_DOUBLE_EQ(engine().getFrequencyAxisSettings().getRequiredMax(), 3000.0);
+                             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                               QFileDevice::ExeOwner);
+                             QDir(folder).removeRecursively();
+                         }});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,16 +237,16 @@ TEST_F(SettingsFilesTest, AnUnusableSettingsFolderIsToldAtTheStartAndNothingAtTh
         ASSERT_EQ(warnings().size(), 1u);
         EXPECT_EQ(warnings()[0].title, "ERROR");
         const QString plain = warnings()[0].text;
-        EXPECT_TRUE(plain.contains("cannot use its settings folder")) << plain.toStdString();
+        EXPECT_TRUE(plain.contains("its settings folder")) << plain.toStdString();
         EXPECT_TRUE(plain.contains(folder)) << plain.toStdString();
-        EXPECT_FALSE(app().userSettingsWereLoaded());
 
         EXPECT_TRUE(app().saveUserSettings());
         EXPECT_EQ(warnings().size(), 1u) << "nothing more at the exit";
         c.undo();
     }
     if (::geteuid() == 0)
-        std::cout << "[ NOTE     ] the no-access case needs a user other than root; only the file case ran\n";
+        std::cout << "[ NOTE     ] the no-access and read-only cases need a user other than root; only the file "
+                     "case ran\n";
     ASSERT_TRUE(QDir().rename(aside, folder));
 }
 
