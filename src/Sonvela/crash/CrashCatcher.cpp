@@ -14,6 +14,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Sanitizer builds keep their own thread-start interceptor, which must see
+// every thread start: there the program starts threads as they are.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define SONVELA_NO_THREAD_START_HOOK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SONVELA_NO_THREAD_START_HOOK 1
+#endif
+
 namespace CrashCatcher
 {
 const char reportHeader[] = "Sonvela crash report\n";
@@ -32,15 +43,17 @@ void* frames[maximumFrames];
 volatile sig_atomic_t handling = 0;
 std::vector<char> alternateStack;
 
+size_t signalStackBytes()
+{
+    return static_cast<size_t>(SIGSTKSZ) * 4 + 65536;
+}
+
 // Every thread needs a signal stack of its own: without one, a stack
 // overflow there cannot run the handler and the kernel ends the process
 // with no report.
 std::atomic<bool> threadStacksWanted{false};
 
-size_t signalStackBytes()
-{
-    return static_cast<size_t>(SIGSTKSZ) * 4 + 65536;
-}
+#ifndef SONVELA_NO_THREAD_START_HOOK
 
 // Owns the calling thread's signal stack from its start to its end.
 class ThreadSignalStack
@@ -90,6 +103,7 @@ void* startWithSignalStack(void* raw)
     thread_local ThreadSignalStack stack;
     return start.routine(start.argument);
 }
+#endif
 
 char* copyOf(const std::string& text)
 {
@@ -261,21 +275,11 @@ int signalOfArgument(const char* argument)
 }
 } // namespace CrashCatcher
 
+#ifndef SONVELA_NO_THREAD_START_HOOK
 // Every thread of the process, the program's own and those of the libraries
 // it uses, is started through here: the executable's definition comes before
 // the C library's. With crash catching enabled a new thread gets its signal
-// stack before it runs anything. Sanitizer builds keep their own
-// interceptor, which must see every thread start.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define SONVELA_NO_THREAD_START_HOOK 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define SONVELA_NO_THREAD_START_HOOK 1
-#endif
-
-#ifndef SONVELA_NO_THREAD_START_HOOK
+// stack before it runs anything.
 extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*routine)(void*),
                               void* argument)
 {

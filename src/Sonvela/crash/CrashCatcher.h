@@ -1,7 +1,11 @@
 #pragma once
 // The part of crash catching that runs inside a crashed process. Handlers for
 // SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT run on their own stack
-// (sigaltstack), so a stack overflow is caught too. A handler makes only
+// (sigaltstack), so a stack overflow is caught too: the installing thread
+// gets one at install(), and every thread started after it, by the program
+// or a library, gets its own at its start (this file defines the process's
+// pthread_create, which hands on to the C library's; not in sanitizer
+// builds, whose own interceptor must see the start). A handler makes only
 // async-signal-safe calls: it writes the signal number and a backtrace
 // (backtrace_symbols_fd, loaded at set-up) into a report file opened with
 // O_EXCL | O_NOFOLLOW, writes the signal number into a slot of the restart
