@@ -380,6 +380,18 @@ Sonvela starts with the standard settings, and changes to the settings are not k
 
 Sonvela startet mit den Standardeinstellungen, und Änderungen an den Einstellungen werden nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Sonvela cannot write into its settings folder
+%1:
+%2.
+
+Changes to the settings are not kept.</source>
+        <translation>Sonvela kann nicht in seinen Einstellungsordner schreiben
+%1:
+%2.
+
+Änderungen an den Einstellungen werden nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>

@@ -380,6 +380,14 @@ Sonvela starts with the standard settings, and changes to the settings are not k
 
 Sonvela uruchamia się z ustawieniami standardowymi, a zmiany ustawień nie zostaną zachowane.</translation>
     </message>
+    <message>
+        <source>Sonvela cannot write into its settings folder
+%1:
+%2.
+
+Changes to the settings are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>
