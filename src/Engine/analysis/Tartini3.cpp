@@ -522,7 +522,38 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
             bestScore = total;
         }
     }
-    return result;
+    return halfLagIfAsClear(result);
+}
+
+int Tartini3::halfLagIfAsClear(int c) const
+{
+    // A periodic voice is about as clear at twice its period as at its period,
+    // and clearer at its period than at half of it, where its odd harmonics
+    // pull the NSDF down. So when the key maximum at half the chosen lag is at
+    // least as clear, the chosen lag is a pair of cycles (alternate cycles that
+    // differ a little, in creak, in a tired voice and in much synthetic speech),
+    // which the harmonic score, counting the weak odd harmonics of the pair,
+    // tends to prefer: the pitch is that of the single cycle, as the ear and a
+    // reference tracker hear it.
+    while (c > 0) {
+        const double lag = refinedLag(c);
+        const double clarity = nsdf[static_cast<std::size_t>(c)];
+        int half = 0;
+        for (const auto& maximum : keyMaxima) {
+            const int p = maximum.first;
+            if (p >= c)
+                break;
+            // Refined lags are good to a fraction of a sample; a voice whose
+            // pitch moves within the block shifts the pair's lag a little.
+            if (std::fabs(refinedLag(p) * 2.0 - lag) <= std::max(1.5, 0.03 * lag)
+                && nsdf[static_cast<std::size_t>(p)] >= clarity)
+                half = p;
+        }
+        if (half == 0)
+            break;
+        c = half;
+    }
+    return c;
 }
 
 const char* Tartini3::noteName(int semitone, bool flats)

@@ -17,7 +17,9 @@
 // clarity reaches half the best one, and each one's total is its harmonic
 // score times its clarity squared (the NSDF falls at half the true period
 // but not at its multiples, which keeps the choice off the octave above),
-// 5 % more within 15 cents of the previous estimate. The chosen pitch must
+// 5 % more within 15 cents of the previous estimate; a key maximum at half
+// the chosen lag that is at least as clear takes its place (the chosen lag
+// was a pair of cycles). The chosen pitch must
 // still pass the level and clarity gates and, with a spectrum, have three of its first 12 harmonics above
 // that noise level (a narrow band of noise, a fricative, has a clear
 // autocorrelation but no harmonic series).
@@ -108,6 +110,9 @@ private:
     bool detect(const Sample* samples, double* pitchOut, float previousPitch);
     int choose(float previousPitch);
     int harmonicChoice(int best, float previousPitch);
+    // The key maximum at half the lag of position c when it is at least as
+    // clear (and again from there), else c.
+    int halfLagIfAsClear(int c) const;
     // Whether enough of the first harmonics of a pitch rise above the
     // spectrum's noise (always true without a spectrum or harmonic choice).
     bool harmonicSeriesAt(double fundamental);

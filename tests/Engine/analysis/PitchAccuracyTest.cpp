@@ -18,11 +18,17 @@
 #include "analysis/FrequencyAndPitchAnalyzer.h"
 #include "analysis/LinLogConverter.h"
 #include "analysis/Tartini3.h"
+#include "audio/SoundFile.h"
 #include "settings/AnalyzerData.h"
 #include "support/PitchTestSet.h"
+#include "support/ContinuousIntegration.h"
 #include "support/SpectrogramPitchTrack.h"
 
 #include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
@@ -197,6 +203,50 @@ TEST(PitchAccuracy, VoicesThatOnceTookTheWrongOctave)
         EXPECT_LE(score.gross, score.reported / 50) << item.name << ": " << c.fault << " (" << score.lowerOctave << " of "
                                   << score.gross << " an octave or more low, of " << score.reported << ")";
     }
+}
+
+// espeak-ng's female voices (about 200-250 Hz here) let alternate cycles
+// differ a little, and their upper harmonics are weak: the pair of cycles,
+// an octave below, was about as clear and its odd harmonics lifted its
+// harmonic score, so the choice took it in a third of the frames where a
+// reference tracker (and the ear) has the cycle. The sentence is spoken
+// afresh by espeak-ng (a test prerequisite); none of its frames lies below
+// 140 Hz by the reference's count.
+TEST(PitchAccuracy, SyntheticFemaleSpeechKeepsTheOctaveOfItsCycle)
+{
+    const QString espeak = QStandardPaths::findExecutable("espeak-ng");
+    if (espeak.isEmpty())
+        SONVELA_MISSING_PREREQUISITE("espeak-ng is not installed");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("speech.wav");
+    QProcess process;
+    process.start(espeak, {"-v", "en+f3", "-w", path,
+                           "Singing and speaking voices can be measured with a pitch tracker frame by frame."});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    SoundFile file;
+    ASSERT_TRUE(file.openForReading(path.toStdString()));
+    ASSERT_EQ(file.info.channels, 1);
+    std::vector<float> samples(static_cast<std::size_t>(file.info.frames));
+    ASSERT_EQ(file.readf_float(samples.data(), file.info.frames), file.info.frames);
+    const int rate = file.info.samplerate;
+
+    Track track(rate);
+    int voiced = 0;
+    int octaveLow = 0;
+    double previous = 0.0;
+    for (int start = 0; start + track.blockFrames() <= static_cast<int>(samples.size()); start += rate / 100) {
+        const double pitch = track.pitchAt(samples, start, previous);
+        if (pitch > 0.0) {
+            ++voiced;
+            octaveLow += pitch < 140.0 ? 1 : 0;
+        }
+        previous = pitch;
+    }
+    ASSERT_GT(voiced, 200);
+    EXPECT_LE(octaveLow, voiced / 10) << octaveLow << " of " << voiced << " voiced frames an octave low";
 }
 
 // The generated set of voices (vibrato, glides, leaps, jitter, weak and
