@@ -8,7 +8,8 @@
 // without the power spectrum it reads, and Praat's "To Pitch (ac)" (60-1600
 // Hz, standard costs) on the same file through `praat --run`, less Praat's
 // start-up and reading of the file (a second run that only reads it).
-// Counter seconds_per_frame. Goal: ours at most 0.2 times Praat's per core,
+// Counter seconds_per_frame (ours: processor time; Praat: wall time, and
+// processor_seconds_per_frame). Goal: ours at most 0.2 times Praat's per core,
 // so run it on one core for both (children inherit it):
 //   taskset -c 3 build/bench/bench_pitch_detector --benchmark_filter=60s
 // Without praat on PATH the Praat benchmark reports an error and the others
@@ -32,6 +33,8 @@
 #include <QTemporaryDir>
 
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -196,18 +199,30 @@ void BM_PitchWithSpectrum60s(benchmark::State& state)
 }
 BENCHMARK(BM_PitchWithSpectrum60s)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Seconds of one praat --run of the script on the file; negative on failure.
-double praatRun(const QString& praat, const QString& script, const QString& file)
+double childProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + 1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// Seconds of one praat --run of the script on the file, wall and processor
+// (all its threads); false on failure.
+bool praatRun(const QString& praat, const QString& script, const QString& file, double& wall, double& processor)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    const double processorBefore = childProcessorSeconds();
     QElapsedTimer timer;
     timer.start();
     process.start(praat, {"--run", script, file});
     if (!process.waitForStarted(10000) || !process.waitForFinished(300000)
         || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return -1.0;
-    return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        return false;
+    wall = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    processor = childProcessorSeconds() - processorBefore;
+    return true;
 }
 
 bool writeScript(const QString& path, const char* text)
@@ -234,17 +249,27 @@ void BM_PraatPitch60s(benchmark::State& state)
         state.SkipWithError("cannot write the file or the scripts for Praat");
         return;
     }
+    double processor = 0.0;
     for (auto _ : state) {
-        const double whole = praatRun(praat, pitchScript, sound.path);
-        const double reading = praatRun(praat, readScript, sound.path);
-        if (whole < 0.0 || reading < 0.0) {
+        double whole = 0.0;
+        double wholeProcessor = 0.0;
+        double reading = 0.0;
+        double readingProcessor = 0.0;
+        if (!praatRun(praat, pitchScript, sound.path, whole, wholeProcessor)
+            || !praatRun(praat, readScript, sound.path, reading, readingProcessor)) {
             state.SkipWithError("praat failed");
             return;
         }
         state.SetIterationTime(std::max(whole - reading, 1e-9));
+        processor += wholeProcessor - readingProcessor;
     }
     // Praat's frames: one every 10 ms over the file.
-    perFrameCounters(state, static_cast<int>(sound.samples.size() / (pitch_test_set::sampleRate / 100)));
+    const int frames = static_cast<int>(sound.samples.size() / (pitch_test_set::sampleRate / 100));
+    perFrameCounters(state, frames);
+    // Its processor time, comparable with the others' CPU figures on a
+    // loaded machine.
+    state.counters["processor_seconds_per_frame"]
+        = processor / (static_cast<double>(frames) * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PraatPitch60s)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
