@@ -386,7 +386,11 @@ Sonvela uruchamia się z ustawieniami standardowymi, a zmiany ustawień nie zost
 %2.
 
 Changes to the settings are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonvela nie może zapisywać w swoim folderze ustawień
+%1:
+%2.
+
+Zmiany ustawień nie zostaną zachowane.</translation>
     </message>
 </context>
 <context>
