@@ -196,13 +196,47 @@
       <Toolbars>
         <Toolbar>
           <Row0>
+            <Tool id="ID_FILE_NEW"/>
             <Tool id="ID_FILE_OPEN"/>
             <Tool id="ID_FILE_SAVE"/>
+            <Separator/>
             <Tool id="ID_EDIT_UNDO"/>
             <Tool id="ID_EDIT_REDO"/>
             <Separator/>
-            <Tool id="IDC_NUMSLIDERS"/>
+            <Tool id="ID_TOOLS_REWIND_TO_START"/>
+            <Tool id="ID_TOOLS_PLAY"/>
+            <Tool id="ID_TOOLS_STOPANALYZER"/>
+            <Tool id="ID_TOOLS_STARTANALYZER"/>
+            <Tool id="ID_TOOLS_FORWARD_TO_END"/>
+            <Tool id="ID_TOOLS_LOOPSELECTION"/>
+            <Separator/>
+            <Tool id="ID_TOOLS_ZOOMIN"/>
+            <Tool id="ID_TOOLS_ZOOMOUT"/>
+            <Tool id="ID_VIEW_ZOOMOUTFULLY"/>
+            <Separator/>
+            <Tool id="ID_MARKER_ADDANDEDIT"/>
+            <Tool id="ID_MARKER_THUMB_UP"/>
+            <Tool id="ID_MARKER_THUMB_DOWN"/>
+            <Tool id="ID_MARKER_DELETE"/>
+            <Separator/>
+            <Tool id="ID_TOOLS_SELECTPROFILE"/>
           </Row0>
+          <Row1>
+            <Tool id="IDC_INPUTVOLUME"/>
+            <Tool id="IDC_MASTERVOLUME"/>
+            <Separator/>
+            <Tool id="IDC_DYNRANGETOP"/>
+            <Tool id="IDC_OUTPUTZOOM"/>
+            <Separator/>
+            <Tool id="IDC_NUMSLIDERS" showIcon="true"/>
+            <Separator/>
+            <Tool id="IDC_NOTE_MIN"/>
+            <Tool id="IDC_NOTE_MAX"/>
+            <Tool id="IDC_SCALE_MIN"/>
+            <Tool id="IDC_SCALE_MAX"/>
+            <Tool id="ID_TOOLBAR_SCALELINEAR"/>
+            <Tool id="ID_TOOLBAR_SCALELOG"/>
+          </Row1>
         </Toolbar>
       </Toolbars>
     </ToolbarSchema>

@@ -278,8 +278,26 @@ void FileSession::resetViews()
     const int frames = getFrameCount();
     const bool hasSource = model && model->hasOpenedFile();
     const int length = hasSource ? frames : width;
+    const int shown = hasSource ? std::min(width, frames) : width;
     viewData->visibleRange = {0, length};
     viewData->fileLength = frames;
+    // The spectrogram opens on the first initialTimeRangeSeconds (or the
+    // whole of a shorter file), not on whatever its columns happened to
+    // cover; a recording then scrolls through that many seconds.
+    FreqViewModelInput& input = viewData->frequencyInput;
+    if (shown > 0)
+    {
+        const FrameRange first{0, shown};
+        const FrameRange columnsBefore = input.requestedColumns;
+        const int framesPerColumnBefore = input.framesPerColumn;
+        input.setRequestedTimeRange(first);
+        // Without a width yet (before the first layout) the range waits in
+        // the input; setting the width lays the columns out from it.
+        input.updateTimeRange(first);
+        if (input.requestedColumns != columnsBefore || input.framesPerColumn != framesPerColumnBefore)
+            input.invalidate(2);
+    }
+    viewData->viewRange.invalidate(0);
 }
 
 void FileSession::reinitialize()

@@ -141,7 +141,10 @@ void ViewAnalysis::setUp(int columnCount, int pixels, const LinLogConverter& axi
     input.setWidth(columnCount);
     input.columnCount = columnCount;
     input.setFileLength(session->getFrameCount());
-    input.setColumnRange(FrameRange{0, columnCount});
+    // A view with a time range (the initial seconds, a zoom) keeps it across
+    // a new size: setting the width laid its columns out from it.
+    if (!(input.timeStart < input.timeEnd))
+        input.setColumnRange(FrameRange{0, columnCount});
     data.viewRange.setPixelWidth(columnCount);
     data.timeRuler.getRange().setPixelWidth(columnCount);
     data.timeRuler.getRange().setDisplayWidth(columnCount, false, true);

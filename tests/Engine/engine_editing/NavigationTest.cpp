@@ -87,6 +87,8 @@ TEST_F(SessionTest, SelectAllAndVisibleRangeAndTheListeners)
 
 TEST_F(SessionTest, GoToEndKeepsALockedSelectionOrClearsIt)
 {
+    // The view shows less than the file, so that going to the end scrolls.
+    input().setVisibleFrameRange(FrameRange{0, 10240});
     options().lockSelection2 = true;
     h->engine.selectTimeRange(FrameRange{10000, 20000}, 0, 0, true);
     h->engine.gotoEnd(false);
@@ -125,6 +127,7 @@ TEST_F(SessionTest, AWheelNotchOnTheTimeRulerZoomsTo90PercentAroundTheMouse)
 {
     // The frequency view shows a stretch under the mouse, inside the ruler.
     const int frame = 85000;
+    input().setVisibleFrameRange(FrameRange{0, 10240});
     const int shown = visibleFrames().end - visibleFrames().start;
     input().scrollToFrames(FrameRange{frame - shown / 2, frame + shown / 2});
     timeRuler().setVisibleRange(FrameRange{10000, 110000});

@@ -27,12 +27,18 @@
 #include "settings/StatusbarHost.h"
 #include "settings/StatusbarInfo.h"
 #include "settings/StatusbarSource.h"
+#include "settings/SettingsGlobals.h"
+#include "settings/ToolbarSchemaSchemes.h"
 #include "settings/ToolbarTable.h"
 #include "settings/VarnikGraphOptions.h"
+#include "commands/CommandIdTable.h"
+#include "xml/AdvXMLParser.h"
+#include "xml/Parser.h"
 #include "widgets/EngineWidgetLink.h"
 #include "widgets/ScaleWidgetController.h"
 #include "widgets/WidgetEngineLink.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QApplication>
 #include <QGuiApplication>
@@ -878,3 +884,97 @@ TEST_F(MainWindowTest, EditProgressNeedsAnActiveFile)
     EXPECT_TRUE(dialog.isNull());
 }
 } // namespace
+
+namespace
+{
+// The toolbar schemes of a settings file, read as the start-up reads them
+// (defaults first, then the user's file on top).
+std::unique_ptr<AdvXMLParser::Document> parseFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray text = file.readAll();
+    AdvXMLParser::Parser parser;
+    return std::unique_ptr<AdvXMLParser::Document>(parser.parse(text.constData(), text.size()));
+}
+
+const AdvXMLParser::Element* toolbarTableOf(const AdvXMLParser::Document& document)
+{
+    for (const AdvXMLParser::XMLNode* node : document.getRoot()->children)
+        if (node->isType(AdvXMLParser::ELEMENT_NODE) && node->getName() == "ToolbarSchemaTable")
+            return static_cast<const AdvXMLParser::Element*>(node);
+    return nullptr;
+}
+} // namespace
+
+TEST_F(MainWindowTest, TheShippedStandardToolbarsHoldWhatAVoiceLessonNeedsAndFitALaptop)
+{
+    const auto defaults = parseFile(QStringLiteral(SONVELA_SHIPPED_DEFAULT_SETTINGS));
+    ASSERT_TRUE(defaults) << SONVELA_SHIPPED_DEFAULT_SETTINGS;
+    const AdvXMLParser::Element* table = toolbarTableOf(*defaults);
+    ASSERT_NE(table, nullptr);
+    ToolbarSchemaManager schemes;
+    schemes.readFromXML(*table);
+    ASSERT_NE(schemes.current, nullptr);
+    EXPECT_EQ(schemes.currentName, "Standard");
+    ToolbarTable::copyToLiveTable(schemes.current->table);
+    makeWindow();
+
+    // Every special control of the toolbars.
+    EXPECT_NE(window->profileComboBox(), nullptr);
+    EXPECT_NE(window->inputLevelSlider(), nullptr);
+    EXPECT_NE(window->masterVolumeSlider(), nullptr);
+    EXPECT_NE(window->brightnessSlider(), nullptr);
+    EXPECT_NE(window->contrastSlider(), nullptr);
+    EXPECT_NE(window->numSlidersSpinBox(), nullptr);
+    EXPECT_NE(window->noteMinComboBox(), nullptr);
+    EXPECT_NE(window->noteMaxComboBox(), nullptr);
+    EXPECT_NE(window->scaleMinContainer(), nullptr);
+    EXPECT_NE(window->scaleMaxContainer(), nullptr);
+    EXPECT_NE(window->undoToolAction(), nullptr);
+    EXPECT_NE(window->redoToolAction(), nullptr);
+
+    // The transport, the markers and the scale kind as buttons.
+    QList<QAction*> onToolbars;
+    for (QToolBar* toolBar : window->toolBars())
+        onToolbars += toolBar->actions();
+    for (int id : {ID_FILE_OPEN, ID_FILE_SAVE, ID_TOOLS_REWIND_TO_START, ID_TOOLS_PLAY, ID_TOOLS_STOPANALYZER,
+                   ID_TOOLS_STARTANALYZER, ID_TOOLS_FORWARD_TO_END, ID_TOOLS_LOOPSELECTION, ID_MARKER_ADDANDEDIT,
+                   ID_MARKER_DELETE, ID_TOOLBAR_SCALELINEAR, ID_TOOLBAR_SCALELOG})
+    {
+        QAction* action = window->actionForCommand(id);
+        ASSERT_NE(action, nullptr) << CommandIdTable::nameOf(id);
+        EXPECT_TRUE(onToolbars.contains(action)) << CommandIdTable::nameOf(id) << " is on no toolbar";
+    }
+
+    // Each row fits a window 1366 pixels wide.
+    ASSERT_GE(window->toolBars().size(), 2);
+    for (QToolBar* toolBar : window->toolBars())
+        EXPECT_LE(toolBar->sizeHint().width(), 1366) << toolBar->objectName().toStdString();
+
+    // A user's own scheme stored as current still lays the toolbars out.
+    const std::string userText = "<Sonvela><ToolbarSchemaTable current=\"Mine\">"
+                            "<ToolbarSchema name=\"Mine\" readOnly=\"false\" isDefault=\"false\"><Toolbars><Toolbar>"
+                            "<Row0><Tool id=\"ID_TOOLS_PLAY\"/><Tool id=\"IDC_MASTERVOLUME\"/></Row0>"
+                            "</Toolbar></Toolbars></ToolbarSchema></ToolbarSchemaTable></Sonvela>";
+    AdvXMLParser::Parser userParser;
+    const std::unique_ptr<AdvXMLParser::Document> user(
+        userParser.parse(userText.c_str(), static_cast<int>(userText.size())));
+    const bool wasLoadingUser = loadingUserSettings;
+    const int wasVersion = currentFileVersion;
+    loadingUserSettings = true;
+    currentFileVersion = 2;
+    schemes.readFromXML(*toolbarTableOf(*user));
+    loadingUserSettings = wasLoadingUser;
+    currentFileVersion = wasVersion;
+    ASSERT_NE(schemes.current, nullptr);
+    EXPECT_EQ(schemes.currentName, "Mine");
+    ToolbarTable::copyToLiveTable(schemes.current->table);
+    window->createToolBars();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window->toolBars().size(), 1);
+    EXPECT_EQ(window->toolBars()[0]->actions().size(), 2);
+    EXPECT_NE(window->masterVolumeSlider(), nullptr);
+    EXPECT_EQ(window->profileComboBox(), nullptr);
+}

@@ -96,10 +96,18 @@ QRect spectrogramRect(const QImage& analysis)
     }
     if (best.width() < analysis.width() / 5)
         return QRect();
-    const int x = best.center().x();
-    // Up and down from that row while the pixels are the spectrogram's:
-    // dark or coloured, never the scales' grey or a light separator.
+    // Dark or coloured, never the scales' grey or a light separator.
     auto inside = [](QRgb p) { return isDark(p) || (!isNeutral(p, 12) && !isScaleGrey(p)); };
+    // Sideways over the coloured analysis beside the dark run (a sound
+    // at the start or the end of what is shown).
+    int left = best.left(), right = best.right();
+    while (left > 0 && inside(analysis.pixel(left - 1, best.top())))
+        --left;
+    while (right + 1 < analysis.width() && inside(analysis.pixel(right + 1, best.top())))
+        ++right;
+    best = QRect(QPoint(left, best.top()), QPoint(right, best.top()));
+    const int x = best.center().x();
+    // Up and down from that row while the pixels are the spectrogram's.
     int top = best.top(), bottom = best.top();
     while (top > 0 && inside(analysis.pixel(x, top - 1)))
         --top;

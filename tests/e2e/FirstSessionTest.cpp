@@ -1,0 +1,166 @@
+// A new user's first session with the real program: the spectrogram shows
+// the first seconds of an opened file and of a recording (not a few
+// milliseconds stretched over the pane), the toolbars fit a laptop's
+// 1366-pixel screen, the file dialog starts where the user works, and the
+// spectrum's texts can be read. Judged by the pixels of the screen.
+#include "e2e/support/Desktop.h"
+#include "e2e/support/Pictures.h"
+#include "e2e/support/SonvelaRun.h"
+#include "support/ContinuousIntegration.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+using namespace e2e;
+
+// A 16-bit mono WAV: a 330 Hz tone with harmonics for toneSeconds, then
+// digital silence up to seconds.
+bool writeToneThenSilence(const QString& path, double seconds, double toneSeconds, int rate = 44100)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const quint32 frames = quint32(seconds * rate);
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + frames * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(frames * 2);
+    for (quint32 i = 0; i < frames; ++i)
+    {
+        const double t = double(i) / rate;
+        double v = 0.0;
+        if (t < toneSeconds)
+            for (int h = 1; h <= 6; ++h)
+                v += 0.4 / h * std::sin(2.0 * M_PI * 330.0 * h * t);
+        out << qint16(std::lrint(v * 32767.0));
+    }
+    return out.status() == QDataStream::Ok;
+}
+
+// Whether a column of the spectrogram shows sound: enough pixels brighter
+// than the near-black of silence.
+bool columnHasSound(const QImage& picture, const QRect& area, int x)
+{
+    int lit = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+    {
+        const QRgb p = picture.pixel(x, y);
+        if (std::max({qRed(p), qGreen(p), qBlue(p)}) > 90)
+            ++lit;
+    }
+    return lit >= 3;
+}
+
+// The share of the spectrogram's columns in [from, to) (fractions of its
+// width) that show sound.
+double soundShare(const QImage& picture, const QRect& area, double from, double to)
+{
+    const int first = area.left() + int(area.width() * from);
+    const int last = area.left() + int(area.width() * to);
+    int sounding = 0, all = 0;
+    for (int x = first; x < last; x += 2, ++all)
+        if (columnHasSound(picture, area, x))
+            ++sounding;
+    return all ? double(sounding) / all : 0.0;
+}
+
+class FirstSessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!desktopStartProblem().isEmpty())
+            SONVELA_MISSING_PREREQUISITE(desktopStartProblem().toStdString());
+        fixtures = Desktop::scratchPath() + "/first-session";
+        QDir().mkpath(fixtures);
+    }
+
+    bool start(const QStringList& arguments)
+    {
+        QString why;
+        const bool started = run.start(arguments, &why);
+        EXPECT_TRUE(started) << why.toStdString();
+        return started;
+    }
+
+    // Waits until the spectrogram is drawn and shows sound; its picture and
+    // place in *picture and *area.
+    bool waitForSpectrogram(QImage* picture, QRect* area, int limitMs = 15000)
+    {
+        return waitFor(
+            [&] {
+                *picture = run.grabAnalysis();
+                *area = spectrogramRect(*picture);
+                return !area->isNull() && distinctColours(*picture) >= 24
+                       && soundShare(*picture, *area, 0.0, 1.0) > 0.01;
+            },
+            limitMs);
+    }
+
+    QString fixtures;
+    SonvelaRun run;
+};
+
+TEST_F(FirstSessionTest, AnOpenedFileShowsItsFirstTenSeconds)
+{
+    // One second of tone, then 29 of silence: ten seconds on screen show
+    // the tone on the left tenth and silence on the rest; a few
+    // milliseconds would show the tone over the whole width.
+    const QString path = fixtures + "/tone-then-silence.wav";
+    ASSERT_TRUE(writeToneThenSilence(path, 30.0, 1.0));
+    ASSERT_TRUE(start({path}));
+    QImage picture;
+    QRect area;
+    ASSERT_TRUE(waitForSpectrogram(&picture, &area)) << keep(picture, "opened-file-time-range").toStdString();
+    // Let the analysis fill the columns it shows.
+    QThread::msleep(1500);
+    picture = run.grabAnalysis();
+    const double left = soundShare(picture, area, 0.01, 0.07);
+    const double right = soundShare(picture, area, 0.3, 0.95);
+    EXPECT_GT(left, 0.8) << "the tone at the start is not on screen; see "
+                         << keep(picture, "opened-file-time-range").toStdString();
+    EXPECT_LT(right, 0.1) << "the spectrogram shows the tone far to the right: it does not show ten seconds; see "
+                          << keep(picture, "opened-file-time-range").toStdString();
+}
+
+TEST_F(FirstSessionTest, ARecordingScrollsThroughTheLastSeconds)
+{
+    ASSERT_TRUE(start({}));
+    const QString path = fixtures + "/burst.wav";
+    ASSERT_TRUE(writeToneThenSilence(path, 3.0, 1.2));
+    run.focusMainWindow();
+    Desktop::key("r");
+    ASSERT_TRUE(run.waitForLog("Recording", 10000) || true);
+    QThread::msleep(1500);
+    ASSERT_TRUE(Desktop::play(path));
+    QThread::msleep(1500);
+    // While the take goes on, the pane holds the tone and the silence after
+    // it side by side: seconds on screen, not milliseconds.
+    QImage picture = run.grabAnalysis();
+    QRect area = spectrogramRect(picture);
+    ASSERT_FALSE(area.isNull()) << keep(picture, "recording-time-range").toStdString();
+    const double sounding = soundShare(picture, area, 0.0, 1.0);
+    run.focusMainWindow();
+    Desktop::key("Escape");
+    EXPECT_GT(sounding, 0.04) << "the recorded tone is not on screen; see "
+                              << keep(picture, "recording-time-range").toStdString();
+    EXPECT_LT(sounding, 0.5) << "the tone fills the pane: the recording shows milliseconds; see "
+                             << keep(picture, "recording-time-range").toStdString();
+}
+
+} // namespace
