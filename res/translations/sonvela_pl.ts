@@ -1843,7 +1843,7 @@ Przełącz skalę czasu</translation>
     </message>
     <message>
         <source>Timeline time sc&amp;ale</source>
-        <translation>Skala czasu osi czasu</translation>
+        <translation>Skala czasu &amp;na osi czasu</translation>
     </message>
     <message>
         <source>Show or hide the time scale of the Timeline
@@ -1861,7 +1861,7 @@ Przełącz skalę czasu osi czasu</translation>
     </message>
     <message>
         <source>Show markers on &amp;spectrogram</source>
-        <translation>Znaczniki na spektrogramie</translation>
+        <translation>Znaczniki na &amp;spektrogramie</translation>
     </message>
     <message>
         <source>Show or hide the markers in the Long-term view</source>
@@ -1869,7 +1869,7 @@ Przełącz skalę czasu osi czasu</translation>
     </message>
     <message>
         <source>Show markers on t&amp;imeline</source>
-        <translation>Znaczniki na osi czasu</translation>
+        <translation>Znaczniki na &amp;osi czasu</translation>
     </message>
     <message>
         <source>Show or hide the markers on the Timeline</source>
@@ -1877,7 +1877,7 @@ Przełącz skalę czasu osi czasu</translation>
     </message>
     <message>
         <source>Staff lines and &amp;clef</source>
-        <translation>Linie pięciolinii i klucz</translation>
+        <translation>&amp;Wyświetlaj linie pięciolinii i klucz</translation>
     </message>
     <message>
         <source>Show or hide the staff lines and the clef
@@ -1887,7 +1887,7 @@ Linie pięciolinii i klucz</translation>
     </message>
     <message>
         <source>Add frequency r&amp;uler</source>
-        <translation>Dodaj linię pomocniczą częstotliwości</translation>
+        <translation>Doda&amp;j linię pomocniczą częstotliwości</translation>
     </message>
     <message>
         <source>Add a new ruler (a visual guide to mark a frequency)</source>
@@ -2093,7 +2093,7 @@ Pokaż wszystkie znaczniki</translation>
     </message>
     <message>
         <source>&amp;Merge markers</source>
-        <translation>&amp;Scal znaczniki</translation>
+        <translation>S&amp;cal znaczniki</translation>
     </message>
     <message>
         <source>Merge the selected markers into one
