@@ -3747,7 +3747,7 @@ Neue Linie einfügen</translation>
     </message>
     <message>
         <source>Enable Hover</source>
-        <translation>Schwebeanzeige einschalten</translation>
+        <translation>Mauszeiger verfolgen</translation>
     </message>
     <message>
         <source>(show Spectrum at mouse position)</source>
@@ -5053,7 +5053,7 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>If enabled, sliders will be fixated on the screen, even while the recording is scrolled.&lt;br/&gt;If disabled, sliders will be placed at specific times in the recording.</source>
-        <translation>Wenn eingeschaltet, bleiben die Regler am Bildschirm fixiert, auch wenn die Aufnahme weiterläuft.&lt;br/&gt;Wenn ausgeschaltet, stehen die Regler an bestimmten Zeiten der Aufnahme.</translation>
+        <translation>Wenn eingeschaltet, bleiben die Regler am Bildschirm fixiert, auch während die Aufnahme gescrollt wird.&lt;br/&gt;Wenn ausgeschaltet, stehen die Regler an bestimmten Zeiten der Aufnahme.</translation>
     </message>
     <message>
         <source>Number of overtone sliders:</source>
