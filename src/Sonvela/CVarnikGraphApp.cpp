@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -214,12 +215,37 @@ void CVarnikGraphApp::onPlayerThreadEnded(int reason)
         running->playbackEvent(reason);
 }
 
+void CVarnikGraphApp::reportAudioFailure(const QString& text)
+{
+    if (text.isEmpty() || pendingAudioFailures.contains(text))
+        return;
+    pendingAudioFailures << text;
+    // Shown from the event loop: the engine's state change that reported it
+    // has finished by then, and the modal box cannot re-enter it.
+    QTimer::singleShot(0, this, [this, text] {
+        prompter().warn(nullptr, tr("Audio stopped"), text);
+        pendingAudioFailures.removeAll(text);
+    });
+}
+
 // --- Logger::AppBase ---
 
 std::string CVarnikGraphApp::loadString(int captionId)
 {
     (void)captionId;
     return "CVarnikGraphApp::loadString not yet ported";
+}
+
+void CVarnikGraphApp::showMessageLater(const char* text)
+{
+    const QString message = QString::fromUtf8(text ? text : "");
+    if (message.isEmpty() || pendingAudioFailures.contains(message))
+        return;
+    pendingAudioFailures << message;
+    QTimer::singleShot(0, this, [this, message] {
+        prompter().warn(nullptr, tr("Application message"), message);
+        pendingAudioFailures.removeAll(message);
+    });
 }
 
 void CVarnikGraphApp::showMessage(const char* text, int captionId)

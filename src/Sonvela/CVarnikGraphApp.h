@@ -191,11 +191,13 @@ public:
     // coordinates (a widget, a window or a child view of the OpenGL window).
     bool showContextMenu(int menuId, const QPoint& position, QObject* child, bool extraItems) override;
     void applyHotkeys() override;
+    void reportAudioFailure(const QString& text) override;
     const std::string& getApplicationFolder() const { return applicationFolder; }
 
     // --- Logger::AppBase ---
     std::string loadString(int captionId) override;
     void showMessage(const char* text, int captionId) override;
+    void showMessageLater(const char* text) override;
 
 signals:
     void playerThreadEndedSignal(int reason);
@@ -242,6 +244,8 @@ private:
     std::unique_ptr<ProfileProxies::AuxWindowLayoutProxy> auxWindowLayout;
     QString translationQueryFilePath;
     ApplicationWindow* mainWindow = nullptr;
+    // Audio failure texts queued or on screen: the same one is shown once.
+    QStringList pendingAudioFailures;
 
     std::unique_ptr<ApplicationProfileServices> services;
     LanguageManager* languageManager = nullptr; // a child of this object

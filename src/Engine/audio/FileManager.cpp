@@ -20,8 +20,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -728,7 +730,11 @@ void FileManager::setTempFolder(const std::string& baseFolder)
         Logger::logError("Could not create baseTempFolder " + baseFolder);
     tempFolder = createUniqueFolder(base.c_str());
     if (!tempFolder.empty() && QFileInfo::exists(QString::fromStdString(tempFolder)))
+    {
         Logger::logMessage("Created temp folder " + tempFolder);
+        // A recording left here by a crash is found again at the next start.
+        folderOwner.claim(tempFolder);
+    }
     else
         Logger::logError("Could not create temp folder " + tempFolder);
 }
@@ -781,6 +787,12 @@ bool FileManager::openRecordingTempFile(const std::string& name)
     }
     file.info.frames = 0;
     recordingEntry->path = name;
+    // A voice recording is nobody else's business, whatever the umask.
+    ::chmod(name.c_str(), S_IRUSR | S_IWUSR);
+    framesSinceHeaderUpdate = 0;
+    lastRecordingWriteError.clear();
+    // A header from the first moment: a file cut off now is still a WAV.
+    file.updateHeaderNow();
     return true;
 }
 
@@ -796,14 +808,104 @@ void FileManager::writeRecordedData(const void* bytes, int byteCount, RecordedWr
     file.info.frames += n;
     if (n > 0)
         blockList.appendRecorded(recordingFileNumber, n);
+    const bool failed = n < recordPolicy->bytesToFrames(byteCount);
+    if (failed)
+    {
+        const std::string reason = file.isOpen() ? file.getErrorText() : std::string("the file is not open");
+        if (lastRecordingWriteError.empty())
+            Logger::logFileError("Could not write recorded audio to", recordingEntry->path.c_str(), reason.c_str());
+        lastRecordingWriteError = reason.empty() ? std::string("unknown write error") : reason;
+    }
+    // The header's sizes follow the audio at least once per recorded second
+    // (and after a failure), so that a program killed now leaves a WAV that
+    // any player opens with everything up to the last second.
+    framesSinceHeaderUpdate += n;
+    if (file.isOpen() && (failed || framesSinceHeaderUpdate >= std::max(1, file.sampleRate())))
+    {
+        file.updateHeaderNow();
+        framesSinceHeaderUpdate = 0;
+    }
     if (report)
     {
+        report->writeFailed = failed;
         report->editLength = blockList.current.endFrame;
         report->framesWritten = n;
         report->recordingLength = oldLength + n;
         report->newFramesStart = oldLength;
         report->newFramesEnd = oldLength + n;
     }
+}
+
+void FileManager::finishRecordingFile()
+{
+    QMutexLocker lock(&mutex);
+    SoundFile& file = recordingEntry->main;
+    if (!file.isOpen())
+        return;
+    file.updateHeaderNow();
+    framesSinceHeaderUpdate = 0;
+}
+
+int32_t FileManager::takeOverRecording(const std::string& path)
+{
+    if (getFrameCount() > 0 || holdsOpenedFile)
+        return 0;
+    SoundFile source;
+    std::string problem;
+    bool damaged = false;
+    // A take cut off by a crash may end in half a frame; the library reads
+    // the whole frames before it.
+    if (!source.openForReading(path, &problem, &damaged) && !damaged)
+    {
+        Logger::logFileError("Could not read the recording left behind:", path.c_str(), problem.c_str());
+        return 0;
+    }
+    if (!source.isOpen() && !source.open(path, SFM_READ))
+    {
+        Logger::logFileError("Could not read the recording left behind:", path.c_str(), problem.c_str());
+        return 0;
+    }
+    const int channels = source.channels();
+    if (source.frames() <= 0 || channels < 1 || channels > 2 || source.sampleRate() <= 0)
+        return 0;
+    int bits = 16;
+    bool isFloat = false;
+    if (!source.getBitsPerSample(bits, isFloat))
+        bits = 16;
+    AudioFormat format;
+    format.set(source.sampleRate(), isFloat ? int32_t(AudioFormat::Float32) : AudioFormat::bitDepthTypeFromBits(bits),
+               channels, channels == 1 ? AudioFormat::Mono : AudioFormat::Stereo);
+    format.channelView = audioFormat.channelView;
+    setAudioFormat(&format);
+    if (!openRecordingFile())
+        return 0;
+    QMutexLocker lock(&mutex);
+    SoundFile& recording = recordingEntry->main;
+    if (recording.channels() != channels)
+    {
+        Logger::logError("The recording left behind does not fit the recording file's channels: " + path);
+        return 0;
+    }
+    std::vector<float> chunk(static_cast<std::size_t>(importChunkFrames) * static_cast<std::size_t>(channels));
+    int64_t taken = 0;
+    for (;;)
+    {
+        const sf_count_t read = source.readf_float(chunk.data(), importChunkFrames);
+        if (read <= 0)
+            break;
+        const sf_count_t written = recording.writef_float(chunk.data(), read);
+        if (written > 0)
+        {
+            recording.info.frames += written;
+            blockList.appendRecorded(recordingFileNumber, static_cast<int32_t>(written));
+            taken += written;
+        }
+        if (written != read || taken >= std::numeric_limits<int32_t>::max() - importChunkFrames)
+            break;
+    }
+    recording.updateHeaderNow();
+    framesSinceHeaderUpdate = 0;
+    return static_cast<int32_t>(taken);
 }
 
 void FileManager::writeRecordedSilence(int frameCount)
@@ -854,7 +956,10 @@ int32_t FileManager::addTempFile()
     e.close();
     e.deleteOnClose = true;
     e.main.info = format;
-    if (!e.main.open(name, SFM_RDWR))
+    const bool opened = e.main.open(name, SFM_RDWR);
+    if (opened)
+        ::chmod(name.c_str(), S_IRUSR | S_IWUSR);
+    if (!opened)
     {
         Logger::logFileError("Could not open file for writing:", name.c_str(), e.main.getErrorText().c_str());
         removeFile(name.c_str());

@@ -24,6 +24,7 @@
 #include "audio/FileManagerPolicy.h"
 #include "audio/FileManagerPolicyOwner.h"
 #include "audio/SoundFileEntry.h"
+#include "audio/TempFolderOwner.h"
 #include "audio/WaveFormat.h"
 #include "devices/RecordingDestination.h"
 
@@ -68,6 +69,14 @@ public:
     bool convertSamplesToFloat(const void* input, int unused, float* output, int frameCount) override;
     void writeRecordedData(const void* bytes, int byteCount, RecordedWriteReport* report) override;
     void writeRecordedSilence(int frameCount) override;
+    void finishRecordingFile() override;
+    std::string recordingWriteError() const override { return lastRecordingWriteError; }
+    // Takes the audio of a recording left behind by a program that ended
+    // without closing it (a WAV at `path`) into this empty model as recorded
+    // audio: the format follows the file, the frames are copied into a new
+    // recording file and appended to the edit. The source file is left as
+    // it is. The answer is the frames taken (0: nothing, with a log line).
+    int32_t takeOverRecording(const std::string& path);
     const std::string& getFilePath() const override { return filePath; }
     bool refusesRecording() const override { return holdsOpenedFile || !writable; }
     // The file is closed to recording (an opened file or one that cannot be
@@ -242,6 +251,11 @@ private:
     int32_t playbackSampleMode = 2;
     std::string lastError;
     std::string lastSaveError;
+    std::string lastRecordingWriteError;
+    // Recorded frames since the recording file's header was last written.
+    int64_t framesSinceHeaderUpdate = 0;
+    // Holds the temporary folder's in-use mark while the model lives.
+    TempFolderOwner folderOwner;
     // The conversion-cache files this model reads (kept from eviction).
     std::set<std::string> retainedCacheFiles;
 };

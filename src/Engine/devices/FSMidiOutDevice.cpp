@@ -78,39 +78,52 @@ void FSMidiOutDevice::open(unsigned)
                           path.toUtf8().constData());
         return;
     }
+    if (player && !player->hasOutputDevice()) {
+        // Said once to the user by the engine's start-up; the synthesizer
+        // would only render into nothing.
+        Logger::logError("There is no playback device. MIDI and piano playback unavailable.");
+        return;
+    }
     Logger::logMessage(QStringLiteral("Opening sound font '%1'").arg(path));
 
-    std::lock_guard<std::mutex> lock(synthMutex);
-    if (openFlag || record.synth)
-        return;
+    {
+        std::lock_guard<std::mutex> lock(synthMutex);
+        if (openFlag || record.synth)
+            return;
 
-    record.settings = new_fluid_settings();
-    record.synth = record.settings ? new_fluid_synth(record.settings) : nullptr;
-    if (!record.synth) {
-        Logger::logError("new_fluid_synth returned no synthesizer. MIDI and piano playback unavailable.");
-        releaseSynthesizer();
-        return;
+        record.settings = new_fluid_settings();
+        record.synth = record.settings ? new_fluid_synth(record.settings) : nullptr;
+        if (!record.synth) {
+            Logger::logError("new_fluid_synth returned no synthesizer. MIDI and piano playback unavailable.");
+            releaseSynthesizer();
+            return;
+        }
+        // The output stream pulls samples through the driver, so FluidSynth's
+        // own audio driver is never started; the name only has to be a valid one.
+        fluid_settings_setstr(record.settings, "audio.driver", "alsa");
+        driver.setSynth(record.synth);
+        fluid_settings_setstr(record.settings, "audio.sample-format", "float");
+        driver.configure(record.settings);
+
+        const QByteArray encodedPath = QFile::encodeName(path);
+        record.soundFontId = fluid_synth_sfload(record.synth, encodedPath.constData(), 1);
+        if (record.soundFontId == FLUID_FAILED) {
+            record.soundFontId = -1;
+            Logger::logErrorf("Cannot open sound font file %s. MIDI and piano playback unavailable.",
+                              path.toUtf8().constData());
+            // Nothing would ever be heard: free the synthesizer.
+            releaseSynthesizer();
+            return;
+        }
+        MidiOutDevice::open(0);
     }
-    // The output stream pulls samples through the driver, so FluidSynth's own
-    // audio driver is never started; the name only has to be a valid one.
-    fluid_settings_setstr(record.settings, "audio.driver", "alsa");
-    driver.setSynth(record.synth);
-    fluid_settings_setstr(record.settings, "audio.sample-format", "float");
-    driver.configure(record.settings);
+    // The stream starts outside the synthesizer's lock: a start may report a
+    // failure to the user, and whatever runs meanwhile (a queued event, a
+    // note sent from another thread) must find the lock free.
     if (player)
         player->startPlayback();
-
-    const QByteArray encodedPath = QFile::encodeName(path);
-    record.soundFontId = fluid_synth_sfload(record.synth, encodedPath.constData(), 1);
-    if (record.soundFontId == FLUID_FAILED) {
-        record.soundFontId = -1;
-        Logger::logErrorf("Cannot open sound font file %s. MIDI and piano playback unavailable.",
-                          path.toUtf8().constData());
-        // Nothing would ever be heard: end the stream and free the synthesizer.
-        releaseSynthesizer();
-        return;
-    }
-    MidiOutDevice::open(0);
+    if (player && player->lastStartFailed())
+        Logger::logError("The piano's output stream did not start. MIDI and piano playback unavailable.");
 }
 
 void FSMidiOutDevice::close()

@@ -1,5 +1,6 @@
 #include "devices/PlayerBase.h"
 
+#include "devices/DeviceOptionsManagerBase.h"
 #include "foundation/Log.h"
 
 #include <QElapsedTimer>
@@ -11,6 +12,11 @@ PlayerBase::PlayerBase(DeviceOptionsManagerBase* options, QMutex* mutex, int sel
 }
 
 PlayerBase::~PlayerBase() = default;
+
+bool PlayerBase::hasOutputDevice() const
+{
+    return !deviceOptions || deviceOptions->outputDeviceCount() > 0;
+}
 
 void PlayerBase::setListener(PlayerListener* newListener)
 {

@@ -50,6 +50,12 @@ public:
     void setStopReason(int reason) { stopReason.store(reason); }
     int getChannels() const { return channels; }
     int getOutputSelector() const { return outputSelector; }
+    // The device options list an output device (true without options: then
+    // only a start can tell).
+    bool hasOutputDevice() const;
+    // The last startPlayback opened and started no stream (no device, the
+    // device refused the format, the sound server is gone).
+    bool lastStartFailed() const { return startFailed.load(); }
     QMutex* getPlayerMutex() const { return playerMutex; }
 
 protected:
@@ -61,4 +67,5 @@ protected:
     int channels = 0;
     std::atomic<bool> continueFlag{true};
     std::atomic<int> stopReason{0};
+    std::atomic<bool> startFailed{false};
 };

@@ -154,10 +154,16 @@ bool PortAudioPlayer::openStream()
 void PortAudioPlayer::startPlayback()
 {
     if (hasLiveStream() && Pa_IsStreamActive(stream) == 1)
+    {
+        startFailed.store(false);
         return;
+    }
+    startFailed.store(true);
     if (deviceOptions->outputDeviceCount() == 0)
     {
-        Logger::reportError(static_cast<StringTable::StringID>(58));
+        // Queued: a modal box opened here would run the event loop inside
+        // whatever device or engine step started the player.
+        Logger::reportErrorLater(static_cast<StringTable::StringID>(58));
         return;
     }
     // A stream that ended by itself is closed here, so that its device is
@@ -179,7 +185,12 @@ void PortAudioPlayer::startPlayback()
         return;
     const PaError result = Pa_StartStream(stream);
     if (result != paNoError)
+    {
         Logger::logf(Logger::Error, "Pa_StartStream returned %s", Pa_GetErrorText(result));
+        closeFinishedStream();
+        return;
+    }
+    startFailed.store(false);
 }
 
 void PortAudioPlayer::stopPlayback(bool abort)

@@ -115,6 +115,16 @@ void PortAudioRecorder::setRecording(bool on)
     stream = nullptr;
 }
 
+bool PortAudioRecorder::isStreamAlive()
+{
+    // Never waits for the mutex: a start or stop that holds it is no loss.
+    if (!mutex.tryLock())
+        return true;
+    const bool alive = !stream || streamSession != PortAudioSession::currentSerial() || Pa_IsStreamActive(stream) == 1;
+    mutex.unlock();
+    return alive;
+}
+
 void PortAudioRecorder::dropDeadStream()
 {
     if (!stream || streamSession == PortAudioSession::currentSerial())

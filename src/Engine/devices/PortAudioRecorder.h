@@ -21,6 +21,7 @@ public:
     bool isFormatSupported(const InputFormatRequest& request) override;
     bool startRecording() override;
     void setRecording(bool on) override;
+    bool isStreamAlive() override;
 
     bool isStreamOpen() const { return stream != nullptr; }
     // PortAudio's input callback (audio thread; not for other callers).

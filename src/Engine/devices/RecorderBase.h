@@ -33,4 +33,8 @@ public:
     // A silent recorder shows no "no recording devices" message and logs no
     // start line. Default: nothing.
     virtual void setSilent(bool silent);
+    // False once a started input stream has stopped by itself (its device or
+    // sound server went away); true while it runs and while none is open.
+    // GUI thread.
+    virtual bool isStreamAlive() { return true; }
 };

@@ -48,6 +48,9 @@ public:
         int32_t recordingLength = 0; // the recording file's new length
         int32_t newFramesStart = 0;  // its old length
         int32_t newFramesEnd = 0;    // its new length
+        // The file took fewer frames than were handed over (disk full, file
+        // too large, an I/O error): what it took is in the counts above.
+        bool writeFailed = false;
     };
     // A piece of another file model's edit to import: a frame range and the
     // block sequence through which its frames are read (null: the source's
@@ -81,6 +84,14 @@ public:
     virtual bool isLiveMonitor() { return false; }
     virtual void writeRecordedData(const void* bytes, int byteCount, RecordedWriteReport* report) = 0;
     virtual void writeRecordedSilence(int frameCount) = 0;
+    // Brings the recording file's header up to date with what was written,
+    // so that the file on disk is a complete WAV; called when a take ends.
+    // The destination also does so at least once per second of recorded
+    // audio. The default does nothing.
+    virtual void finishRecordingFile() {}
+    // Why the last recorded write failed, in the library's words (empty
+    // when none failed).
+    virtual std::string recordingWriteError() const { return std::string(); }
     virtual const std::string& getFilePath() const = 0;
     virtual bool refusesRecording() const = 0;
     virtual const WaveFormat* getWaveFormat() const = 0;

@@ -22,6 +22,7 @@
 #include "foundation/NotFoundException.h"
 #include "foundation/StringConversions.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -136,6 +137,16 @@ void AppEngineImplementation::init()
     if (inputRecorder)
         deviceOptions.probeInputFormats(inputRecorder.get());
     changeState(states[WaitingState].get());
+    if (deviceOptions.outputDeviceCount() == 0)
+    {
+        // Once, for everything that plays: the players only log it while the
+        // program starts.
+        Logger::logError("No playback device: playback, the piano and MIDI sound are unavailable");
+        if (mainApp)
+            mainApp->reportAudioFailure(QCoreApplication::translate(
+                "AppEngine", "There is no playback device: playback, the piano and MIDI sound are unavailable. "
+                             "Connect a device or start the sound server, then choose it in the audio settings."));
+    }
     Logger::logMessage("initialized AppEngine");
 }
 

@@ -14,6 +14,7 @@
 #include "engine/MainView.h"
 #include "foundation/Log.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -32,6 +33,13 @@ void feedMeter(InputLevelMeter& meter, const float* samples, int count)
     meter.blockMinimum = *range.first;
     meter.blockMaximum = *range.second;
     meter.addBlockPeak();
+}
+
+// The length of a take as a person reads it: "0:42 min".
+QString takeLengthText(double seconds)
+{
+    const long whole = std::max(0L, std::lrint(std::floor(seconds)));
+    return QStringLiteral("%1:%2 min").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
 int framesFor(double seconds, double secondsPerFrame)
@@ -244,6 +252,9 @@ bool Recording::enter()
         session->getMainView()->recordingStarted();
     startFrameCount = session->getFrameCount();
     lastTimestampNs.store(AppEngineImplementation::PlayClock::now());
+    receivedBytes.store(0);
+    discardArrivedInput = false;
+    writeFailed = false;
     reportedDrops = 0;
 
     // The ring and the work buffers are sized before the stream starts; the
@@ -252,6 +263,7 @@ bool Recording::enter()
     const std::size_t bytesPerSecond = static_cast<std::size_t>(std::max(1, input.sampleRate)) *
                                        static_cast<std::size_t>(std::max(1, input.getDeviceChannelCount())) *
                                        static_cast<std::size_t>(AudioFormat::deviceBytesPerSample(input.bitDepthType));
+    inputBytesPerSecond = static_cast<double>(bytesPerSecond);
     const std::size_t capacity = std::max<std::size_t>(bytesPerSecond * ringSeconds, 1 << 20);
     if (ring.capacity() != capacity)
         ring.reserve(capacity);
@@ -276,6 +288,8 @@ bool Recording::enter()
     }
     // Only a recording that runs drops the redo part of the history.
     session->discardRedo();
+    enteredNs = AppEngineImplementation::PlayClock::now();
+    lastTimestampNs.store(enteredNs);
     engine->playClock.restart();
     session->setLiveMode(true);
     if (engine->mainApp)
@@ -292,10 +306,16 @@ void Recording::leave()
     if (session)
     {
         // The recorder has stopped: what it handed over since the last frame
-        // still belongs to the take.
-        writeArrivedInput();
+        // still belongs to the take (not after the input broke down, when
+        // the ring holds what the broken stream repeated).
+        if (!discardArrivedInput && !writeFailed)
+            writeArrivedInput();
+        discardArrivedInput = false;
         session->setLiveMode(false);
         session->commitRecording(startFrameCount);
+        // After the pause that the commit may append: the header counts it.
+        if (RecordingDestination* file = session->getRecordingDestination())
+            file->finishRecordingFile();
         if (MainView* view = session->getMainView())
             view->recordingStopped();
     }
@@ -319,8 +339,10 @@ bool Recording::writeArrivedInput()
     const uint64_t dropped = ring.droppedBytes();
     if (dropped != reportedDrops)
     {
-        Logger::logErrorf("Recording input overflowed: %llu bytes lost so far",
-                          static_cast<unsigned long long>(dropped));
+        // Once per take: a stream that floods the ring would flood the log.
+        if (reportedDrops == 0)
+            Logger::logErrorf("Recording input overflowed: %llu bytes lost so far",
+                              static_cast<unsigned long long>(dropped));
         reportedDrops = dropped;
     }
     if (byteCount == 0)
@@ -336,6 +358,8 @@ bool Recording::writeArrivedInput()
     }
     RecordingDestination::RecordedWriteReport report;
     file->writeRecordedData(workBuffer.data(), static_cast<int>(byteCount), &report);
+    if (report.writeFailed)
+        writeFailed = true;
     FileSessionViewData& view = session->getViewData();
     if (report.framesWritten > 0)
     {
@@ -353,11 +377,84 @@ bool Recording::writeArrivedInput()
     return true;
 }
 
+Recording::Failure Recording::inputFailure()
+{
+    if (writeFailed)
+        return Failure::WriteFailed;
+    // The tone generator's pseudo input has no device that could go away.
+    if (engine->deviceOptions.isGeneratorInputSelected())
+        return Failure::None;
+    const int64_t now = AppEngineImplementation::PlayClock::now();
+    const uint64_t received = receivedBytes.load(std::memory_order_acquire);
+    const int64_t sinceLast = now - lastTimestampNs.load(std::memory_order_acquire);
+    if (received == 0 ? now - enteredNs > firstInputLimitNs : sinceLast > silentInputLimitNs)
+        return Failure::InputLost;
+    // A stream whose server went away may hand over one buffer again and
+    // again, far faster than the clock runs.
+    const double elapsed = static_cast<double>(now - enteredNs) * 1e-9;
+    if (inputBytesPerSecond > 0.0 &&
+        static_cast<double>(received) > (elapsed * 1.5 + inputAheadSeconds) * inputBytesPerSecond)
+        return Failure::InputLost;
+    RecorderBase* recorder = engine->inputRecorder.get();
+    if (recorder && !recorder->isStreamAlive())
+        return Failure::InputLost;
+    return Failure::None;
+}
+
+void Recording::endTake(Failure failure)
+{
+    FileSession* recorded = session;
+    if (!recorded)
+        return;
+    RecordingDestination* file = recorded->getRecordingDestination();
+    const std::string reason = file ? file->recordingWriteError() : std::string();
+    discardArrivedInput = failure == Failure::InputLost;
+    engine->stopAudio(false, false);
+    const double seconds = static_cast<double>(recorded->getFrameCount() - startFrameCount) *
+                           recorded->getSecondsPerFrame();
+    const QString kept = takeLengthText(seconds);
+    QString text;
+    if (failure == Failure::InputLost)
+    {
+        Logger::logErrorf("Recording stopped: the input device or the sound server went away (%.1f s kept)",
+                          seconds);
+        text = QCoreApplication::translate("AppEngine", "Recording stopped: the input device or the sound server "
+                                                        "went away.\n\nWhat was recorded before (%1) is kept in "
+                                                        "the document; save it to keep it.")
+                   .arg(kept);
+    }
+    else
+    {
+        Logger::logErrorf("Recording stopped: the recorded audio could not be written (%s; %.1f s kept)",
+                          reason.c_str(), seconds);
+        text = QCoreApplication::translate("AppEngine",
+                                           "Recording stopped: the recorded audio could not be written to the "
+                                           "recording folder (%1).\n\nThe disk may be full. What was written "
+                                           "before (%2) is kept in the document; free some space and save it to "
+                                           "keep it.")
+                   .arg(QString::fromStdString(reason), kept);
+    }
+    if (engine->mainApp)
+        engine->mainApp->reportAudioFailure(text);
+}
+
 bool Recording::tick()
 {
     if (!session || engine->isBusy())
         return false;
-    if (!writeArrivedInput())
+    const Failure failure = inputFailure();
+    if (failure != Failure::None)
+    {
+        endTake(failure);
+        return false;
+    }
+    const bool arrived = writeArrivedInput();
+    if (writeFailed)
+    {
+        endTake(Failure::WriteFailed);
+        return false;
+    }
+    if (!arrived)
     {
         // No new input since the last frame: the cursor moves on by the clock.
         const int64_t sinceLast =
@@ -448,7 +545,10 @@ void Recording::audioData(const void* bytes, int byteCount)
     // A plain time stamp: the play clock belongs to the GUI thread.
     const int64_t now = AppEngineImplementation::PlayClock::now();
     if (byteCount > 0)
+    {
         ring.write(bytes, static_cast<std::size_t>(byteCount));
+        receivedBytes.fetch_add(static_cast<uint64_t>(byteCount), std::memory_order_release);
+    }
     lastTimestampNs.store(now, std::memory_order_release);
 }
 
@@ -542,6 +642,26 @@ bool PlaybackFile::enter()
     session->getViewData().drawnCursorFrame = session->getCursorFrame();
     player->setStopReason(0);
     player->startPlayback();
+    if (player->lastStartFailed())
+    {
+        // Nothing plays: back to waiting at once instead of a playing
+        // engine that waits for a stream that never runs.
+        const bool noDevice = !player->hasOutputDevice();
+        player->setStopReason(PlayerBase::silentStopReason);
+        player->stopPlayback(true);
+        leave();
+        {
+            QMutexLocker lock(&engine->filePlaybackMutex);
+            player->setSource(nullptr);
+        }
+        Logger::logError("Playback did not start: the output stream could not be opened or started");
+        // Without any device the player has said so itself.
+        if (!noDevice && engine->mainApp)
+            engine->mainApp->reportAudioFailure(QCoreApplication::translate(
+                "AppEngine", "Playback could not start: the playback device could not be opened. Check that the "
+                             "sound server runs and that the output chosen in the audio settings is there."));
+        return false;
+    }
     engine->playClock.restart();
     if (engine->mainApp)
         engine->mainApp->setContinuousRepaint(true);

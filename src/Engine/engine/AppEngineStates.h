@@ -110,13 +110,39 @@ public:
     // Bytes the ring refused since recording started (0 in every correct run).
     uint64_t droppedBytes() const { return ring.droppedBytes(); }
 
+    // Why a take ended by itself.
+    enum class Failure
+    {
+        None,
+        InputLost,  // the device or the sound server went away
+        WriteFailed // the recorded audio could not be written (disk full, ...)
+    };
+    // How long the input may stay silent, and how far ahead of the clock it
+    // may run, before the input counts as lost.
+    static constexpr int64_t silentInputLimitNs = 4000000000LL;
+    static constexpr int64_t firstInputLimitNs = 10000000000LL;
+    static constexpr double inputAheadSeconds = 2.0;
+
 private:
     void undoEnter(bool startedNotice);
     // Takes what the ring holds into the file; false when nothing arrived.
     bool writeArrivedInput();
+    // What ended the take by itself, looked at once per tick before the
+    // arrived input is written (input that runs ahead of the clock is a
+    // broken stream repeating itself and is not taken).
+    Failure inputFailure();
+    // Ends the take at a failure: stop, keep what was recorded, log it and
+    // tell the user once.
+    void endTake(Failure failure);
 
     RecordingInputRing ring;
     std::atomic<int64_t> lastTimestampNs{0};
+    // Written by the audio input thread, read by the tick.
+    std::atomic<uint64_t> receivedBytes{0};
+    int64_t enteredNs = 0;
+    double inputBytesPerSecond = 0.0;
+    bool discardArrivedInput = false;
+    bool writeFailed = false;
     std::vector<unsigned char> workBuffer;
     std::vector<float> floatBuffer;
     FileSession* session = nullptr;

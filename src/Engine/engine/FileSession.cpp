@@ -15,6 +15,8 @@
 
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -164,6 +166,40 @@ void FileSession::setDisplayName(const std::string& name)
 bool FileSession::isSaved() const
 {
     return file->saved || file->noSaveQuestion;
+}
+
+namespace
+{
+// Size and modification time (ns) of the file at path; size -1 when there
+// is none.
+std::pair<int64_t, int64_t> diskStamp(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {-1, 0};
+    return {static_cast<int64_t>(status.st_size),
+            static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+}
+} // namespace
+
+void FileSession::rememberDiskFile(const std::string& path)
+{
+    const std::pair<int64_t, int64_t> stamp = diskStamp(path);
+    file->diskSize = stamp.first;
+    file->diskModifiedNs = stamp.second;
+    file->diskPath = stamp.first < 0 ? std::string() : path;
+}
+
+bool FileSession::changedOnDisk(const std::string& path) const
+{
+    std::string asked = path;
+    std::string known = file->diskPath;
+    if (known.empty() || file->diskSize < 0 || !pathsEqual(asked, known))
+        return false;
+    const std::pair<int64_t, int64_t> now = diskStamp(path);
+    return now.first >= 0 && (now.first != file->diskSize || now.second != file->diskModifiedNs);
 }
 
 void FileSession::markChanged()
@@ -442,6 +478,7 @@ bool FileSession::openFile(const std::string& path, WaveViewLoadListener* progre
     initAnalyzers();
     if (file->viewsInitialised)
         file->saved = true;
+    rememberDiskFile(path);
     return true;
 }
 
@@ -496,6 +533,30 @@ void FileSession::commitRecording(int startFrame)
                                      *file, recordingFile, takeStart, mark, startFrame, file->takeCounter, true),
                                  false);
     markChanged();
+}
+
+bool FileSession::recoverRecording(const std::string& path)
+{
+    FileManager* model = getFileManager();
+    if (!model || getFrameCount() > 0)
+        return false;
+    file->engine->stopAudio(true, true);
+    const int32_t frames = model->takeOverRecording(path);
+    if (frames <= 0)
+        return false;
+    initAnalyzers();
+    file->peakData.reset();
+    file->peakData.computeFromSource(nullptr);
+    growDuringRecording(frames);
+    ++file->takeCounter;
+    file->commandHistory.execute(std::make_unique<FileManagerCommands::AudioFileRecordCommand>(
+                                     *file, model->getRecordingFileNumber(), 0, frames, 0, file->takeCounter, true),
+                                 false);
+    viewData->cursorFrame = 0;
+    viewData->visibleRange = {0, frames};
+    markChanged();
+    Logger::logMessage("Recovered the recording " + path);
+    return true;
 }
 
 void FileSession::appendSilenceAfterTake()

@@ -98,6 +98,14 @@ public:
     void setDisplayName(const std::string& name);
     // Saved, or no save question asked for this file.
     bool isSaved() const;
+    // True when the file at `path` is the one this session opened or last
+    // saved and it has changed on disk since (its modification time or size
+    // differ): another program or another instance wrote it. False for a
+    // file this session never read or wrote, and for one that is gone.
+    bool changedOnDisk(const std::string& path) const;
+    // Notes the file at `path` as the one read or written now (open and
+    // save call it).
+    void rememberDiskFile(const std::string& path);
     void markChanged();
     void markSaved();
     void setNoSaveQuestion(bool on);
@@ -189,6 +197,12 @@ public:
     // after appending the "insertSilenceAfterTake" pause (the cursor stays at
     // the end of the take).
     void commitRecording(int startFrame);
+    // Takes a recording left behind by a program that ended without closing
+    // it (a WAV file) into this empty, unsaved document as one recorded
+    // take, undoable and unsaved; the file itself is left as it is. False
+    // (with a log line) when the document holds audio or the file cannot be
+    // read.
+    bool recoverRecording(const std::string& path);
     void appendSilenceAfterTake();
     void discardRedo();
     void deleteSelection();

@@ -90,6 +90,11 @@ public:
     bool viewsInitialised = false;
     bool syncedForPlayback = false;
     bool saved = true;
+    // The file on disk as this session last read or wrote it (size -1: no
+    // file yet), to tell whether someone else wrote it since.
+    int64_t diskSize = -1;
+    int64_t diskModifiedNs = 0;
+    std::string diskPath;
     bool noSaveQuestion = false;
     int takeCounter = 0;
     int generatedSoundCounter = 0;

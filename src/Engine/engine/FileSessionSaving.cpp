@@ -45,5 +45,6 @@ bool FileSession::saveFile(const std::string& path, WaveViewLoadListener* progre
     }
     file->syncedForPlayback = false;
     file->saved = true;
+    rememberDiskFile(path);
     return true;
 }

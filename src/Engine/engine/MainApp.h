@@ -9,6 +9,7 @@
 // other operations are called on the GUI thread. Not deleted through this
 // interface.
 class QPoint;
+class QString;
 class QObject;
 
 class MainApp
@@ -39,6 +40,12 @@ public:
         return false;
     }
     virtual void applyHotkeys() {}
+    // Recording or playback ended by a failure (the input went away, the
+    // disk is full, no output could be opened): the engine is back in
+    // waiting and has logged it; the text tells the user in plain words what
+    // happened and what was kept. The implementation shows it once, after
+    // the caller has returned (the call only queues it).
+    virtual void reportAudioFailure(const QString& text) { (void)text; }
 
 protected:
     ~MainApp() = default;

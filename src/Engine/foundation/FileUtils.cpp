@@ -263,7 +263,7 @@ std::string createUniqueFolder(const char* parentFolder)
     QDir().mkpath(QString::fromStdString(base));
     for (int attempt = 0; attempt < kUniqueFolderAttempts; ++attempt) {
         const std::string candidate = base + randomString(10);
-        if (::mkdir(candidate.c_str(), 0777) == 0)
+        if (::mkdir(candidate.c_str(), 0700) == 0)
             return candidate + '/';
         if (errno != EEXIST)
             return std::string();

@@ -78,8 +78,9 @@ std::string createTempFile();
 
 // Creates a new folder named by ten random characters (A-Z, a-z, 0-9) inside
 // `parentFolder` (created first when missing) and returns its path with a
-// trailing '/'. The folder is made with mkdir, which fails when the name is
-// taken, and another name is drawn then (up to 100 times). Returns an empty
+// trailing '/'. The folder is made with mkdir (mode 0700: only its owner may
+// look inside), which fails when the name is taken, and another name is drawn
+// then (up to 100 times). Returns an empty
 // text when no folder could be created.
 std::string createUniqueFolder(const char* parentFolder);
 

@@ -258,6 +258,18 @@ void reportError(StringTable::StringID id)
     showErrorMessage(text.c_str());
 }
 
+void reportErrorLater(StringTable::StringID id)
+{
+    AppBase* appBase = getAppBase();
+    StringTable* table = StringTable::getInstance();
+    if (!appBase || !table)
+        return;
+    std::string text;
+    table->getStdString(id, text);
+    Log::getInstance().write(Error, text.c_str());
+    appBase->showMessageLater(text.c_str());
+}
+
 void showErrorMessage(const char* text)
 {
     if (AppBase* appBase = getAppBase())

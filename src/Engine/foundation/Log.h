@@ -119,6 +119,10 @@ void logFileError(const char* message, const char* path, const char* reason);
 // current string table) does nothing at all; else writes text `id` of the
 // string table at level 1 and shows it through showErrorMessage.
 void reportError(StringTable::StringID id);
+// The same, shown once the event loop runs again (AppBase::showMessageLater):
+// for reports from device and engine steps, which must not run a modal
+// box's event loop in their middle.
+void reportErrorLater(StringTable::StringID id);
 
 // Hands the text to the registered AppBase's showMessage with caption id 0;
 // nothing when none is registered.

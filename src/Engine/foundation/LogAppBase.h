@@ -18,6 +18,10 @@ public:
     // Shows the UTF-8 text to the user and returns when the user has closed
     // it. The log always passes caption id 0.
     virtual void showMessage(const char* text, int captionId) = 0;
+    // Shows the text once the caller has returned to the event loop; a text
+    // already waiting or on screen is not shown twice. The default shows it
+    // at once.
+    virtual void showMessageLater(const char* text) { showMessage(text, 0); }
 };
 
 // The registered application object, or null (the start state). The pointer

@@ -1,6 +1,7 @@
 // Window state, title and file lists; opening, creating and closing files.
 #include "MainWindow/MainWindow.h"
 #include "MainWindow/WindowFileOperations.h"
+#include "RecordingNumber.h"
 
 #include "FileProgressDialog.h"
 #include "UserPrompter.h"
@@ -230,36 +231,7 @@ void MainWindow::activateListedSession()
 
 QString MainWindow::makeNewRecordingName()
 {
-    // Program instances hand out the numbers one at a time; a lock that a
-    // hung or dead instance left behind must not stop this one from
-    // recording, so the wait is bounded and stale locks are taken over.
-    QSettings settings;
-    const QString folder = QFileInfo(settings.fileName()).absolutePath();
-    QDir().mkpath(folder);
-    QLockFile lock(folder + QStringLiteral("/Sonvela-recording-number.lock"));
-    lock.setStaleLockTime(30000);
-    const bool locked = lock.tryLock(recordingNameLockMs);
-    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
-    if (locked) {
-        settings.beginGroup("Settings");
-        if (settings.value("LastDate").toString() == day)
-            recordingNumber = settings.value("FileNum", recordingNumber).toInt();
-        else
-            recordingNumber = 0;
-        ++recordingNumber;
-        settings.setValue("FileNum", recordingNumber);
-        settings.setValue("LastDate", day);
-        settings.endGroup();
-        settings.sync();
-        lock.unlock();
-    } else {
-        ++recordingNumber;
-        Logger::logMessage(QStringLiteral("makeNewRecordingName: the recording number lock was not free after "
-                                          "%1 ms; using the number in memory (%2)")
-                               .arg(recordingNameLockMs)
-                               .arg(recordingNumber));
-    }
-    return QStringLiteral("%1%2_%3").arg("sv", day).arg(recordingNumber, 2, 10, QLatin1Char('0'));
+    return takeNewRecordingName(recordingNumber, recordingNameLockMs);
 }
 
 void MainWindow::refreshAfterViewChange()

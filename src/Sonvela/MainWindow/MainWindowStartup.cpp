@@ -4,10 +4,12 @@
 
 #include "ApplicationProfileServices.h"
 #include "CVarnikGraphApp.h"
+#include "RecordingRecovery.h"
 #include "about/WelcomeDialogQNV.h"
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
 
 #include "analysis/AnalyzerDisplayModes.h"
+#include "devices/DeviceOptionsManager.h"
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "engine/MdiPaneManager.h"
@@ -72,6 +74,22 @@ void MainWindow::postStartup()
                 break;
         }
     }
+
+    // Takes left behind by a program that ended without closing them come
+    // back after the documents opened, so that the recovered take is the
+    // document on screen.
+    if (engineReady())
+        offerAbandonedRecordings(engine()->getDeviceOptions().recordingTempSubfolder(), prompter(), this,
+                                 [this](const std::string& path) {
+                                     VuvidizeZidavEzez* window = newFile(true, QString(), nullptr);
+                                     FileSession* session = window ? window->getSession() : nullptr;
+                                     if (!session || !session->recoverRecording(path))
+                                         return false;
+                                     if (centralPane)
+                                         centralPane->updateContents();
+                                     updateTitleAndActions();
+                                     return true;
+                                 });
 
     // The automatic recording starts only now, after the documents of the
     // command line or of the last session opened, so that opening them does

@@ -13,6 +13,7 @@
 #include "engine/FileSession.h"
 #include "engine/FileSessionManagerBase.h"
 #include "engine/FileSessionOperations.h"
+#include "foundation/Log.h"
 #include "keyboard/Keyboard.h"
 #include "keyboard/KeyboardView.h"
 #include "scales/FreqViewFrequencyScale.h"
@@ -755,6 +756,17 @@ bool VuvidizeZidavEzez::saveFile(bool saveAs, bool askFirst)
             path = chosen;
             break;
         }
+    }
+    // Another program or another Sonvela may have written the file since it
+    // was opened or last saved here: its version is not overwritten unasked.
+    if (session->changedOnDisk(QDir::toNativeSeparators(path).toStdString()))
+    {
+        Logger::logMessage(QStringLiteral("The file %1 changed on disk since it was opened or last saved").arg(path));
+        if (!ask.askYesNo(parentWidget, tr("File Changed on Disk"),
+                          tr("%1 has been changed on disk since it was opened or last saved here, by another "
+                             "program or another Sonvela window.\n\nOverwrite it with this version?")
+                              .arg(QDir::toNativeSeparators(path))))
+            return false;
     }
     const int outcome = SaveRunner::current().save(session, QDir::toNativeSeparators(path), parentWidget, saveAs);
     if (outcome == SaveRunner::Saved)
