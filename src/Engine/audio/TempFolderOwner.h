@@ -1,6 +1,6 @@
 #pragma once
 // The mark by which a file model's temporary folder says that a running
-// program owns it: the file "owner.lock" in the folder, held under an
+// program owns it: the hidden file ".owner.lock" in the folder, held under an
 // exclusive advisory lock (flock) for as long as the model lives. The kernel
 // drops the lock when the process ends in any way (exit, crash, kill -9), so
 // a folder whose mark can be locked by another process was left behind by a
@@ -16,7 +16,7 @@
 class TempFolderOwner
 {
 public:
-    static constexpr const char* markName = "owner.lock";
+    static constexpr const char* markName = ".owner.lock";
 
     TempFolderOwner() = default;
     ~TempFolderOwner();

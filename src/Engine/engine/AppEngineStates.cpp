@@ -382,7 +382,7 @@ Recording::Failure Recording::inputFailure()
     if (writeFailed)
         return Failure::WriteFailed;
     // The tone generator's pseudo input has no device that could go away.
-    if (engine->deviceOptions.isGeneratorInputSelected())
+    if (engine->deviceOptions.isGeneratorInputSelected() || !inputTimingChecked)
         return Failure::None;
     const int64_t now = AppEngineImplementation::PlayClock::now();
     const uint64_t received = receivedBytes.load(std::memory_order_acquire);

@@ -122,6 +122,9 @@ public:
     static constexpr int64_t silentInputLimitNs = 4000000000LL;
     static constexpr int64_t firstInputLimitNs = 10000000000LL;
     static constexpr double inputAheadSeconds = 2.0;
+    // Off: input is not held against the clock (for tests that hand over
+    // input in virtual time, faster than real time).
+    void setInputTimingChecked(bool on) { inputTimingChecked = on; }
 
 private:
     void undoEnter(bool startedNotice);
@@ -143,6 +146,7 @@ private:
     double inputBytesPerSecond = 0.0;
     bool discardArrivedInput = false;
     bool writeFailed = false;
+    bool inputTimingChecked = true;
     std::vector<unsigned char> workBuffer;
     std::vector<float> floatBuffer;
     FileSession* session = nullptr;

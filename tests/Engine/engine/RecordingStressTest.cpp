@@ -32,6 +32,8 @@ TEST(RecordingStress, TenMinutesWithStalledTicksRecordEveryByte)
     ASSERT_EQ(h.state(), h.stateAt(AppEngineImplementation::RecordingState));
     FileSession* session = h.engine.getActiveFileSession();
     AppEngineStates::Recording* recording = h.impl()->getRecordingState();
+    // Virtual time runs far ahead of the clock, which a real input never does.
+    recording->setInputTimingChecked(false);
     // The ring outlasts the longest stall with room to spare.
     ASSERT_GE(recording->getRing().capacity(), std::size_t(2 * rate) * 2 / 5);
 
