@@ -195,3 +195,22 @@ TEST(FileSessionSaving, MarkersTheFileCarriedSurviveLaterSaves)
     third->reinitialize();
     EXPECT_TRUE(third->getImplementation()->markerData.getMarkers().empty());
 }
+
+// The file as the session last read or wrote it: a write by someone else
+// afterwards shows as a change on disk; the session's own save does not.
+TEST(FileSessionSaving, ChangesOnDiskAreThoseOfOthersSinceTheLastOpenOrSave)
+{
+    engine_test::HeadlessEngine h;
+    const std::string source = writeWav(h.folder.filePath("take.wav"), engine_test::pattern(0, originalFrames));
+    FileSession* session = openEdited(h, source);
+    EXPECT_FALSE(session->changedOnDisk(source)) << "as opened";
+
+    // Another instance saves its own version of the file.
+    writeWav(QString::fromStdString(source), engine_test::pattern(7, originalFrames + 100));
+    EXPECT_TRUE(session->changedOnDisk(source));
+
+    ASSERT_TRUE(session->saveFile(source, nullptr));
+    EXPECT_FALSE(session->changedOnDisk(source)) << "this session's own save is what it knows now";
+    QFile::remove(QString::fromStdString(source));
+    EXPECT_FALSE(session->changedOnDisk(source)) << "a file that is gone has nothing to overwrite";
+}

@@ -225,5 +225,51 @@ TEST_F(WindowTest, NotificationsReachTheSessionAndTheMainWindow)
     EXPECT_EQ(hooks.titles, 1);
 }
 
+// Another program (or another Sonvela) wrote the file after this window
+// opened or last saved it: a save over it asks first; an unchanged file, or
+// another file, is saved without the question.
+TEST_F(SaveFileTest, ASaveOverAFileChangedOnDiskAsksFirst)
+{
+    const QString target = folder.filePath("lesson.wav");
+    auto write = [&](const QByteArray& bytes) {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    write("RIFF first version");
+    session->rememberDiskFile(target.toStdString());
+    EXPECT_FALSE(session->changedOnDisk(target.toStdString()));
+
+    // Unchanged: saved without a question.
+    prompter.files.push_back(target);
+    EXPECT_TRUE(window->saveFile(true, false));
+    EXPECT_TRUE(prompter.callsOf("ask").empty());
+    EXPECT_EQ(runner.paths.size(), 1);
+
+    // Written by someone else since (same time stamp resolution aside, the
+    // size differs too).
+    write("RIFF another program's longer version");
+    EXPECT_TRUE(session->changedOnDisk(target.toStdString()));
+    EXPECT_FALSE(session->changedOnDisk(folder.filePath("other.wav").toStdString()));
+    struct Case
+    {
+        bool overwrite;
+        bool saved;
+    } cases[] = {{false, false}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overwrite);
+        session->markChanged();
+        prompter.calls.clear();
+        runner.paths.clear();
+        prompter.files.push_back(target);
+        prompter.yesNo = {c.overwrite};
+        EXPECT_EQ(window->saveFile(true, false), c.saved);
+        ASSERT_EQ(prompter.callsOf("ask").size(), 1u);
+        EXPECT_EQ(prompter.callsOf("ask")[0].title, "File Changed on Disk");
+        EXPECT_TRUE(prompter.callsOf("ask")[0].text.contains(QDir::toNativeSeparators(target)));
+        EXPECT_EQ(runner.paths.size(), c.saved ? 1 : 0) << "No leaves the other version in place";
+    }
+}
+
 } // namespace
 } // namespace window_test
