@@ -42,6 +42,30 @@ sf_count_t framesOnDisk(const std::string& path)
     return info.frames;
 }
 
+// The frames that the header's own sizes say, read as a strict player reads
+// them (libsndfile itself guesses the length of a data chunk of size 0 from
+// the file): the data chunk's size over the frame size; -1 when the RIFF
+// size does not end where the data chunk ends.
+int64_t framesInHeader(const std::string& path, int bytesPerFrame)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.read(4096);
+    auto le32 = [&](int at) {
+        return static_cast<int64_t>(static_cast<uint8_t>(bytes[at])) |
+               static_cast<int64_t>(static_cast<uint8_t>(bytes[at + 1])) << 8 |
+               static_cast<int64_t>(static_cast<uint8_t>(bytes[at + 2])) << 16 |
+               static_cast<int64_t>(static_cast<uint8_t>(bytes[at + 3])) << 24;
+    };
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF"))
+        return -1;
+    for (int at = 12; at + 8 <= bytes.size(); at += 8 + static_cast<int>((le32(at + 4) + 1) & ~1LL))
+        if (bytes.mid(at, 4) == "data")
+            return le32(4) == at + le32(at + 4) ? le32(at + 4) / bytesPerFrame : -1;
+    return -1;
+}
+
 mode_t modeOf(const std::string& path)
 {
     struct stat status
@@ -125,6 +149,7 @@ TEST_F(RecordingFileSafety, TheHeaderFollowsTheAudioAtEverySecondAndAtTheEnd)
         record(model, step.totalFrames - recorded);
         recorded = model.getFrameCount();
         const sf_count_t found = framesOnDisk(recording);
+        EXPECT_EQ(framesInHeader(recording, 2), found) << "the header's own sizes say the same";
         EXPECT_GE(found, step.atLeast) << "after " << recorded << " frames";
         EXPECT_LE(found, recorded);
         EXPECT_GT(found, recorded - rate) << "after " << recorded << " frames";
@@ -132,6 +157,7 @@ TEST_F(RecordingFileSafety, TheHeaderFollowsTheAudioAtEverySecondAndAtTheEnd)
     model.writeRecordedSilence(1000);
     model.finishRecordingFile();
     EXPECT_EQ(framesOnDisk(recording), model.getFrameCount()) << "the end of a take brings the header up to date";
+    EXPECT_EQ(framesInHeader(recording, 2), model.getFrameCount());
 }
 
 // The file-size limit stands in for a full disk: the child process (so that
@@ -164,7 +190,7 @@ TEST_F(RecordingFileSafety, AWriteFailureIsReportedAndLeavesACompleteWav)
         const int32_t kept = model.getFrameCount();
         if (kept <= rate || kept * 2 > 200000)
             ::_exit(14);
-        if (framesOnDisk(recording) != kept)
+        if (framesOnDisk(recording) != kept || framesInHeader(recording, 2) != kept)
             ::_exit(15); // the header does not describe what was written
         // Kept: the model is gone without a clean close, as after a crash.
         ::_exit(0);

@@ -108,6 +108,28 @@ WavOnDisk readWav(const QString& path)
     return wav;
 }
 
+// The frames that the header's own sizes say, as a strict player reads them
+// (libsndfile guesses the length of a data chunk of size 0 from the file
+// size): the data chunk's size over the frame size; -1 when the RIFF size
+// does not end where the data chunk ends.
+qint64 framesInHeader(const QString& path, int bytesPerFrame)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.read(4096);
+    auto le32 = [&](int at) {
+        return qint64(quint8(bytes[at])) | qint64(quint8(bytes[at + 1])) << 8 | qint64(quint8(bytes[at + 2])) << 16 |
+               qint64(quint8(bytes[at + 3])) << 24;
+    };
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF"))
+        return -1;
+    for (int at = 12; at + 8 <= bytes.size(); at += 8 + int((le32(at + 4) + 1) & ~1LL))
+        if (bytes.mid(at, 4) == "data")
+            return le32(4) == at + le32(at + 4) ? le32(at + 4) / bytesPerFrame : -1;
+    return -1;
+}
+
 class RecordingSafetyTest : public ::testing::Test
 {
 protected:
@@ -263,6 +285,7 @@ TEST_F(RecordingSafetyTest, ATakeKilledMidwayIsAWavAndIsOfferedAtTheNextStart)
     EXPECT_EQ(wav.rate, 44100);
     EXPECT_EQ(wav.channels, 1);
     const sf_count_t written = (wav.bytes - 44) / 2;
+    EXPECT_EQ(framesInHeader(take, 2), wav.frames) << "the header's own sizes are up to date";
     EXPECT_GE(wav.frames, written - 44100) << "the header lags the audio by more than a second";
     EXPECT_GE(wav.frames, 44100) << "the audio up to the last second opens";
     EXPECT_EQ(QFileInfo(QFileInfo(take).absolutePath()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
@@ -306,13 +329,21 @@ TEST_F(RecordingSafetyTest, ALostSoundServerEndsTheTakeOnceAndKeepsIt)
     EXPECT_LT(wav.bytes, qint64(ranSeconds * 44100 * 2)) << "the take ran away";
     EXPECT_LT(wav.frames, 44100 * 40);
     EXPECT_EQ(wav.frames, (wav.bytes - 44) / 2) << "the header counts the whole take";
+    EXPECT_EQ(framesInHeader(take, 2), wav.frames);
 }
 
 TEST_F(RecordingSafetyTest, AFullDiskEndsTheTakeWithAValidWavAndAMessage)
 {
     SONVELA_REQUIRE_SOUND_SERVER();
     const rlim_t limit = 300000;
-    start({"/record"}, limit);
+    // The sound server's shared-memory files would meet the limit too.
+    QFile clientConfig(scratch.path() + "/pulse-client.conf");
+    ASSERT_TRUE(clientConfig.open(QIODevice::WriteOnly));
+    clientConfig.write("enable-shm = no\nenable-memfd = no\n");
+    clientConfig.close();
+    QProcessEnvironment env = environment();
+    env.insert("PULSE_CLIENTCONFIG", clientConfig.fileName());
+    start({"/record"}, limit, env);
     const QString failed = "Recording stopped: the recorded audio could not be written";
     ASSERT_TRUE(waitForLog(failed, 40000)) << log().toStdString();
     ASSERT_TRUE(waitFor([] { return windowsNamed("Audio stopped") == 1; }, 10000)) << log().toStdString();
@@ -322,6 +353,7 @@ TEST_F(RecordingSafetyTest, AFullDiskEndsTheTakeWithAValidWavAndAMessage)
     EXPECT_LE(wav.bytes, qint64(limit));
     EXPECT_GE(wav.frames, 44100) << "what fitted is kept";
     EXPECT_EQ(wav.frames, (wav.bytes - 44) / 2) << "the header counts what was written";
+    EXPECT_EQ(framesInHeader(take, 2), wav.frames);
     EXPECT_EQ(log().count(failed), 1);
 }
 
