@@ -278,6 +278,29 @@
     </message>
 </context>
 <context>
+    <name>AppEngine</name>
+    <message>
+        <source>There is no playback device: playback, the piano and MIDI sound are unavailable. Connect a device or start the sound server, then choose it in the audio settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the input device or the sound server went away.
+
+What was recorded before (%1) is kept in the document; save it to keep it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the recorded audio could not be written to the recording folder (%1).
+
+The disk may be full. What was written before (%2) is kept in the document; free some space and save it to keep it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback could not start: the playback device could not be opened. Check that the sound server runs and that the output chosen in the audio settings is there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About %1</source>
@@ -391,6 +414,10 @@ Changes to the settings are not kept.</source>
 %2.
 
 Zmiany ustawień nie zostaną zachowane.</translation>
+    </message>
+    <message>
+        <source>Audio stopped</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4329,6 +4356,26 @@ Został wybrany; nic nie dodano.</translation>
     <message>
         <source> * </source>
         <translation> * </translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRecovery</name>
+    <message>
+        <source>Sonvela ended without closing a recording.
+
+Recorded until: %1
+Length: %2
+
+Open it as an unsaved recording? No deletes it; Cancel keeps it for the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording could not be opened. It stays in %1 and is offered again at the next start.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8277,6 +8324,16 @@ Wybierz inną nazwę.</translation>
     <message>
         <source>Rovarezi Slider Layout Files (*.sv);;All Files (*.*)</source>
         <translation>Pliki układu Rovarezi Sliders (*.sv);;Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk since it was opened or last saved here, by another program or another Sonvela window.
+
+Overwrite it with this version?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

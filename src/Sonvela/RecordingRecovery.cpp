@@ -11,11 +11,6 @@
 
 namespace
 {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RecordingRecovery", text);
-}
-
 // "0:42 min", "1:02:05 h".
 QString lengthText(double seconds)
 {
@@ -31,21 +26,24 @@ QString lengthText(double seconds)
 
 QString abandonedRecordingQuestion(const QDateTime& lastWritten, double seconds)
 {
-    return tr("Sonvela ended without closing a recording.\n\nRecorded until: %1\nLength: %2\n\n"
-              "Open it as an unsaved recording? No deletes it; Cancel keeps it for the next start.")
+    return QCoreApplication::translate("RecordingRecovery",
+                                       "Sonvela ended without closing a recording.\n\nRecorded until: %1\n"
+                                       "Length: %2\n\nOpen it as an unsaved recording? No deletes it; Cancel "
+                                       "keeps it for the next start.")
         .arg(QLocale().toString(lastWritten, QLocale::ShortFormat), lengthText(seconds));
 }
 
 int offerAbandonedRecordings(const std::string& baseFolder, UserPrompter& prompter, QWidget* parent,
                              const std::function<bool(const std::string& path)>& openAsRecording)
 {
+    const QString title = QCoreApplication::translate("RecordingRecovery", "Recover recording");
     AbandonedRecordings finder;
     const std::vector<AbandonedRecording> found = finder.find(baseFolder);
     for (const AbandonedRecording& take : found)
     {
         Logger::logMessage("Offering the recording left behind: " + take.recordingPath);
-        const int answer = prompter.askYesNoCancel(parent, tr("Recover recording"),
-                                                   abandonedRecordingQuestion(take.lastWritten, take.seconds));
+        const int answer =
+            prompter.askYesNoCancel(parent, title, abandonedRecordingQuestion(take.lastWritten, take.seconds));
         if (answer == UserPrompter::Cancel)
         {
             // Closing the question never deletes audio.
@@ -65,9 +63,10 @@ int offerAbandonedRecordings(const std::string& baseFolder, UserPrompter& prompt
         }
         Logger::logError("The recording left behind could not be opened; it stays for the next start: " +
                          take.recordingPath);
-        prompter.warn(parent, tr("Recover recording"),
-                      tr("The recording could not be opened. It stays in %1 and is offered again at the next "
-                         "start.")
+        prompter.warn(parent, title,
+                      QCoreApplication::translate("RecordingRecovery", "The recording could not be opened. It "
+                                                                       "stays in %1 and is offered again at the "
+                                                                       "next start.")
                           .arg(QString::fromStdString(take.recordingPath)));
     }
     return static_cast<int>(found.size());

@@ -155,6 +155,16 @@ bool RtAudioRecorder::isStreamRunning()
     return rtAudio && rtAudio->isStreamRunning();
 }
 
+bool RtAudioRecorder::isStreamAlive()
+{
+    // Never waits for the mutex: a start or stop that holds it is no loss.
+    if (!mutex.tryLock())
+        return true;
+    const bool alive = !rtAudio || !rtAudio->isStreamOpen() || rtAudio->isStreamRunning();
+    mutex.unlock();
+    return alive;
+}
+
 bool RtAudioRecorder::isFormatSupported(const InputFormatRequest& request)
 {
     const DeviceInfoRtAudio* device = selectedRtAudioInput(deviceOptions);

@@ -38,6 +38,7 @@ public:
     void devicesChanged(bool changed, int kind) override;
 
     bool isStreamRunning();
+    bool isStreamAlive() override;
     int getBytesPerFrame() const { return bytesPerFrame; }
     // The sample format of the open stream (RtAudio's bit value), 0 when
     // none has been opened.

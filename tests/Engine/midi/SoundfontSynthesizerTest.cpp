@@ -187,7 +187,9 @@ TEST(FSMidiOutDevice, MissingSoundFontKeepsItClosedAndIgnoresNotes)
     EXPECT_TRUE(log.readAll().contains("Cannot open sound font file '"));
 }
 
-TEST(FSMidiOutDevice, FailedLoadStopsTheStreamAndFreesTheSynthesizer)
+// The stream starts only for a loaded sound font (and outside the
+// synthesizer's lock): a failed load starts none and frees the synthesizer.
+TEST(FSMidiOutDevice, FailedLoadStartsNoStreamAndFreesTheSynthesizer)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("broken.sf2"));
@@ -201,7 +203,7 @@ TEST(FSMidiOutDevice, FailedLoadStopsTheStreamAndFreesTheSynthesizer)
     made.device->open(1);
     EXPECT_FALSE(made.device->isOpen());
     EXPECT_FALSE(made.device->isSoundFontLoaded());
-    EXPECT_EQ(made.player->starts, 1);
+    EXPECT_EQ(made.player->starts, 0);
     EXPECT_EQ(made.player->stops, 1);
     EXPECT_TRUE(made.player->lastAbort);
     float buffer[4] = {};
@@ -211,7 +213,8 @@ TEST(FSMidiOutDevice, FailedLoadStopsTheStreamAndFreesTheSynthesizer)
     made.device->close();
     EXPECT_EQ(made.player->stops, 1);
     made.device->open(1);
-    EXPECT_EQ(made.player->starts, 2);
+    EXPECT_EQ(made.player->starts, 0);
+    EXPECT_EQ(made.player->stops, 2) << "the second try loaded and released again";
 }
 
 TEST(FSMidiOutDevice, RendersANoteAtItsPitchAndBendsItToTheCent)
