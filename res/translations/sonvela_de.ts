@@ -281,23 +281,27 @@
     <name>AppEngine</name>
     <message>
         <source>There is no playback device: playback, the piano and MIDI sound are unavailable. Connect a device or start the sound server, then choose it in the audio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Wiedergabegerät: Wiedergabe, Klavier und MIDI-Klang stehen nicht zur Verfügung. Schließen Sie ein Gerät an oder starten Sie den Soundserver und wählen Sie es dann in den Audioeinstellungen.</translation>
     </message>
     <message>
         <source>Recording stopped: the input device or the sound server went away.
 
 What was recorded before (%1) is kept in the document; save it to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme angehalten: Das Eingabegerät oder der Soundserver ist nicht mehr da.
+
+Was zuvor aufgenommen wurde (%1), bleibt im Dokument; speichern Sie es, um es zu behalten.</translation>
     </message>
     <message>
         <source>Recording stopped: the recorded audio could not be written to the recording folder (%1).
 
 The disk may be full. What was written before (%2) is kept in the document; free some space and save it to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme angehalten: Die aufgenommenen Audiodaten konnten nicht in den Aufnahmeordner geschrieben werden (%1).
+
+Der Datenträger ist vielleicht voll. Was zuvor geschrieben wurde (%2), bleibt im Dokument; schaffen Sie Platz und speichern Sie es, um es zu behalten.</translation>
     </message>
     <message>
         <source>Playback could not start: the playback device could not be opened. Check that the sound server runs and that the output chosen in the audio settings is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabe konnte nicht starten: Das Wiedergabegerät ließ sich nicht öffnen. Prüfen Sie, ob der Soundserver läuft und ob der in den Audioeinstellungen gewählte Ausgang vorhanden ist.</translation>
     </message>
 </context>
 <context>
@@ -417,7 +421,7 @@ Changes to the settings are not kept.</source>
     </message>
     <message>
         <source>Audio stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio angehalten</translation>
     </message>
 </context>
 <context>
@@ -4367,15 +4371,20 @@ Recorded until: %1
 Length: %2
 
 Open it as an unsaved recording? No deletes it; Cancel keeps it for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonvela wurde beendet, ohne eine Aufnahme zu schließen.
+
+Aufgenommen bis: %1
+Länge: %2
+
+Als ungespeicherte Aufnahme öffnen? Nein löscht sie; Abbrechen behält sie für den nächsten Start.</translation>
     </message>
     <message>
         <source>Recover recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme wiederherstellen</translation>
     </message>
     <message>
         <source>The recording could not be opened. It stays in %1 and is offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme konnte nicht geöffnet werden. Sie bleibt in %1 und wird beim nächsten Start wieder angeboten.</translation>
     </message>
 </context>
 <context>
@@ -8326,13 +8335,15 @@ Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>File Changed on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auf dem Datenträger geändert</translation>
     </message>
     <message>
         <source>%1 has been changed on disk since it was opened or last saved here, by another program or another Sonvela window.
 
 Overwrite it with this version?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde auf dem Datenträger geändert, seit die Datei hier geöffnet oder zuletzt gespeichert wurde – von einem anderen Programm oder einem anderen Sonvela-Fenster.
+
+Mit dieser Fassung überschreiben?</translation>
     </message>
 </context>
 <context>

@@ -281,23 +281,27 @@
     <name>AppEngine</name>
     <message>
         <source>There is no playback device: playback, the piano and MIDI sound are unavailable. Connect a device or start the sound server, then choose it in the audio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak urządzenia odtwarzającego: odtwarzanie, fortepian i dźwięk MIDI są niedostępne. Podłącz urządzenie lub uruchom serwer dźwięku, a następnie wybierz je w ustawieniach audio.</translation>
     </message>
     <message>
         <source>Recording stopped: the input device or the sound server went away.
 
 What was recorded before (%1) is kept in the document; save it to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie zatrzymane: urządzenie wejściowe lub serwer dźwięku przestały być dostępne.
+
+To, co nagrano wcześniej (%1), pozostaje w dokumencie; zapisz je, aby je zachować.</translation>
     </message>
     <message>
         <source>Recording stopped: the recorded audio could not be written to the recording folder (%1).
 
 The disk may be full. What was written before (%2) is kept in the document; free some space and save it to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie zatrzymane: nie udało się zapisać nagranego dźwięku w folderze nagrań (%1).
+
+Dysk może być pełny. To, co zapisano wcześniej (%2), pozostaje w dokumencie; zwolnij miejsce i zapisz je, aby je zachować.</translation>
     </message>
     <message>
         <source>Playback could not start: the playback device could not be opened. Check that the sound server runs and that the output chosen in the audio settings is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć odtwarzania: nie udało się otworzyć urządzenia odtwarzającego. Sprawdź, czy serwer dźwięku działa i czy wyjście wybrane w ustawieniach audio jest dostępne.</translation>
     </message>
 </context>
 <context>
@@ -417,7 +421,7 @@ Zmiany ustawień nie zostaną zachowane.</translation>
     </message>
     <message>
         <source>Audio stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk zatrzymany</translation>
     </message>
 </context>
 <context>
@@ -4367,15 +4371,20 @@ Recorded until: %1
 Length: %2
 
 Open it as an unsaved recording? No deletes it; Cancel keeps it for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonvela zakończyła działanie bez zamknięcia nagrania.
+
+Nagrywano do: %1
+Długość: %2
+
+Otworzyć je jako niezapisane nagranie? Nie – usuwa je; Anuluj – zachowuje je do następnego uruchomienia.</translation>
     </message>
     <message>
         <source>Recover recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskaj nagranie</translation>
     </message>
     <message>
         <source>The recording could not be opened. It stays in %1 and is offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć nagrania. Pozostaje w %1 i zostanie ponownie zaproponowane przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
@@ -8327,13 +8336,15 @@ Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>File Changed on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zmieniony na dysku</translation>
     </message>
     <message>
         <source>%1 has been changed on disk since it was opened or last saved here, by another program or another Sonvela window.
 
 Overwrite it with this version?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 został zmieniony na dysku od czasu otwarcia lub ostatniego zapisu tutaj – przez inny program lub inne okno Sonvela.
+
+Zastąpić go tą wersją?</translation>
     </message>
 </context>
 <context>
