@@ -39,6 +39,18 @@ constexpr double candidateClarityShare = 0.5;
 // band, where at most a harmonic or two of any candidate falls. A pitch
 // with fewer harmonics than this above the spectrum's noise is no voice.
 constexpr int minimumHarmonicsAboveNoise = 3;
+// Broadband noise lowers the NSDF of a voice by the share of the block's
+// energy it carries (at 0 dB SNR to about half), so that a voice in noise
+// missed the clarity gate in most frames. A block clear enough at the
+// gate once that share is taken out counts as clear, within limits: the
+// share is estimated from the spectrum's median bin (the mean power of
+// noise is 1/ln 2 times its median), taken as at most a third (the clarity
+// is raised by at most half), and such a pitch needs a fuller series of
+// harmonics above the noise, which noise alone and the noise of a
+// fricative do not give.
+constexpr double medianToMeanPower = 1.4426950408889634;
+constexpr double largestNoiseShare = 1.0 / 3.0;
+constexpr int minimumHarmonicsAboveNoiseInNoise = 7;
 
 // The per-block loops, cloned for AVX2 (picked at load time) and the
 // baseline; the file is built with the vectoriser's cheap cost model.
@@ -75,6 +87,14 @@ inline void fourReversed(const double* x, Doubles& out)
 // The largest magnitude of n samples (as a double: a float's magnitude is
 // exact in either). Lanes by hand: the vectoriser leaves a floating-point
 // maximum alone (NaN ordering), and a block holds no NaN worth keeping.
+SONVELA_VECTOR_CLONES double powerSum(const float* __restrict power, int n)
+{
+    float sum = 0.0f;
+    for (int k = 0; k < n; ++k)
+        sum += power[k];
+    return sum;
+}
+
 SONVELA_VECTOR_CLONES double peakOf(const float* __restrict x, int n)
 {
     typedef float Lanes __attribute__((vector_size(32)));
@@ -347,9 +367,14 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
             v += (a - b) * (a - b) / (-8.0 * t);
         }
     }
-    const double clarity = std::clamp(v, -1.0, 1.0);
+    double clarity = std::clamp(v, -1.0, 1.0);
+    int needed = minimumHarmonicsAboveNoise;
+    if (clarity < minimumClarity && clarity > 0.0) {
+        clarity *= noiseCompensation();
+        needed = minimumHarmonicsAboveNoiseInNoise;
+    }
     if (level >= minimumIntensity && clarity >= minimumClarity && sampleRate / lag >= minimumFrequency
-        && harmonicSeriesAt(sampleRate / lag)) {
+        && harmonicSeriesAt(sampleRate / lag, needed)) {
         *pitchOut = sampleRate / lag;
         return true;
     }
@@ -382,6 +407,7 @@ int Tartini3::choose(float previousPitch)
 // harmonics.
 double Tartini3::estimateNoiseFloor()
 {
+    noiseMedianPower = 0.0;
     const int bins = spectrum->binCount;
     if (spectrum->power == nullptr || bins < noiseSamples)
         return -1000.0;
@@ -393,10 +419,27 @@ double Tartini3::estimateNoiseFloor()
     const double median = rankedValue(noiseScratch.data(), count, count / 2);
     if (!(median > 0.0))
         return -1000.0;
+    noiseMedianPower = median;
     return spectrum->dbOffset + 10.0 * std::log10(median) + noiseMarginDb;
 }
 
-bool Tartini3::harmonicSeriesAt(double fundamental)
+double Tartini3::noiseCompensation()
+{
+    if (spectrum == nullptr || !preferHarmonicFundamental || spectrum->power == nullptr)
+        return 1.0;
+    if (keyMaxima.size() < 2)
+        noiseLimit = spectrum->levelLimit(estimateNoiseFloor());
+    if (!(noiseMedianPower > 0.0))
+        return 1.0;
+    const double total = powerSum(spectrum->power, spectrum->binCount);
+    if (!(total > 0.0))
+        return 1.0;
+    const double share
+        = std::clamp(medianToMeanPower * noiseMedianPower * spectrum->binCount / total, 0.0, largestNoiseShare);
+    return 1.0 / (1.0 - share);
+}
+
+bool Tartini3::harmonicSeriesAt(double fundamental, int needed)
 {
     if (spectrum == nullptr || !preferHarmonicFundamental || spectrum->power == nullptr)
         return true;
@@ -405,7 +448,7 @@ bool Tartini3::harmonicSeriesAt(double fundamental)
     if (keyMaxima.size() < 2)
         noiseLimit = spectrum->levelLimit(estimateNoiseFloor());
     int found = 0;
-    for (int h = 1; h <= harmonicsPerScore && found < minimumHarmonicsAboveNoise; ++h) {
+    for (int h = 1; h <= harmonicsPerScore && found < needed; ++h) {
         const long bin = std::lrint(h * fundamental * spectrum->binsPerHz);
         if (bin < 0 || bin >= spectrum->binCount)
             break;
@@ -419,7 +462,7 @@ bool Tartini3::harmonicSeriesAt(double fundamental)
         if (p > noiseLimit.power)
             ++found;
     }
-    return found >= minimumHarmonicsAboveNoise;
+    return found >= needed;
 }
 
 double Tartini3::refinedLag(int c) const

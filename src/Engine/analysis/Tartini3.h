@@ -22,7 +22,10 @@
 // was a pair of cycles). The chosen pitch must
 // still pass the level and clarity gates and, with a spectrum, have three of its first 12 harmonics above
 // that noise level (a narrow band of noise, a fricative, has a clear
-// autocorrelation but no harmonic series).
+// autocorrelation but no harmonic series). Broadband noise's share of the
+// block's energy, estimated from the spectrum, is taken out of the clarity
+// at the gate (raising it by at most half); a pitch that passes only so
+// needs seven harmonics above the noise.
 //
 // The autocorrelation runs in single precision (its error, about 1e-6 of
 // the block's energy, lies far below any clarity the choice weighs), and the
@@ -113,9 +116,12 @@ private:
     // The key maximum at half the lag of position c when it is at least as
     // clear (and again from there), else c.
     int halfLagIfAsClear(int c) const;
-    // Whether enough of the first harmonics of a pitch rise above the
+    // Whether `needed` of the first harmonics of a pitch rise above the
     // spectrum's noise (always true without a spectrum or harmonic choice).
-    bool harmonicSeriesAt(double fundamental);
+    bool harmonicSeriesAt(double fundamental, int needed);
+    // The factor that takes the broadband noise's share of the block's
+    // energy out of its clarity (1 without a spectrum or noise estimate).
+    double noiseCompensation();
     // The lag of position c refined by a parabola through its neighbours.
     double refinedLag(int c) const;
     // The level (dB) a harmonic must exceed to count: the median bin of
@@ -140,6 +146,7 @@ private:
     double* lastOutput = nullptr;
     double level = 0.0;
     std::vector<float> noiseScratch;
+    double noiseMedianPower = 0.0;
     PowerSpectrumRecord::LevelLimit noiseLimit{-1000.0, 0.0f};
 };
 

@@ -293,9 +293,10 @@ TEST(PitchAccuracy, GeneratedSetMeetsTheGoalsOnEverySeed)
 // per kind of voice over all of them: gross errors (> 50 cents) among the
 // voiced frames reported, voiced recall over all noise levels and at 10 dB
 // SNR and above, noise-only frames voiced. Without noise a voice must be
-// found in nearly every frame; at 5 and 0 dB SNR a frame often is not
-// (Praat's autocorrelation finds 93 and 56 % there), and period jitter and
-// 0 dB SNR cost the octave more often.
+// found in nearly every frame; at 0 dB SNR a frame often is not (Praat's
+// autocorrelation finds 56 % there, we 62 %), and period jitter and 0 dB
+// SNR cost the octave more often (about 2 % of the frames). Over all of it
+// at least 92 % of the voiced frames are found.
 TEST(PitchAccuracy, GeneratedSetMeetsThePerKindGoalsOnTwentySeeds)
 {
     using namespace pitch_test_set;
@@ -307,14 +308,14 @@ TEST(PitchAccuracy, GeneratedSetMeetsThePerKindGoalsOnTwentySeeds)
         double recallHighSnrAtLeast; // 0: no frame at 10 dB SNR or above
     };
     const Goal goals[] = {
-        {Kind::HighSoprano, 2.0, 83.0, 99.0},     {Kind::LowBass, 2.0, 92.0, 99.5},
-        {Kind::WeakFundamental, 2.0, 83.0, 99.5}, {Kind::MissingFundamental, 2.0, 86.0, 99.5},
-        {Kind::Creak, 2.0, 99.0, 99.5},           {Kind::Glide, 2.0, 81.0, 98.0},
-        {Kind::OctaveLeap, 2.0, 83.0, 98.0},      {Kind::Jitter, 3.0, 81.0, 99.0},
-        {Kind::Steady, 2.0, 88.0, 99.0},          {Kind::WideVibrato, 2.0, 85.0, 99.0},
+        {Kind::HighSoprano, 2.0, 85.0, 99.0},     {Kind::LowBass, 2.0, 97.0, 99.5},
+        {Kind::WeakFundamental, 2.0, 90.0, 99.5}, {Kind::MissingFundamental, 2.0, 89.5, 99.5},
+        {Kind::Creak, 2.0, 99.0, 99.5},           {Kind::Glide, 2.0, 86.5, 99.0},
+        {Kind::OctaveLeap, 2.0, 87.5, 99.0},      {Kind::Jitter, 2.5, 88.0, 99.5},
+        {Kind::Steady, 2.0, 92.0, 99.5},          {Kind::WideVibrato, 2.0, 88.5, 99.5},
         {Kind::Clean, 2.0, 99.5, 99.5},           {Kind::Snr20, 2.0, 99.5, 99.5},
-        {Kind::Snr10, 2.0, 98.0, 98.0},           {Kind::Snr5, 2.0, 88.0, 0.0},
-        {Kind::Snr0, 3.5, 40.0, 0.0},
+        {Kind::Snr10, 2.0, 99.0, 99.0},           {Kind::Snr5, 2.0, 91.0, 0.0},
+        {Kind::Snr0, 2.5, 60.0, 0.0},
     };
     constexpr uint32_t firstSeed = 101;
     constexpr int seedCount = 20;
@@ -369,6 +370,7 @@ TEST(PitchAccuracy, GeneratedSetMeetsThePerKindGoalsOnTwentySeeds)
         EXPECT_LE(s.noiseVoicedPercent(), 5.0);
     }
     EXPECT_LE(all.total.grossPercent(), 2.0);
+    EXPECT_GE(all.total.recallPercent(), 92.0);
     EXPECT_GE(all.total.recallHighSnrPercent(), 95.0);
     EXPECT_LE(all.total.noiseVoicedPercent(), 5.0);
     EXPECT_LE(all.kind[static_cast<int>(Kind::NoiseBand)].noiseVoicedPercent(), 5.0)
