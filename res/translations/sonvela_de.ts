@@ -7828,7 +7828,7 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     </message>
     <message>
         <source>Saved Profiles</source>
-        <translation>Gespeicherte Profile</translation>
+        <translation>Profilliste</translation>
     </message>
     <message>
         <source>Fundamental &amp;&amp; Overtones</source>
