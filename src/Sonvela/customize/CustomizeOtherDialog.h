@@ -1,6 +1,6 @@
 #pragma once
 // The "Advanced Settings" page of the options sheet (page 11; start code 12
-// opens it scrolled to the vowel-chart options): one tree of options
+// opens it too, with nothing to scroll to): one tree of options
 // without a page of their own (CustomizeOtherOptionsCtrl). Every edit marks
 // the page modified; OnOK, when modified, writes the changed rows, tells the
 // custom-UI listeners and asks the engine for an update of level 3, and

@@ -29,7 +29,6 @@ StringTable::StringID text(int id)
 
 // The bounds the options record keeps (read bounds and setters).
 constexpr double minimumDecibelLineStep = 0.1;
-constexpr int maximumVowelChartFrequency = 20000;
 } // namespace
 
 CustomizeOtherOptionsCtrl::CustomizeOtherOptionsCtrl(QWidget* parent) : CustomizeUIPropertyCtrl(parent) {}
@@ -162,17 +161,8 @@ void CustomizeOtherOptionsCtrl::buildProperties()
                                          VarnikGraphOptions::maximumLevelMeterUpdateFreq);
     m_peakHistory = addIntProperty(meter, text(181), options.levelPeakHistorySecs, 1, 60);
 
-    m_vowelChartGroup = addGroupProperty(nullptr, text(155));
-    m_vowelF1Min = addIntProperty(m_vowelChartGroup, text(156), options.vowelChartF1Min, 1, maximumVowelChartFrequency);
-    m_vowelF1Max = addIntProperty(m_vowelChartGroup, text(157), options.vowelChartF1Max, 1, maximumVowelChartFrequency);
-    m_vowelF2Min = addIntProperty(m_vowelChartGroup, text(158), options.vowelChartF2Min, 1, maximumVowelChartFrequency);
-    m_vowelF2Max = addIntProperty(m_vowelChartGroup, text(159), options.vowelChartF2Max, 1, maximumVowelChartFrequency);
-    StringTable* strings = StringTable::getInstance();
-    m_vowelScaleMode = addEnumProperty(
-        m_vowelChartGroup, text(160),
-        {strings ? strings->getString(text(161)) : QString(), strings ? strings->getString(text(162)) : QString()},
-        options.vowelChartIsLog ? 1 : 0);
-    m_harmonicVowels = addBoolProperty(m_vowelChartGroup, text(163), options.vowelChartHarmonicVowels);
+    // The vowel chart's ranges are set in the chart itself: this tree has
+    // no group for them, and the start code that asks for it finds none.
 
     setSuppressNotifications(wasSuppressed);
 }
@@ -273,22 +263,6 @@ void CustomizeOtherOptionsCtrl::applyToOptions(OptionsSheetServices& services)
         if (position >= 0 && position < m_mp3PresetValues.size())
             options.mp3PresetMode = m_mp3PresetValues.at(position);
     }
-
-    if (changed(m_vowelF1Min) || changed(m_vowelF1Max)) {
-        const int a = m_vowelF1Min->value().toInt();
-        const int b = m_vowelF1Max->value().toInt();
-        options.vowelChartF1Min = std::min(a, b);
-        options.vowelChartF1Max = std::max(a, b);
-    }
-    if (changed(m_vowelF2Min) || changed(m_vowelF2Max)) {
-        const int a = m_vowelF2Min->value().toInt();
-        const int b = m_vowelF2Max->value().toInt();
-        options.vowelChartF2Min = std::min(a, b);
-        options.vowelChartF2Max = std::max(a, b);
-    }
-    if (changed(m_vowelScaleMode))
-        options.vowelChartIsLog = m_vowelScaleMode->value().toInt() == 1;
-    setBool(m_harmonicVowels, options.vowelChartHarmonicVowels);
 
     if (changed(m_language)) {
         LanguageManager* languages = LanguageManager::instance();

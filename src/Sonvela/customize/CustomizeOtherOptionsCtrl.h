@@ -2,7 +2,7 @@
 // The tree of the "Advanced Settings" page: options without a page of their
 // own (start-up and logging, language, MP3 quality, display details,
 // recording, cursor lines, audio performance, the tone generator, the input
-// level meter, the vowel chart), filled straight from the live records
+// level meter: eight groups; the vowel chart's group is never made), filled straight from the live records
 // (options record, device options, the log, the language manager) and read
 // straight back into them; no copy, no bindings.
 //
@@ -37,7 +37,8 @@ public:
     // Writes the changed rows and runs their follow-ups; afterwards nothing
     // counts as changed.
     void applyToOptions(OptionsSheetServices& services);
-    // Scrolls to the vowel-chart group once the tree is laid out.
+    // Scrolls to the vowel-chart group once the tree is laid out; there is
+    // none, so nothing happens (start code 12 asks for it).
     void requestScrollToVowelChartOptions();
     Property* vowelChartGroup() const { return m_vowelChartGroup; }
 
@@ -95,10 +96,4 @@ private:
     Property* m_levelMeterUpdates = nullptr;
     Property* m_peakHistory = nullptr;
     Property* m_vowelChartGroup = nullptr;
-    Property* m_vowelF1Min = nullptr;
-    Property* m_vowelF1Max = nullptr;
-    Property* m_vowelF2Min = nullptr;
-    Property* m_vowelF2Max = nullptr;
-    Property* m_vowelScaleMode = nullptr;
-    Property* m_harmonicVowels = nullptr;
 };

@@ -1,8 +1,8 @@
 // The advanced settings page: the tree shows the live records, an apply
 // writes only the rows the user changed, its follow-ups (toolbar and menu
 // rebuilds, device rescan, MIDI reopening, the restart notice) run only for
-// their rows, number rows keep the records' bounds, and start code 12's
-// scroll reaches the vowel-chart group.
+// their rows, number rows keep the records' bounds, and the tree has its eight
+// groups and no vowel-chart group (start code 12 then does nothing).
 #include "CustomizeTestSupport.h"
 
 #include "LanguageManager.h"
@@ -76,7 +76,7 @@ TEST_F(AdvancedPageTest, TheTreeShowsTheLiveRecords)
     for (Property* group : page->tree()->properties())
         groups.append(group->name());
     EXPECT_EQ(groups, QStringList({"System", "Encoders", "Display", "Recording", "Cursor Lines", "Audio Performance",
-                                   "Tone Generator", "Input Level Meter", "Vowel Chart"}));
+                                   "Tone Generator", "Input Level Meter"}));
     EXPECT_EQ(row(*page, "MP3 Compression Quality")->valueText(), QStringLiteral("Extreme (200-240kbps)"));
     EXPECT_DOUBLE_EQ(row(*page, "Fixed Timeline Range (in minutes)")->value().toDouble(), 2.5);
     EXPECT_TRUE(row(*page, "Show all secondary time scales (for Waveform, EGG, Vibrato)")->value().toBool());
@@ -182,16 +182,12 @@ TEST_F(AdvancedPageTest, TheStoredValuesFollowTheRows)
     row(*page, "Logging Level")->setValue(5);
     row(*page, "Audio Backend")->setValue(1);
     row(*page, "Max. updates per second")->setValue(7);
-    row(*page, "fR1 Min (Hz)")->setValue(900);
-    row(*page, "fR1 Max (Hz)")->setValue(300);
     page->OnOK();
     EXPECT_DOUBLE_EQ(options().fixedTimelineRangeSeconds, 150.0);
     EXPECT_TRUE(options().getWindowLayout().windowVisibility.isSet(Options::WindowVisibility::LayoutBit23));
     EXPECT_EQ(Logger::Log::getInstance().getThreshold(), 5);
     EXPECT_EQ(devices().audioApi, 1);
     EXPECT_EQ(options().levelMeterUpdateFreq, 7);
-    EXPECT_EQ(options().vowelChartF1Min, 300) << "a frequency pair is stored ordered";
-    EXPECT_EQ(options().vowelChartF1Max, 900);
 }
 
 TEST_F(AdvancedPageTest, NumberRowsKeepTheRecordsBoundsSoTheTreeShowsWhatIsStored)
@@ -269,7 +265,7 @@ TEST_F(AdvancedPageTest, AnApplyTellsTheViewsAndAnUnmodifiedPageWritesNothing)
     EXPECT_EQ(listener.changes, 1);
 }
 
-TEST_F(AdvancedPageTest, TheExpansionOutlivesThePageAndTheVowelChartScrollSelectsItsGroup)
+TEST_F(AdvancedPageTest, TheExpansionOutlivesThePageAndTheVowelChartStartCodeDoesNothing)
 {
     {
         auto page = makePage();
@@ -285,7 +281,7 @@ TEST_F(AdvancedPageTest, TheExpansionOutlivesThePageAndTheVowelChartScrollSelect
     EXPECT_EQ(page->tree()->currentItem(), nullptr);
     page->scrollToVowelChartOptions();
     settle();
-    ASSERT_NE(page->tree()->currentItem(), nullptr);
-    EXPECT_EQ(page->tree()->currentItem()->property(), page->tree()->vowelChartGroup());
+    EXPECT_EQ(page->tree()->vowelChartGroup(), nullptr);
+    EXPECT_EQ(page->tree()->currentItem(), nullptr) << "no group to go to";
 }
 } // namespace
