@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace
 {
 Options::VarnikGraphOptions& options()
@@ -130,6 +132,19 @@ void EggSettingsDialog::buildForm()
           tr("<b>Short-term Audio / EGG</b><br/>Display a short-term view of<br/>the Audio and EGG signal."),
           {&m_shortTermAudio, &m_shortTermAudioDerivative, &m_shortTermEGG, &m_shortTermDEGG},
           {tr("Audio"), tr("Audio Derivative"), tr("Electroglottograph (EGG)"), tr("EGG Derivative (dEGG)")});
+    const std::pair<QCheckBox*, const char*> panelBoxes[] = {
+        {m_CQHistoryButton, "m_CQHistoryButton"},
+        {m_eggHistoryCQ, "m_eggHistoryCQ"},
+        {m_eggHistoryDEGGMinMax, "m_eggHistoryDEGGMinMax"},
+        {m_eggHistoryWavegram, "m_eggHistoryWavegram"},
+        {m_eggHistoryDEGGWavegram, "m_eggHistoryDEGGWavegram"},
+        {m_shortTermAudioEggButton, "m_shortTermAudioEggButton"},
+        {m_shortTermAudio, "m_shortTermAudio"},
+        {m_shortTermAudioDerivative, "m_shortTermAudioDerivative"},
+        {m_shortTermEGG, "m_shortTermEGG"},
+        {m_shortTermDEGG, "m_shortTermDEGG"}};
+    for (const auto& named : panelBoxes)
+        named.first->setObjectName(QLatin1String(named.second));
     column->addLayout(panels);
     column->addStretch(1);
 
@@ -138,13 +153,17 @@ void EggSettingsDialog::buildForm()
     cqGrid->addWidget(new QLabel(tr("CQ Determination Method:"), cq), 0, 0);
     m_CQMethod_buttonGroup = new QButtonGroup(this);
     m_cqMethod_criterionLevel = new QRadioButton(tr("Criterion Level for Close and Open"), cq);
+    m_cqMethod_criterionLevel->setObjectName(QStringLiteral("m_cqMethod_criterionLevel"));
     m_cqMethod_dEGG_minMax = new QRadioButton(tr("Close: dEGG Max, Open: dEGG Min"), cq);
+    m_cqMethod_dEGG_minMax->setObjectName(QStringLiteral("m_cqMethod_dEGG_minMax"));
     m_cqMethod_dEGGmax_clMin = new QRadioButton(tr("Close: dEGG Max, Open: Criterion Level"), cq);
+    m_cqMethod_dEGGmax_clMin->setObjectName(QStringLiteral("m_cqMethod_dEGGmax_clMin"));
     cqGrid->addWidget(m_cqMethod_criterionLevel, 0, 1);
     cqGrid->addWidget(m_cqMethod_dEGG_minMax, 1, 1);
     cqGrid->addWidget(m_cqMethod_dEGGmax_clMin, 2, 1);
     cqGrid->addWidget(new QLabel(tr("Criterion Level:"), cq), 3, 0);
     m_criterionLevelWidget = new NumericEditWidget(cq);
+    m_criterionLevelWidget->setObjectName(QStringLiteral("m_criterionLevelWidget"));
     m_criterionLevelWidget->setToolTip(
         tr("<b>Criterion Level</b><br/>The Criterion Level (or CL) is an imaginary line that is drawn across the EGG "
            "signal.<br/>The parts of the signal above the CL line are counted as closed, and the parts below<br/>the "
@@ -157,15 +176,19 @@ void EggSettingsDialog::buildForm()
     auto* wavegramGrid = new QGridLayout(wavegrams);
     wavegramGrid->addWidget(new QLabel(tr("EGG Wavegram Colormap:"), wavegrams), 0, 0);
     m_eggWavegramColormap = new ColorSchemeCombo(wavegrams);
+    m_eggWavegramColormap->setObjectName(QStringLiteral("m_eggWavegramColormap"));
     wavegramGrid->addWidget(m_eggWavegramColormap, 0, 1);
     wavegramGrid->addWidget(new QLabel(tr("dEGG Wavegram Colormap:"), wavegrams), 1, 0);
     m_dEggWavegramColormap = new ColorSchemeCombo(wavegrams);
+    m_dEggWavegramColormap->setObjectName(QStringLiteral("m_dEggWavegramColormap"));
     wavegramGrid->addWidget(m_dEggWavegramColormap, 1, 1);
     column->addWidget(wavegrams);
     m_displayPolarityGroup = new QGroupBox(tr("Display Polarity"), this);
     auto* polarity = new QVBoxLayout(m_displayPolarityGroup);
     m_invertAudioDisplayPolarity = new QCheckBox(tr("invert audio polarity for display"), m_displayPolarityGroup);
+    m_invertAudioDisplayPolarity->setObjectName(QStringLiteral("m_invertAudioDisplayPolarity"));
     m_invertEGGDisplayPolarity = new QCheckBox(tr("invert EGG polarity for display"), m_displayPolarityGroup);
+    m_invertEGGDisplayPolarity->setObjectName(QStringLiteral("m_invertEGGDisplayPolarity"));
     polarity->addWidget(m_invertAudioDisplayPolarity);
     polarity->addWidget(m_invertEGGDisplayPolarity);
     column->addWidget(m_displayPolarityGroup);

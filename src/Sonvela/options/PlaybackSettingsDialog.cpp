@@ -122,7 +122,9 @@ void PlaybackSettingsDialog::buildForm()
     m_midiOutInstrument->setObjectName(QStringLiteral("m_midiOutInstrument"));
     m_midiOutInstrument->setToolTip(tr("Select the instrument used by the Piano Keyboard."));
     m_midiOutInstrument->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    upper->addWidget(new QLabel(tr("Piano Instrument:"), group), 0, 0);
+    auto* label2 = new QLabel(tr("Piano Instrument:"), group);
+    label2->setObjectName(QStringLiteral("label_2"));
+    upper->addWidget(label2, 0, 0);
     upper->addWidget(m_midiOutInstrument, 0, 1);
 
     m_overtoneInstrument = new MidiInstrumentCombo(group);
@@ -132,19 +134,24 @@ void PlaybackSettingsDialog::buildForm()
            "the Sine Wave Generator (the first entry in the list)."));
     m_overtoneInstrument->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_overtoneInstrumentLabel = new QLabel(tr("Rovarezi Instrument:"), group);
+    m_overtoneInstrumentLabel->setObjectName(QStringLiteral("m_overtoneInstrumentLabel"));
     upper->addWidget(m_overtoneInstrumentLabel, 1, 0);
     upper->addWidget(m_overtoneInstrument, 1, 1);
 
     m_midiVolume = new SVSlider(group);
     m_midiVolume->setObjectName(QStringLiteral("m_midiVolume"));
     m_midiVolume->setOrientation(Qt::Horizontal);
-    upper->addWidget(new QLabel(tr("Tone Generator Volume:"), group), 3, 0);
+    auto* label4 = new QLabel(tr("Tone Generator Volume:"), group);
+    label4->setObjectName(QStringLiteral("label_4"));
+    upper->addWidget(label4, 3, 0);
     upper->addWidget(m_midiVolume, 3, 1);
 
     m_masterVolume = new SVSlider(group);
     m_masterVolume->setObjectName(QStringLiteral("m_masterVolume"));
     m_masterVolume->setOrientation(Qt::Horizontal);
-    upper->addWidget(new QLabel(tr("Master Volume:"), group), 4, 0);
+    auto* label5 = new QLabel(tr("Master Volume:"), group);
+    label5->setObjectName(QStringLiteral("label_5"));
+    upper->addWidget(label5, 4, 0);
     upper->addWidget(m_masterVolume, 4, 1);
 
     m_loopSelection = new QCheckBox(tr("Loop playback"), group);
@@ -173,6 +180,7 @@ void PlaybackSettingsDialog::buildForm()
     m_waveOutputDevice->setToolTip(
         tr("Select the wave device for playing back your recordings and for the Sine Wave Generator."));
     m_waveOutputDeviceLabel = new QLabel(tr("Wave Output Device:"), frame);
+    m_waveOutputDeviceLabel->setObjectName(QStringLiteral("m_waveOutputDeviceLabel"));
     m_testWaveOutputButton = new CircularButton(frame);
     m_testWaveOutputButton->setObjectName(QStringLiteral("m_testWaveOutputButton"));
     m_testWaveOutputButton->setIcon(previewIcon);
@@ -193,14 +201,18 @@ void PlaybackSettingsDialog::buildForm()
     m_testMidiOutputButton->setIcon(previewIcon);
     m_testMidiOutputButton->setText(QStringLiteral("..."));
     m_testMidiOutputButton->setToolTip(tr("Test MIDI Playback"));
-    lower->addWidget(new QLabel(tr("MIDI Output Device:"), frame), 3, 0);
+    auto* label7 = new QLabel(tr("MIDI Output Device:"), frame);
+    label7->setObjectName(QStringLiteral("label_7"));
+    lower->addWidget(label7, 3, 0);
     lower->addWidget(m_midiOutputDevice, 3, 1);
     lower->addWidget(m_testMidiOutputButton, 3, 2);
 
     m_midiInputDevice = new QComboBox(frame);
     m_midiInputDevice->setObjectName(QStringLiteral("m_midiInputDevice"));
     m_midiInputDevice->setToolTip(tr("Select an external MIDI keyboard for driving the piano keys."));
-    lower->addWidget(new QLabel(tr("MIDI Input Device:"), frame), 4, 0);
+    auto* label8 = new QLabel(tr("MIDI Input Device:"), frame);
+    label8->setObjectName(QStringLiteral("label_8"));
+    lower->addWidget(label8, 4, 0);
     lower->addWidget(m_midiInputDevice, 4, 1);
 
     setTabOrder(m_midiOutInstrument, m_overtoneInstrument);

@@ -94,6 +94,7 @@ void VibratoSettingsDialog::buildForm()
     m_vibratoViewFrame->setLineWidth(1);
     auto* frameGrid = new QGridLayout(m_vibratoViewFrame);
     m_displayVibratoView = new QCheckBox(tr("Vibrato view"), m_vibratoViewFrame);
+    m_displayVibratoView->setObjectName(QStringLiteral("m_displayVibratoView"));
     m_displayVibratoView->setToolTip(tr("<b>Vibrato view</b><br/>Display the vibrato view, which may contain the "
                                         "vibrato rate and/or extent."));
     frameGrid->addWidget(m_displayVibratoView, 0, 0, 1, 4);
@@ -105,13 +106,21 @@ void VibratoSettingsDialog::buildForm()
         return button;
     };
     m_showRate = new QCheckBox(tr("Rate"), m_vibratoViewFrame);
+    m_showRate->setObjectName(QStringLiteral("m_showRate"));
     m_vibratoRateColor = swatch(m_vibratoViewFrame);
+    m_vibratoRateColor->setObjectName(QStringLiteral("m_vibratoRateColor"));
     m_rateFrom = new NumericEditWidget(m_vibratoViewFrame);
+    m_rateFrom->setObjectName(QStringLiteral("m_rateFrom"));
     m_rateTo = new NumericEditWidget(m_vibratoViewFrame);
+    m_rateTo->setObjectName(QStringLiteral("m_rateTo"));
     m_showExtent = new QCheckBox(tr("Extent"), m_vibratoViewFrame);
+    m_showExtent->setObjectName(QStringLiteral("m_showExtent"));
     m_vibratoExtentColor = swatch(m_vibratoViewFrame);
+    m_vibratoExtentColor->setObjectName(QStringLiteral("m_vibratoExtentColor"));
     m_extentFrom = new NumericEditWidget(m_vibratoViewFrame);
+    m_extentFrom->setObjectName(QStringLiteral("m_extentFrom"));
     m_extentTo = new NumericEditWidget(m_vibratoViewFrame);
+    m_extentTo->setObjectName(QStringLiteral("m_extentTo"));
     frameGrid->addWidget(m_showRate, 2, 0);
     frameGrid->addWidget(m_vibratoRateColor, 2, 1);
     frameGrid->addWidget(m_rateFrom, 2, 2);
@@ -124,10 +133,15 @@ void VibratoSettingsDialog::buildForm()
 
     auto* overlays = new QGridLayout;
     m_showMeanPitch = new QCheckBox(tr("Show mean pitch"), this);
+    m_showMeanPitch->setObjectName(QStringLiteral("m_showMeanPitch"));
     m_meanPitchColor = swatch(this);
+    m_meanPitchColor->setObjectName(QStringLiteral("m_meanPitchColor"));
     m_showVibratoCycles = new QCheckBox(tr("Show individual cycles"), this);
+    m_showVibratoCycles->setObjectName(QStringLiteral("m_showVibratoCycles"));
     m_cyclesColor = swatch(this);
+    m_cyclesColor->setObjectName(QStringLiteral("m_cyclesColor"));
     m_extrapolateHalfCycles = new QCheckBox(tr("Extrapolate half cycles"), this);
+    m_extrapolateHalfCycles->setObjectName(QStringLiteral("m_extrapolateHalfCycles"));
     overlays->addWidget(m_showMeanPitch, 0, 0);
     overlays->addWidget(m_meanPitchColor, 0, 1);
     overlays->addWidget(m_showVibratoCycles, 1, 0);
@@ -137,7 +151,9 @@ void VibratoSettingsDialog::buildForm()
 
     auto* fields = new QGridLayout;
     m_meanInterval = new NumericEditWidget(this);
+    m_meanInterval->setObjectName(QStringLiteral("m_meanInterval"));
     m_peakThreshold = new NumericEditWidget(this);
+    m_peakThreshold->setObjectName(QStringLiteral("m_peakThreshold"));
     fields->addWidget(new QLabel(tr("Mean interval:"), this), 0, 0);
     fields->addWidget(m_meanInterval, 0, 1);
     fields->addWidget(new QLabel(tr("Peak threshold:"), this), 1, 0);
@@ -147,6 +163,7 @@ void VibratoSettingsDialog::buildForm()
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     m_defaultSettingsButton = new QPushButton(tr("Reset to defaults"), this);
+    m_defaultSettingsButton->setObjectName(QStringLiteral("m_defaultSettingsButton"));
     buttons->addWidget(m_defaultSettingsButton);
     column->addLayout(buttons);
     column->addStretch(1);

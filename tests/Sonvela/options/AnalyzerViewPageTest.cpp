@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using Options::AnalyzerDisplayType;
 
 namespace
@@ -274,3 +276,31 @@ TEST_F(AnalyzerViewPageTest, TheHiddenTabsLoadTheRecord)
     EXPECT_DOUBLE_EQ(options().getAnalyzerData().eggOptions.criterionLevel, 0.5);
 }
 } // namespace
+
+TEST_F(AnalyzerViewPageTest, TheVibratoAndEggFieldsCarryTheirNames)
+{
+    AnalyzerViewSettingsParent page(nullptr);
+    const struct
+    {
+        QWidget* tab;
+        std::vector<const char*> names;
+    } tabs[] = {
+        {page.m_vibratoSettings,
+         {"m_displayVibratoView", "m_showRate", "m_showExtent", "m_showMeanPitch", "m_showVibratoCycles",
+          "m_rateFrom", "m_rateTo", "m_extentFrom", "m_extentTo", "m_meanInterval", "m_peakThreshold",
+          "m_extrapolateHalfCycles", "m_vibratoRateColor", "m_vibratoExtentColor", "m_meanPitchColor",
+          "m_cyclesColor", "m_defaultSettingsButton"}},
+        {page.m_eggSettings,
+         {"m_CQHistoryButton", "m_eggHistoryCQ", "m_eggHistoryDEGGMinMax", "m_eggHistoryWavegram",
+          "m_eggHistoryDEGGWavegram", "m_shortTermAudioEggButton", "m_shortTermAudio", "m_shortTermAudioDerivative",
+          "m_shortTermEGG", "m_shortTermDEGG", "m_cqMethod_criterionLevel", "m_cqMethod_dEGG_minMax",
+          "m_cqMethod_dEGGmax_clMin", "m_criterionLevelWidget", "m_eggWavegramColormap", "m_dEggWavegramColormap",
+          "m_invertAudioDisplayPolarity", "m_invertEGGDisplayPolarity"}},
+    };
+    for (const auto& tab : tabs) {
+        ASSERT_NE(tab.tab, nullptr);
+        for (const char* name : tab.names)
+            EXPECT_NE(tab.tab->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+    }
+}
+

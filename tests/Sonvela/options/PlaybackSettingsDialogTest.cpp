@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -221,3 +223,19 @@ TEST_F(PlaybackPageTest, TestNoteSoundsWhileHeldAndStopsWhenThePageGoes)
     page.reset();
     EXPECT_GT(countStarting(h.device()->take(), "alloff"), 0);
 }
+
+TEST_F(PlaybackPageTest, TheLabelsCarryTheirNames)
+{
+    auto page = makePage();
+    const std::vector<std::pair<const char*, const char*>> labels = {
+        {"label_2", "Piano Instrument:"},         {"m_overtoneInstrumentLabel", "Rovarezi Instrument:"},
+        {"label_4", "Tone Generator Volume:"},    {"label_5", "Master Volume:"},
+        {"m_waveOutputDeviceLabel", "Wave Output Device:"}, {"label_7", "MIDI Output Device:"},
+        {"label_8", "MIDI Input Device:"}};
+    for (const auto& label : labels) {
+        const QLabel* shown = page->findChild<QLabel*>(QLatin1String(label.first));
+        ASSERT_NE(shown, nullptr) << label.first;
+        EXPECT_EQ(shown->text().trimmed(), QLatin1String(label.second)) << label.first;
+    }
+}
+
