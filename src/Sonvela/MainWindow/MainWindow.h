@@ -161,6 +161,7 @@ public:
     void createActions() override;
     void retranslateActions() override;
     void createMenuBar() override;
+    void popupMenusCreated() override;
     void createToolBars() override;
     void connectActions() override;
     void updateActions() override;

@@ -224,7 +224,15 @@ void MainWindow::createMenuBar()
     removeFrom(m_helpMenu, removedFromHelp, int(std::size(removedFromHelp)));
     updateRecentFileActions();
     removeFrom(m_filtersMenu, removedFromFilters, int(std::size(removedFromFilters)));
-    removeFrom(popupMenu(9), removedFromAmplitudeRuler, int(std::size(removedFromAmplitudeRuler)));
+}
+
+void MainWindow::popupMenusCreated()
+{
+    // After every build of the context menus, also the one that switching
+    // their titles makes: the amplitude ruler offers no new or deleted rulers.
+    if (QMenu* amplitudeRuler = popupMenu(9))
+        for (int command : removedFromAmplitudeRuler)
+            amplitudeRuler->removeAction(actionForCommand(command));
 }
 
 void MainWindow::retranslateActions()

@@ -867,6 +867,21 @@ TEST_F(MainWindowTest, ContextMenuTitleOnlyWhenSwitchedOn)
         }
     }
 }
+TEST_F(MainWindowTest, TheAmplitudeRulerMenuLacksNewAndDeleteRulerAfterEveryBuild)
+{
+    makeWindow();
+    for (const bool titles : {false, true, false}) {
+        // Switching the titles builds the context menus anew.
+        options().showContextMenuTitles = titles;
+        window->createPopupMenus();
+        QMenu* menu = window->popupMenu(9);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->actions().isEmpty()) << titles;
+        for (int command : {ID_AMPLITUDESCALE_NEWRULER, ID_AMPLITUDESCALE_DELETERULER})
+            EXPECT_FALSE(menu->actions().contains(window->actionForCommand(command))) << titles << " " << command;
+    }
+}
+
 // A long edit shows its progress over the active file only; the window is
 // the progress window's parent and the window goes when closed.
 TEST_F(MainWindowTest, EditProgressNeedsAnActiveFile)
