@@ -255,7 +255,8 @@ void CVarnikGraphApp::writeSampleFiles()
         QDir().mkpath(folder);
         sampleFilesOk = copyFolder(shipped, folder, false);
     } else {
-        SampleFileGenerator generator(folder.toStdString());
+        // As the copy above: files already there stay as they are.
+        SampleFileGenerator generator(folder.toStdString(), true);
         sampleFilesOk = generator.writtenCount() == static_cast<int>(SampleFileGenerator::sampleFileNames().size());
     }
     if (!sampleFilesOk)
@@ -273,7 +274,7 @@ void CVarnikGraphApp::openSampleFiles()
     if (QFileInfo(shipped).isDir())
         copyFolder(QFileInfo(shipped).absoluteFilePath(), target, false);
     else
-        SampleFileGenerator generator(target.toStdString());
+        SampleFileGenerator generator(target.toStdString(), true); // the user's changes stay
     const QFileDevice::Permissions readOnly =
         QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     for (const QFileInfo& entry : QDir(target).entryInfoList(QDir::Files))

@@ -28,7 +28,7 @@ const std::vector<std::string>& SampleFileGenerator::sampleFileNames()
     return names;
 }
 
-SampleFileGenerator::SampleFileGenerator(const std::string& folderUtf8)
+SampleFileGenerator::SampleFileGenerator(const std::string& folderUtf8, bool keepExisting)
 {
     const std::vector<std::string>& names = sampleFileNames();
     const std::string folder = withTrailingSlash(folderUtf8);
@@ -39,10 +39,13 @@ SampleFileGenerator::SampleFileGenerator(const std::string& folderUtf8)
     userConverter.rebuildTables();
 
     const FrequencyConverter& standard = standardFrequencyConverter();
-    written += writeClickTrack(folder + names[0], 0.01, 30) ? 1 : 0;
-    written += writeClickTrack(folder + names[1], 0.02, 30) ? 1 : 0;
-    written += writeCrossingFrequencies(folder + names[2], 44100, 60, standard.nearestNoteFrequency(440),
-                                        standard.nearestNoteFrequency(415), standard.nearestNoteFrequency(466))
+    auto kept = [&](const std::string& name) { return keepExisting && QFileInfo::exists(QString::fromStdString(folder + name)); };
+    written += kept(names[0]) || writeClickTrack(folder + names[0], 0.01, 30) ? 1 : 0;
+    written += kept(names[1]) || writeClickTrack(folder + names[1], 0.02, 30) ? 1 : 0;
+    written += kept(names[2])
+                       || writeCrossingFrequencies(folder + names[2], 44100, 60, standard.nearestNoteFrequency(440),
+                                                   standard.nearestNoteFrequency(415),
+                                                   standard.nearestNoteFrequency(466))
                    ? 1
                    : 0;
 }

@@ -16,10 +16,12 @@ public:
     // The file names in writing order, built once.
     static const std::vector<std::string>& sampleFileNames();
 
-    // folderUtf8 need not end with '/'; missing folders are created.
-    explicit SampleFileGenerator(const std::string& folderUtf8);
+    // folderUtf8 need not end with '/'; missing folders are created. With
+    // keepExisting a file already in the folder (perhaps changed by the user)
+    // is left as it is and counts as written.
+    explicit SampleFileGenerator(const std::string& folderUtf8, bool keepExisting = false);
 
-    // Number of the three files that were written.
+    // Number of the three files that were written (or kept).
     int writtenCount() const { return written; }
 
     // Mono click track at 44100 Hz: a click every quarter second, the first

@@ -9,6 +9,8 @@
 #include "foundation/StringTableQt.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
@@ -45,6 +47,33 @@ TEST(ApplicationServicesTest, DataFolderAndLogFollowTheApplicationDataLocation)
     EXPECT_EQ(app().getUserSettingsPath(), location + "/UserSettings.sv");
     EXPECT_TRUE(QFileInfo(app().getLogFilePath()).isFile());
     EXPECT_EQ(app().loadString(7), "CVarnikGraphApp::loadString not yet ported");
+}
+
+TEST(ApplicationServicesTest, OpeningTheSampleFilesAgainKeepsAFileTheUserChanged)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Sample_Files/";
+    app().openSampleFiles();
+    QDir samples(folder);
+    const QStringList files = samples.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 3) << folder.toStdString();
+    const QString changed = samples.filePath(files.first());
+    EXPECT_FALSE(QFileInfo(changed).permissions() & QFileDevice::WriteOwner) << "handed out read-only";
+    ASSERT_TRUE(QFile::setPermissions(changed, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    {
+        QFile file(changed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("the user's own edit");
+    }
+    const QString removed = samples.filePath(files.last());
+    ASSERT_TRUE(QFile::setPermissions(removed, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::remove(removed));
+
+    app().openSampleFiles();
+    QFile file(changed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the user's own edit"));
+    EXPECT_TRUE(QFileInfo(removed).isFile()) << "a missing file comes back";
+    EXPECT_GT(QFileInfo(removed).size(), 1000);
 }
 
 TEST(ApplicationServicesTest, OnlyPlainHelpPageNamesOpen)
