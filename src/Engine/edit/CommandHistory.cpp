@@ -41,19 +41,20 @@ bool CommandHistory::execute(std::unique_ptr<Command> owned, bool alreadyDone)
     Command* command = owned.get();
     commands.push_back(std::move(owned));
     position = count();
-    // limit >= 1, so the command just appended is never among the evicted.
+    Logger::logf(Logger::Message, "Executing command: %s %s", commandClassName(*command).c_str(),
+                 command->parameterText().c_str());
+    const bool done = !alreadyDone && command->execute();
+    if (!alreadyDone && !done) {
+        commands.pop_back();
+        position = count();
+        return false;
+    }
+    // Only a command that stays evicts: a failed or cancelled one must not
+    // cost the oldest step of a full history. limit >= 1, so the command
+    // just appended is never among the evicted.
     while (limit < position) {
         --position;
         commands.pop_front();
-    }
-    Logger::logf(Logger::Message, "Executing command: %s %s", commandClassName(*command).c_str(),
-                 command->parameterText().c_str());
-    if (alreadyDone)
-        return false;
-    const bool done = command->execute();
-    if (!done) {
-        commands.pop_back();
-        position = count();
     }
     return done;
 }

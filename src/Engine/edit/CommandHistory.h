@@ -34,12 +34,12 @@ public:
     CommandHistory(const CommandHistory&) = delete;
     CommandHistory& operator=(const CommandHistory&) = delete;
 
-    // Takes the command over, drops the redo part, appends it and evicts the
-    // oldest commands beyond the limit, logs it; then runs it unless
-    // `alreadyDone` says the change is in effect already (the answer is then
-    // false and the command is kept). A failed run takes the command out
-    // again. Answers what Command::execute answered. A null command is
-    // ignored (false).
+    // Takes the command over, drops the redo part, appends it, logs it; then
+    // runs it unless `alreadyDone` says the change is in effect already (the
+    // answer is then false and the command is kept). A failed run takes the
+    // command out again and evicts nothing; a kept command evicts the oldest
+    // commands beyond the limit. Answers what Command::execute answered. A
+    // null command is ignored (false).
     bool execute(std::unique_ptr<Command> command, bool alreadyDone = false);
     bool execute(Command* command, bool alreadyDone = false);
     void undo();

@@ -125,7 +125,8 @@ TEST(CommandHistoryTest, LimitEvictsTheOldest)
         history.execute(std::make_unique<TestCommand>(journal, name));
     EXPECT_EQ(history.getPosition(), 3);
     EXPECT_EQ(history.count(), 3);
-    EXPECT_EQ(journal.joined(), "+a +b +c ~a +d ");
+    // The oldest goes once the new one has run.
+    EXPECT_EQ(journal.joined(), "+a +b +c +d ~a ");
     EXPECT_EQ(undoList(history), (Texts{"d", "c", "b"}));
 
     // A lowered limit takes effect at the next execute.
@@ -143,9 +144,9 @@ TEST(CommandHistoryTest, LimitBelowOneKeepsAndRunsTheNewCommand)
         EXPECT_EQ(history.getLimit(), 1);
         EXPECT_TRUE(history.execute(std::make_unique<TestCommand>(journal, "a")));
         EXPECT_TRUE(history.execute(std::make_unique<TestCommand>(journal, "b")));
-        EXPECT_EQ(journal.joined(), "+a ~a +b ");
+        EXPECT_EQ(journal.joined(), "+a +b ~a ");
         history.undo();
-        EXPECT_EQ(journal.joined(), "+a ~a +b -b ");
+        EXPECT_EQ(journal.joined(), "+a +b ~a -b ");
         history.setLimit(0);
         EXPECT_EQ(history.getLimit(), 1);
     }
@@ -190,6 +191,21 @@ TEST(CommandHistoryTest, FailedFirstRunNeverEntersTheHistory)
     EXPECT_EQ(history.count(), 1);
     EXPECT_EQ(history.getPosition(), 1);
     EXPECT_EQ(journal.joined(), "+a ~bad ");
+}
+
+TEST(CommandHistoryTest, AFailedCommandInAFullHistoryCostsNoStep)
+{
+    // A cancelled Generate, for one, with the history at its limit.
+    Journal journal;
+    CommandHistory history(3);
+    for (const char* name : {"a", "b", "c"})
+        history.execute(std::make_unique<TestCommand>(journal, name));
+    auto cancelled = std::make_unique<TestCommand>(journal, "generate");
+    cancelled->failOnRun = 1;
+    EXPECT_FALSE(history.execute(std::move(cancelled)));
+    EXPECT_EQ(history.count(), 3);
+    EXPECT_EQ(undoList(history), (Texts{"c", "b", "a"}));
+    EXPECT_EQ(journal.joined(), "+a +b +c ~generate ");
 }
 
 TEST(CommandHistoryTest, FailedRedoDeletesItAndEverythingAfter)
