@@ -207,6 +207,9 @@ ToneGeneratorDialogBase::ToneGeneratorDialogBase(QWidget* parent, AppEngine& eng
     manager = toneGeneratorSchemes;
     manager.setCurrent(toneGeneratorSchemes.currentName);
     headingText = tr("Saved Profiles");
+    // "Saved Profiles" or a category chosen: the row below, and when that is
+    // a category again, the current preset applied anew (not the first one).
+    headingStepsOnce = true;
     fillSchemeList(false);
     {
         const bool blocked = schemeListCombo->blockSignals(true);

@@ -408,6 +408,52 @@ TEST_F(ToneGeneratorDialogTest, PresetPanelAppliesSavesAndAsksAboutResonances)
     EXPECT_EQ(set().numHarmonics, 5);
 }
 
+TEST_F(ToneGeneratorDialogTest, AChosenHeadingStepsOneRowAndReappliesTheCurrentPreset)
+{
+    ToneGeneratorSchemaManager presets;
+    ToneGeneratorOptions first;
+    first.numHarmonics = 2;
+    first.category = "Alpha";
+    std::string name = "First";
+    presets.addScheme(name, first, true);
+    ToneGeneratorOptions mine;
+    mine.numHarmonics = 3;
+    mine.category = "Beta";
+    name = "Mine";
+    presets.addScheme(name, mine, true);
+    toneGeneratorSchemes = presets;
+    toneGeneratorSchemes.setCurrent("Mine");
+    open();
+    QComboBox* combo = dialog->schemeListCombo;
+    const int mineRow = dialog->rowOfScheme("Mine");
+    ASSERT_GT(mineRow, 2);
+    combo->setCurrentIndex(mineRow);
+    dialog->OnCbnSelchangeScheme();
+    ASSERT_EQ(set().numHarmonics, 3);
+
+    // "Saved Profiles": the row below is the heading "Alpha", so "Mine"
+    // stays current and is applied again, not "First".
+    set().numHarmonics = 9;
+    combo->setCurrentIndex(0);
+    dialog->OnCbnSelchangeScheme();
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(dialog->manager.currentName, "Mine");
+    EXPECT_EQ(set().numHarmonics, 3);
+
+    // The heading "Beta": the row below is "Mine".
+    set().numHarmonics = 9;
+    combo->setCurrentIndex(mineRow - 1);
+    dialog->OnCbnSelchangeScheme();
+    EXPECT_EQ(combo->currentIndex(), mineRow);
+    EXPECT_EQ(set().numHarmonics, 3);
+
+    // The heading "Alpha": the row below is "First".
+    combo->setCurrentIndex(1);
+    dialog->OnCbnSelchangeScheme();
+    EXPECT_EQ(dialog->manager.currentName, "First");
+    EXPECT_EQ(set().numHarmonics, 2);
+}
+
 TEST_F(ToneGeneratorDialogTest, TransparencyAndDuration)
 {
     options().enableSoundGeneratorTransparency = false;

@@ -203,9 +203,14 @@ public:
     void OnCbnSelchangeScheme(bool force)
     {
         int row = combo ? combo->currentIndex() : -1;
-        // Heading rows are skipped forward to the next scheme row.
-        while (row >= 0 && row < combo->count() && combo->itemData(row, SchemeRowRoles::Heading).toBool())
+        // Heading rows are skipped forward to the next scheme row; with
+        // headingStepsOnce by one row only, and a heading there keeps the
+        // current scheme (its name is none), which a forced call loads again.
+        while (row >= 0 && row < combo->count() && combo->itemData(row, SchemeRowRoles::Heading).toBool()) {
             ++row;
+            if (headingStepsOnce)
+                break;
+        }
         if (row < 0 || row >= combo->count()) {
             selectNothing();
             return;
@@ -347,6 +352,9 @@ public:
     QWidget* saveButton = nullptr;
     QAbstractButton* readOnlyBox = nullptr;
     bool headingsSelectable = false;
+    // A chosen heading moves the selection one row down only (see
+    // OnCbnSelchangeScheme).
+    bool headingStepsOnce = false;
     bool showHidden = true;
     bool modified = true;
 
