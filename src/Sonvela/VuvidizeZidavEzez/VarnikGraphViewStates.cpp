@@ -226,24 +226,31 @@ bool VGVWaitState::mouseLeave()
     return false;
 }
 
+// A context-menu request goes to the child under the pointer in the child's
+// own coordinates, as every mouse event does: the child reads the menu kind,
+// the frame, the slider or ruler under the pointer from that position and
+// maps it to the screen through its own corner to open the menu there.
 bool VGVWaitState::filterEvent(QEvent* event)
 {
     QPoint at;
-    std::unique_ptr<QContextMenuEvent> made;
-    QContextMenuEvent* menuEvent = nullptr;
+    QPoint global;
+    QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse;
+    Qt::KeyboardModifiers modifiers;
     if (event->type() == QEvent::ContextMenu)
     {
-        menuEvent = static_cast<QContextMenuEvent*>(event);
-        at = menuEvent->pos();
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        at = request->pos();
+        global = request->globalPos();
+        reason = request->reason();
+        modifiers = request->modifiers();
     }
     else if (event->type() == QEvent::MouseButtonPress
              && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
     {
         const auto* press = static_cast<QMouseEvent*>(event);
         at = QPoint(qRound(press->localPos().x()), qRound(press->localPos().y()));
-        made = std::make_unique<QContextMenuEvent>(QContextMenuEvent::Mouse, at, press->globalPos(),
-                                                   press->modifiers());
-        menuEvent = made.get();
+        global = press->globalPos();
+        modifiers = press->modifiers();
     }
     else
         return false;
@@ -252,7 +259,9 @@ bool VGVWaitState::filterEvent(QEvent* event)
     OpenGLChildWindow* child = cell >= 0 && window->getPaneContainer() ? window->childInCell(cell) : nullptr;
     if (!child)
         return false;
-    return QCoreApplication::sendEvent(child, menuEvent);
+    const QPoint corner = window->getPaneLayout().cell(cell).rect.topLeft();
+    QContextMenuEvent forwarded(reason, at - corner, global, modifiers);
+    return QCoreApplication::sendEvent(child, &forwarded);
 }
 
 // Resize state.

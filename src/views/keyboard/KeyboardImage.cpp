@@ -120,6 +120,10 @@ bool KeyboardImage::loadImages()
             picture.fill(backgroundColor());
             ok = false;
         }
+        // The "@2x" name makes Qt give the picture a device pixel ratio of 2,
+        // which would paint each octave at half its length into the strip;
+        // the renderer works in the pictures' own pixels.
+        picture.setDevicePixelRatio(1.0);
         sources[std::size_t(i)] = picture.convertToFormat(QImage::Format_RGB888);
     }
     sourceOrientation = orientation;
@@ -161,6 +165,7 @@ void KeyboardImage::render(int width, int height, double ratio)
             const QImage& octave = sources[std::size_t(i)];
             QImage tiled(isVertical() ? keyPixels : octavePixels * octaves,
                          isVertical() ? octavePixels * octaves : keyPixels, QImage::Format_RGB888);
+            tiled.fill(backgroundColor());
             QPainter p(&tiled);
             for (int o = 0; o < octaves; ++o)
             {

@@ -158,10 +158,11 @@ TEST_F(SplitterStatesTest, RightPressBecomesAContextMenuRequest)
     EventRecorder onPrimary;
     primary()->installEventFilter(&onPrimary);
     const QPoint at = centreOf(0);
+    const QPoint corner = window->getPaneLayout().cell(0).rect.topLeft();
     mouse(QEvent::MouseButtonPress, at.x(), at.y(), Qt::RightButton);
     ASSERT_EQ(onPrimary.seen.size(), 1u);
     EXPECT_EQ(onPrimary.seen[0].type, QEvent::ContextMenu);
-    EXPECT_EQ(onPrimary.seen[0].position, at) << "the request keeps pane coordinates";
+    EXPECT_EQ(onPrimary.seen[0].position, at - corner) << "the request comes in the child's coordinates";
     EXPECT_EQ(state(), VuvidizeZidavEzez::waitStateIndex);
 
     const QPoint grip = centreOf(23);

@@ -250,6 +250,63 @@ TEST_F(KeyboardImageTest, PressOutsideThenDragOntoAKeyStartsItsTone)
     EXPECT_FALSE(v.isMouseDown());
 }
 
+// What the user sees: along a logarithmic axis every white key is light at
+// the pixel of its centre, every black key dark at its own, and A of every
+// octave sits at the pixel of its pitch; nothing between C0 and B9 shows the
+// background. Both orientations, at a zoom other than the pictures' own.
+TEST_F(KeyboardImageTest, KeysSitAtTheirNotesOnALogarithmicAxis)
+{
+    struct Case
+    {
+        bool vertical;
+        int start, length, pixels;
+    } cases[] = {{false, 30, 2000, 2100}, {true, 40, 1700, 1800}};
+    const int across = 200;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.vertical ? "vertical" : "horizontal");
+        stripAxis(c.start, c.length, c.pixels, c.vertical);
+        KeyboardView& v = c.vertical ? make(across, c.pixels) : make(c.pixels, across);
+        const QImage picture = v.image();
+        const LinLogConverter& a = session->getFrequencyScale(0);
+        const FrequencyConverter& notes = frequencyConverter();
+        // The pixel of grid position p on the axis, as the image shows it.
+        auto at = [&](double along, int acrossPixel) {
+            const int x = c.vertical ? acrossPixel : int(std::floor(along));
+            const int y = c.vertical ? picture.height() - 1 - int(std::floor(along)) : acrossPixel;
+            return qGray(picture.pixel(x, y));
+        };
+        const int whiteRow = int(across * 0.75); // below the black keys, above the labels
+        const int blackRow = int(across * 0.3);
+        for (int note = 0; note < 120; ++note)
+        {
+            SCOPED_TRACE(note);
+            const int s = note % 12;
+            const bool black = s == 1 || s == 3 || s == 6 || s == 8 || s == 10;
+            const int g = Keyboard::keyGridPosition(note);
+            const double centre = notes.gridToPixelExact(g + (black ? 1 : 2), a);
+            if (black)
+                EXPECT_LT(at(centre, blackRow), 90);
+            else
+                EXPECT_GT(at(centre, whiteRow), 150);
+            if (s == 9)
+            {
+                const double pitch = notes.getC0Frequency() * std::pow(2.0, 0.75 + note / 12);
+                EXPECT_NEAR(a.valueToPixelExact(pitch), centre, 1.0);
+            }
+        }
+        // No dark gap anywhere between C0 and B9 below the black keys.
+        const int from = int(std::ceil(notes.gridToPixelExact(Keyboard::keyGridPosition(0), a))) + 2;
+        const int to = int(notes.gridToPixelExact(Keyboard::keyGridPosition(119) + 4, a)) - 2;
+        int background = 0;
+        for (int p = from; p < to; ++p)
+            if (at(p, whiteRow) < 60)
+                ++background;
+        // Thin separators between keys only: at most two pixels per key.
+        EXPECT_LE(background, 2 * 70);
+    }
+}
+
 TEST_F(KeyboardImageTest, SaveImageReportsAFolderItCannotWrite)
 {
     const unsigned char pixels[12] = {};
