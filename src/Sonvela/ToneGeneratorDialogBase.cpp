@@ -5,6 +5,8 @@
 #include "QDateTimeEdit2.h"
 #include "ToneGeneratorDialog.h"
 #include "ToneGeneratorDialog2.h"
+#include "FileProgressDialog.h"
+#include "FileProgressEditScope.h"
 #include "options/OSXHelpButton.h"
 
 #include "commands/CommandIds.h"
@@ -342,7 +344,13 @@ bool ToneGeneratorDialogBase::generateIntoFile()
             return false;
         SoundGenerator generator;
         generator.setupForFile(*m_options, 0, session->getSampleRate());
-        session->insertGeneratedSound(&generator);
+        // Extreme sets (a very low fundamental with every overtone up to the
+        // maximum) take long: the window shows how far it got and lets the
+        // user stop; the scope closes it however the insert ends.
+        FileProgressEditScope progress(window(), tr("Generate Sound"));
+        if (onGenerateProgress && progress.dialog())
+            onGenerateProgress(*progress.dialog());
+        session->insertGeneratedSound(&generator, progress.listener());
         if (session->getFrameCount() <= before)
             return false;
     }

@@ -19,8 +19,10 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 
 class AppEngine;
+class FileProgressDialog;
 class ApplicationWindow;
 class FontStyleComboBox;
 class OSXHelpButton;
@@ -101,8 +103,14 @@ public:
     static bool generatedFrameCount(double duration, double secondsPerFrame, std::int64_t currentLength,
                                     std::int32_t& frames);
 
-    // Generate without the focus change; whether a sound was inserted.
+    // Generate without the focus change; whether a sound was inserted. The
+    // sound is rendered under a progress window with Cancel (shown once the
+    // work takes more than a second); a cancel inserts nothing and costs no
+    // undo step.
     bool generateIntoFile();
+    // Called with the progress window of each Generate before the work
+    // starts (tests drive the window through it).
+    std::function<void(FileProgressDialog&)> onGenerateProgress;
     void loadPages();
     void storePages();
 

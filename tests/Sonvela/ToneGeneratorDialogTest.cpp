@@ -7,6 +7,8 @@
 #include "RecordingPrompter.h"
 #include "Engine/generator/DftMagnitude.h"
 
+#include "FileProgressDialog.h"
+#include "FileProgressWorker.h"
 #include "QDateTimeEdit2.h"
 #include "ToneGeneratorDialog.h"
 #include "ToneGeneratorDialog2.h"
@@ -31,6 +33,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
+#include <QTest>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -552,6 +557,50 @@ TEST_F(ToneGeneratorDialogTest, GenerateAppendsOneUndoableSoundOfTheSet)
     session->undo();
     session->undo();
     EXPECT_EQ(session->getFrameCount(), before) << "undo removes both sounds";
+}
+
+TEST_F(ToneGeneratorDialogTest, GenerateShowsItsProgressAndCancelInsertsNothing)
+{
+    devices().setInputFormat(dialog_test::fileRate, 0, 0);
+    session = h->engine.prepareRecordingSession();
+    ASSERT_NE(session, nullptr);
+    open();
+    dialog->m_duration->setTime(QTime(0, 0, 20, 0));
+    CommandHistory* history = session->getCommandHistory();
+    const int before = session->getFrameCount();
+    const int steps = history->getPosition();
+
+    // A clock that runs 400 ms per look: the window appears at once, and the
+    // user presses Cancel on its first report.
+    QPointer<FileProgressDialog> shown;
+    QString caption;
+    bool visibleWhenReported = false;
+    dialog->onGenerateProgress = [&](FileProgressDialog& progress) {
+        shown = &progress;
+        double now = 0.0;
+        progress.worker()->setClock([now]() mutable { return now += 400.0; });
+        QObject::connect(progress.worker(), &FileProgressWorker::progressChanged, &progress, [&, p = &progress] {
+            caption = p->labelText();
+            visibleWhenReported = p->isVisible() && p->windowOpacity() > 0.5;
+            QTest::mouseClick(p->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+    };
+    EXPECT_FALSE(dialog->generateIntoFile());
+    EXPECT_TRUE(caption.contains("Generate Sound")) << caption.toStdString();
+    EXPECT_TRUE(visibleWhenReported);
+    EXPECT_EQ(session->getFrameCount(), before) << "nothing inserted";
+    EXPECT_EQ(history->getPosition(), steps) << "no undo step";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull()) << "the window goes with the work";
+
+    // Without a cancel the same window ends on its own and the sound is in.
+    dialog->onGenerateProgress = [&](FileProgressDialog& progress) { shown = &progress; };
+    dialog->m_duration->setTime(QTime(0, 0, 1, 0));
+    EXPECT_TRUE(dialog->generateIntoFile());
+    EXPECT_EQ(session->getFrameCount(), before + 48000);
+    EXPECT_EQ(history->getPosition(), steps + 1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
 }
 
 TEST_F(ToneGeneratorDialogTest, FailedGenerateInsertsNothingAndRestoresTheChannelFormat)
