@@ -248,6 +248,7 @@ TEST(FrequencyConverter, CentsRoundTripAtSeveralConcertPitches)
 TEST(FrequencyConverter, FormatNoteAndCentsIgnoresTheLocaleAndBuffersSize)
 {
     ScopedProcessLocale comma(commaDecimalLocaleName());
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     const FrequencyConverter converter;
     char buffer[32];
     struct Case
@@ -350,6 +351,7 @@ TEST(FrequencyConverter, SettersIgnoreValuesOutOfRange)
 TEST(FrequencyConverter, XmlRoundTripIgnoresTheProcessLocale)
 {
     ScopedProcessLocale comma(commaDecimalLocaleName());
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     FrequencyConverter original = converterWith(0, 442.5);
     original.setUseSharpAccidental(false);
     std::string text;

@@ -293,6 +293,7 @@ TEST(LinLogConverter, NoteRowsAndSummaryUseTheProgramWideConverter)
 TEST(LinLogConverter, XmlRoundTripIgnoresTheProcessLocale)
 {
     ScopedProcessLocale comma(commaDecimalLocaleName());
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     LinLogConverter original = axis(1, 55.5, 8800.25, 100);
     std::string text;
     original.saveToString(text);

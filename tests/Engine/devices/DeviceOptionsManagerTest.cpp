@@ -111,6 +111,7 @@ TEST(DeviceOptionsManagerTest, RoundTripKeepsEverySettingAndTheDecimalPoint)
     std::string text;
     {
         ScopedProcessLocale comma(commaDecimalLocaleName());
+        REQUIRE_COMMA_DECIMAL_LOCALE(comma);
         text = elementText(written);
     }
     EXPECT_NE(text.find("playbackVolume=\"0.75\""), std::string::npos);
@@ -118,6 +119,7 @@ TEST(DeviceOptionsManagerTest, RoundTripKeepsEverySettingAndTheDecimalPoint)
     DeviceOptionsManager read;
     {
         ScopedProcessLocale comma(commaDecimalLocaleName());
+        REQUIRE_COMMA_DECIMAL_LOCALE(comma);
         ASSERT_TRUE(read.loadFromString(text.c_str()));
     }
     EXPECT_EQ(read.audioApi, 0);

@@ -139,6 +139,7 @@ TEST_F(ExportNames, FrameAndTimeSuffixes)
     EXPECT_EQ(options.makeFileName(context, false), folder + "take.xlsx");
 
     ScopedProcessLocale comma(commaDecimalLocaleName());
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     options.nameFormat = ExportDataOptions::TimeRangeSuffix;
     const int seconds[2] = {66150, 99225};
     EXPECT_EQ(options.getRangeSuffix(seconds, 44100), QStringLiteral("_1.500s-2.250s"));

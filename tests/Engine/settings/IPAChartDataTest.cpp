@@ -66,6 +66,7 @@ TEST(IPAChartDataTest, TextsAreAlwaysReplacedAndTranslated)
 TEST(IPAChartDataTest, FrequenciesKeepOneDecimalAndThePointInAnyLocale)
 {
     ScopedProcessLocale comma(commaDecimalLocaleName());
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     IPAChartData data;
     data.description = "Cardinal";
     data.isDefault = true;

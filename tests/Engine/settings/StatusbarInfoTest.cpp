@@ -27,6 +27,7 @@ TEST(StatusbarInfoTest, NewRecordHoldsNothing)
 TEST(StatusbarInfoTest, LevelAndFrequencyTexts)
 {
     ScopedProcessLocale comma(commaDecimalLocaleName());
+    REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     StatusbarInfo info;
     info.setLevel(12.34);
     EXPECT_EQ(info.levelText, "12.3 dB");

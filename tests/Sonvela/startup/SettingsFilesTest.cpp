@@ -292,6 +292,7 @@ TEST_F(SettingsFilesTest, NumbersAreWrittenWithAPointUnderACommaLocale)
     engine().getFrequencyAxisSettings().setRange(false, 10.0, 4000.0);
     {
         ScopedProcessLocale german(commaDecimalLocaleName());
+        REQUIRE_COMMA_DECIMAL_LOCALE(german);
         app().loadSettingsFiles();
     }
     EXPECT_DOUBLE_EQ(engine().getFrequencyAxisSettings().getRequiredMax(), 4321.25);

@@ -233,6 +233,7 @@ TEST_F(AxisPainterTest, HorizontalLabelsKeepClearOfTheEdgeAndTitle)
 TEST_F(AxisPainterTest, LabelsNearZeroReadZeroInTheCForm)
 {
     ScopedProcessLocale locale(commaDecimalLocaleName());
+    REQUIRE_COMMA_DECIMAL_LOCALE(locale);
     painter.kind = AxisPainter::Amplitude;
     RecordingPaintDevice device(100, 600);
     paintVertical(device, -0.2, 0.2, false, false);
