@@ -6,8 +6,13 @@
 
 bool speakerTest(DeviceOptionsManager* deviceOptions)
 {
+    return speakerTestWithFile(deviceOptions, getResourcePath("speakertest.ogg"));
+}
+
+bool speakerTestWithFile(DeviceOptionsManager* deviceOptions, const std::string& path)
+{
     SoundFilePlayer player(deviceOptions);
-    if (!player.open(getResourcePath("speakertest.ogg")))
+    if (!player.open(path))
     {
         Logger::logError("Could not locate speakertest file");
         return false;

@@ -11,7 +11,11 @@
 #include "engine/TransposingTonePlayer.h"
 #include "generator/WavePlayerAdapter.h"
 
+#include "support/ContinuousIntegration.h"
+
 #include <QFileInfo>
+
+#include <RtMidi.h>
 
 #include <gtest/gtest.h>
 
@@ -91,11 +95,19 @@ TEST(RealMidiPorts, InputPortFailsCleanlyWithoutAPort)
         port.close();
         GTEST_SKIP() << "no MIDI input client on this machine";
     }
+    // Without the ALSA sequencer RtMidi falls back to a client that reaches
+    // no MIDI system at all (JACK without a server): nothing to open here.
+    if (RtMidiClients::inputClient()->getCurrentApi() != RtMidi::LINUX_ALSA)
+        GTEST_SKIP() << "no ALSA sequencer (the MIDI input client is "
+                     << RtMidi::getApiName(RtMidiClients::inputClient()->getCurrentApi()) << ")";
+    // With the sequencer a port of our own can be made: the list then holds
+    // at least that one, and opening it must work.
+    RtMidiOut source(RtMidi::LINUX_ALSA, "Sonvela test source");
+    source.openVirtualPort("test source");
     const std::vector<std::string> names = RtMidiClients::inputPortNames();
+    ASSERT_FALSE(names.empty()) << "the list misses the port this test made";
     EXPECT_FALSE(port.open(static_cast<unsigned>(names.size()) + 5, "RtMidi Input", callback, &called));
     EXPECT_FALSE(port.isOpen());
-    if (names.empty())
-        GTEST_SKIP() << "no MIDI input port to open";
     EXPECT_TRUE(port.open(0, "RtMidi Input", callback, &called));
     port.close();
     EXPECT_FALSE(port.isOpen());
@@ -105,7 +117,7 @@ TEST(RealMidiPorts, InputPortFailsCleanlyWithoutAPort)
 TEST(RealMidiPorts, SoundfontSynthesizerIsTheOutputAndItsStreamTheTap)
 {
     if (!QFileInfo(testSoundFont).isFile())
-        GTEST_SKIP() << "no test soundfont at " << testSoundFont;
+        SONVELA_MISSING_PREREQUISITE("no test soundfont at " << testSoundFont << " (timgm6mb-soundfont)");
     const QString savedPath = FSMidiOutDevice::soundFontPath();
     FSMidiOutDevice::setSoundFontPath(testSoundFont);
     {

@@ -7,9 +7,9 @@
 #include "audio/SoundFile.h"
 #include "devices/DeviceOptionsManager.h"
 #include "devices/PlayerBase.h"
-#include "foundation/StandardLocations.h"
+#include "foundation/Log.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -99,10 +99,27 @@ TEST(SoundFilePlayer, AMissingFileGivesNoFormatAndPlaysNothing)
 
 TEST(SoundFilePlayer, SpeakerTestWithoutItsFileReportsThatNothingPlayed)
 {
-    if (QFileInfo::exists(QString::fromStdString(getResourcePath("speakertest.ogg"))))
-        GTEST_SKIP() << "the shipped file is present; playing it needs an output device";
+    QTemporaryDir dir;
+    const std::string logPath = dir.filePath("log.txt").toStdString();
+    const std::string notSound = dir.filePath("speakertest.ogg").toStdString();
+    {
+        QFile text(QString::fromStdString(notSound));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a sound file");
+    }
+    Logger::Log& log = Logger::Log::getInstance();
+    const std::string previousPath = log.getPath();
+    const int previousThreshold = log.getThreshold();
+    log.open(logPath.c_str(), Logger::Error, true);
+
     DeviceOptionsManager options(false);
-    EXPECT_FALSE(speakerTest(&options));
+    EXPECT_FALSE(speakerTestWithFile(&options, dir.filePath("missing.ogg").toStdString())) << "a missing file";
+    EXPECT_FALSE(speakerTestWithFile(&options, notSound)) << "a file that is no sound";
+    log.open(previousPath.c_str(), previousThreshold, false);
+
+    QFile written(QString::fromStdString(logPath));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("Could not locate speakertest file"));
 }
 
 TEST(SoundFilePlayer, TheWaitForTheEndIsBoundedByTheFileLength)

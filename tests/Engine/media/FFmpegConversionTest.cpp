@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/ContinuousIntegration.h"
+
 #include <gtest/gtest.h>
 
 #include <sndfile.h>
@@ -196,15 +198,15 @@ TEST(MediaProbe, AVideoWithoutSoundIsFoundInProbeOnlyMode)
 {
     const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
     if (ffmpeg.isEmpty())
-        GTEST_SKIP() << "no ffmpeg program to make the video fixture";
+        SONVELA_MISSING_PREREQUISITE("no ffmpeg program to make the video fixture");
     QTemporaryDir dir;
     const QString video = dir.filePath("picture only.mkv");
     QProcess make;
     make.start(ffmpeg, {"-nostdin", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
                         "testsrc=duration=1:size=64x48:rate=10", "-c:v", "ffv1", video});
     ASSERT_TRUE(make.waitForFinished(60000));
-    if (make.exitCode() != 0)
-        GTEST_SKIP() << "ffmpeg could not make the fixture";
+    ASSERT_EQ(make.exitCode(), 0) << "ffmpeg could not make the fixture: "
+                                  << make.readAllStandardError().toStdString();
     bool hasVideo = false;
     double duration = 0.0;
     EXPECT_TRUE(convertAudioFileWithFFmpeg(video.toStdString(), std::string(), nullptr, &hasVideo, &duration, true));
@@ -216,7 +218,7 @@ TEST(FFmpegConversion, TheRealProgramConvertsToWav)
 {
     const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
     if (ffmpeg.isEmpty())
-        GTEST_SKIP() << "no ffmpeg program";
+        SONVELA_MISSING_PREREQUISITE("no ffmpeg program");
     ConverterProgram program(ffmpeg);
     QTemporaryDir dir;
     const std::string source = dir.filePath("sound.aiff").toStdString();

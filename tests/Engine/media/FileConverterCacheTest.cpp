@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/ContinuousIntegration.h"
+
 #include <gtest/gtest.h>
 
 #include <sndfile.h>
@@ -251,14 +253,14 @@ TEST(FileConverterCache, ACancelledConversionLeavesNothingAndAVideoWithoutSoundS
 
     const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
     if (ffmpeg.isEmpty())
-        GTEST_SKIP() << "no ffmpeg program to make the video fixture";
+        SONVELA_MISSING_PREREQUISITE("no ffmpeg program to make the video fixture");
     const QString video = f.dir.filePath("silent film.mkv");
     QProcess make;
     make.start(ffmpeg, {"-nostdin", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
                         "testsrc=duration=1:size=64x48:rate=10", "-c:v", "ffv1", video});
     ASSERT_TRUE(make.waitForFinished(60000));
-    if (make.exitCode() != 0)
-        GTEST_SKIP() << "ffmpeg could not make the fixture";
+    ASSERT_EQ(make.exitCode(), 0) << "ffmpeg could not make the fixture: "
+                                  << make.readAllStandardError().toStdString();
     const QString failing = writeScript(f.dir, "failing", "exit 1\n");
     ConverterProgram program(failing);
     std::string out;

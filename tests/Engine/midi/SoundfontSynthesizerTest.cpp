@@ -5,6 +5,7 @@
 #include "dsp/AlignedBuffer.h"
 #include "dsp/RealFft.h"
 #include "foundation/Log.h"
+#include "support/ContinuousIntegration.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -123,10 +124,9 @@ double centsBetween(double f, double reference)
     return 1200.0 * std::log2(f / reference);
 }
 
-void requireSoundFont()
+bool soundFontInstalled()
 {
-    if (!QFileInfo::exists(QString::fromUtf8(testSoundFont)))
-        GTEST_SKIP() << "no test sound font at " << testSoundFont;
+    return QFileInfo::exists(QString::fromUtf8(testSoundFont));
 }
 }
 
@@ -219,7 +219,8 @@ TEST(FSMidiOutDevice, FailedLoadStartsNoStreamAndFreesTheSynthesizer)
 
 TEST(FSMidiOutDevice, RendersANoteAtItsPitchAndBendsItToTheCent)
 {
-    requireSoundFont();
+    if (!soundFontInstalled())
+        SONVELA_MISSING_PREREQUISITE("no test sound font at " << testSoundFont << " (timgm6mb-soundfont)");
     FSMidiOutDevice::setSoundFontPath(QString::fromUtf8(testSoundFont));
     DeviceUnderTest made = makeDevice();
     made.device->open(1);
@@ -279,7 +280,8 @@ TEST(FSMidiOutDevice, RendersANoteAtItsPitchAndBendsItToTheCent)
 
 TEST(FSMidiOutDevice, NotesAbove127AreIgnoredAndTheListenerGoesToThePlayer)
 {
-    requireSoundFont();
+    if (!soundFontInstalled())
+        SONVELA_MISSING_PREREQUISITE("no test sound font at " << testSoundFont << " (timgm6mb-soundfont)");
     FSMidiOutDevice::setSoundFontPath(QString::fromUtf8(testSoundFont));
     DeviceUnderTest made = makeDevice();
     made.device->open(1);

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "support/SoundServer.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -344,7 +346,10 @@ TEST(AlsaInputMixer, OpensWhatThisMachineHasAndNeverCrashesWithoutIt)
     {
         EXPECT_EQ(control->getVolume(), 0);
         control->setVolume(40);
-        GTEST_SKIP() << "no ALSA mixer with a capture control on this machine";
+        // Where a sound server runs, "default" is its mixer (the ALSA PulseAudio
+        // plugin), which has a capture control: not opening it is a failure.
+        ASSERT_FALSE(test_audio::soundServerExists()) << "a sound server runs, but its mixer did not open";
+        SONVELA_REQUIRE_SOUND_SERVER();
     }
     const int before = control->getVolume();
     EXPECT_GE(before, 0);
