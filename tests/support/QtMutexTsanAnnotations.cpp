@@ -8,13 +8,21 @@
 // again inside Qt, so it is announced the same way.
 //
 // A QThread reports its end (isFinished, isRunning, wait) under a mutex
-// inside Qt as well. The worker's last step before it ends is an unlock of
-// its own mutex, so every unlock also releases one token, and an answer
-// "the thread has ended" acquires it. That orders more than the one thread
-// that ended, which can hide a race only in code that polls a thread's end.
+// inside Qt as well. So that everything a thread's run() did is ordered
+// before an answer "this thread has ended", the thread releases a sync
+// object of its own (its QThread's address) when it emits finished, on the
+// thread itself, right after run() has returned; the answer acquires that
+// object. Only the thread that ended is ordered, nothing else.
+//
+// After finished, Qt's own end of the thread wakes its waiters on a wait
+// condition inside the QThread's private data, which ~QThread destroys; the
+// order of the two is kept by that invisible mutex. The base destructor of
+// QThread (Qt's code only: our classes destroy their own members before it)
+// therefore runs with memory accesses ignored.
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QThread>
+#include <QVariant>
 #include <QWaitCondition>
 
 #include <sanitizer/tsan_interface.h>
@@ -23,6 +31,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+// In the runtime, not in its header: memory accesses of this thread ignored
+// (synchronisation still seen) until the matching end.
+extern "C" void __tsan_ignore_thread_begin();
+extern "C" void __tsan_ignore_thread_end();
 
 namespace
 {
@@ -43,16 +56,12 @@ unsigned creationFlags(const QMutex* mutex)
     return mutex->isRecursive() ? __tsan_mutex_write_reentrant : 0u;
 }
 
-char threadEndToken;
+const char* const endAnnouncedProperty = "sonvelaTsanEndAnnounced";
 
-void releaseThreadEnd()
+// The sync object a thread releases as it ends.
+void acquireThreadEnd(const QThread* thread)
 {
-    __tsan_release(&threadEndToken);
-}
-
-void acquireThreadEnd()
-{
-    __tsan_acquire(&threadEndToken);
+    __tsan_acquire(const_cast<QThread*>(thread));
 }
 
 void announceLocked(QMutex* mutex)
@@ -101,7 +110,6 @@ void QMutex::unlock() noexcept
     __tsan_mutex_pre_unlock(this, 0);
     qtUnlock(this);
     __tsan_mutex_post_unlock(this, 0);
-    releaseThreadEnd();
 }
 
 bool QWaitCondition::wait(QMutex* lockedMutex, QDeadlineTimer deadline)
@@ -129,7 +137,7 @@ bool QThread::isFinished() const
     static const auto qtIsFinished = qtFunction<bool (*)(const QThread*)>("_ZNK7QThread10isFinishedEv");
     const bool finished = qtIsFinished(this);
     if (finished)
-        acquireThreadEnd();
+        acquireThreadEnd(this);
     return finished;
 }
 
@@ -138,7 +146,7 @@ bool QThread::isRunning() const
     static const auto qtIsRunning = qtFunction<bool (*)(const QThread*)>("_ZNK7QThread9isRunningEv");
     const bool running = qtIsRunning(this);
     if (!running)
-        acquireThreadEnd();
+        acquireThreadEnd(this);
     return running;
 }
 
@@ -147,7 +155,7 @@ bool QThread::wait(QDeadlineTimer deadline)
     static const auto qtWait = qtFunction<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
     const bool ended = qtWait(this, deadline);
     if (ended)
-        acquireThreadEnd();
+        acquireThreadEnd(this);
     return ended;
 }
 
@@ -156,6 +164,49 @@ bool QThread::wait(unsigned long time)
     static const auto qtWait = qtFunction<bool (*)(QThread*, unsigned long)>("_ZN7QThread4waitEm");
     const bool ended = qtWait(this, time);
     if (ended)
-        acquireThreadEnd();
+        acquireThreadEnd(this);
     return ended;
+}
+
+void QThread::start(Priority priority)
+{
+    static const auto qtStart = qtFunction<void (*)(QThread*, Priority)>("_ZN7QThread5startENS_8PriorityE");
+    if (!property(endAnnouncedProperty).toBool())
+    {
+        setProperty(endAnnouncedProperty, true);
+        // Runs on the thread itself, after run() has returned.
+        QObject::connect(
+            this, &QThread::finished, this, [this] { __tsan_release(this); }, Qt::DirectConnection);
+    }
+    qtStart(this, priority);
+}
+
+// QThread's destructor, base-object and complete-object forms, under their
+// own symbol names: a C++ definition of ~QThread here would destroy the
+// QObject base a second time after Qt's destructor has.
+void qthreadBaseDestructor(QThread* thread) __asm__("_ZN7QThreadD2Ev");
+void qthreadCompleteDestructor(QThread* thread) __asm__("_ZN7QThreadD1Ev");
+
+namespace
+{
+using QThreadDestructor = void (*)(QThread*);
+
+void destroyIgnoringAccesses(QThread* thread, QThreadDestructor destroy)
+{
+    __tsan_ignore_thread_begin();
+    destroy(thread);
+    __tsan_ignore_thread_end();
+}
+} // namespace
+
+void qthreadBaseDestructor(QThread* thread)
+{
+    static const auto destroy = qtFunction<QThreadDestructor>("_ZN7QThreadD2Ev");
+    destroyIgnoringAccesses(thread, destroy);
+}
+
+void qthreadCompleteDestructor(QThread* thread)
+{
+    static const auto destroy = qtFunction<QThreadDestructor>("_ZN7QThreadD1Ev");
+    destroyIgnoringAccesses(thread, destroy);
 }
