@@ -69,4 +69,9 @@ const EntryPoints& lame()
     return entryPoints;
 }
 
+void replaceEntryPoints(const EntryPoints& replacement)
+{
+    entryPoints = replacement;
+}
+
 } // namespace LameLibrary

@@ -33,5 +33,9 @@ struct EntryPoints
 bool loadLameLibrary();
 // Valid after loadLameLibrary answered true.
 const EntryPoints& lame();
+// Puts these entry points in place of the loaded ones (after a successful
+// loadLameLibrary), so that tests can hand the writer an encoder that fails.
+// No product code calls it.
+void replaceEntryPoints(const EntryPoints& replacement);
 
 } // namespace LameLibrary

@@ -3,6 +3,7 @@
 // leaves the previous one current with its changes undone, the busy counter
 // holds every tick, and the loop limit rolls the recording over.
 #include "EngineTestSupport.h"
+#include "FileWorkProbe.h"
 
 #include "audio/FileManager.h"
 #include "audio/PeakData.h"
@@ -21,6 +22,9 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using engine_test::CountingView;
 using engine_test::HeadlessEngine;
@@ -455,6 +459,56 @@ TEST(EngineStates, AFadeTailThatNeverEndsIsAbortedAfterTheWait)
     EXPECT_FALSE(h.player->isPlaying(true));
     EXPECT_TRUE(h.impl()->waitForFilePlayer(30));
     EXPECT_EQ(h.player->deadlocks, 0);
+}
+
+// A jump into another file during playback prepares that file (playback
+// files synced, format updated, policy chosen) before the playback lock is
+// taken, so the audio thread never waits for file work; under the lock the
+// prepared file is only swapped in.
+TEST(EngineStates, AJumpIntoAnotherFileDoesItsFileWorkOutsideThePlaybackLock)
+{
+    HeadlessEngine h(48000);
+    h.engine.record();
+    FileSession* first = h.engine.getActiveFileSession();
+    deliver(h, 0, 9600);
+    h.engine.record();
+    FileSession* second = h.engine.createFileSession(true, nullptr);
+    h.engine.record();
+    ASSERT_EQ(h.engine.getActiveFileSession(), second);
+    deliver(h, 0, 9600);
+    h.engine.record();
+
+    h.engine.activateFileSession(first);
+    h.impl()->startPlayback(0);
+    ASSERT_EQ(h.state(), h.stateAt(Index::PlaybackFileState));
+    struct Work
+    {
+        std::string what;
+        bool lockFree;
+    };
+    std::vector<Work> work;
+    QMutex& playbackLock = h.impl()->filePlaybackMutex;
+    engine_test::fileWorkProbe() = [&](const char* what) {
+        // The GUI thread alone takes the lock here (the silent player has no
+        // audio thread), so a failed try means this thread holds it.
+        const bool free = playbackLock.tryLock();
+        if (free)
+            playbackLock.unlock();
+        work.push_back({what, free});
+    };
+    h.engine.activateFileSession(second);
+    h.engine.setCursorFrame(100, false, true);
+    engine_test::fileWorkProbe() = nullptr;
+
+    EXPECT_EQ(h.impl()->getPlaybackState()->getSession(), second);
+    ASSERT_FALSE(work.empty()) << "the switch did no file work at all";
+    bool policyChosen = false;
+    for (const Work& w : work) {
+        EXPECT_TRUE(w.lockFree) << w.what << " ran under the playback lock";
+        policyChosen = policyChosen || w.what == "selectPlaybackPolicy";
+    }
+    EXPECT_TRUE(policyChosen);
+    h.engine.play(false);
 }
 
 TEST(EngineStates, AJumpIntoAFileOfAnotherFormatReopensTheStreamInThatFormat)

@@ -7,6 +7,7 @@
 
 #include "devices/DeviceInfo.h"
 #include "devices/MidiTonePlayer2.h"
+#include "devices/PortAudioSession.h"
 #include "devices/PianoMidiPlayer.h"
 #include "engine/AppEngineStates.h"
 #include "engine/DeviceChangeListener.h"
@@ -17,6 +18,8 @@
 #include "generator/ToneGeneratorRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace engine_midi_test;
 
@@ -125,6 +128,57 @@ TEST(EngineDevices, RescanRebuildsPlayersAndRecorderWhenTheInterfaceChanged)
     EXPECT_EQ(h.impl()->filePlayer->getPlayerMutex(), &h.impl()->filePlaybackMutex);
     EXPECT_EQ(h.dispatcher().groupPlayer(1), &h.devices().getFirstSineTones());
     EXPECT_EQ(log.count, 2);
+}
+
+// A forced rescan ends PortAudio and starts it again. MIDI input pauses
+// meanwhile (no note from its thread may open a tone output whose stream is
+// going away): the port is closed before PortAudio ends and opened again,
+// on the same port, once the devices are listed anew; a note then plays.
+TEST(EngineDevices, MidiInputPausesDuringTheRescanAndComesBackOnItsPort)
+{
+    struct WatchingHost : FakeAudioDeviceHost
+    {
+        int terminatePortAudio() override
+        {
+            inputOpenAtEnd.push_back(input && input->isOpen());
+            return FakeAudioDeviceHost::terminatePortAudio();
+        }
+        FakeMidiInput* input = nullptr;
+        std::vector<bool> inputOpenAtEnd;
+    } host;
+    host.addPortAudio("default", 8, 2, 2);
+    host.midiIn = {"Keyboard A", "Keyboard B"};
+    MidiEngine h;
+    h.options().setAudioApi(DeviceOptionsManager::PortAudioApi);
+    h.impl()->audioInterfaceInUse = DeviceOptionsManager::PortAudioApi;
+    // Lists the devices (and starts the PortAudio session a forced rescan ends).
+    h.options().rescanDevices(false);
+    ASSERT_TRUE(PortAudioSession::isInitialized());
+    ASSERT_EQ(h.options().getMidiInDevices().size(), 3u) << "no port, then the two keyboards";
+    h.options().selectMidiInDevice(2);
+    h.devices().openMidi(false);
+    ASSERT_NE(h.input, nullptr);
+    ASSERT_TRUE(h.input->isOpen());
+    host.input = h.input;
+    const int opens = h.input->opens;
+    const int closes = h.input->closes;
+    host.inputOpenAtEnd.clear();
+
+    h.engine.onDeviceListChanged();
+    ASSERT_EQ(host.inputOpenAtEnd.size(), 1u) << "a forced rescan ends PortAudio once";
+    EXPECT_FALSE(host.inputOpenAtEnd[0]) << "MIDI input still open while PortAudio ended";
+    EXPECT_EQ(h.input->closes, closes + 1);
+    EXPECT_EQ(h.input->opens, opens + 1);
+    EXPECT_TRUE(h.input->isOpen());
+    EXPECT_EQ(h.input->openedIndex, 1u);
+    EXPECT_EQ(h.input->portName, AppEngineDevices::midiInputPortName);
+    EXPECT_TRUE(h.input->deliver({0x90, 60, 100}));
+    EXPECT_FALSE(h.dispatcher().tones(nullptr, 0).empty()) << "a note after the rescan reaches the tones";
+
+    // Closed before the rescan, it stays closed.
+    h.devices().closeMidiInput();
+    h.engine.onDeviceListChanged();
+    EXPECT_FALSE(h.input->isOpen());
 }
 
 TEST(EngineDevices, ResetMidiStartsAgainFromNothing)

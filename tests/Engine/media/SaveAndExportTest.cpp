@@ -291,6 +291,66 @@ TEST(Mp3Writer, ACancelledOrFailedExportLeavesTheOldMp3)
     }
 }
 
+TEST(Mp3Writer, AnEncoderErrorFailsTheExportAndKeepsTheOldMp3)
+{
+    if (!LameLibrary::loadLameLibrary())
+        SONVELA_MISSING_PREREQUISITE("libmp3lame.so.0 is not installed");
+    const LameLibrary::EntryPoints real = LameLibrary::lame();
+    struct Restore
+    {
+        const LameLibrary::EntryPoints& entries;
+        ~Restore() { LameLibrary::replaceEntryPoints(entries); }
+    } restore{real};
+    // LAME's own error codes: -1 output buffer too small, -3 not initialised.
+    const auto failingBuffer = [](lame_global_flags*, const short*, const short*, int, unsigned char*, int) {
+        return -1;
+    };
+    const auto failingInterleaved = [](lame_global_flags*, short*, int, unsigned char*, int) { return -1; };
+    const auto failingFlush = [](lame_global_flags*, unsigned char*, int) { return -3; };
+
+    struct Case
+    {
+        const char* what;
+        int channels;
+        bool failEncode;
+        bool failFlush;
+    };
+    const Case cases[] = {
+        {"lame_encode_buffer (mono)", 1, true, false},
+        {"lame_encode_buffer_interleaved (stereo)", 2, true, false},
+        {"lame_encode_flush", 2, false, true},
+    };
+    QTemporaryDir dir;
+    const QString mp3 = dir.filePath("song.mp3");
+    const QByteArray old("the user's old MP3");
+    {
+        QFile file(mp3);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LameLibrary::EntryPoints failing = real;
+        if (c.failEncode) {
+            failing.encodeBuffer = failingBuffer;
+            failing.encodeBufferInterleaved = failingInterleaved;
+        }
+        if (c.failFlush)
+            failing.encodeFlush = failingFlush;
+        LameLibrary::replaceEntryPoints(failing);
+        {
+            Mp3Writer writer(mp3, 1, 44100, c.channels);
+            std::vector<short> sound(44100 * static_cast<std::size_t>(c.channels), 1000);
+            EXPECT_EQ(writer.write(sound.data(), static_cast<int>(sound.size() * 2)), !c.failEncode);
+            EXPECT_FALSE(writer.finish());
+        }
+        QFile file(mp3);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "and no partial file";
+    }
+}
+
 TEST(FileManagerSave, AnEncoderWhoseSourceEndsEarlyFails)
 {
     QTemporaryDir dir;

@@ -71,9 +71,11 @@ protected:
 TEST_F(StandardPageRowsTest, EveryRowHasItsIconsHelpTopicAndHelpPage)
 {
     const OptionsPageTable table = OptionsSheet::standardPages();
-    for (int id : {4, 6, 7})
-        EXPECT_TRUE(std::any_of(table.rows.begin(), table.rows.end(), [&](const OptionsPageRow& r) { return r.id == id; }))
-            << id;
+    EXPECT_EQ(table.rows.size(), expectedRows.size());
+    for (const auto& expected : expectedRows)
+        EXPECT_TRUE(std::any_of(table.rows.begin(), table.rows.end(),
+                                [&](const OptionsPageRow& r) { return r.id == expected.first; }))
+            << expected.first;
     for (const OptionsPageRow& row : table.rows) {
         ASSERT_TRUE(expectedRows.count(row.id)) << row.id;
         const Expected& e = expectedRows.at(row.id);

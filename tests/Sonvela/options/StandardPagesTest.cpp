@@ -1,4 +1,4 @@
-// The program's page table: its rows keep the sheet's list order, the
+// The program's page table: exactly its twelve rows in the sheet's list order, the
 // customisation pages are built under their titles, and start code 12 opens
 // the advanced settings as code 11 does (there is no vowel-chart group).
 #include "OptionsTestSupport.h"
@@ -48,18 +48,22 @@ protected:
     FakeServices services;
 };
 
-TEST_F(StandardPagesTest, RowsKeepTheListOrderAndTheCustomisationPagesAreThere)
+// The sheet lists exactly these twelve pages in this order, each with its
+// maker, and the destructor deletes each of them once.
+TEST_F(StandardPagesTest, TheTableHoldsExactlyTheTwelvePagesInListOrder)
 {
     const OptionsPageTable table = OptionsSheet::standardPages();
     std::vector<int> ids;
-    for (const OptionsPageRow& row : table.rows)
+    for (const OptionsPageRow& row : table.rows) {
         ids.push_back(row.id);
-    std::vector<int> expected;
-    std::copy_if(listOrder.begin(), listOrder.end(), std::back_inserter(expected),
-                 [&](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); });
-    EXPECT_EQ(ids, expected);
-    for (int id : {8, 10, 11})
-        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+        EXPECT_TRUE(static_cast<bool>(row.make)) << "row " << row.id << " builds no page";
+    }
+    EXPECT_EQ(ids, listOrder);
+    std::vector<int> deleted = table.deletionOrder;
+    std::sort(deleted.begin(), deleted.end());
+    std::vector<int> sortedIds = listOrder;
+    std::sort(sortedIds.begin(), sortedIds.end());
+    EXPECT_EQ(deleted, sortedIds) << "the deletion order names every page once";
 }
 
 TEST_F(StandardPagesTest, TheCustomisationPagesAreBuiltUnderTheirTitles)
