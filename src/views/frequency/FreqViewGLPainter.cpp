@@ -294,7 +294,7 @@ void FreqViewGLPainter::drawFrame(ColumnSlot& slot)
         }
         drawPitchCurve(history, newColumns);
     }
-    background.draw(frameAxis, frequencyVertical, *this, nullptr);
+    countUpload(background.draw(frameAxis, frequencyVertical, *this, nullptr));
     countUpload(sliders.drawLayer(parent, session, *this, frequencyVertical));
     countUpload(filterShapes.draw(parent));
 }

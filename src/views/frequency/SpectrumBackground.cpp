@@ -31,7 +31,10 @@ void SpectrumBackground::setViewportSize(int width, int height, double ratio)
 void SpectrumBackground::updateColor()
 {
     // Opaque: the spectrogram blends the grid under its transparent parts.
-    lineColor = (ColorTable::getColor(ColorTable::TemperedLine) & 0xFFFFFF) | int(0xFF000000u);
+    const int colour = (ColorTable::getColor(ColorTable::TemperedLine) & 0xFFFFFF) | int(0xFF000000u);
+    if (colour != lineColor)
+        cacheValid = false;
+    lineColor = colour;
 }
 
 std::vector<double> SpectrumBackground::noteLineFrequencies(double low, double high, bool logarithmic)
@@ -103,25 +106,43 @@ void SpectrumBackground::addLine(double logicalPixel, bool row)
     ++quadCount;
 }
 
-void SpectrumBackground::draw(const LinLogConverter& axis, bool frequencyVertical, DrawingContext& context,
-                              const RangeMapping* decibels)
+int64_t SpectrumBackground::draw(const LinLogConverter& axis, bool frequencyVertical, DrawingContext& context,
+                                 const RangeMapping* decibels)
 {
     const Options::VarnikGraphOptions* o = options();
     const bool tempered = o ? o->drawTempered : true;
     if (!decibels && !tempered && !markPositions)
-        return;
+        return 0;
+    int64_t uploaded = 0;
     lines.begin(false);
     const double low = axis.pixelToValue(axis.getPixelMin());
     const double high = axis.pixelToValue(axis.getPixelMax());
+    const double decibelStep = o ? o->drawDecibelLines : 10.0;
+    static const std::vector<double> noMarks;
+    const std::vector<double>& marks = markPositions ? *markPositions : noMarks;
+    const bool sameDecibels = decibels ? cachedHasDecibels && decibels->sourceWidth == cachedDecibels.sourceWidth
+                                             && decibels->sourceCentre == cachedDecibels.sourceCentre
+                                             && decibels->scale == cachedDecibels.scale
+                                             && decibels->targetCentre == cachedDecibels.targetCentre
+                                             && decibelStep == cachedDecibelStep
+                                       : !cachedHasDecibels;
+    // Rebuilt (and sent to the GPU) only when something it shows changed:
+    // while the marks or the level axis stand still, a frame sends nothing.
     const bool unchanged = cacheValid && low == cachedLow && high == cachedHigh
                            && axis.getScaleMode() == cachedScaleMode && frequencyVertical == cachedVertical
-                           && !decibels && !markPositions;
+                           && tempered == cachedTempered && sameDecibels && marks == cachedMarks;
     if (!unchanged)
     {
         cachedLow = low;
         cachedHigh = high;
         cachedScaleMode = axis.getScaleMode();
         cachedVertical = frequencyVertical;
+        cachedTempered = tempered;
+        cachedMarks = marks;
+        cachedHasDecibels = decibels != nullptr;
+        if (decibels)
+            cachedDecibels = *decibels;
+        cachedDecibelStep = decibelStep;
         cacheValid = true;
         ++builds;
         lines.clear();
@@ -140,10 +161,11 @@ void SpectrumBackground::draw(const LinLogConverter& axis, bool frequencyVertica
                                                   decibels->scale * pixelRatio))
                 addLine(decibels->toTarget(value), !frequencyVertical);
         }
-        lines.uploadVertices();
-        lines.uploadIndices();
+        uploaded = static_cast<int64_t>(lines.uploadVertices()) * static_cast<int64_t>(sizeof(LineSink::Vertex))
+                   + static_cast<int64_t>(lines.uploadIndices()) * static_cast<int64_t>(sizeof(GLBatchBuffers::Index));
     }
     if (lines.indexCount() > 0)
         context.drawBackground(lines.indexCount());
     lines.end();
+    return uploaded;
 }

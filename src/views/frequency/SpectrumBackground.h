@@ -5,15 +5,17 @@
 // spectrum's level axis. It only builds and uploads geometry; the owning
 // painter decides the blend state in drawBackground.
 //
-// The geometry is kept while the axis ends, mode and orientation stay and
-// neither marks nor a decibel mapping are given. GUI thread, the owner's
-// context current for initializeGL and draw.
+// The geometry is kept, and nothing is sent to the GPU, while the axis ends,
+// mode and orientation, the marks, the decibel mapping, the line colour and
+// the grid options stay. GUI thread, the owner's context current for
+// initializeGL and draw.
+#include "display/RangeMapping.h"
 #include "gl/LineSink.h"
 
+#include <cstdint>
 #include <vector>
 
 class LinLogConverter;
-class RangeMapping;
 
 class SpectrumBackground
 {
@@ -30,8 +32,10 @@ public:
     void setViewportSize(int width, int height, double ratio);
     void updateColor();
     // frequencyVertical: frequency runs along y (lines across it are rows).
-    void draw(const LinLogConverter& axis, bool frequencyVertical, DrawingContext& context,
-              const RangeMapping* decibels);
+    // Answers the bytes of vertices and indices it uploaded (0 while the
+    // geometry is kept), for the owner's upload count.
+    int64_t draw(const LinLogConverter& axis, bool frequencyVertical, DrawingContext& context,
+                 const RangeMapping* decibels);
     void setMarkPositions(const std::vector<double>* positions) { markPositions = positions; }
     int getQuadCount() const { return quadCount; }
     int getBuildCount() const { return builds; }
@@ -54,6 +58,11 @@ private:
     double cachedHigh = 0.0;
     int cachedScaleMode = 0;
     bool cachedVertical = true;
+    bool cachedTempered = true;
+    std::vector<double> cachedMarks;
+    bool cachedHasDecibels = false;
+    RangeMapping cachedDecibels;
+    double cachedDecibelStep = 0.0;
     bool cacheValid = false;
     LineSink lines;
     double clipScaleX = 1.0;

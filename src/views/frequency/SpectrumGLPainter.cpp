@@ -302,7 +302,7 @@ bool SpectrumGLPainter::draw()
         const int length = frequencyVertical ? viewportWidth : viewportHeight;
         RangeMapping decibels;
         decibels.setRanges(top - range, top, 0.0, length);
-        background.draw(session->getFrequencyScale(1), frequencyVertical, *this, &decibels);
+        countUpload(background.draw(session->getFrequencyScale(1), frequencyVertical, *this, &decibels));
     }
     if (!spectrumData)
         return false;

@@ -435,8 +435,13 @@ TEST_F(VibratoRenderingTest, VibratoCyclesMarkTheGrid)
     // transparent: clear to transparent black.
     gl->glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     gl->glClear(GL_COLOR_BUFFER_BIT);
+    const int buildsBefore = painter->getBackground().getBuildCount();
+    painter->resetUploadedBytes();
     spectrogram->renderGL();
     readBack();
+    // Marks that stand still are not built or sent again.
+    EXPECT_EQ(painter->getBackground().getBuildCount(), buildsBefore);
+    EXPECT_EQ(painter->getUploadedBytes(), 0);
     const Rgb grid = rgbOf(ColorTable::getColor(ColorTable::TemperedLine));
     for (double mark : marks)
     {
@@ -450,6 +455,20 @@ TEST_F(VibratoRenderingTest, VibratoCyclesMarkTheGrid)
     for (int x = 0; x < width; ++x)
         lineColumns += countInColumn(x, 0, height - 1, grid) > height / 2;
     EXPECT_LE(lineColumns, int(marks.size())) << "no lines beside the marks";
+
+    // A changed grid (the tempered lines switched beside the marks) is built
+    // again, and its lines (four vertices and six indices each) count among
+    // the frame's uploads.
+    bool& tempered = h->engine.getOptions().drawTempered;
+    tempered = !tempered;
+    painter->resetUploadedBytes();
+    drawFrame(*spectrogram);
+    tempered = !tempered;
+    EXPECT_EQ(painter->getBackground().getBuildCount(), buildsBefore + 1);
+    const int64_t gridBytes = int64_t(painter->getBackground().getQuadCount())
+                              * int64_t(4 * sizeof(LineSink::Vertex) + 6 * sizeof(GLBatchBuffers::Index));
+    EXPECT_GT(gridBytes, 0);
+    EXPECT_GE(painter->getUploadedBytes(), gridBytes);
 
     // Switched off, the grid has no marks.
     display.setShowVibratoCycles(false);
