@@ -2,9 +2,12 @@
 // 60 s, 48 kHz set with 200 harmonics and pitch and volume modulation,
 // reported as real-time factor (seconds of sound per second of rendering).
 // Goals: at least 200x and 40x (median of 5 repetitions:
-// --benchmark_repetitions=5). The allocation counters show that no block
-// allocates, a fresh generator's first block included (all buffers are sized
-// at set-up).
+// --benchmark_repetitions=5). Every run builds a fresh generator, as the
+// program does for each file, so that the time and the allocation counters
+// include what its first block costs: allocations_while_rendering and
+// bytes_while_rendering count from the end of setupForFile to the last
+// block. No block may allocate, a fresh generator's first block included
+// (all buffers are sized at set-up).
 #include "generator/GeneratedSoundSink.h"
 #include "generator/SoundGenerator.h"
 
@@ -17,11 +20,13 @@
 namespace
 {
 std::atomic<long> allocationCount{0};
+std::atomic<long long> allocatedBytes{0};
 } // namespace
 
 void* operator new(std::size_t size)
 {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
+    allocatedBytes.fetch_add(static_cast<long long>(size), std::memory_order_relaxed);
     if (void* memory = std::malloc(size ? size : 1))
         return memory;
     throw std::bad_alloc();
@@ -72,20 +77,26 @@ Options::ToneGeneratorOptions modulatedSet(double seconds)
 
 void runWhole(benchmark::State& state, const Options::ToneGeneratorOptions& options, double sampleRate)
 {
-    SoundGenerator generator;
     long allocationsInBlocks = 0;
+    long long bytesInBlocks = 0;
+    int harmonics = 0;
     for (auto _ : state) {
+        SoundGenerator generator;
         generator.setupForFile(options, 1, sampleRate);
         const long before = allocationCount.load();
+        const long long bytesBefore = allocatedBytes.load();
         DiscardingSink sink;
         generator.generate(sink);
         allocationsInBlocks = allocationCount.load() - before;
+        bytesInBlocks = allocatedBytes.load() - bytesBefore;
+        harmonics = generator.harmonicCount();
         benchmark::DoNotOptimize(sink.total);
     }
     state.counters["realtime_factor"]
         = benchmark::Counter(options.duration * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["harmonics"] = generator.harmonicCount();
+    state.counters["harmonics"] = harmonics;
     state.counters["allocations_while_rendering"] = allocationsInBlocks;
+    state.counters["bytes_while_rendering"] = static_cast<double>(bytesInBlocks);
 }
 } // namespace
 
@@ -103,24 +114,28 @@ BENCHMARK(BM_SoundGeneratorModulated60s)->Unit(benchmark::kMillisecond)->UseReal
 
 // Three 60 s blocks of the modulated set at a low rate in a fresh generator:
 // neither the first block after set-up nor the second and third may
-// allocate.
+// allocate; the bytes of the first block are shown beside its count.
 static void BM_SoundGeneratorAllocationsAfterFirstBlock(benchmark::State& state)
 {
     const Options::ToneGeneratorOptions options = modulatedSet(180.0);
     long firstAllocations = 0;
+    long long firstBytes = 0;
     long laterAllocations = 0;
     for (auto _ : state) {
         SoundGenerator generator;
         generator.setupForFile(options, 1, 8000.0);
         const long beforeFirst = allocationCount.load();
+        const long long bytesBeforeFirst = allocatedBytes.load();
         generator.renderBlock();
         firstAllocations = allocationCount.load() - beforeFirst;
+        firstBytes = allocatedBytes.load() - bytesBeforeFirst;
         const long before = allocationCount.load();
         while (generator.renderBlock() > 0) {
         }
         laterAllocations = allocationCount.load() - before;
     }
     state.counters["allocations_in_first_block"] = firstAllocations;
+    state.counters["bytes_in_first_block"] = static_cast<double>(firstBytes);
     state.counters["allocations_after_first_block"] = laterAllocations;
 }
 BENCHMARK(BM_SoundGeneratorAllocationsAfterFirstBlock)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,33 +1,46 @@
-// One frame of the spectrogram view at 1920x1080 while the file scrolls by
-// about 190 columns per second at 60 frames per second (about 3.2 new
-// columns per frame): the view's update thread computes the new columns of
-// a real session and the view draws them into an offscreen framebuffer of
-// the screen's size. Reported: the frame's CPU time on the GUI thread
-// (median and 99th percentile, drawing and glFinish), its wall time, and the
-// bytes the painter sends to the GPU per frame (texture rows and buffers).
+// The spectrogram view in the program's OpenGL host window at 1920x1080 while
+// the file scrolls by 190 columns per second: every 1/60 s a tick moves the
+// visible columns on (about 3.2 new columns), the view's update thread
+// computes them for a real session, and the host window draws the next frame
+// with what has arrived. One benchmark iteration is one such frame.
+//
+// Reported: the frame's CPU time on the GUI thread (median and 99th
+// percentile; the host's paintGL and paintOverGL with a glFinish) and its wall
+// time, every byte the spectrogram painter sends to the GPU per frame
+// (texture rows, buffers, the background grid's vertices and indices), the
+// frame rate reached, frames drawn before the tick's columns arrived
+// (late_frames) and deliveries that did not come within 5 s
+// (timed_out_deliveries, also an error).
 // Needs a display with OpenGL 3.3 core (Xvfb with Mesa); skipped without.
 #include "../tests/Engine/engine/EngineTestSupport.h"
 
 #include "analysis/FreqViewModelInput.h"
 #include "audio/SoundFile.h"
+#include "engine/MainView.h"
+#include "engine/MdiPaneManager.h"
 #include "engine/TimeRulerEventManager.h"
 #include "frequency/FreqViewGLPainter.h"
 #include "frequency/FrequencyView.h"
+#include "host/HostEngineLink.h"
+#include "host/MultiOpenGLMdiParentWindow.h"
+#include "host/MultiOpenGLWindow.h"
+#include "host/PaneContainerOwner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLFunctions>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -37,6 +50,7 @@ constexpr int viewHeight = 1080;
 constexpr int rate = 44100;
 constexpr double columnsPerSecond = 190.0;
 constexpr double framesPerSecond = 60.0;
+constexpr int deliveryTimeoutMs = 5000;
 
 QGuiApplication* guiApplication()
 {
@@ -72,8 +86,10 @@ bool writeTone(const std::string& path, int frames)
     double phase = 0.0;
     for (int i = 0; i < frames; ++i)
     {
-        // A slow glide, so that every column differs.
-        phase += 2.0 * M_PI * (200.0 + 100.0 * std::sin(i * 1e-5)) / rate;
+        // A slow glide with a vibrato, so that every column differs.
+        const double t = double(i) / rate;
+        const double hz = (200.0 + 100.0 * std::sin(i * 1e-5)) * std::pow(2.0, 0.5 / 12.0 * std::sin(2.0 * M_PI * 5.5 * t));
+        phase += 2.0 * M_PI * hz / rate;
         samples[std::size_t(i)] = float(0.3 * std::sin(phase) + 0.1 * std::sin(2.0 * phase));
     }
     const bool ok = file.writef_float(samples.data(), frames) == frames;
@@ -90,6 +106,95 @@ double percentile(std::vector<double> values, double p)
     return values[i];
 }
 
+// The engine as the window sees it; the ticks come from the benchmark's own
+// 60 Hz schedule, not from swapped frames.
+class BenchLink : public AppEngineHostLink
+{
+public:
+    void frameSwapped() override {}
+};
+
+// The program's host window, measuring each frame from the start of paintGL
+// to the end of paintOverGL (with glFinish, so that the GPU work counts).
+class MeasuringHost : public MultiOpenGLMdiParentWindow
+{
+public:
+    using MultiOpenGLMdiParentWindow::MultiOpenGLMdiParentWindow;
+
+    std::function<void()> beforeFrame;
+    double lastCpuMs = 0.0;
+    double lastWallMs = 0.0;
+    int measured = 0;
+
+protected:
+    void paintGL() override
+    {
+        if (beforeFrame)
+            beforeFrame();
+        cpuStart = threadSeconds();
+        wall.start();
+        MultiOpenGLMdiParentWindow::paintGL();
+    }
+    void paintOverGL() override
+    {
+        MultiOpenGLMdiParentWindow::paintOverGL();
+        context()->functions()->glFinish();
+        lastWallMs = double(wall.nsecsElapsed()) * 1e-6;
+        lastCpuMs = (threadSeconds() - cpuStart) * 1e3;
+        ++measured;
+    }
+
+private:
+    double cpuStart = 0.0;
+    QElapsedTimer wall;
+};
+
+// The analysis window of one session, holding only the spectrogram over the
+// whole pane.
+class SpectrogramOnlyView : public MainView,
+                            public PaneContainerOwner,
+                            public MultiOpenGLWindow::MultiOpenGLParentView
+{
+public:
+    SpectrogramOnlyView(MultiOpenGLMdiParentWindow* host, FileSession* session)
+        : session(session), container(std::make_unique<MultiOpenGLWindow>(host, this, session))
+    {
+        spectrogram = new FrequencyViewSpectrogram(session, container.get(), 0);
+        session->setMainView(this);
+    }
+    ~SpectrogramOnlyView() override
+    {
+        session->setMainView(nullptr);
+        container.reset();
+    }
+    void layout(bool) override
+    {
+        const QRect pane = session->getPaneRect();
+        spectrogram->setGeometry(pane);
+        container->sortChildrenById();
+        container->setGeometry(pane);
+    }
+    MultiOpenGLWindow* getPaneContainer() const override { return container.get(); }
+    bool handleEvent(QEvent*) override { return false; }
+    void deferInputToChild(OpenGLChildWindow*) override {}
+
+    FileSession* session;
+    std::unique_ptr<MultiOpenGLWindow> container;
+    FrequencyViewSpectrogram* spectrogram = nullptr;
+};
+
+bool processUntil(const std::function<bool()>& done, qint64 deadlineMs, const QElapsedTimer& clock)
+{
+    while (!done())
+    {
+        if (clock.elapsed() >= deadlineMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QThread::usleep(100);
+    }
+    return true;
+}
+
 void BM_SpectrogramFrame(benchmark::State& state)
 {
     if (!guiApplication())
@@ -97,123 +202,158 @@ void BM_SpectrogramFrame(benchmark::State& state)
         state.SkipWithError("no display: GL frame benchmark skipped");
         return;
     }
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setSamples(0);
-    QOffscreenSurface surface;
-    surface.setFormat(format);
-    surface.create();
-    QOpenGLContext context;
-    context.setFormat(format);
-    if (!context.create() || !context.makeCurrent(&surface))
+    engine_test::HeadlessEngine h(rate);
+    const int framesPerColumn = int(std::lrint(rate / columnsPerSecond));
+    const int fileFrames = 60 * rate;
+    const std::string path = h.folder.filePath("glide.wav").toStdString();
+    if (!writeTone(path, fileFrames))
     {
-        state.SkipWithError("no OpenGL 3.3 core context: GL frame benchmark skipped");
+        state.SkipWithError("cannot write the sound file");
         return;
     }
-    auto* gl = context.versionFunctions<QOpenGLFunctions_3_3_Core>();
-    if (!gl || !gl->initializeOpenGLFunctions())
+
+    MdiPaneManager panes(h.engine.getFileSessionManager());
+    BenchLink link;
+    MeasuringHost host(&panes, nullptr, QOpenGLWindow::NoPartialUpdate, &link);
+    host.resize(viewWidth, viewHeight);
+
+    FileSession* session = h.engine.createFileSession(true, nullptr);
+    if (!session || !session->openFile(path, nullptr))
     {
-        state.SkipWithError("no 3.3 core functions");
+        state.SkipWithError("cannot open the sound file");
         return;
     }
-    QOpenGLFramebufferObjectFormat fboFormat;
-    fboFormat.setSamples(0);
-    QOpenGLFramebufferObject fbo(viewWidth, viewHeight, fboFormat);
-    fbo.bind();
-    gl->glViewport(0, 0, viewWidth, viewHeight);
+    // As the analysis window sets up its views: one spectrogram of the
+    // window's size.
+    session->initViews(1, viewWidth, viewHeight, 1, 1.0, viewWidth, viewHeight);
+    panes.addSessionToActivePane(session->getId());
+    auto analysisView = std::make_unique<SpectrogramOnlyView>(&host, session);
+    FrequencyViewSpectrogram& view = *analysisView->spectrogram;
+    FreqViewModelInput* input = session->getFreqViewModelInput();
+    input->setFramesPerColumn(framesPerColumn);
+    input->setColumnRange(FrameRange{0, viewWidth});
 
+    // Frames are drawn only when the schedule asks: as during playback,
+    // repaint requests of the views are dropped, and the host's own frame
+    // loop is left out so that the pace is exactly 60 Hz.
+    host.setContinuousRepaint(true);
+    QObject::disconnect(&host, &QOpenGLWindow::frameSwapped, &host, &MultiOpenGLMdiParentWindow::onFrameSwapped);
+    host.setPaintingEnabled(true);
+    QElapsedTimer clock;
+    clock.start();
+    if (!processUntil([&] { return host.isExposed() && host.measured > 0; }, 5000, clock))
     {
-        engine_test::HeadlessEngine h(rate);
-        const int framesPerColumn = int(std::lrint(rate / columnsPerSecond));
-        const int fileFrames = 60 * rate;
-        const std::string path = h.folder.filePath("glide.wav").toStdString();
-        if (!writeTone(path, fileFrames))
-        {
-            state.SkipWithError("cannot write the sound file");
-            return;
-        }
-        FileSession* session = h.engine.createFileSession(true, nullptr);
-        if (!session || !session->openFile(path, nullptr))
-        {
-            state.SkipWithError("cannot open the sound file");
-            return;
-        }
-        session->initViews(1, viewWidth, viewHeight, 1, 1.0, viewWidth, viewHeight);
-        FrequencyViewSpectrogram view(session, nullptr, 0);
-        view.setGeometry(QRect(0, 0, viewWidth, viewHeight));
-        FreqViewModelInput* input = session->getFreqViewModelInput();
-        input->setFramesPerColumn(framesPerColumn);
-        input->setColumnRange(FrameRange{0, viewWidth});
-        const int maxFirst = fileFrames / framesPerColumn - viewWidth - 1;
+        state.SkipWithError("the host window was never drawn (no OpenGL 3.3 core?)");
+        return;
+    }
+    auto* painter = dynamic_cast<FreqViewGLPainter*>(view.getPainter());
+    if (!painter)
+    {
+        state.SkipWithError("no spectrogram painter");
+        return;
+    }
 
-        // The first full picture is not part of the measurement.
-        const auto deliver = [&](int first) {
-            const FrameRange before = view.getLastRange();
-            input->setColumnRange(FrameRange{first, first + viewWidth});
-            h.engine.updateViews();
-            QElapsedTimer timer;
-            timer.start();
-            while (view.getLastRange() == before && timer.elapsed() < 5000)
-            {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-                QThread::usleep(200);
-            }
-        };
-        deliver(0);
-        view.renderGL();
-        gl->glFinish();
-        auto* painter = dynamic_cast<FreqViewGLPainter*>(view.getPainter());
-        if (!painter)
-        {
-            state.SkipWithError("no spectrogram painter");
-            return;
-        }
-
-        std::vector<double> cpu;
-        std::vector<double> wall;
-        std::vector<double> bytes;
-        double position = 0.0;
-        int idleBytes = -1;
-        for (auto _ : state)
-        {
-            position += columnsPerSecond / framesPerSecond;
-            int first = int(position);
-            if (first > maxFirst)
-            {
-                position = 0.0;
-                first = 0;
-            }
-            state.PauseTiming();
-            deliver(first);
-            state.ResumeTiming();
-            painter->resetUploadedBytes();
-            const double c0 = threadSeconds();
-            QElapsedTimer timer;
-            timer.start();
-            view.renderGL();
-            gl->glFinish();
-            wall.push_back(double(timer.nsecsElapsed()) * 1e-6);
-            cpu.push_back((threadSeconds() - c0) * 1e3);
-            bytes.push_back(double(painter->getUploadedBytes()));
-        }
-        // A frame without new columns.
+    const int maxFirst = fileFrames / framesPerColumn - viewWidth - 1;
+    // A tick asks for the columns of its position; the view counts each
+    // batch the update thread delivers.
+    int deliveriesAtTick = 0;
+    bool arrived = false;
+    const auto tick = [&](int first) {
+        deliveriesAtTick = view.getDeliveries();
+        input->setColumnRange(FrameRange{first, first + viewWidth});
+        h.engine.updateViews();
+    };
+    const auto delivered = [&] { return view.getDeliveries() > deliveriesAtTick; };
+    // Each frame: whether the columns of the last tick had arrived when it
+    // began, and the painter's uploads counted from there.
+    host.beforeFrame = [&] {
+        arrived = delivered();
         painter->resetUploadedBytes();
-        view.renderGL();
-        gl->glFinish();
-        idleBytes = int(painter->getUploadedBytes());
-        session->getTimeRulerEventManager()->stopThreads();
+    };
+    const auto drawFrame = [&] {
+        const int before = host.measured;
+        host.update();
+        return processUntil([&] { return host.measured > before; }, clock.elapsed() + 1000, clock);
+    };
 
-        state.counters["cpu_ms_median"] = percentile(cpu, 0.5);
-        state.counters["cpu_ms_p99"] = percentile(cpu, 0.99);
-        state.counters["wall_ms_median"] = percentile(wall, 0.5);
-        state.counters["wall_ms_p99"] = percentile(wall, 0.99);
-        state.counters["upload_bytes_median"] = percentile(bytes, 0.5);
-        state.counters["upload_bytes_p99"] = percentile(bytes, 0.99);
-        state.counters["idle_frame_bytes"] = idleBytes;
+    // The first full picture is not part of the measurement.
+    tick(0);
+    if (!processUntil(delivered, clock.elapsed() + deliveryTimeoutMs, clock))
+    {
+        state.SkipWithError("the first picture's columns never arrived");
+        return;
     }
-    fbo.release();
-    context.doneCurrent();
+    drawFrame();
+
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    std::vector<double> bytes;
+    int lateFrames = 0;
+    int timedOut = 0;
+    int missedFrames = 0;
+    double position = 0.0;
+    const double intervalMs = 1000.0 / framesPerSecond;
+    const qint64 paintsBefore = host.framesPainted();
+    const qint64 loopStart = clock.elapsed();
+    qint64 scheduleStart = loopStart;
+    long frameIndex = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        position += columnsPerSecond / framesPerSecond;
+        int first = int(position);
+        if (first > maxFirst)
+        {
+            position = 0.0;
+            first = 0;
+        }
+        tick(first);
+        // The next frame begins on the 60 Hz schedule with whatever arrived.
+        ++frameIndex;
+        const qint64 due = scheduleStart + qint64(std::llround(double(frameIndex) * intervalMs));
+        processUntil([] { return false; }, due, clock);
+        state.ResumeTiming();
+        if (!drawFrame())
+            ++missedFrames;
+        state.PauseTiming();
+        cpu.push_back(host.lastCpuMs);
+        wall.push_back(host.lastWallMs);
+        bytes.push_back(double(painter->getUploadedBytes()));
+        if (!arrived)
+        {
+            ++lateFrames;
+            // The columns come later; the next tick waits for them, so that
+            // every frame has its columns asked for once.
+            if (!processUntil(delivered, clock.elapsed() + deliveryTimeoutMs, clock))
+                ++timedOut;
+            // A late frame moves the schedule instead of bunching the frames.
+            scheduleStart = clock.elapsed();
+            frameIndex = 0;
+        }
+        state.ResumeTiming();
+    }
+    const qint64 paints = host.framesPainted() - paintsBefore;
+    const double seconds = double(clock.elapsed() - loopStart) * 1e-3;
+    session->getTimeRulerEventManager()->stopThreads();
+
+    state.counters["cpu_ms_median"] = percentile(cpu, 0.5);
+    state.counters["cpu_ms_p99"] = percentile(cpu, 0.99);
+    state.counters["wall_ms_median"] = percentile(wall, 0.5);
+    state.counters["wall_ms_p99"] = percentile(wall, 0.99);
+    state.counters["upload_bytes_median"] = percentile(bytes, 0.5);
+    state.counters["upload_bytes_p99"] = percentile(bytes, 0.99);
+    state.counters["late_frames"] = lateFrames;
+    state.counters["timed_out_deliveries"] = timedOut;
+    state.counters["frames_per_second"] = seconds > 0.0 ? double(paints) / seconds : 0.0;
+    analysisView.reset();
+    if (timedOut > 0 || missedFrames > 0 || paints != qint64(cpu.size()))
+    {
+        char message[160];
+        std::snprintf(message, sizeof message,
+                      "%d deliveries timed out, %d frames not drawn, %lld frames drawn for %zu asked", timedOut,
+                      missedFrames, static_cast<long long>(paints), cpu.size());
+        state.SkipWithError(message);
+    }
 }
 BENCHMARK(BM_SpectrogramFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 } // namespace
