@@ -48,7 +48,9 @@ CVarnikGraphApp::CVarnikGraphApp(int& argc, char** argv)
 
     startFolder = QDir::currentPath();
     applicationFolder = QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).absolutePath()).toStdString();
-    QDir::setCurrent(QString::fromStdString(applicationFolder));
+    // The working directory stays where the user started the program: file
+    // dialogs and relative paths on the command line belong to the user, and
+    // shipped files are found through the program's own folder.
     bundlePath = QDir(QCoreApplication::applicationDirPath()).absolutePath().remove("/Contents/MacOS");
     qDebug().noquote() << "bundlepath: " << bundlePath;
     qDebug().noquote() << "apppath:" << QString::fromStdString(applicationFolder);
@@ -141,7 +143,7 @@ void CVarnikGraphApp::startLog(bool continueLog)
     Logger::setAppBase(this);
 
     Logger::logf(Logger::Message, "running Sonvela %s", SONVELA_VERSION_STRING);
-    Logger::logf(Logger::Message, "Current dir: %s", applicationFolder.c_str());
+    Logger::logf(Logger::Message, "Current dir: %s", QDir::currentPath().toUtf8().constData());
     Logger::logMessage("### Command Line Arguments: ###");
     const QStringList words = arguments();
     Logger::logf(Logger::Message, "argc: %i", static_cast<int>(words.size()));

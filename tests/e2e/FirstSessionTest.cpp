@@ -163,4 +163,26 @@ TEST_F(FirstSessionTest, ARecordingScrollsThroughTheLastSeconds)
                              << keep(picture, "recording-time-range").toStdString();
 }
 
+TEST_F(FirstSessionTest, TheOpenDialogStartsInTheUsersFolder)
+{
+    // A new user: no recording folder, no last folder, no documents folder.
+    // The dialog starts at home, so a bare file name typed there opens the
+    // file lying at home (never the program's own folder).
+    ASSERT_TRUE(writeToneThenSilence(run.home() + "/first.wav", 2.0, 1.0));
+    ASSERT_TRUE(start({}));
+    run.focusMainWindow();
+    Desktop::key("ctrl+o");
+    ASSERT_TRUE(waitFor([&] { return !run.otherWindows().empty(); }, 10000)) << "no file dialog";
+    SonvelaRun::focusWindow(run.otherWindows().front().id);
+    QThread::msleep(300);
+    Desktop::type("first.wav");
+    QThread::msleep(600);
+    Desktop::key("Return");
+    const bool opened = waitFor([&] { return run.windowTitle().startsWith("first.wav"); }, 10000);
+    EXPECT_TRUE(opened) << "the dialog did not start at home; see "
+                        << keep(Desktop::grab(), "open-dialog-start-folder").toStdString();
+    if (!opened)
+        Desktop::key("Escape");
+}
+
 } // namespace

@@ -149,10 +149,9 @@ bool EditFileWriter::write(FileManager& model, const std::string& path, WaveView
         return fail(error, "Could not save " + path + ": the written file is incomplete.", partial);
     check.close();
 
-    // The new file gets the old target's permissions, not the 0600 of a
-    // temporary file.
-    if (target.exists())
-        QFile::setPermissions(QString::fromStdString(partial), QFile::permissions(target.absoluteFilePath()));
+    // The new file gets the old target's permissions, or those of a new
+    // file under the user's umask, never the 0600 of a temporary file.
+    setFileMode(partial, savedFileMode(path));
     if (!moveFile(partial, path, true))
         return fail(error, "Could not save " + path + ": the new file could not replace it.", partial);
     return true;

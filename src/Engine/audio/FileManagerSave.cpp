@@ -225,6 +225,8 @@ bool FileManager::encodeMp3(const std::string& target, SoundFile& reader, int64_
     QElapsedTimer clock;
     clock.start();
     const int channels = std::max(1, reader.channels());
+    // Taken before the writer replaces the target.
+    const unsigned mode = savedFileMode(target);
     std::unique_ptr<Mp3Writer> writer;
     try {
         writer = std::make_unique<Mp3Writer>(QString::fromStdString(target), qualityType, reader.sampleRate(),
@@ -267,6 +269,9 @@ bool FileManager::encodeMp3(const std::string& target, SoundFile& reader, int64_
     }
     if (!writer->finish())
         return false;
+    // The encoder's save file keeps its own idea of the mode; a saved file
+    // gets the same as every other format.
+    setFileMode(target, mode);
     const double seconds = clock.elapsed() / 1000.0;
     Logger::logf(Logger::Message, "Mp3 encoding completed after %.2f seconds (%d:%05.2f).", seconds,
                  static_cast<int>(seconds / 60), seconds - 60 * static_cast<int>(seconds / 60));
@@ -335,9 +340,7 @@ bool FileManager::writeOggOrFlac(const std::string& target, SoundFile& reader, i
         return false;
     }
     check.close();
-    const QFileInfo old(QString::fromStdString(target));
-    if (old.exists())
-        QFile::setPermissions(QString::fromStdString(partial), QFile::permissions(old.absoluteFilePath()));
+    setFileMode(partial, savedFileMode(target));
     if (!moveFile(partial, target, true)) {
         removeFile(partial.c_str());
         return false;

@@ -159,6 +159,41 @@ bool copyFile(const std::string& source, const std::string& target, bool overwri
     return replaceWithCopy(from, to);
 }
 
+namespace
+{
+// The process's umask, read without changing it (umask(2) can only be read
+// by setting it, which would race with other threads creating files).
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+    {
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("Umask:"))
+            {
+                bool ok = false;
+                const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(value & 0777);
+            }
+    }
+    return 022;
+}
+} // namespace
+
+unsigned savedFileMode(const std::string& target)
+{
+    struct stat info;
+    if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        return unsigned(info.st_mode & 07777);
+    return unsigned(0666 & ~currentUmask());
+}
+
+bool setFileMode(const std::string& path, unsigned mode)
+{
+    return ::chmod(path.c_str(), mode_t(mode)) == 0;
+}
+
 bool moveFile(const std::string& source, const std::string& target, bool overwrite)
 {
     const QString from = QString::fromStdString(source);

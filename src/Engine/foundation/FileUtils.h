@@ -41,6 +41,13 @@ bool copyFile(const std::string& source, const std::string& target, bool overwri
 // removed before the new one is in place. True when the move succeeded.
 bool moveFile(const std::string& source, const std::string& target, bool overwrite);
 
+// The permission bits a file saved to `target` gets: those of the file it
+// replaces, else what a new file gets under the process's umask (0666 less
+// the umask). Temporary files are made 0600; a saved file must not be.
+unsigned savedFileMode(const std::string& target);
+// Gives `path` the permission bits (chmod); true on success.
+bool setFileMode(const std::string& path, unsigned mode);
+
 // Copies the files of `source` into `target` (which must exist) and, creating
 // them, its subfolders, recursively. Hidden entries are not copied, nor are
 // linked subfolders (a link to a parent would never end). Existing target

@@ -3,6 +3,8 @@
 #include "foundation/PathTexts.h"
 #include "platform/ApplicationResources.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace
@@ -29,6 +31,14 @@ std::string getPicturesFolder()
 QString getMoviesFolder()
 {
     return standardFolder(QStandardPaths::MoviesLocation);
+}
+
+QString getUserWorkFolder(const QString& recordingFolder, const QString& lastFolder)
+{
+    for (const QString& folder : {recordingFolder, lastFolder, standardFolder(QStandardPaths::DocumentsLocation)})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return toForwardSlashes(QFileInfo(folder).absoluteFilePath());
+    return toForwardSlashes(QDir::homePath());
 }
 
 std::string getResourcePath(const std::string& fileName)

@@ -21,6 +21,12 @@ std::string getDocumentsFolder();
 std::string getPicturesFolder();
 QString getMoviesFolder();
 
+// The folder where a file dialog starts, where the user works: the first of
+// the recording folder (the option "defaultRecordingFolder"), the last folder
+// a dialog was left in, the documents folder and the home folder that is an
+// existing folder; '/' separators. Never the program's own folder.
+QString getUserWorkFolder(const QString& recordingFolder, const QString& lastFolder);
+
 // The full path of a shipped file (the name may hold sub-folders, UTF-8), as
 // `findApplicationResource` answers it: never empty, whether or not the file
 // exists, so callers that need the file test for it.

@@ -1,6 +1,7 @@
 // The main window's part of the actions: icons, drop-down menus, menu roles,
 // window-wide shortcuts, pruned menus, hot keys, and the zoom proxy.
 #include "MainWindow/MainWindow.h"
+#include "UndoRedoMenu.h"
 
 #include "commands/CommandIds.h"
 #include "commands/VGViewBase.h"
@@ -88,7 +89,7 @@ const int windowWideCommands[] = {
 };
 
 const int hiddenCommands[] = {
-    ID_FILE_SAVEALL, ID_WINDOW_TILEHORIZONTALLY, ID_WINDOW_TILEVERTICALLY, ID_WINDOW_TILING_OFF,
+    ID_WINDOW_TILEHORIZONTALLY, ID_WINDOW_TILEVERTICALLY, ID_WINDOW_TILING_OFF,
     ID_WINDOW_NEWWINDOWOFCURRENTFILE, ID_MARKER_NEXT, ID_MARKER_PREVIOUS, ID_VIEW_MARKERLIST, ID_MARKER_ADD,
 };
 
@@ -328,8 +329,17 @@ void MainWindow::updateActions()
     updateNoteRangeCombos();
     updateScaleRangeControls();
     updateDisplayRangeSliders();
-    if (VuvidizeZidavEzez* window = activeAnalysisWindow())
+    if (VuvidizeZidavEzez* window = activeAnalysisWindow()) {
         updateUndoRedoTools(window);
+    } else {
+        // No file, no steps: a closed file's steps must not stay offered.
+        for (QAction* tool : {undoTool.data(), redoTool.data()})
+            if (tool) {
+                tool->setEnabled(false);
+                if (auto* steps = qobject_cast<UndoRedoMenu*>(tool->menu()))
+                    steps->setItems(QStringList());
+            }
+    }
     if (QAction* markerList = actionForCommand(ID_VIEW_MARKERLIST_TWO))
         OnUpdateViewMarkerlist(markerList);
     stateCache = selectionEmptyOrNoFile();

@@ -113,20 +113,21 @@ void MainWindow::updateTitleAndActions()
     QAction* save = actionForCommand(ID_FILE_SAVE);
     QAction* saveAs = actionForCommand(ID_FILE_SAVE_AS);
     QAction* close = actionForCommand(ID_FILE_CLOSE);
+    QAction* saveAll = actionForCommand(ID_FILE_SAVEALL);
     const QString product = QStringLiteral("Sonvela");
     if (VuvidizeZidavEzez* window = activeAnalysisWindow()) {
         QString title = analysisWindowTitle(window);
         if (!title.isEmpty())
             title += tr(" - ");
         setWindowTitle(title + product);
-        for (QAction* action : {save, saveAs, close})
+        for (QAction* action : {save, saveAs, saveAll, close})
             if (action)
                 action->setVisible(true);
         if (save)
             save->setEnabled(window->isModified());
     } else {
         setWindowTitle(product);
-        for (QAction* action : {save, saveAs, close})
+        for (QAction* action : {save, saveAs, saveAll, close})
             if (action)
                 action->setVisible(false);
         if (save)
@@ -462,7 +463,7 @@ void MainWindow::OnFileOpen()
 {
     if (engineReady())
         engine()->stopAudio(false, true);
-    OnFileOpen(QSettings().value("lastpath").toString());
+    OnFileOpen(UserPrompter::workFolder());
 }
 
 void MainWindow::OnFileSaveall()

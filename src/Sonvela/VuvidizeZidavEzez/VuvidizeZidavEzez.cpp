@@ -698,11 +698,8 @@ bool VuvidizeZidavEzez::saveFile(bool saveAs, bool askFirst)
     Options::VarnikGraphOptions& options = AppEngine::instance()->getOptions();
     if (path.isEmpty())
     {
-        QString folder = QString::fromStdString(options.defaultRecordingFolder);
-        if (!folder.isEmpty() && !QFileInfo(folder).isDir())
-            folder.clear();
-        if (folder.isEmpty())
-            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // Where the user works, never the program's own folder.
+        QString folder = UserPrompter::workFolder();
         if (!folder.endsWith('/'))
             folder += '/';
         path = folder + QString::fromStdString(session->getDisplayName());

@@ -209,6 +209,14 @@ void OptionsSheet::showEvent(QShowEvent*)
     settings.beginGroup(settingsGroup);
     if (settings.contains(geometryKey))
         restoreGeometry(settings.value(geometryKey, saveGeometry()).toByteArray());
+    // The sheet opens over the window the user works in, at the size it was
+    // left at: a stored place (or none, without a window manager) would put
+    // it in a screen corner.
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {
+        QRect placed = frameGeometry();
+        placed.moveCenter(owner->frameGeometry().center());
+        move(placed.topLeft());
+    }
 }
 
 void OptionsSheet::closeEvent(QCloseEvent* event)

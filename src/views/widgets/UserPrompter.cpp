@@ -1,9 +1,15 @@
 #include "widgets/UserPrompter.h"
 
+#include "engine/AppEngine.h"
+#include "foundation/StandardLocations.h"
+#include "settings/VarnikGraphOptions.h"
+
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QSettings>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,6 +19,21 @@ UserPrompter::SchemeNameDialog schemeNameDialog = nullptr;
 }
 
 UserPrompter::~UserPrompter() = default;
+
+QString UserPrompter::workFolder()
+{
+    AppEngine* engine = AppEngine::instance();
+    const QString recording = engine && engine->hasImplementation()
+                                  ? QString::fromStdString(engine->getOptions().defaultRecordingFolder)
+                                  : QString();
+    return getUserWorkFolder(recording, QSettings().value(QStringLiteral("lastpath")).toString());
+}
+
+void UserPrompter::rememberFolderOf(const QString& path)
+{
+    if (!path.isEmpty())
+        QSettings().setValue(QStringLiteral("lastpath"), QFileInfo(path).absolutePath());
+}
 
 void UserPrompter::setSchemeNameDialog(SchemeNameDialog dialog)
 {
@@ -111,12 +132,16 @@ public:
 
     QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+        const QString chosen = QFileDialog::getOpenFileName(parent, caption, workFolder(), filter);
+        rememberFolderOf(chosen);
+        return chosen;
     }
 
     QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+        const QString chosen = QFileDialog::getSaveFileName(parent, caption, workFolder(), filter);
+        rememberFolderOf(chosen);
+        return chosen;
     }
 
     SchemeNameAnswer askSchemeName(QWidget* parent, const SchemeNameRequest& request) override;

@@ -50,6 +50,13 @@ class UserPrompter
 public:
     virtual ~UserPrompter();
 
+    // Where file dialogs start: the recording folder of the engine's
+    // options, else the last folder a file dialog was left in (the stored
+    // "lastpath"), else the documents folder, else home.
+    static QString workFolder();
+    // Remembers the folder of a path the user picked, for workFolder.
+    static void rememberFolderOf(const QString& path);
+
     // A colour chosen starting from `initial`; an invalid colour when the
     // user cancelled.
     virtual QColor askColor(QWidget* parent, const QString& title, const QColor& initial) = 0;

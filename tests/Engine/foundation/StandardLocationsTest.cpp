@@ -3,6 +3,7 @@
 #include "platform/ApplicationResources.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,4 +95,38 @@ TEST(StandardLocations, ResourcePathIsNeverEmptyAndKeepsUtf8)
                         + name);
     EXPECT_EQ(getResourcePath(""), (applicationExecutableFolder()
                                     + QStringLiteral("../Resources/")).toStdString());
+}
+
+TEST_F(PrivateUserFolders, FileDialogsStartWhereTheUserWorksNeverInTheProgramsFolder)
+{
+    writeUserDirs("XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
+    const QString recordings = home.path() + QStringLiteral("/Takes");
+    const QString last = home.path() + QStringLiteral("/Last used");
+    const QString documents = home.path() + QStringLiteral("/Documents");
+    const QString gone = home.path() + QStringLiteral("/gone");
+    ASSERT_TRUE(QDir().mkpath(recordings));
+    ASSERT_TRUE(QDir().mkpath(last));
+    const struct
+    {
+        QString recording, last;
+        bool documentsExist;
+        QString expected;
+        const char* fault;
+    } cases[] = {
+        {recordings, last, true, recordings, "the recording folder comes first"},
+        {gone, last, true, last, "a recording folder that went falls back to the last folder"},
+        {QString(), last, true, last, "no recording folder: the last folder"},
+        {gone, gone, true, documents, "neither exists: the documents folder"},
+        {QString(), QString(), false, QDir::homePath(), "no documents folder either: home"},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.documentsExist)
+            ASSERT_TRUE(QDir().mkpath(documents));
+        else
+            ASSERT_TRUE(QDir(documents).removeRecursively());
+        const QString folder = getUserWorkFolder(c.recording, c.last);
+        EXPECT_EQ(folder, c.expected) << c.fault;
+        EXPECT_NE(QDir(folder), QDir(QCoreApplication::applicationDirPath())) << c.fault;
+    }
 }

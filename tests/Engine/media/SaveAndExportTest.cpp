@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <vector>
@@ -399,4 +400,51 @@ TEST(FileManagerSave, TheConvertedCopyStaysWhileUndoReadsIt)
 
     f.m.model.close();
     EXPECT_FALSE(FileConverterCache::isFileRetained(copy)) << "closing lets it go";
+}
+
+TEST(FileManagerSave, EveryFormatGetsTheModeOfANewFileOrKeepsTheOneItReplaces)
+{
+    if (!LameLibrary::loadLameLibrary())
+        SONVELA_MISSING_PREREQUISITE("libmp3lame.so.0 is not installed");
+    const mode_t savedMask = ::umask(022);
+    const struct
+    {
+        const char* name;
+        mode_t umask;
+        int existingMode; // -1: a new file
+        unsigned expected;
+        const char* fault;
+    } cases[] = {
+        {"new.wav", 022, -1, 0644, "a temporary file's 0600 became the saved WAV's mode"},
+        {"new.flac", 022, -1, 0644, "a temporary file's 0600 became the saved FLAC's mode"},
+        {"new.ogg", 022, -1, 0644, "a temporary file's 0600 became the saved Ogg's mode"},
+        {"new.mp3", 022, -1, 0644, "the MP3 differs from the other formats"},
+        {"private.wav", 077, -1, 0600, "the umask is not honoured"},
+        {"group.mp3", 027, -1, 0640, "the umask is not honoured for MP3"},
+        {"kept.wav", 022, 0444, 0444, "an overwritten WAV lost its mode"},
+        {"kept.flac", 022, 0640, 0640, "an overwritten FLAC lost its mode"},
+        {"kept.mp3", 022, 0444, 0444, "an overwritten MP3 lost its mode"},
+    };
+    ExportFixture f;
+    ASSERT_TRUE(f.m.opened);
+    for (const auto& c : cases)
+    {
+        const std::string target = f.file(c.name);
+        if (c.existingMode >= 0)
+        {
+            QFile old(QString::fromStdString(target));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+            old.close();
+            ASSERT_EQ(::chmod(target.c_str(), mode_t(c.existingMode)), 0);
+        }
+        ::umask(c.umask);
+        const bool saved = f.m.model.save(target, &f.cache, nullptr, nullptr);
+        ::umask(022);
+        ASSERT_TRUE(saved) << c.name << ": " << f.m.model.getLastSaveError();
+        struct stat info;
+        ASSERT_EQ(::stat(target.c_str(), &info), 0) << c.name;
+        EXPECT_EQ(unsigned(info.st_mode & 07777), c.expected) << c.name << ": " << c.fault;
+    }
+    ::umask(savedMask);
 }

@@ -12,6 +12,7 @@
 #include "../DialogSessionFixture.h"
 
 #include "FileProgressDialog.h"
+#include "UndoRedoMenu.h"
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
 #include "audio/FileManager.h"
 #include "commands/CommandIds.h"
@@ -44,6 +45,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -86,6 +88,7 @@ public:
     void OnToolsZoomin() override { zoomCalls.push_back("in"); }
     std::vector<QString> zoomCalls;
     QMenu* windowMenu() const { return m_windowMenu; }
+    QMenu* fileMenu() const { return m_fileMenu; }
     QMenu* filtersMenu() const { return m_filtersMenu; }
     QMenu* markersMenu() const { return m_markersMenu; }
     std::vector<QString> recordCalls;
@@ -992,4 +995,40 @@ TEST_F(MainWindowTest, TheShippedStandardToolbarsHoldWhatAVoiceLessonNeedsAndFit
     EXPECT_EQ(window->toolBars()[0]->actions().size(), 2);
     EXPECT_NE(window->masterVolumeSlider(), nullptr);
     EXPECT_EQ(window->profileComboBox(), nullptr);
+}
+
+TEST_F(MainWindowTest, SaveAllIsInTheFileMenuAndUndoGoesWithTheFile)
+{
+    ToolbarTable::instance().rows = {{ToolbarElement(ID_EDIT_UNDO), ToolbarElement(ID_EDIT_REDO)}};
+    makeWindow();
+    QAction* saveAll = window->actionForCommand(ID_FILE_SAVEALL);
+    ASSERT_NE(saveAll, nullptr);
+    ASSERT_NE(window->fileMenu(), nullptr);
+    EXPECT_TRUE(window->fileMenu()->actions().contains(saveAll));
+
+    const QString path = writeWav("take.wav", 48000);
+    ASSERT_TRUE(window->openFilePath(path));
+    VuvidizeZidavEzez* view = window->activeAnalysisWindow();
+    ASSERT_NE(view, nullptr);
+    view->setPrompter(&prompter);
+    EXPECT_TRUE(saveAll->isVisible()) << "Save all is not offered with a file open";
+    // One edit: Undo offers it.
+    FileSession* session = view->getSession();
+    session->setSelection(FrameRange{1000, 2000});
+    session->deleteSelection();
+    window->updateActions();
+    ASSERT_NE(window->undoToolAction(), nullptr);
+    EXPECT_TRUE(window->undoToolAction()->isEnabled());
+
+    // Closed (its save question answered No): no file, no steps to offer.
+    prompter.yesNoCancel = {UserPrompter::No};
+    window->closeActiveFile();
+    QApplication::processEvents();
+    window->updateActions();
+    EXPECT_EQ(engine.getFileSessionCount(), 0);
+    EXPECT_FALSE(window->undoToolAction()->isEnabled()) << "Undo stays enabled after File > Close";
+    EXPECT_FALSE(window->redoToolAction()->isEnabled());
+    auto* steps = qobject_cast<UndoRedoMenu*>(window->undoToolAction()->menu());
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(steps->stepList()->count(), 0) << "the closed file's steps are still listed";
 }

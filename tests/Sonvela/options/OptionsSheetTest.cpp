@@ -92,9 +92,9 @@ protected:
         return table;
     }
 
-    std::unique_ptr<OptionsSheet> makeSheet(int startCode)
+    std::unique_ptr<OptionsSheet> makeSheet(int startCode, QWidget* parent = nullptr)
     {
-        return std::make_unique<OptionsSheet>(QStringLiteral("Preferences"), nullptr, startCode, services,
+        return std::make_unique<OptionsSheet>(QStringLiteral("Preferences"), parent, startCode, services,
                                               testTable());
     }
 
@@ -327,3 +327,29 @@ TEST_F(OptionsSheetTest, ApplyingDeviceOptionsStoresTheFolderAndKeepsTheState)
     EXPECT_EQ(h.state(), waiting);
 }
 } // namespace
+
+TEST_F(OptionsSheetTest, TheSheetOpensCentredOnTheMainWindow)
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(300, 200, 1100, 760);
+    mainWindow.show();
+    QCoreApplication::processEvents();
+    const QPoint centre = mainWindow.frameGeometry().center();
+    // First opened (nothing stored), then after it was left elsewhere with
+    // another size: over the main window each time, at the size it was left.
+    QSize leftAt;
+    for (int round = 0; round < 2; ++round)
+    {
+        auto sheet = makeSheet(1, &mainWindow);
+        sheet->show();
+        QCoreApplication::processEvents();
+        EXPECT_LE((sheet->frameGeometry().center() - centre).manhattanLength(), 2)
+            << "round " << round << ": the sheet is at " << sheet->x() << "," << sheet->y();
+        if (round == 1)
+            EXPECT_EQ(sheet->size(), leftAt);
+        sheet->setGeometry(0, 0, sheet->width() + 40, sheet->height() + 30);
+        QCoreApplication::processEvents();
+        leftAt = sheet->size();
+        EXPECT_TRUE(sheet->close());
+    }
+}
