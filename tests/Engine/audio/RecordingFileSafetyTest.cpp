@@ -238,9 +238,10 @@ TEST_F(RecordingFileSafety, OnlyTakesOfEndedProgramsOfThisUserAreFound)
         if (!owner.empty())
             mark.write(QByteArray("4242\n") + QByteArray::fromStdString(owner) + "\n");
         mark.close();
-        if (frames > 0)
+        if (frames > 0) {
             EXPECT_TRUE(filemodel_test::writeWav((folder + "/recording_abcdef.wav").toStdString(), frames, 1,
                                                  SF_FORMAT_WAV | SF_FORMAT_PCM_16, rate));
+        }
         return folder;
     };
     const QString crashed = leave("Crashed0001", dir.path().toStdString(), 3 * rate);
