@@ -18,9 +18,12 @@ double tableFrequency(const FrequencyConverter& converter, int noteIndex)
     return std::pow(semitoneRatio, noteIndex - a1NoteIndex) * converter.getA1Freq();
 }
 
+// The note index is kept as given, negative ones too (a MIDI note below C0):
+// whoever maps it to keys or MIDI notes checks its own range. Only what does
+// not fit the stored 16 bits is limited.
 std::int16_t clampedNoteIndex(int n)
 {
-    return static_cast<std::int16_t>(std::clamp(n, 0, 32767));
+    return static_cast<std::int16_t>(std::clamp(n, -32768, 32767));
 }
 
 } // namespace

@@ -128,6 +128,11 @@ public:
     void focusNextSlider(bool forward);
     void focusNextLine(bool up);
     void setFocusedLinePlaying(bool on);
+    // A passing flash of the lines that match the selected one (after an
+    // arrow key or while a line plays); never stored, unlike the user's
+    // "highlightMatchingLines".
+    void setFlashMatchingLines(bool on) { flashMatchingLines = on; }
+    bool isFlashingMatchingLines() const { return flashMatchingLines; }
     void setSelectedLinesPlaying(bool on);
     void clearPlayingStamps();
 
@@ -196,6 +201,7 @@ public:
     int focusedLine = 0;
     bool focusedLinePlaying = false;
     bool selectedLinesPlaying = false;
+    bool flashMatchingLines = false;
     bool isActive = false;
     std::string dataPointOutputFile;
     RulerData rulers;

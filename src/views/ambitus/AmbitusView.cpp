@@ -154,12 +154,16 @@ int AmbitusView::rowOf(int reverseIndex) const
 std::vector<double> AmbitusView::octaveCentres(double centre) const
 {
     std::vector<double> out;
-    if (!(centre > 0.0))
+    // An infinite or undefined centre (an edited settings file) would never
+    // halve below the floor: such a range has no copies.
+    if (!(centre > 0.0) || !std::isfinite(centre))
         return out;
     // The floor is positive even on a linear axis from 0 Hz, so the halving
     // always ends.
     const double lowest = std::max(1.0, std::min(frequencyAxis->getMinValue(), frequencyAxis->getMaxValue()));
     const double highest = std::max(frequencyAxis->getMinValue(), frequencyAxis->getMaxValue());
+    if (!std::isfinite(lowest) || !std::isfinite(highest))
+        return out;
     double c = centre;
     while (c > 2.0 * lowest)
         c /= 2.0;

@@ -529,6 +529,7 @@ void PlayFocusFrequency::enter()
     {
         data->setFocus(current);
         data->setFocusedLinePlaying(true);
+        data->setFlashMatchingLines(true);
     }
     play(current);
     view.slidersChanged(true);
@@ -572,7 +573,10 @@ void PlayFocusFrequency::leave(int)
 {
     FrequencyView& view = *frequencyView;
     if (SliderData* data = view.sliders())
+    {
         data->setFocusedLinePlaying(false);
+        data->setFlashMatchingLines(false);
+    }
     if (ToneDispatcher* tones = view.toneSelection())
     {
         for (ToneEntry& tone : held)

@@ -555,7 +555,7 @@ void FrequencyView::flashSelectedLine()
 {
     flashTimer.start(2000, this);
     if (SliderData* data = sliders())
-        data->highlightMatchingLines = true;
+        data->setFlashMatchingLines(true);
     reannounceSliderTones();
 }
 
@@ -574,6 +574,8 @@ bool FrequencyView::viewTimer(int timerId)
     if (timerId == flashTimer.timerId())
     {
         flashTimer.stop();
+        if (SliderData* data = sliders())
+            data->setFlashMatchingLines(false);
         reannounceSliderTones();
         update();
         return true;

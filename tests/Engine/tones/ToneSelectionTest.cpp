@@ -102,6 +102,18 @@ TEST(ToneEntryTest, ConstructorsAndDefaults)
     EXPECT_EQ(ToneEntry::pitchBendOfCents(200.0f), 8191);
     EXPECT_EQ(ToneEntry::pitchBendOfCents(-1000.0f), -8192); // clamped to the MIDI range
 
+    // Below C0 (a MIDI note under 12) the index stays negative, with the
+    // tempered frequency below C0; only the 16-bit range limits it.
+    const ToneEntry low(2, -3);
+    EXPECT_EQ(low.noteIndex, -3);
+    EXPECT_NEAR(low.frequency, std::pow(2.0, -60.0 / 12.0) * 440.0, 1e-4);
+    EXPECT_EQ(ToneEntry(3, -12, 0, 8.0f, 0.0f).noteIndex, -12);
+    ToneEntry renoted(4, 0);
+    renoted.setNoteAndCents(-1, 10.0f);
+    EXPECT_EQ(renoted.noteIndex, -1);
+    EXPECT_EQ(ToneEntry(5, -100000).noteIndex, -32768);
+    EXPECT_EQ(ToneEntry(6, 100000).noteIndex, 32767);
+
     ToneEntry moved = slider;
     moved.setFrequency(446.0f);
     EXPECT_EQ(moved.id, 1003);

@@ -554,6 +554,25 @@ TEST_F(FrequencyViewInputTest, ArrowKeysActOnPressesOnly)
     EXPECT_TRUE(spectrogram->isFlashing()) << "the selected line flashes";
 }
 
+// The flash after an arrow key is a passing mark: the user's saved option
+// "highlightMatchingLines" stays as it was, whichever it is.
+TEST_F(FrequencyViewInputTest, FlashLeavesTheSavedHighlightOptionAlone)
+{
+    SliderData& data = *session->getSliderData();
+    data.setTemporal(false);
+    data.setNumSliders(2, true);
+    data.focusedSlider = 0;
+    for (bool saved : {false, true})
+    {
+        SCOPED_TRACE(saved);
+        data.highlightMatchingLines = saved;
+        key(spectrogram.get(), QEvent::KeyPress, Qt::Key_Right);
+        ASSERT_TRUE(spectrogram->isFlashing());
+        EXPECT_TRUE(data.isFlashingMatchingLines());
+        EXPECT_EQ(data.highlightMatchingLines, saved);
+    }
+}
+
 // With "lockSelection2" off a drag selects (snapped to the 256-frame grid
 // within a pixel) and a click places the cursor; with it on a plain drag
 // moves the cursor and keeps the selection, a Command drag selects.

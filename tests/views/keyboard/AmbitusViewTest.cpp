@@ -16,6 +16,9 @@
 
 #include <QStringList>
 
+#include <limits>
+#include <string>
+
 using keyboard_test::SessionFixture;
 
 namespace
@@ -121,6 +124,32 @@ TEST_F(AmbitusViewTest, RepeatedOctavesEndOnALinearAxisFromZeroHertz)
     EXPECT_TRUE(v.octaveCentres(0.0).empty());
     EXPECT_EQ(v.hitTestRanges(QPoint(5, row(880))), 10);
     EXPECT_DOUBLE_EQ(v.getHitFrequency(), 880.0);
+}
+
+// A centre that is not a finite number (an edited settings file) has no
+// octave copies: the view paints, answers the hit test and shows no bar for
+// it, while a sound range beside it still works.
+TEST_F(AmbitusViewTest, CentresThatAreNotFiniteHaveNoOctaveCopies)
+{
+    const double bad[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+    for (bool vertical : {true, false})
+        for (double centre : bad)
+        {
+            SCOPED_TRACE(std::to_string(centre) + (vertical ? " vertical" : " horizontal"));
+            axis(0, 1, 50.0, 2000.0, 500, vertical);
+            currentAmbitusData.ranges = {range("Bad", 0x0000ff, 400, 440, 440, 480, centre),
+                                         range("Good", 0x00ff00, 200, 220, 220, 240, 220)};
+            currentAmbitusData.repeatAllOctaves = true;
+            AmbitusView& v = vertical ? make(40, 501) : make(501, 40);
+            EXPECT_TRUE(v.octaveCentres(centre).empty());
+            EXPECT_FALSE(v.octaveCentres(220.0).empty());
+            // The good range (column 1 or row 0 of the reversed list) answers at 440 Hz.
+            const int p = row(440.0);
+            EXPECT_EQ(v.hitTestRanges(vertical ? QPoint(30, p) : QPoint(p, 5)), 10);
+            EXPECT_DOUBLE_EQ(v.getHitFrequency(), 440.0);
+            EXPECT_EQ(v.hitTestRanges(vertical ? QPoint(5, p) : QPoint(p, 35)), 0);
+        }
 }
 
 TEST_F(AmbitusViewTest, RowsByTrackKeepBarLabelAndHitTogether)

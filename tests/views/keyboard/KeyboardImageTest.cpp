@@ -212,7 +212,9 @@ TEST_F(KeyboardImageTest, OverlaysOfSoundingAndSelectedKeys)
     ToneEntry outside(900, 0.0f);
     outside.noteIndex = 200;
     dispatcher().addTone(nullptr, 2, outside, true);
+    dispatcher().addTone(nullptr, 1, ToneEntry(3000, -3), true); // below C0: no key
     ASSERT_TRUE(v.markNotes());
+    EXPECT_EQ(v.noteStatusOf(0), 0);
     EXPECT_EQ(v.noteStatusOf(1), KeyboardView::Sounding);
     EXPECT_EQ(v.noteStatusOf(2), KeyboardView::Selected);
     const auto overlays = v.overlays();

@@ -132,6 +132,9 @@ TEST_F(KeyboardTest, TonesOutsideTheKeysMarkNothing)
         dispatcher().addTone(nullptr, 2, tone, true);
         session->getImplementation()->group(0).push_back(tone);
     }
+    // A note below C0 as a MIDI keyboard sends it (note 9, index -3)
+    // lights no key, not C0.
+    dispatcher().addTone(nullptr, 1, ToneEntry(2000, -3), true);
     k.update();
     ASSERT_TRUE(k.repaintBitmap());
     for (const auto& key : k.getKeys())
