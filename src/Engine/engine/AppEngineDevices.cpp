@@ -569,6 +569,11 @@ AudioFormat AppEngineDevices::getInputFormat(bool forRecording)
     {
         if (RecordingDestination* file = session->getRecordingDestination())
         {
+            // The file's own format, with the channel view the user chose for
+            // it (left only, right only, ...), not one rebuilt from its rate
+            // and channel count.
+            if (const AudioFormat* own = file->getAudioFormat())
+                return *own;
             int rate = 0;
             int channels = 0;
             int bitDepth = 0;

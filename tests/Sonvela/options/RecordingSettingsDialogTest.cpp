@@ -11,6 +11,7 @@
 
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceOptionsManager.h"
+#include "devices/RecordingDestination.h"
 #include "foundation/FileUtils.h"
 #include "foundation/StringTableQt.h"
 #include "options/OptionsSheet.h"
@@ -33,6 +34,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sndfile.h>
 
 #include <memory>
 #include <set>
@@ -409,3 +412,35 @@ TEST_F(FileRecordingPageTest, TheActiveFileShowsItsFormatAndMonoDisplay)
     EXPECT_EQ(itemData(form.m_channelDisplay), std::vector<int>{0});
     EXPECT_EQ(form.inputFormat().channels, 1);
 }
+
+TEST_F(FileRecordingPageTest, AStereoFileShowsItsOwnChannelView)
+{
+    // A stereo file: the display list offers the stereo views and selects
+    // the file's own (a "both channels" view 5 shows as the item of view 3).
+    path = h->folder.filePath("stereo.wav");
+    SF_INFO info{};
+    info.samplerate = dialog_test::fileRate;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.toUtf8().constData(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    std::vector<float> frames(2 * 4800, 0.2f);
+    ASSERT_EQ(sf_writef_float(file, frames.data(), 4800), 4800);
+    sf_close(file);
+    session = h->engine.createFileSession(true, nullptr);
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(session->openFile(path.toStdString(), nullptr));
+    const struct
+    {
+        int view;
+        int shown;
+    } cases[] = {{1, 1}, {2, 2}, {3, 3}, {5, 3}};
+    for (const auto& c : cases) {
+        session->getRecordingDestination()->setChannelView(c.view); // false when it was that view already
+        RecordingSettingsDialog form(&parent, &services, &prompter);
+        EXPECT_EQ(form.inputFormat().channelView, c.view);
+        EXPECT_EQ(itemData(form.m_channelDisplay), (std::vector<int>{1, 2, 3})) << c.view;
+        EXPECT_EQ(form.m_channelDisplay->currentData().toInt(), c.shown) << c.view;
+    }
+}
+
