@@ -185,4 +185,67 @@ TEST_F(FirstSessionTest, TheOpenDialogStartsInTheUsersFolder)
         Desktop::key("Escape");
 }
 
+// Whether the analysis surface changes between pictures taken a moment
+// apart, twice running (playback or a recording going on).
+bool analysisMoves(const SonvelaRun& run)
+{
+    int moving = 0;
+    QImage previous = run.grabAnalysis();
+    for (int i = 0; i < 3; ++i)
+    {
+        QThread::msleep(400);
+        const QImage next = run.grabAnalysis();
+        if (changedPixels(previous, next) > 50)
+            ++moving;
+        previous = next;
+    }
+    return moving >= 2;
+}
+
+TEST_F(FirstSessionTest, SpaceAndEscapeWorkAfterAClickIntoTheAnalysisArea)
+{
+    const QString path = fixtures + "/long-tone.wav";
+    ASSERT_TRUE(writeToneThenSilence(path, 20.0, 20.0));
+    ASSERT_TRUE(start({path}));
+    QImage picture;
+    QRect area;
+    ASSERT_TRUE(waitForSpectrogram(&picture, &area));
+    ASSERT_FALSE(analysisMoves(run)) << "the picture moves before anything was asked";
+    // A click into the spectrogram (a native OpenGL window of its own), then
+    // the keys: they must reach the window's commands.
+    const QRect surface = run.analysisRect();
+    Desktop::click(surface.topLeft() + QPoint(area.left() + area.width() / 4, area.top() + area.height() / 2));
+    QThread::msleep(300);
+    Desktop::key("space");
+    EXPECT_TRUE(analysisMoves(run)) << "Space after a click into the analysis area did not play; see "
+                                    << keep(run.grabAnalysis(), "space-after-click").toStdString();
+    Desktop::key("Escape");
+    QThread::msleep(500);
+    EXPECT_FALSE(analysisMoves(run)) << "Escape after a click into the analysis area did not stop";
+}
+
+TEST_F(FirstSessionTest, EscapeStopsTheRecordingAfterAMenuWasClosed)
+{
+    ASSERT_TRUE(start({}));
+    run.focusMainWindow();
+    Desktop::key("r");
+    ASSERT_TRUE(waitFor([&] { return analysisMoves(run); }, 10000)) << "the recording did not start";
+    // The File menu opened with the mouse and closed with Escape (a menu is
+    // a window without a title: seen by the pixels below the menu bar).
+    const QRect window = run.windowRect();
+    const QRect below(window.topLeft() + QPoint(0, 24), QSize(300, 120));
+    const QImage closed = Desktop::grab(below);
+    Desktop::click(window.topLeft() + QPoint(20, 10));
+    ASSERT_TRUE(waitFor([&] { return changedPixels(closed, Desktop::grab(below)) > 200; }, 5000))
+        << "no menu opened; see " << keep(Desktop::grab(), "menu-open").toStdString();
+    Desktop::key("Escape");
+    ASSERT_TRUE(waitFor([&] { return changedPixels(closed, Desktop::grab(below)) < 100; }, 5000))
+        << "the menu stayed open; see " << keep(Desktop::grab(), "menu-open").toStdString();
+    // The next Escape is Stop.
+    Desktop::key("Escape");
+    QThread::msleep(700);
+    EXPECT_FALSE(analysisMoves(run)) << "Escape after closing a menu did not stop the recording; see "
+                                     << keep(run.grabAnalysis(), "escape-after-menu").toStdString();
+}
+
 } // namespace

@@ -161,6 +161,8 @@ public:
     void createActions() override;
     void retranslateActions() override;
     void createMenuBar() override;
+    // Gives the keyboard back to the window once a menu of the bar closed.
+    void leaveMenuBarKeyboardMode();
     void popupMenusCreated() override;
     void createToolBars() override;
     void connectActions() override;

@@ -12,6 +12,8 @@
 #include "settings/VarnikGraphOptions.h"
 
 #include <QAction>
+#include <QTimer>
+#include <QApplication>
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
@@ -225,6 +227,23 @@ void MainWindow::createMenuBar()
     removeFrom(m_helpMenu, removedFromHelp, int(std::size(removedFromHelp)));
     updateRecentFileActions();
     removeFrom(m_filtersMenu, removedFromFilters, int(std::size(removedFromFilters)));
+
+    // A menu closed with Escape leaves the bar in its keyboard mode, where
+    // it takes the next Escape or Space for itself: the transport keys must
+    // act again as soon as the menu is gone.
+    for (QAction* entry : menuBar()->actions())
+        if (QMenu* menu = entry->menu())
+            connect(menu, &QMenu::aboutToHide, this, &MainWindow::leaveMenuBarKeyboardMode, Qt::UniqueConnection);
+}
+
+void MainWindow::leaveMenuBarKeyboardMode()
+{
+    // After the menu's own close handling, which puts the bar in its mode.
+    QTimer::singleShot(0, this, [this] {
+        QMenuBar* bar = menuBar();
+        if (bar && bar->hasFocus() && !QApplication::activePopupWidget())
+            setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void MainWindow::popupMenusCreated()
