@@ -116,4 +116,36 @@ TEST_F(RepaintTest, ThePictureMovesWhileAFilePlays)
                               << keep(previous, "playing").toStdString();
 }
 
+TEST_F(RepaintTest, AWheelZoomOnTheFrequencyScaleMovesItsLabelsAndTheKeyboardWithTheSpectrogram)
+{
+    ASSERT_TRUE(start({sungTone(3.0)}));
+    QImage before;
+    ASSERT_TRUE(waitForDrawnAnalysis(&before));
+    QThread::msleep(500);
+    before = run.grabAnalysis();
+    const QRect spectrogram = spectrogramRect(before);
+    const QRect scale = frequencyScaleRect(before, spectrogram);
+    const QRect keyboard = keyboardRect(before, scale);
+    ASSERT_FALSE(scale.isNull()) << "no frequency scale found; see " << keep(before, "zoom-before").toStdString();
+    ASSERT_FALSE(keyboard.isNull()) << "no keyboard found; see " << keep(before, "zoom-before").toStdString();
+    const QPoint origin = run.analysisRect().topLeft();
+    Desktop::wheel(origin + scale.center(), 3);
+    QImage after;
+    // The spectrogram moves first; the scale and the keyboard must follow
+    // in the same picture, without a resize.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            after = run.grabAnalysis();
+            return changedPixels(before.copy(spectrogram), after.copy(spectrogram)) > 100;
+        },
+        5000))
+        << "the wheel did not zoom; see " << keep(after, "zoom-after").toStdString();
+    QThread::msleep(400);
+    after = run.grabAnalysis();
+    EXPECT_GT(changedPixels(before.copy(scale), after.copy(scale)), 30)
+        << "the frequency labels stayed where they were; see " << keep(after, "zoom-after").toStdString();
+    EXPECT_GT(changedPixels(before.copy(keyboard), after.copy(keyboard)), 30)
+        << "the keyboard stayed where it was; see " << keep(after, "zoom-after").toStdString();
+}
+
 } // namespace

@@ -59,6 +59,12 @@ bool FileSession::updateModels(bool live)
 
 void FileSession::setFrequencyScale(const LinLogConverter& axis)
 {
+    // The scales, keyboards, staff and the spectrum's lines read the view's
+    // two axes: they take the new range (keeping their pixel sizes and
+    // orientation) together with the analysis, or the labels a user reads
+    // off stay where they were while the spectrogram moves.
+    for (LinLogConverter& scale : viewData->frequencyScales)
+        scale.assignKeepingPixels(axis);
     getViewAnalysis().setFrequencyAxis(axis);
     viewData->frequencyInput.invalidate(0);
 }

@@ -144,6 +144,15 @@ TEST_F(SessionTest, ANewFrequencyRangeReachesEveryViewAndKeepsThePixelSize)
     EXPECT_TRUE(session->getTimeRulerEventManager()->isEnabled());
     // The views were updated at once (level 1, not held).
     EXPECT_EQ(h->impl()->pendingUpdateLevel(), 0);
+    // The view's own two axes, which its scales, keyboards and staff read,
+    // take the range and keep their pixel sizes and orientation.
+    for (int index : {0, 1})
+    {
+        const LinLogConverter& own = session->getFrequencyScale(index);
+        EXPECT_NEAR(own.getMinValue(), 50.0, 1e-6) << index;
+        EXPECT_NEAR(own.getMaxValue(), 3000.0, 1e-6) << index;
+        EXPECT_NE(own.getPixelSize(), 999.0) << index;
+    }
 }
 
 namespace
