@@ -661,8 +661,11 @@ void FreqViewGLPainter::drawBackground(int count)
 
 void FreqViewGLPainter::drawSliderImages(int count)
 {
-    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
-    SlidersForeground::DrawingContext::setAlphaBlend(count != 0 && options && options->drawTransparentSliders);
+    // The slider image is transparent wherever no slider line or label was
+    // painted: drawn without blending, those pixels would cover the
+    // analysis under a slider's band with black. Opaque sliders are the
+    // image at full opacity; the transparency option only lowers it.
+    SlidersForeground::DrawingContext::setAlphaBlend(count != 0);
 }
 
 void FreqViewGLPainter::drawSliderHandles(int count)
