@@ -249,7 +249,20 @@ public:
 
 using EnterDragSelectState = EnterDragSelectTempl<FreqViewState>;
 using DragSelectState = DragSelectTempl<FreqViewState>;
-using MoveCursorState = MoveCursorTempl<FreqViewState>;
+// Dragging the cursor ("lockSelection2"). The release also puts the cursor
+// at the release point: the wait state that takes the release over does not
+// place it, so without this a click that never moved placed nothing.
+class MoveCursorState : public MoveCursorTempl<FreqViewState>
+{
+public:
+    using MoveCursorTempl<FreqViewState>::MoveCursorTempl;
+    bool leftButtonUp(Qt::KeyboardModifiers modifiers, const QPoint& point) override
+    {
+        RangedViewBase& view = *rangedView();
+        view.moveCursorToPixel(modifiers, view.timeCoordinate(point), false);
+        return MoveCursorTempl<FreqViewState>::leftButtonUp(modifiers, point);
+    }
+};
 
 // Fills the controller's table (indices above) and enters the wait state.
 void createStates(FrequencyView* view, GuiControllerQt& controller);

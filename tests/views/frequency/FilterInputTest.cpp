@@ -1,7 +1,8 @@
-// Frequency filters, the frequency zoom around a slider and the tone status
-// on real frequency views of a session that holds a one-second 440 Hz sine:
-// pointer events reach the views' controllers, the filters go to the
-// spectrum analysis, the tone changes come from the tone selection.
+// Frequency filters, the frequency zoom around a slider, the tone status and
+// a plain click on real frequency views of a session that holds a one-second
+// 440 Hz sine: pointer events reach the views' controllers, the filters go to
+// the spectrum analysis, the tone changes come from the tone selection, a
+// click places the cursor.
 #include "FrequencyTestSession.h"
 #include "support/SpinUntil.h"
 #include "../../Engine/engine/EngineTestSupport.h"
@@ -431,5 +432,28 @@ TEST_F(FilterInputTest, ToneStatusAndSliderTones)
     const ToneList now = tones.tones(nullptr, 1);
     EXPECT_FALSE(now == announced) << "the drag changed the tones";
     EXPECT_TRUE(now == expected) << "the tone selection plays the sliders where they are";
+}
+
+// With "lockSelection2" on (a new user's setting) a plain click, without any
+// move between press and release, puts the cursor where it was clicked and
+// leaves the selection as it was.
+TEST_F(FilterInputTest, APlainClickPlacesTheCursorAndKeepsTheSelection)
+{
+    h->engine.getOptions().lockSelection2 = true;
+    h->engine.selectTimeRange(FrameRange{1000, 5000}, 0, 0, true);
+    const FrameRange selection = session->getTimeRulerModel()->getSelection();
+    ASSERT_LT(selection.start, selection.end);
+    const QPoint click(width * 2 / 3, height / 2);
+    const int expected = view->pixelToFrameRounded(view->timeCoordinate(click));
+    ASSERT_GT(expected, 0);
+    ASSERT_NE(session->getCursorFrame(), expected);
+    mouse(QEvent::MouseMove, click);
+    mouse(QEvent::MouseButtonPress, click);
+    release(click);
+    EXPECT_EQ(view->currentStateIndex(), FreqViewStates::Wait);
+    EXPECT_EQ(session->getCursorFrame(), expected) << "the click placed no cursor";
+    const FrameRange after = session->getTimeRulerModel()->getSelection();
+    EXPECT_EQ(after.start, selection.start);
+    EXPECT_EQ(after.end, selection.end);
 }
 } // namespace
