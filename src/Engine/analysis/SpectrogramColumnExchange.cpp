@@ -306,12 +306,24 @@ void SpectrogramColumnExchange::trimBlocks(ColumnSlot& slot, const FrameRange& v
 void SpectrogramColumnExchange::updateHistory(const ColumnSlot& slot)
 {
     const int places = setupValues.columnPlaces;
-    historyScratch.resize(static_cast<size_t>(places));
-    // Places without a column of this pass must not keep the pitch of an
-    // earlier one.
-    std::fill(historyScratch.begin(), historyScratch.end(), 0.0);
+    historyScratch.resize(static_cast<size_t>(places), 0.0);
+    // The scratch keeps the pitch of every place between passes: a scroll
+    // computes only the columns that came into view, and the columns that
+    // stayed keep their places in the ring. A full refresh starts over, and
+    // a place whose column lies outside the file (scrolled past its end)
+    // has no pitch, whatever column it held before.
+    if (slot.fullRefresh)
+        std::fill(historyScratch.begin(), historyScratch.end(), 0.0);
     const int ring = slot.ringSize > 0 ? slot.ringSize : slot.valueRingSize;
     const int valueCount = static_cast<int>(slot.values.size());
+    const int shown = std::max(0, std::min(slot.valueRingSize, places));
+    for (int i = std::max(0, slot.visibleColumns.length()); i < shown; ++i) {
+        int place = i + slot.ringOffset;
+        if (ring > 0 && place >= ring)
+            place -= ring;
+        if (place >= 0 && place < places)
+            historyScratch[static_cast<size_t>(place)] = 0.0;
+    }
     for (int i = 0; i < slot.blockCount; ++i) {
         const ColumnBlock& block = slot.blocks[static_cast<size_t>(i)];
         const FrameRange inside = FrameRange{block.start, block.end}.intersection(slot.visibleColumns);

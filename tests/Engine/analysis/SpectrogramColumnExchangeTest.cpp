@@ -218,6 +218,72 @@ TEST_F(ExchangeTest, HistoryStartsAtTheRingOffsetAndRaisesZeroPitch)
     EXPECT_NEAR(h.centSteps[1], 1731.234 * std::log(106.0 / 105.0), 1e-3);
 }
 
+// A scroll computes only the columns that came into view; the pitch of the
+// columns that stayed is kept at their ring places, and the places of
+// columns past the file's end have none (not the pitch of the columns that
+// left the view).
+TEST_F(ExchangeTest, AfterAScrollTheHistoryKeepsThePitchOfTheColumnsThatStayed)
+{
+    constexpr int places = 300;
+    const auto pitchOf = [](int column) { return 100.0 + column; };
+    // A full pass over columns 0 ... 299.
+    ColumnSlot& full = exchange.getWriteSlot();
+    writeColumns(exchange, full, 0, places, true);
+    exchange.trimBlocks(full, FrameRange{0, places});
+    full.ringSize = places;
+    full.ringOffset = 0;
+    full.fullRefresh = true;
+    for (int c = 0; c < places; ++c)
+        full.values[c] = pitchOf(c);
+    exchange.updateHistory(full);
+    exchange.post();
+    exchange.acquireRead();
+    exchange.releaseRead();
+
+    struct Case
+    {
+        const char* what;
+        int fileEnd;   // columns of the file
+    };
+    for (const Case& c : {Case{"within the file", 400}, Case{"past the file's end", 305}}) {
+        SCOPED_TRACE(c.what);
+        // Scrolled right by 10 columns: the ring turns by 10, and only the
+        // columns that came into view (and lie in the file) are computed.
+        ColumnSlot& slot = exchange.getWriteSlot();
+        const FrameRange visible{10, std::min(c.fileEnd, places + 10)};
+        slot.ringSize = places;
+        slot.ringOffset = 10;
+        slot.fullRefresh = false;
+        if (visible.end > places)
+            writeColumns(exchange, slot, places, visible.end, true);
+        exchange.trimBlocks(slot, visible);
+        for (int column = places; column < visible.end; ++column)
+            slot.values[(column - 10 + 10) % places] = pitchOf(column);
+        exchange.updateHistory(slot);
+        exchange.post();
+        exchange.acquireRead();
+        const PitchHistory& h = exchange.readHistory();
+        ASSERT_EQ(h.pitch.size(), size_t(places));
+        EXPECT_EQ(h.pitch[0], pitchOf(10)) << "the first column that stayed";
+        EXPECT_EQ(h.pitch[289], pitchOf(299)) << "the last column that stayed";
+        for (int i = 290; i < places; ++i)
+            EXPECT_EQ(h.pitch[size_t(i)], 10 + i < c.fileEnd ? pitchOf(10 + i) : 0.0) << "column " << 10 + i;
+        exchange.releaseRead();
+        // Back to the state after the full pass for the next case.
+        ColumnSlot& again = exchange.getWriteSlot();
+        writeColumns(exchange, again, 0, places, true);
+        exchange.trimBlocks(again, FrameRange{0, places});
+        again.ringOffset = 0;
+        again.fullRefresh = true;
+        for (int column = 0; column < places; ++column)
+            again.values[column] = pitchOf(column);
+        exchange.updateHistory(again);
+        exchange.post();
+        exchange.acquireRead();
+        exchange.releaseRead();
+    }
+}
+
 TEST_F(ExchangeTest, HistoryFollowsItsSlotAndVibratoObjectsExistOnlyWhenAsked)
 {
     exchange.setup(geometry(10), linearAxis(200), 0, true, true);
