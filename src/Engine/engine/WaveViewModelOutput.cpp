@@ -204,6 +204,16 @@ void WaveViewModelOutput::updateVisiblePeaks()
             if (!pixels.isEmpty())
                 peakData->fillColumnPeaks(framesPerColumn, pixels, target.start, peaks, ringOffset);
         }
+        // A pixel scrolled into view past the file's end reuses the ring
+        // place of one that left: it must not keep that pixel's peak.
+        const int64_t size = int64_t(peaks.size());
+        for (int32_t c = std::max(target.start, readable.end); c < target.end; ++c) {
+            int64_t slot = int64_t(c) - target.start + ringOffset;
+            if (slot >= size)
+                slot -= size;
+            if (slot >= 0 && slot < size)
+                peaks[size_t(slot)] = clearedPeak();
+        }
     }
     pending.clear();
     allPending = false;

@@ -182,7 +182,9 @@ TEST(WaveViewModelOutputTest, RangesWithoutPixelsShowNothing)
 }
 
 // Peak mode reads the pixels from the overview; a scroll reads only the
-// pixels that came into view, and the ring then holds what a fresh read gives.
+// pixels that came into view, and the ring then holds what a fresh read
+// gives: also when the scroll goes past the file's end, where the pixels
+// that came into view show nothing (not the peaks of those that left).
 TEST(WaveViewModelOutputTest, ScrollReadsOnlyTheNewPixels)
 {
     RampSource source(200000);
@@ -190,32 +192,40 @@ TEST(WaveViewModelOutputTest, ScrollReadsOnlyTheNewPixels)
     ASSERT_TRUE(peaks.computeFromSource());
     auto rangeAt = [](int start) { return cleanRange(FrameRange{start, start + 25600}, 100, 100, true); };
 
-    WaveViewModelOutput output(&peaks);
-    output.update(rangeAt(25600), nullptr);
-    ASSERT_TRUE(output.isPeakMode());
-    ASSERT_DOUBLE_EQ(output.getFramesPerPixel(), 256.0);
-    output.updateVisiblePeaks();
-    EXPECT_TRUE(output.getPendingPixels().empty());
-    EXPECT_EQ(output.peakAt(0).startFrame, 25600);
+    // From where to where (frames); 256 frames per pixel, so that the file
+    // ends after pixel 781.
+    const std::pair<int, int> scrolls[] = {{25600, 25600 + 10 * 256}, {681 * 256, 691 * 256}};
+    for (const auto& [from, to] : scrolls) {
+        SCOPED_TRACE(testing::Message() << "from " << from << " to " << to);
+        WaveViewModelOutput output(&peaks);
+        output.update(rangeAt(from), nullptr);
+        ASSERT_TRUE(output.isPeakMode());
+        ASSERT_DOUBLE_EQ(output.getFramesPerPixel(), 256.0);
+        output.updateVisiblePeaks();
+        EXPECT_TRUE(output.getPendingPixels().empty());
+        EXPECT_EQ(output.peakAt(0).startFrame, from);
 
-    output.RangeModel::reset();
-    output.update(rangeAt(25600 + 10 * 256), nullptr);
-    ASSERT_EQ(output.getPendingPixels().size(), 1u);
-    EXPECT_EQ(output.getPendingPixels()[0], (FrameRange{200, 210}));
-    output.updateVisiblePeaks();
+        output.RangeModel::reset();
+        output.update(rangeAt(to), nullptr);
+        if (to + 25600 <= 200000) {
+            // Within the file: just the ten new pixels are read.
+            ASSERT_EQ(output.getPendingPixels().size(), 1u);
+            EXPECT_EQ(output.getPendingPixels()[0], (FrameRange{from / 256 + 100, from / 256 + 110}));
+        }
+        output.updateVisiblePeaks();
 
-    WaveViewModelOutput fresh(&peaks);
-    fresh.update(rangeAt(25600 + 10 * 256), nullptr);
-    fresh.updateVisiblePeaks();
-    for (int i = 0; i < 100; ++i) {
-        EXPECT_EQ(output.peakAt(i).startFrame, fresh.peakAt(i).startFrame) << i;
-        EXPECT_FLOAT_EQ(output.peakAt(i).max, fresh.peakAt(i).max) << i;
-        EXPECT_FLOAT_EQ(output.peakAt(i).min, fresh.peakAt(i).min) << i;
+        WaveViewModelOutput fresh(&peaks);
+        fresh.update(rangeAt(to), nullptr);
+        fresh.updateVisiblePeaks();
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_EQ(output.peakAt(i).startFrame, fresh.peakAt(i).startFrame) << i;
+            EXPECT_FLOAT_EQ(output.peakAt(i).max, fresh.peakAt(i).max) << i;
+            EXPECT_FLOAT_EQ(output.peakAt(i).min, fresh.peakAt(i).min) << i;
+        }
+        output.clearPeaks();
+        EXPECT_EQ(output.getPeaks()[0].startFrame, -1);
+        EXPECT_EQ(output.getPeaks()[0].max, 0.0f);
     }
-
-    output.clearPeaks();
-    EXPECT_EQ(output.getPeaks()[0].startFrame, -1);
-    EXPECT_EQ(output.getPeaks()[0].max, 0.0f);
 }
 
 TEST(WaveViewModelOutputTest, FewFramesPerPixelReadTheSamples)
