@@ -1004,6 +1004,7 @@ FrequencyViewSpectrogram::FrequencyViewSpectrogram(FileSession* session, MultiOp
         // The lists change only while the threads stand.
         m->stopThreads();
         m->addFreqViewRangeThreadListener(this);
+        m->addPlaybackCursorListener(this);
         m->setSpectrogramViewRegistered(true);
     }
 }
@@ -1014,6 +1015,7 @@ FrequencyViewSpectrogram::~FrequencyViewSpectrogram()
     {
         m->stopThreads();
         m->removeFreqViewRangeThreadListener(this);
+        m->removePlaybackCursorListener(this);
         m->setSpectrogramViewRegistered(false);
     }
 }
@@ -1021,6 +1023,11 @@ FrequencyViewSpectrogram::~FrequencyViewSpectrogram()
 void FrequencyViewSpectrogram::columnsComputed(const FrameRange& frames)
 {
     emit updatedSpectrogramBitmap(frames);
+}
+
+void FrequencyViewSpectrogram::playbackCursorMoved()
+{
+    update();
 }
 
 void FrequencyViewSpectrogram::onUpdateSpectrogramBitmap(FrameRange frames)

@@ -23,6 +23,7 @@
 #include "engine/MidiInputSource.h"
 #include "engine/SpectrumUpdateListener.h"
 #include "engine/UICursorListener.h"
+#include "engine/PlaybackCursorListener.h"
 #include "frequency/FrequencyViewBase.h"
 #include "frequency/GLPainterParent.h"
 #include "host/RangedViewBase.h"
@@ -336,7 +337,9 @@ private:
     GuiControllerQt controller{false};
 };
 
-class FrequencyViewSpectrogram : public FrequencyView, public FreqViewRangeThreadListener
+class FrequencyViewSpectrogram : public FrequencyView,
+                                  public FreqViewRangeThreadListener,
+                                  public PlaybackCursorListener
 {
     Q_OBJECT
 
@@ -348,6 +351,9 @@ public:
     bool isSpectrumView() const override { return false; }
     // Update thread: only emits updatedSpectrogramBitmap.
     void columnsComputed(const FrameRange& frames) override;
+    // The time model's cursor moved (a click, a key, the playback): the
+    // cursor line is drawn at its new place in the next frame.
+    void playbackCursorMoved() override;
     const FrameRange& getLastRange() const { return lastRange; }
     // Batches of columns announced to this view so far.
     int getDeliveries() const { return deliveries; }

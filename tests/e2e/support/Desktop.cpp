@@ -258,15 +258,19 @@ void Desktop::doubleClick(const QPoint& point)
     xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
 }
 
-void Desktop::wheel(const QPoint& point, int steps)
+void Desktop::wheel(const QPoint& point, int steps, const QString& heldKey)
 {
     moveTo(point);
+    if (!heldKey.isEmpty())
+        xdotool({"keydown", heldKey});
     const QString button = steps > 0 ? "4" : "5";
     for (int i = 0; i < std::abs(steps); ++i)
     {
         xdotool({"click", button});
         QThread::msleep(30);
     }
+    if (!heldKey.isEmpty())
+        xdotool({"keyup", heldKey});
 }
 
 void Desktop::drag(const QPoint& from, const QPoint& to, int button)
@@ -298,6 +302,15 @@ bool Desktop::play(const QString& wavPath)
     int code = -1;
     run("paplay", {"--device=nullsink", wavPath}, &code, 60000);
     return code == 0;
+}
+
+void Desktop::playInBackground(const QString& wavPath)
+{
+    QProcess player;
+    player.setProcessEnvironment(environment());
+    player.setProgram("paplay");
+    player.setArguments({"--device=nullsink", wavPath});
+    player.startDetached();
 }
 
 int Desktop::loadSine(int frequency)

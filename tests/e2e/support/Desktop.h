@@ -49,15 +49,18 @@ public:
     static void moveTo(const QPoint& point);
     static void click(const QPoint& point, int button = 1);
     static void doubleClick(const QPoint& point);
-    // Positive steps turn the wheel away from the user (up), negative towards.
-    static void wheel(const QPoint& point, int steps);
+    // Positive steps turn the wheel away from the user (up), negative towards;
+    // heldKey ("shift", "ctrl") is held down meanwhile.
+    static void wheel(const QPoint& point, int steps, const QString& heldKey = {});
     static void drag(const QPoint& from, const QPoint& to, int button = 1);
     // xdotool key names, e.g. "ctrl+o", "Escape", "space".
     static void key(const QString& keys);
     static void type(const QString& text);
 
-    // Plays a WAV file into the null sink; the program records it.
+    // Plays a WAV file into the null sink; the program records it. The
+    // background form returns at once (the player ends by itself).
     static bool play(const QString& wavPath);
+    static void playInBackground(const QString& wavPath);
     // Loads a steady sine into the null sink until unloaded; the module id
     // or -1.
     static int loadSine(int frequency);

@@ -76,6 +76,8 @@ bool SonvelaRun::start(const QStringList& arguments, QString* why, int limitMs)
     env.insert("XDG_CACHE_HOME", scratch->path() + "/cache");
     env.insert("XDG_RUNTIME_DIR", scratch->path() + "/runtime");
     env.insert("QT_QPA_PLATFORM", "xcb");
+    // A second run must not take the first run's log for its own.
+    QFile::remove(dataFolder() + "Sonvela.log");
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(home());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -106,6 +108,59 @@ bool SonvelaRun::start(const QStringList& arguments, QString* why, int limitMs)
     // start-up; a user's first key comes later than that, and so do ours.
     const QElapsedTimer started = [] { QElapsedTimer t; t.start(); return t; }();
     waitFor([&] { return started.elapsed() > 700; }, 2000);
+    return true;
+}
+
+bool SonvelaRun::seedUserSettings(const std::vector<std::pair<QString, QString>>& replacements, QString* why)
+{
+    if (!start({}, why))
+        return false;
+    if (!terminate())
+    {
+        if (why)
+            *why = "the first run did not end on SIGTERM";
+        return false;
+    }
+    QFile file(userSettingsPath());
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        if (why)
+            *why = "no " + userSettingsPath() + " after the first run";
+        return false;
+    }
+    // The settings file is UTF-16 with a byte-order mark, or UTF-8.
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const bool wide = bytes.startsWith("\xff\xfe");
+    QString text = wide ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                            (bytes.size() - 2) / 2)
+                        : QString::fromUtf8(bytes);
+    for (const auto& [from, to] : replacements)
+    {
+        if (!text.contains(from))
+        {
+            if (why)
+                *why = "the stored settings hold no " + from;
+            return false;
+        }
+        text.replace(from, to);
+    }
+    QByteArray written;
+    if (wide)
+    {
+        written = QByteArray("\xff\xfe", 2);
+        written.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    }
+    else
+    {
+        written = text.toUtf8();
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(written) != written.size())
+    {
+        if (why)
+            *why = "cannot write " + userSettingsPath();
+        return false;
+    }
     return true;
 }
 

@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QTemporaryDir;
 
@@ -35,6 +37,12 @@ public:
     QString userSettingsPath() const;
     // Writes a value into the platform settings store before start.
     void seedStore(const QString& key, const QVariant& value);
+
+    // Changes stored user settings before a start: runs the program once
+    // (which writes "UserSettings.sv" at its end), then applies each
+    // attribute replacement (old text, new text) to that file. False when
+    // the file was not written or a text was not found.
+    bool seedUserSettings(const std::vector<std::pair<QString, QString>>& replacements, QString* why);
 
     // Starts the program; true once its main window is shown and the
     // post-start-up sequence finished (within limitMs).
