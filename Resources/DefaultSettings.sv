@@ -183,9 +183,9 @@
         <InnerWindowLayout analyzerDisplayMode="3" visibleMarkerTypes="7" showFrequencyCursor="true" showPlaybackCursor="true" showTimeCursor="true" showTimeRangeCrosshair="false" showIntensityCursor="true">
           <Layout maxStaffWidth="100" staveDistance="3" waveViewHeight2="0.25" timeRulerHeight2="0.2" secondarySpectrumWidth="0.6180339887" videoViewWidth="0.6180339887" videoViewHeight="0.4" windowVisibility="141952335" useVerticalScaleText="false" hideScaleLabels="false" hideTiledFrequencyScale="false" timeRulerOnTop="false" horzSpectrumSideBySide="false" spectrogramFrequencyVertical="true" spectrumFrequencyVertical="true" markerListHeight="0.6" cqHistoryHeight="0.18" fullScreen="false" mainMenu="true" markerScopeInfo="false" symmetricWaveform="false" waveformUseDB="true" tilingMode="0" useFixedTwoPaneLayout="true" splitPaneIndex="0" activePaneIndex="0" firstPaneActiveIndex="0" secondPaneActiveIndex="0"/>
         </InnerWindowLayout>
-        <LinLog scaleMode="1" requiredMin="1.0" requiredMax="5000.0" adjustPianoKeys="true"/>
+        <LinLog scaleMode="1" requiredMin="16.35" requiredMax="5000.0" adjustPianoKeys="true"/>
       </Profile>
-      <ContentDescription frequencyScale="C0-D#8 / 1-5000 Hz; log"/>
+      <ContentDescription frequencyScale="C0-D#8 / 16-5000 Hz; log"/>
     </SettingsSchema>
   </SettingsSchemaTable>
   <ToneGeneratorOptionsTable current="Standard">

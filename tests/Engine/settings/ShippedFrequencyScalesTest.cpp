@@ -1,0 +1,52 @@
+// The frequency scales of the shipped layouts start where their note names
+// say: a logarithmic scale whose lowest note reads C0 does not run on down to
+// 1 Hz, wasting the lower part of the pane on frequencies no voice has.
+#include "analysis/LinLogConverter.h"
+#include "xml/AdvXMLParser.h"
+#include "xml/Parser.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace
+{
+void forEachElement(const AdvXMLParser::Element& element, const std::string& name,
+                    const std::function<void(const AdvXMLParser::Element&)>& visit)
+{
+    if (element.getName() == name)
+        visit(element);
+    for (const AdvXMLParser::XMLNode* child : element.children)
+        if (child->isType(AdvXMLParser::ELEMENT_NODE))
+            forEachElement(*static_cast<const AdvXMLParser::Element*>(child), name, visit);
+}
+} // namespace
+
+TEST(ShippedFrequencyScales, ALogarithmicScaleStartsAtItsLowestNote)
+{
+    QFile file(QStringLiteral(SONVELA_SHIPPED_DEFAULT_SETTINGS));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << SONVELA_SHIPPED_DEFAULT_SETTINGS;
+    const QByteArray text = file.readAll();
+    AdvXMLParser::Parser parser;
+    const std::unique_ptr<AdvXMLParser::Document> document(parser.parse(text.constData(), text.size()));
+    ASSERT_TRUE(document);
+    // C0 less half a semitone: the lower edge of the lowest named key.
+    const double lowestKeyEdge = 440.0 * std::pow(2.0, (-57.0 - 0.5) / 12.0);
+    int logarithmic = 0;
+    forEachElement(*document->getRoot(), "LinLog", [&](const AdvXMLParser::Element& element) {
+        LinLogConverter scale;
+        scale.readFromXML(element);
+        if (!scale.isLogarithmic())
+            return;
+        ++logarithmic;
+        EXPECT_GE(scale.getRequiredMin(), lowestKeyEdge * 0.999)
+            << "a logarithmic layout starts at " << scale.getRequiredMin() << " Hz, below C0";
+        EXPECT_GE(scale.axisToValue(scale.getAxisMin()), lowestKeyEdge * 0.99)
+            << "the displayed scale runs below C0's key";
+    });
+    EXPECT_GE(logarithmic, 1) << "the shipped settings hold no logarithmic layout";
+}
