@@ -4,6 +4,7 @@
 #include "SessionFixture.h"
 
 #include "audio/ClipboardManager.h"
+#include "edit/AudioFileEditCommands.h"
 #include "edit/CommandHistory.h"
 #include "devices/RecordingDestination.h"
 #include "engine/AppEngineImplementation.h"
@@ -208,21 +209,51 @@ TEST(EngineTakes, ARecordedTakeUndoesAndRedoes)
     EXPECT_EQ(read[1234], input[1234] / 32768.0f);
 }
 
-TEST_F(SessionTest, ClipboardAudioWithBrokenCommentXmlPastesTheAudioAndKeepsTheSliders)
+// The clipboard is outside input: a comment that does not parse, or whose
+// sliders ask for more lines in all than a document may build (each note
+// here asks for the most a slider may have, 4097), costs only the sliders:
+// the audio is pasted, the sliders stay and the paste carries no settings.
+// A small sound comment travels with the paste. A WAV's comment holds a
+// couple of kilobytes at most; another program's FLAC holds any length.
+TEST_F(SessionTest, ClipboardAudioWithABrokenOrHugeCommentPastesTheAudioAndKeepsTheSliders)
 {
-    const QString clip = h->folder.filePath("clip.wav");
-    ASSERT_TRUE(editing_test::writeToneFile(clip.toStdString(), 3000, fileRate, 1,
-                                            QStringLiteral("<Sonvela><SliderData numSliders=\"3\"")));
-    ClipboardManager reader;
-    ASSERT_TRUE(reader.openData(fileBytes(clip)));
-    const int slidersBefore = session->getSliderData()->numSliders;
-    session->setSelection({0, 0});
-    session->setCursorFrame(0);
-    EXPECT_TRUE(session->pasteFromClipboard(reader));
-    EXPECT_EQ(session->getFrameCount(), fileFrames + 3000);
-    EXPECT_EQ(session->getSliderData()->numSliders, slidersBefore);
-    session->undo();
-    EXPECT_EQ(session->getFrameCount(), fileFrames);
+    const auto notes = [](int count) {
+        std::string text = "<Sonvela releaseVersion=\"7\"><SliderData><Sliders>";
+        for (int i = 0; i < count; ++i)
+            text += "<Note f=\"100\" o=\"2048\" u=\"2048\"/>";
+        return QString::fromStdString(text + "</Sliders></SliderData></Sonvela>");
+    };
+    const int wav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    const struct
+    {
+        const char* what;
+        QString comment;
+        int format;
+        bool carried;
+    } cases[] = {
+        {"XML that does not parse", QStringLiteral("<Sonvela><SliderData numSliders=\"3\""), wav, false},
+        {"more than a million lines in all", notes(245), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, false},
+        {"two sliders", notes(2), wav, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString clip = h->folder.filePath("clip");
+        ASSERT_TRUE(editing_test::writeToneFile(clip.toStdString(), 3000, fileRate, 1, c.comment, c.format));
+        ClipboardManager reader;
+        ASSERT_TRUE(reader.openData(fileBytes(clip)));
+        ASSERT_EQ(reader.getSoundFile().getComment(), c.comment) << "the clip must carry the whole comment";
+        const int slidersBefore = session->getSliderData()->numSliders;
+        session->setSelection({0, 0});
+        session->setCursorFrame(0);
+        EXPECT_TRUE(session->pasteFromClipboard(reader));
+        EXPECT_EQ(session->getFrameCount(), fileFrames + 3000);
+        EXPECT_EQ(session->getSliderData()->numSliders, slidersBefore);
+        const auto* copied = session->getImplementation()->copyCommand.get();
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(!copied->settingsXml.empty(), c.carried);
+        session->undo();
+        EXPECT_EQ(session->getFrameCount(), fileFrames);
+    }
 }
 
 TEST_F(SessionTest, ClipboardAudioOfAnotherFormatIsRefusedAndNothingChanges)

@@ -33,12 +33,12 @@ constexpr int viewColumns = 20;
 // Writes `frames` mono frames: a 1 kHz sine whose amplitude rises from 0.1 to
 // 0.5 over the file (so every stretch differs); an optional comment.
 inline bool writeToneFile(const std::string& path, int frames, int rate = fileRate, int channels = 1,
-                          const QString& comment = QString())
+                          const QString& comment = QString(), int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16)
 {
     SoundFile file;
     file.info.samplerate = rate;
     file.info.channels = channels;
-    file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    file.info.format = format;
     if (!file.open(path, SFM_WRITE))
         return false;
     if (!comment.isEmpty())
