@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +119,15 @@ int AmbitusViewSizeCalculator::updateStaffMetrics()
     flatNoteWidth = scaled(rawFlatNoteWidth, glyphScale);
     clefWidth = scaled(rawClefWidth, glyphScale);
     halfNoteWidth = noteWidth / 2;
+    const auto outline = [this](QChar glyph) {
+        QPainterPath path;
+        path.addText(0.0, 0.0, musicFont, QString(glyph));
+        return path.boundingRect();
+    };
+    const QRectF head = outline(QChar(MusicFont::noteHead));
+    noteHeadMiddle = head.isEmpty() ? 0 : int(std::lrint((head.top() + head.bottom()) / 2.0));
+    const QRectF bass = outline(QChar(MusicFont::bassClef));
+    bassClefTop = bass.isEmpty() ? -ascent : int(std::lrint(bass.top()));
     metricsValid = true;
     return vertical ? staffWidth : staffSpacingToSize(spacing);
 }
@@ -168,8 +178,9 @@ void AmbitusViewSizeCalculator::paintVerticalStaff(QPainter* painter, int viewWi
         const int row = keyCentrePixel(semitone);
         painter->drawLine(0, row, viewWidth, row);
     }
-    drawScaledText(painter, 0, keyCentrePixel(semitoneG4) - ascent, QString(QChar(MusicFont::trebleClef)));
-    drawScaledText(painter, 0, keyCentrePixel(41) - ascent, QString(QChar(MusicFont::bassClef)));
+    drawScaledText(painter, 0, trebleClefBaseline(keyCentrePixel(semitoneG4)) - ascent,
+                   QString(QChar(MusicFont::trebleClef)));
+    drawScaledText(painter, 0, bassClefBaseline(keyCentrePixel(45)) - ascent, QString(QChar(MusicFont::bassClef)));
 }
 
 void AmbitusViewSizeCalculator::paintHorizontalStaff(QPainter* painter, int viewWidth, int viewHeight,
@@ -193,8 +204,8 @@ void AmbitusViewSizeCalculator::paintHorizontalStaff(QPainter* painter, int view
     painter->setFont(musicFont);
     const double lowest = frequencyAxis->getMinValue();
     const int lowestSemitone = std::max(0, frequencyConverter().noteIndex(lowest, true));
-    painter->drawText(x(std::min(lowestSemitone, 35)), y(24), QString(QChar(MusicFont::bassClef)));
-    painter->drawText(x(std::max(lowestSemitone, 42)), y(32), QString(QChar(MusicFont::trebleClef)));
+    painter->drawText(x(std::min(lowestSemitone, 35)), bassClefBaseline(y(26)), QString(QChar(MusicFont::bassClef)));
+    painter->drawText(x(std::max(lowestSemitone, 42)), trebleClefBaseline(y(32)), QString(QChar(MusicFont::trebleClef)));
     for (int semitone = 0; semitone <= 97; ++semitone)
         if (staffPosition(semitone) >= 0)
             paintNote(painter, semitone, Qt::black, false, false, viewHeight);
@@ -302,10 +313,12 @@ void AmbitusViewSizeCalculator::paintNote(QPainter* painter, int semitone, const
                                       : (accidental > 0 ? sharpNoteWidth : flatNoteWidth);
         x = headX + (fixedColumn ? rawNoteWidth : noteWidth) - width;
     }
+    // The head's middle on the row; an accidental moves with it.
+    const int baseline = y - noteHeadMiddle;
     if (fixedColumn)
-        drawScaledText(painter, x, y - ascent, text);
+        drawScaledText(painter, x, baseline - ascent, text);
     else
-        painter->drawText(x, y, text);
+        painter->drawText(x, baseline, text);
     painter->setPen(previous);
 }
 

@@ -69,6 +69,10 @@ public:
     int keyCentrePixel(int semitone) const;
     // y of staff position p on a horizontal staff in a view `viewHeight` high.
     int horizontalStaffY(int position, int viewHeight) const;
+    // The baselines that put the treble clef on the G4 line and the bass
+    // clef's top on the A3 line, at `trebleRow` and `topLineRow`.
+    int trebleClefBaseline(int g4Row) const { return g4Row; }
+    int bassClefBaseline(int a3Row) const { return a3Row - bassClefTop; }
 
     bool isVertical() const;
     // The pixel distance of two staff lines on a vertical axis.
@@ -86,6 +90,13 @@ public:
     int halfNoteWidth = 0;
     int rawClefWidth = 0;
     int clefWidth = 0;
+    // Where the music font's outlines lie against their baseline (negative
+    // is above it): the note head's vertical middle and the bass clef's top.
+    // The glyphs are text glyphs, not placed on staff lines, so the staff
+    // puts a head's middle on its row and the bass clef's top on the bass
+    // staff's top line.
+    int noteHeadMiddle = 0;
+    int bassClefTop = 0;
     bool metricsValid = false;
     QFont musicFont;
     QFont smallMusicFont;
