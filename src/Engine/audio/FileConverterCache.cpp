@@ -334,8 +334,10 @@ bool FileConverterCache::convertFile(const std::string& source, std::string& wav
             converted = convertWithSoundFile(source, wavPath, listener, comment);
         if (!converted && !(listener && listener->isCancelled())) {
             double probed = 0.0;
+            // A video's probed duration is its pictures'; a sound track
+            // that ends before them is common and complete.
             converted = convertAudioFileWithFFmpeg(source, wavPath, listener, &hasVideo, &probed, false)
-                        && checkConvertedFile(wavPath, probed);
+                        && checkConvertedFile(wavPath, hasVideo ? 0.0 : probed);
             durationSeconds = probed;
         } else if (converted) {
             converted = checkConvertedFile(wavPath, 0.0);

@@ -2,6 +2,7 @@
 #include "audio/FileConverterCache.h"
 #include "audio/PeakData.h"
 #include "audio/PeakFileCache.h"
+#include "audio/SoundFile.h"
 
 #include "Engine/audio/FileModelFixtures.h"
 #include "MediaTestSupport.h"
@@ -327,4 +328,30 @@ TEST(FileConverterCache, AConversionCutOffLeavesNoEntryThatALaterOpenTakesForAHi
     sf_close(copy);
     ASSERT_EQ(next.getEntries().size(), 1u);
     EXPECT_EQ(next.getEntries()[0].file, out);
+}
+
+TEST(FileConverterCache, AVideoWhoseSoundEndsBeforeItsPicturesOpensWithItsSound)
+{
+    const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+    if (ffmpeg.isEmpty())
+        SONVELA_MISSING_PREREQUISITE("no ffmpeg program to make the video fixture");
+    CacheFixture f;
+    // Three seconds of pictures, one second of sound: the container says 3 s.
+    const QString video = f.dir.filePath("lesson.mp4");
+    QProcess make;
+    make.start(ffmpeg, {"-nostdin", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                        "testsrc=duration=3:size=64x48:rate=10", "-f", "lavfi", "-i",
+                        "sine=frequency=440:duration=1:sample_rate=44100", "-c:v", "mpeg4", "-c:a", "aac", video});
+    ASSERT_TRUE(make.waitForFinished(60000));
+    ASSERT_EQ(make.exitCode(), 0) << "ffmpeg could not make the fixture: "
+                                  << make.readAllStandardError().toStdString();
+    std::string out;
+    bool hasVideo = false;
+    double duration = 0.0;
+    ASSERT_TRUE(f.cache.convertFile(video.toStdString(), out, nullptr, hasVideo, nullptr, duration));
+    EXPECT_TRUE(hasVideo);
+    ASSERT_FALSE(out.empty()) << "the sound was refused: the video would open silent";
+    SoundFile sound;
+    ASSERT_TRUE(sound.openForReading(out, nullptr)) << out;
+    EXPECT_NEAR(double(sound.frames()) / sound.sampleRate(), 1.0, 0.1);
 }
