@@ -6,6 +6,7 @@
 #include "CurrentSettings.h"
 #include "download/SoundfontCheck.h"
 #include "LanguageManager.h"
+#include "SaveRunner.h"
 #include "SaveSchemaDialog.h"
 #include "widgets/UserPrompter.h"
 
@@ -95,6 +96,8 @@ int CVarnikGraphApp::InitInstance()
         // RtMidi clients, and the "Tone Generator" input needs its recorder.
         RtMidiClients::installPortListers();
         ToneGeneratorRecorder::installMaker();
+        // Saves show their progress (and Cancel on Save As).
+        SaveRunner::install(&SaveRunner::progressWindow());
         // Before any widget exists: the shared widgets reach the engine
         // through it.
         WidgetEngineLink::set(&sharedWidgetLink());

@@ -1,5 +1,7 @@
 #include "SaveRunner.h"
 
+#include "FileProgressDialog.h"
+
 #include "engine/FileSession.h"
 
 namespace
@@ -13,6 +15,21 @@ public:
     }
 };
 
+class ProgressSaveRunner : public SaveRunner
+{
+public:
+    int save(FileSession* session, const QString& path, QWidget* parent, bool cancellable) override
+    {
+        if (!session)
+            return Failed;
+        FileProgressDialog dialog(session, path, FileProgressDialog::Save, parent, cancellable);
+        const int result = dialog.exec();
+        if (result == QDialog::Accepted)
+            return Saved;
+        return dialog.wasCanceled() ? Cancelled : Failed;
+    }
+};
+
 SaveRunner* installedRunner = nullptr;
 } // namespace
 
@@ -20,6 +37,12 @@ SaveRunner& SaveRunner::current()
 {
     static DirectSaveRunner direct;
     return installedRunner ? *installedRunner : direct;
+}
+
+SaveRunner& SaveRunner::progressWindow()
+{
+    static ProgressSaveRunner runner;
+    return runner;
 }
 
 void SaveRunner::install(SaveRunner* runner)

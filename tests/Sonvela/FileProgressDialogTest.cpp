@@ -7,12 +7,15 @@
 #include "FileProgressDialog.h"
 #include "FileProgressEditScope.h"
 #include "FileProgressWorker.h"
+#include "SaveRunner.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +215,51 @@ TEST_F(FileProgressOpen, SavingWritesTheFileAndAFailureIsNoCancel)
     EXPECT_EQ(QDialog::Rejected, runToResult(failing));
     EXPECT_FALSE(failing.wasCanceled());
     EXPECT_FALSE(session->isSaved()) << "the changes are still unsaved";
+}
+
+TEST_F(FileProgressOpen, TheProgramsSaveRunnerSavesAndItsCancelLeavesTheFileAsItWas)
+{
+    openFile(dialog_test::fileRate);
+    session->insertSilence(0.5);
+    SaveRunner& runner = SaveRunner::progressWindow();
+    const QString target = h->folder.filePath("kept.wav");
+    EXPECT_EQ(runner.save(session, target, nullptr, false), SaveRunner::Saved);
+    EXPECT_TRUE(session->isSaved());
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    ASSERT_FALSE(before.isEmpty());
+
+    // A long edit saved over it; the user presses Cancel once the window is
+    // up (each look at the clock is 300 ms later).
+    session->insertSilence(120.0);
+    bool pressed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<FileProgressDialog*>(widget);
+            if (!dialog)
+                continue;
+            double now = 0.0;
+            dialog->worker()->setClock([&pressed, dialog, now]() mutable {
+                now += 300.0;
+                if (!pressed && dialog->windowOpacity() > 0.5) {
+                    pressed = true;
+                    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                        button->click();
+                }
+                return now;
+            });
+            poll.stop();
+        }
+    });
+    poll.start(0);
+    EXPECT_EQ(runner.save(session, target, nullptr, true), SaveRunner::Cancelled);
+    EXPECT_TRUE(pressed) << "the window showed during the save";
+    EXPECT_FALSE(session->isSaved());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before) << "the file on disk is as it was";
 }
 
 TEST_F(FileProgressOpen, AGeneratedSoundReportsToTheEditWindow)
