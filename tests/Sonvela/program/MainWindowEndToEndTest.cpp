@@ -261,10 +261,20 @@ TEST_F(MainWindowEndToEndTest, TermDuringTheWelcomeDialogEndsTheProgram)
     }
     start({});
     // The window and the dialog over it: two top-level windows of the
-    // program named "Sonvela" (no document yet).
-    ASSERT_TRUE(waitFor([] { return run("xwininfo", {"-root", "-tree"}).count("\"Sonvela\": (\"sonvela\"") >= 2; },
-                        20000))
-        << log().toStdString();
+    // program named "Sonvela" (no document yet). Small helper windows of
+    // the toolbars carry the name too; only windows of a real size count.
+    const auto shownWindows = [] {
+        const QString tree = run("xwininfo", {"-root", "-tree"});
+        const QRegularExpression named("\"Sonvela\": \\(\"sonvela\"[^)]*\\)\\s+(\\d+)x(\\d+)");
+        int count = 0;
+        for (auto it = named.globalMatch(tree); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            if (match.captured(1).toInt() >= 100 && match.captured(2).toInt() >= 100)
+                ++count;
+        }
+        return count;
+    };
+    ASSERT_TRUE(waitFor([&] { return shownWindows() >= 2; }, 20000)) << log().toStdString();
 
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(20000)) << "still running after SIGTERM\n" << log().toStdString();
