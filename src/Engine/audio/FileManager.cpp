@@ -608,15 +608,14 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
 
     if (m.main.frames() >= maxFrames)
     {
+        // The opener shows the reason once, in its own message.
         refuseOpen("Cannot open file because it is too large.");
-        Logger::reportError(static_cast<StringTable::StringID>(52));
         m.close();
         return false;
     }
     if (m.main.channels() >= 3)
     {
         refuseOpen("Cannot open file with more than 2 channels. Supported formats are currently only mono and stereo.");
-        Logger::reportError(static_cast<StringTable::StringID>(53));
         m.close();
         return false;
     }

@@ -266,7 +266,28 @@ bool MainWindow::openFilePath(const QString& path)
         return true;
     }
     bool accepted = false;
-    if (VuvidizeZidavEzez* window = newFile(false, QFileInfo(path).fileName(), nullptr)) {
+    // The document the file replaces stays until the file has opened: a
+    // file that cannot be opened leaves the user's take as it was. Its save
+    // question comes first, as closing it would ask.
+    VuvidizeZidavEzez* previous = engine()->hasActiveFileSession() ? activeAnalysisWindow() : nullptr;
+    if (previous && engine()->isActiveSessionEmptyDocument())
+        previous = nullptr;
+    if (previous) {
+        engine()->stopAudio(true, true);
+        FileSession* kept = previous->getSession();
+        if (kept->getViewCount() < 2 && !kept->isSaved() && !previous->saveFile(false, true))
+            return false;
+    }
+    VuvidizeZidavEzez* window = nullptr;
+    if (previous) {
+        window = new VuvidizeZidavEzez(centralPane ? static_cast<QWidget*>(centralPane.data()) : this, nullptr);
+        if (paneManager)
+            paneManager->addSessionToActivePane(window->getSession()->getId());
+        setAnalysisWindowTitle(window, QFileInfo(path).fileName());
+    } else {
+        window = newFile(false, QFileInfo(path).fileName(), nullptr);
+    }
+    if (window) {
         bool cancelled = false;
         {
             FileProgressDialog dialog(window->getSession(), QDir::toNativeSeparators(path), FileProgressDialog::Open,
@@ -277,11 +298,28 @@ bool MainWindow::openFilePath(const QString& path)
             dialog.close();
         }
         if (accepted) {
+            if (previous) {
+                // Its question was answered above.
+                previous->getSession()->setNoSaveQuestion(true);
+                closeView(previous);
+                engine()->activateFileSession(window->getSession());
+            }
             addRecentFile(path);
         } else {
-            if (!cancelled)
-                prompter().warn(this, tr("Open Error"), tr("Could not open the file: %1").arg(path));
+            // The reason the file model gave, in the one message.
+            QString reason;
+            if (FileManager* model = window->getSession()->getFileManager())
+                reason = QString::fromStdString(model->getLastError());
+            window->getSession()->setNoSaveQuestion(true);
             closeView(window);
+            if (previous)
+                engine()->activateFileSession(previous->getSession());
+            if (!cancelled) {
+                QString text = tr("Could not open the file: %1").arg(path);
+                if (!reason.isEmpty())
+                    text += QStringLiteral("\n\n") + reason;
+                prompter().warn(this, tr("Open Error"), text);
+            }
         }
     }
     if (centralPane)

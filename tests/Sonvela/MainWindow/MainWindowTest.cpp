@@ -15,6 +15,7 @@
 #include "UndoRedoMenu.h"
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
 #include "audio/FileManager.h"
+#include "audio/SoundFile.h"
 #include "commands/CommandIds.h"
 #include "devices/RecorderBase.h"
 #include "engine/AppEngine.h"
@@ -451,7 +452,12 @@ TEST_F(MainWindowTest, FailedLoadWarnsAndRemovesTheHalfMadeView)
     EXPECT_FALSE(window->openFilePath(broken));
     ASSERT_FALSE(prompter.calls.empty());
     EXPECT_EQ(prompter.calls.back().title, "Open Error");
-    EXPECT_EQ(prompter.calls.back().text, "Could not open the file: " + broken);
+    // One message, with the reason the file model found.
+    const QString text = prompter.calls.back().text;
+    EXPECT_TRUE(text.startsWith("Could not open the file: " + broken)) << text.toStdString();
+    EXPECT_GT(text.size(), QString("Could not open the file: " + broken).size() + 10)
+        << "the message does not say why: " << text.toStdString();
+    EXPECT_EQ(prompter.calls.size(), 1u);
     EXPECT_EQ(engine.getFileSessionCount(), 0);
     EXPECT_TRUE(QSettings().value("recentFileList").toStringList().isEmpty());
 }
@@ -1031,4 +1037,52 @@ TEST_F(MainWindowTest, SaveAllIsInTheFileMenuAndUndoGoesWithTheFile)
     auto* steps = qobject_cast<UndoRedoMenu*>(window->undoToolAction()->menu());
     ASSERT_NE(steps, nullptr);
     EXPECT_EQ(steps->stepList()->count(), 0) << "the closed file's steps are still listed";
+}
+
+namespace
+{
+// A short 16-bit WAV of the given channel count.
+bool editing_test_writeWav(const QString& path, int channels)
+{
+    SoundFile file;
+    file.info.samplerate = 44100;
+    file.info.channels = channels;
+    file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    if (!file.open(path.toStdString(), SFM_WRITE))
+        return false;
+    std::vector<float> samples(std::size_t(4410) * std::size_t(channels), 0.1f);
+    const bool written = file.writef_float(samples.data(), 4410) == 4410;
+    file.close();
+    return written;
+}
+} // namespace
+
+TEST_F(MainWindowTest, AFailedOpenNamesItsReasonOnceAndLeavesTheCurrentDocument)
+{
+    makeWindow();
+    const QString take = writeWav("take.wav", 48000);
+    ASSERT_TRUE(window->openFilePath(take));
+    VuvidizeZidavEzez* current = window->activeAnalysisWindow();
+    ASSERT_NE(current, nullptr);
+    current->setPrompter(&prompter);
+    current->getSession()->markChanged();
+    prompter.yesNoCancel = {UserPrompter::No};
+    // A WAV of five channels: refused with its reason, in one message.
+    const QString wide = files.filePath("five channels.wav");
+    ASSERT_TRUE(editing_test_writeWav(wide, 5));
+    prompter.calls.clear();
+    EXPECT_FALSE(window->openFilePath(wide));
+    int warnings = 0;
+    for (const auto& call : prompter.calls)
+        if (call.title == "Open Error")
+            ++warnings;
+    EXPECT_EQ(warnings, 1);
+    ASSERT_FALSE(prompter.calls.empty());
+    EXPECT_TRUE(prompter.calls.back().text.contains("2 channels")) << prompter.calls.back().text.toStdString();
+    // The take is still the document, changed as it was.
+    ASSERT_EQ(engine.getFileSessionCount(), 1);
+    EXPECT_EQ(window->activeAnalysisWindow(), current);
+    EXPECT_EQ(engine.getActiveFileSession(), current->getSession());
+    EXPECT_FALSE(current->getSession()->isSaved());
+    EXPECT_EQ(current->getSession()->getFilePath(), take.toStdString());
 }
