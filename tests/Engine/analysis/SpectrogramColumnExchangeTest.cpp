@@ -226,19 +226,21 @@ TEST_F(ExchangeTest, AfterAScrollTheHistoryKeepsThePitchOfTheColumnsThatStayed)
 {
     constexpr int places = 300;
     const auto pitchOf = [](int column) { return 100.0 + column; };
-    // A full pass over columns 0 ... 299.
-    ColumnSlot& full = exchange.getWriteSlot();
-    writeColumns(exchange, full, 0, places, true);
-    exchange.trimBlocks(full, FrameRange{0, places});
-    full.ringSize = places;
-    full.ringOffset = 0;
-    full.fullRefresh = true;
-    for (int c = 0; c < places; ++c)
-        full.values[c] = pitchOf(c);
-    exchange.updateHistory(full);
-    exchange.post();
-    exchange.acquireRead();
-    exchange.releaseRead();
+    // A full pass over columns 0 ... 299, taken by the GUI.
+    const auto fullPass = [&] {
+        ColumnSlot& full = exchange.getWriteSlot();
+        writeColumns(exchange, full, 0, places, true);
+        exchange.trimBlocks(full, FrameRange{0, places});
+        full.ringSize = places;
+        full.ringOffset = 0;
+        full.fullRefresh = true;
+        for (int c = 0; c < places; ++c)
+            full.values[c] = pitchOf(c);
+        exchange.updateHistory(full);
+        exchange.post();
+        exchange.acquireRead();
+        exchange.releaseRead();
+    };
 
     struct Case
     {
@@ -247,6 +249,7 @@ TEST_F(ExchangeTest, AfterAScrollTheHistoryKeepsThePitchOfTheColumnsThatStayed)
     };
     for (const Case& c : {Case{"within the file", 400}, Case{"past the file's end", 305}}) {
         SCOPED_TRACE(c.what);
+        fullPass();
         // Scrolled right by 10 columns: the ring turns by 10, and only the
         // columns that came into view (and lie in the file) are computed.
         ColumnSlot& slot = exchange.getWriteSlot();
@@ -268,18 +271,6 @@ TEST_F(ExchangeTest, AfterAScrollTheHistoryKeepsThePitchOfTheColumnsThatStayed)
         EXPECT_EQ(h.pitch[289], pitchOf(299)) << "the last column that stayed";
         for (int i = 290; i < places; ++i)
             EXPECT_EQ(h.pitch[size_t(i)], 10 + i < c.fileEnd ? pitchOf(10 + i) : 0.0) << "column " << 10 + i;
-        exchange.releaseRead();
-        // Back to the state after the full pass for the next case.
-        ColumnSlot& again = exchange.getWriteSlot();
-        writeColumns(exchange, again, 0, places, true);
-        exchange.trimBlocks(again, FrameRange{0, places});
-        again.ringOffset = 0;
-        again.fullRefresh = true;
-        for (int column = 0; column < places; ++column)
-            again.values[column] = pitchOf(column);
-        exchange.updateHistory(again);
-        exchange.post();
-        exchange.acquireRead();
         exchange.releaseRead();
     }
 }
