@@ -3,7 +3,9 @@
 #include "analysis/FreqViewModelInput.h"
 #include "analysis/FreqViewSpectrumData.h"
 #include "analysis/SpectrumResult.h"
+#include "analysis/FrequencyConverter.h"
 #include "display/RangeMapping.h"
+#include "engine/TimeRulerEventManager.h"
 #include "engine/FileSession.h"
 #include "frequency/GLPainterParent.h"
 #include "gl/GLFunctions.h"
@@ -307,6 +309,12 @@ bool SpectrumGLPainter::draw()
     if (!spectrumData)
         return false;
     SpectrumResult& result = spectrumData->acquireLatest();
+    // The sung note follows the spectrum's pitch: the keyboard and the staff
+    // show it through the dispatcher's tracked-pitch group (the manager
+    // releases the previous note and sounds the new one only on a change).
+    if (options && options->getAnalyzerDisplayType().trackPitchNoteDispatch && session)
+        if (TimeRulerEventManager* manager = session->getTimeRulerEventManager())
+            manager->dispatchPitchNote(result.pitch > 0.0 ? frequencyConverter().noteIndex(result.pitch, false) : 0);
     const bool shown = options ? options->getAnalyzerDisplayType().displaySpectrum : true;
     const int type = options ? options->getAnalyzerDisplayType().getSpectrumType() : 4;
     if (shown && result.minimum < result.maximum)

@@ -17,6 +17,8 @@
 #include "analysis/LinLogConverter.h"
 #include "audio/SoundFile.h"
 #include "engine/TimeRulerEventManager.h"
+#include "engine/ToneDispatcher.h"
+#include "analysis/FrequencyConverter.h"
 #include "frequency/FreqViewGLPainter.h"
 #include "frequency/FrequencyView.h"
 #include "frequency/FreqViewStates.h"
@@ -240,6 +242,32 @@ TEST_F(ToneRenderingTest, SpectrumShowsThePeakAndThePitchLineAt220Hz)
         return rightmost;
     };
     EXPECT_GT(reach(toneHz), reach(toneHz * 1.25) + 10);
+}
+
+// The sung note reaches the keyboard and the staff: drawing a spectrum with
+// "trackPitchNoteDispatch" puts the pitch's note (A3) into the dispatcher's
+// tracked-pitch group; with the option off nothing is put there.
+TEST_F(ToneRenderingTest, DrawingTheSpectrumDispatchesThePitchNote)
+{
+    ToneDispatcher& tones = h->engine.getToneSelection();
+    spectrum = std::make_unique<FrequencyViewSpectrum>(session, true, nullptr, 1);
+    spectrum->setGeometry(QRect(0, 0, width, height));
+    runThreads();
+    for (bool on : {false, true})
+    {
+        SCOPED_TRACE(on);
+        tones.clearGroup(2, true);
+        h->engine.getOptions().getAnalyzerDisplayType().trackPitchNoteDispatch = on;
+        drawFrame(*spectrum);
+        const ToneList tracked = tones.tones(nullptr, 2);
+        if (!on)
+        {
+            EXPECT_TRUE(tracked.empty());
+            continue;
+        }
+        ASSERT_EQ(tracked.size(), 1u);
+        EXPECT_EQ(tracked[0].noteIndex, frequencyConverter().noteIndex(toneHz, false));
+    }
 }
 // The spectrum's fill by "spectrumType2" (one colour for 1 and 2, the
 // colour map from 3 on; the sink kind is replaced only when it no longer

@@ -1,0 +1,206 @@
+// The views as the user sees them in the real program: the piano keyboard
+// beside the spectrogram on the logarithmic axis has equal white keys with
+// a sounding A4 on the middle of its key, and a right click on a view away
+// from the window's top-left corner opens its menu at the pointer.
+#include "e2e/support/Desktop.h"
+#include "e2e/support/Pictures.h"
+#include "e2e/support/SonvelaRun.h"
+#include "support/ContinuousIntegration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+using namespace e2e;
+
+int grey(QRgb p)
+{
+    return qGray(p);
+}
+
+class ViewsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!desktopStartProblem().isEmpty())
+            SONVELA_MISSING_PREREQUISITE(desktopStartProblem().toStdString());
+        fixtures = Desktop::scratchPath() + "/fixtures";
+        QDir().mkpath(fixtures);
+    }
+
+    QString sine(double frequency)
+    {
+        const QString path = fixtures + QString("/sine-%1.wav").arg(frequency);
+        if (!QFile::exists(path))
+        {
+            EXPECT_TRUE(writeSine(path, 4.0, frequency));
+        }
+        return path;
+    }
+
+    bool start(const QStringList& arguments)
+    {
+        QString why;
+        const bool started = run.start(arguments, &why);
+        EXPECT_TRUE(started) << why.toStdString();
+        return started;
+    }
+
+    bool waitForDrawnAnalysis(QImage* picture, int limitMs = 15000)
+    {
+        return waitFor(
+            [&] {
+                *picture = run.grabAnalysis();
+                return distinctColours(*picture) >= 24 && !spectrogramRect(*picture).isNull()
+                       && !keyboardRect(*picture, frequencyScaleRect(*picture, spectrogramRect(*picture))).isNull();
+            },
+            limitMs);
+    }
+
+    QString fixtures;
+    SonvelaRun run;
+};
+
+TEST_F(ViewsTest, KeyboardKeysSitAtTheirNotesOnTheLogarithmicAxis)
+{
+    // The user's frequency axis made logarithmic, as the log layout has it.
+    QString why;
+    ASSERT_TRUE(run.seedUserSettings({{"<LinLog scaleMode=\"0\" requiredMin=\"0.0\"",
+                                       "<LinLog scaleMode=\"1\" requiredMin=\"16.35\""}},
+                                     &why))
+        << why.toStdString();
+    ASSERT_TRUE(start({sine(440.0)}));
+    QImage picture;
+    ASSERT_TRUE(waitForDrawnAnalysis(&picture)) << "no keyboard beside the spectrogram; see "
+                                                << keep(picture, "views-no-keyboard").toStdString();
+    // Let the analysis of the whole file arrive.
+    QThread::msleep(1500);
+    picture = run.grabAnalysis();
+    const QRect spectrogram = spectrogramRect(picture);
+    const QRect keys = keyboardRect(picture, frequencyScaleRect(picture, spectrogram));
+    ASSERT_FALSE(keys.isNull()) << keep(picture, "views-keyboard-lost").toStdString();
+
+    // The sine's row: the middle of the brightest band of the spectrogram.
+    std::vector<double> rowSums;
+    double brightest = 0.0;
+    for (int y = spectrogram.top(); y <= spectrogram.bottom(); ++y)
+    {
+        double sum = 0.0;
+        for (int x = spectrogram.left() + spectrogram.width() / 4; x <= spectrogram.right(); x += 2)
+            sum += grey(picture.pixel(x, y));
+        rowSums.push_back(sum);
+        brightest = std::max(brightest, sum);
+    }
+    double weighted = 0.0, weights = 0.0;
+    for (std::size_t i = 0; i < rowSums.size(); ++i)
+        if (rowSums[i] >= 0.8 * brightest)
+            weighted += i * rowSums[i], weights += rowSums[i];
+    const int sineRow = weights > 0 ? spectrogram.top() + int(std::lrint(weighted / weights)) : -1;
+    ASSERT_GE(sineRow, 0);
+
+    // Down the black keys' column: the black keys as dark runs.
+    // (The column with the most dark runs left of the white keys' edge.)
+    const auto darkRuns = [&](int x) {
+        std::vector<std::pair<int, int>> runs; // first and last row
+        int runStart = -1;
+        for (int y = keys.top(); y <= keys.bottom() + 1; ++y)
+        {
+            const bool dark = y <= keys.bottom() && grey(picture.pixel(x, y)) < 80;
+            if (dark && runStart < 0)
+                runStart = y;
+            if (!dark && runStart >= 0)
+            {
+                runs.emplace_back(runStart, y - 1);
+                runStart = -1;
+            }
+        }
+        return runs;
+    };
+    std::vector<std::pair<int, int>> blacks;
+    for (int x = std::max(0, keys.left() - 80); x <= keys.right(); ++x)
+    {
+        auto runs = darkRuns(x);
+        if (runs.size() > blacks.size())
+            blacks = std::move(runs);
+    }
+    ASSERT_GE(blacks.size(), 15u) << keep(picture, "views-keyboard-black-keys").toStdString();
+    // Equal octaves on a logarithmic axis: every black key lies an octave
+    // (five black keys) from its namesake, the same distance throughout.
+    std::vector<double> octaves;
+    for (std::size_t i = 5; i < blacks.size(); ++i)
+        octaves.push_back((blacks[i].first + blacks[i].second) / 2.0 - (blacks[i - 5].first + blacks[i - 5].second) / 2.0);
+    std::vector<double> sorted = octaves;
+    std::sort(sorted.begin(), sorted.end());
+    const double octave = sorted[sorted.size() / 2];
+    ASSERT_GT(octave, 20.0);
+    // The first and last keys may be cut by the view's edges.
+    for (std::size_t i = 1; i + 1 < octaves.size(); ++i)
+        EXPECT_NEAR(octaves[i], octave, 2.5) << "black key " << i + 5 << "; see "
+                                             << keep(picture, "views-keyboard-unequal").toStdString();
+    // A4 is centred on its pitch: the sine's row halfway between the black
+    // keys around it (G#4 and A#4).
+    int above = -1, below = -1;
+    for (const auto& b : blacks)
+    {
+        if (b.second < sineRow)
+            above = b.second;
+        else if (b.first > sineRow && below < 0)
+            below = b.first;
+    }
+    ASSERT_GE(above, 0);
+    ASSERT_GE(below, 0);
+    EXPECT_LT(below - above, octave / 4) << "the sine's row is not between two close black keys";
+    EXPECT_NEAR(sineRow, (above + below) / 2.0, 2.5)
+        << "440 Hz at row " << sineRow << " between black keys ending " << above << " and starting " << below
+        << "; see " << keep(picture, "views-keyboard-a4").toStdString();
+}
+
+TEST_F(ViewsTest, RightClickOpensTheMenuAtThePointerAwayFromTheCorner)
+{
+    ASSERT_TRUE(start({sine(440.0)}));
+    QImage picture;
+    ASSERT_TRUE(waitForDrawnAnalysis(&picture)) << keep(picture, "views-menu-start").toStdString();
+    const QRect spectrogram = spectrogramRect(picture);
+    // The spectrogram stands right of the keyboard and the scale: it is not
+    // the child at the surface's top-left.
+    ASSERT_GT(spectrogram.left(), 40);
+    const QPoint inPicture(spectrogram.left() + spectrogram.width() / 3, spectrogram.top() + spectrogram.height() / 3);
+    const QPoint onScreen = run.analysisRect().topLeft() + inPicture;
+    Desktop::click(onScreen, 3);
+    // A menu is a window without a title: it is seen by its light pixels
+    // over the near-black spectrogram, its top-left corner at the pointer.
+    const auto light = [](QRgb p) {
+        return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200 && std::abs(qRed(p) - qBlue(p)) < 16;
+    };
+    // The share of light pixels in a square of the screen.
+    const auto lightShare = [&](const QImage& screen, const QPoint& from, const QPoint& to) {
+        int hits = 0, all = 0;
+        for (int y = from.y(); y <= to.y(); y += 2)
+            for (int x = from.x(); x <= to.x(); x += 2, ++all)
+                hits += light(screen.pixel(x, y)) ? 1 : 0;
+        return all > 0 ? double(hits) / all : 0.0;
+    };
+    QImage screen;
+    const bool opened = waitFor(
+        [&] {
+            screen = Desktop::grab();
+            return lightShare(screen, onScreen + QPoint(3, 3), onScreen + QPoint(150, 150)) > 0.6;
+        },
+        5000);
+    ASSERT_TRUE(opened) << "no context menu below and right of the pointer; see "
+                        << keep(screen, "views-no-menu").toStdString();
+    EXPECT_LT(lightShare(screen, onScreen - QPoint(40, 40), onScreen - QPoint(3, 3)), 0.1)
+        << "the menu starts above or left of the pointer; see " << keep(screen, "views-menu-away").toStdString();
+    Desktop::key("Escape");
+}
+} // namespace
