@@ -23,6 +23,8 @@
 
 #include "support/ContinuousIntegration.h"
 
+#include "support/SpinUntil.h"
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -33,15 +35,7 @@ namespace
 // Polls every 50 ms for at most limitMs.
 bool waitFor(const std::function<bool()>& condition, int limitMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QThread::msleep(50);
-        QCoreApplication::processEvents();
-    }
-    return true;
+    return pollUntil(condition, limitMs);
 }
 
 QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)

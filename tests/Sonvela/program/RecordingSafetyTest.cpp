@@ -26,6 +26,7 @@
 
 #include "support/ContinuousIntegration.h"
 #include "support/SoundServer.h"
+#include "support/SpinUntil.h"
 
 #include <csignal>
 #include <functional>
@@ -35,17 +36,10 @@
 namespace
 {
 
+// Polls every 50 ms for at most limitMs.
 bool waitFor(const std::function<bool()>& condition, int limitMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QThread::msleep(50);
-        QCoreApplication::processEvents();
-    }
-    return true;
+    return pollUntil(condition, limitMs);
 }
 
 QString run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env = {})

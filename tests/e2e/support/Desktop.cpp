@@ -1,4 +1,5 @@
 #include "e2e/support/Desktop.h"
+#include "support/SpinUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,17 +113,7 @@ QString pointArgument(int value)
 
 bool waitFor(const std::function<bool()>& condition, int limitMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition())
-    {
-        if (clock.elapsed() > limitMs)
-            return false;
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(30);
-    }
-    return true;
+    return pollUntil(condition, limitMs, 30);
 }
 
 bool Desktop::start(QString* why)
