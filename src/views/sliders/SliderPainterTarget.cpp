@@ -19,6 +19,16 @@ QColor SliderPainterTarget::colourOfWord(std::uint32_t word)
                   static_cast<int>((word >> 16) & 0xFF));
 }
 
+QColor SliderPainterTarget::labelBacking(const QColor& ink, const QColor& background)
+{
+    const auto lightness = [](const QColor& c) { return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue(); };
+    QColor backing = background;
+    if (std::abs(lightness(ink) - lightness(backing)) < 110.0)
+        backing = lightness(ink) > 128.0 ? QColor(24, 24, 24) : QColor(235, 235, 235);
+    backing.setAlpha(225);
+    return backing;
+}
+
 void SliderPainterTarget::drawLabel(const Line::Rect& rect, const QString& text, std::uint32_t colour, bool bold,
                                     bool highlightFrame)
 {
@@ -27,7 +37,17 @@ void SliderPainterTarget::drawLabel(const Line::Rect& rect, const QString& text,
     QFont font = painter.font();
     font.setBold(bold);
     painter.setFont(font);
-    painter.setPen(colourOfWord(colour));
+    const QColor ink = colourOfWord(colour);
+    // Labels stand over the spectrogram's colours: each gets a backing of
+    // the label background (or, when the label's own colour is too close to
+    // that, a backing of the opposite brightness), so that it reads over any
+    // picture.
+    const QRect textBox = painter.boundingRect(r, Qt::AlignCenter, text).adjusted(-2, 0, 2, 0).intersected(r.adjusted(-2, -1, 2, 1));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(labelBacking(ink, painter.background().color()));
+    painter.drawRoundedRect(textBox, 2.0, 2.0);
+    painter.setPen(ink);
     painter.drawText(r, Qt::AlignCenter, text);
     if (highlightFrame) {
         painter.setBrush(Qt::NoBrush);

@@ -31,6 +31,9 @@ public:
 
     // 0x00BBGGRR as a colour.
     static QColor colourOfWord(std::uint32_t word);
+    // The backing a label in `ink` gets: the label background, or a grey of
+    // the opposite brightness when the two are too close; mostly opaque.
+    static QColor labelBacking(const QColor& ink, const QColor& background);
 
     // With an edge above 0 the handles and the grip are icons that the
     // view's painter draws from its atlas: they are not painted here, and
