@@ -68,6 +68,24 @@ FrequencyView::FrequencyView(FileSession* session, int axisIndex, bool secondary
     FreqViewStates::createStates(this, controller);
 }
 
+void FrequencyView::frequencyScaleChanged()
+{
+    FileSession* session = getSession();
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    deviceContext.sliderAlpha = DeviceContextQt::sliderAlphaFor(options ? options->sliderTransparencyValue : 0);
+    labelsInvalidated(false);
+    update();
+}
+
+void FrequencyView::refresh()
+{
+    if (secondary || isSpectrumView())
+        update();
+    if (FileSession* session = getSession())
+        if (FreqViewModelInput* input = session->getFreqViewModelInput())
+            input->invalidate(0);
+}
+
 void FrequencyView::updateDeviceContext()
 {
     FileSession* session = getSession();

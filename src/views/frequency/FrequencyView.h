@@ -71,7 +71,9 @@ public:
     void placeView(const QRect& rect) override { setGeometry(rect); }
     void setDrawRulerLabels(bool draw) override { drawRulerLabels = draw; }
     bool isFrequencyAxisVertical() const override { return frequencyVertical; }
-    void frequencyScaleChanged() override { update(); }
+    // The axis or the slider transparency changed: the slider alpha is read
+    // again, the labels are stale, the view repaints.
+    void frequencyScaleChanged() override;
     void slidersChanged(bool) override { update(); }
     void reloadSettings() override;
     // The level axis shows top - range .. top dB (spectrum views with
@@ -79,7 +81,10 @@ public:
     // request's update level to 0.
     void setIntensityRange(double top, double range) override;
     void requestRepaint() override { update(); }
-    void refresh() override { update(); }
+    // A spectrum view repaints (a spectrogram's picture comes from its
+    // update thread); either way the analysis recomputes from the lowest
+    // update level.
+    void refresh() override;
     void repaint() override { update(); }
 
     // OpenGLChildWindow.

@@ -582,6 +582,23 @@ TEST_F(FrequencyViewInputTest, ArrowKeysActOnPressesOnly)
     EXPECT_TRUE(spectrogram->isFlashing()) << "the selected line flashes";
 }
 
+// A changed frequency scale re-reads the slider transparency; a refresh
+// makes the analysis recompute from the lowest update level.
+TEST_F(FrequencyViewInputTest, ScaleChangeAndRefreshReachTheViewAndTheAnalysis)
+{
+    h->engine.getOptions().sliderTransparencyValue = 50;
+    spectrogram->frequencyScaleChanged();
+    EXPECT_EQ(spectrogram->getDeviceContext().sliderAlpha, DeviceContextQt::sliderAlphaFor(50));
+    h->engine.getOptions().sliderTransparencyValue = 100;
+    spectrum->frequencyScaleChanged();
+    EXPECT_EQ(spectrum->getDeviceContext().sliderAlpha, DeviceContextQt::sliderAlphaFor(100));
+
+    FreqViewModelInput& input = *session->getFreqViewModelInput();
+    input.updateLevel = 1000;
+    spectrogram->refresh();
+    EXPECT_EQ(input.updateLevel, 0);
+}
+
 // The flash after an arrow key is a passing mark: the user's saved option
 // "highlightMatchingLines" stays as it was, whichever it is.
 TEST_F(FrequencyViewInputTest, FlashLeavesTheSavedHighlightOptionAlone)
