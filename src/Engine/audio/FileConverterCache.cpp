@@ -330,7 +330,7 @@ bool FileConverterCache::convertFile(const std::string& source, std::string& wav
     bool converted = false;
     if (!wavPath.empty()) {
         createDirectoryForFile(wavPath.c_str());
-        if (ext == "ogg" || ext == "oga" || ext == "flac")
+        if (ext == "ogg" || ext == "oga" || ext == "flac" || ext == "aiff" || ext == "aif")
             converted = convertWithSoundFile(source, wavPath, listener, comment);
         if (!converted && !(listener && listener->isCancelled())) {
             double probed = 0.0;
@@ -359,7 +359,8 @@ bool FileConverterCache::convertWithSoundFile(const std::string& source, const s
                                               WaveViewLoadListener* listener, QString* comment)
 {
     SoundFile in;
-    if (!in.open(source, SFM_READ))
+    // The checked open: a stream cut off early states the length it holds.
+    if (!in.openForReading(source))
         return false;
     removeFile(target.c_str());
     SoundFile out;

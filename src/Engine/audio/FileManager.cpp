@@ -531,6 +531,8 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
                        WaveViewLoadListener* listener, Profile* profile)
 {
     lastError.clear();
+    openNotice.clear();
+    checkedNotice.clear();
     if (path.empty() || !fileExists(path))
     {
         lastError = "The file '" + path + "' does not exist.";
@@ -570,6 +572,11 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
         {
             openPath = convertedPath;
             converted = true;
+            // A cut-off stream converts to the audio it holds; the user
+            // hears of it as of a cut-off WAV.
+            SoundFile source;
+            if (source.openForReading(path))
+                checkedNotice = source.getShortNotice();
             duration = std::min(mediaDuration, convertedDuration);
         }
         else if (videoStream && mediaDuration > 0.0)
@@ -604,6 +611,7 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
         return false;
     }
     m.path = openPath;
+    openNotice = !m.main.getShortNotice().empty() ? m.main.getShortNotice() : checkedNotice;
     Logger::logf(Logger::Message, "Opened file %s.\nSndfile Log: %s", openPath.c_str(), m.main.getLogText().c_str());
 
     if (m.main.frames() >= maxFrames)

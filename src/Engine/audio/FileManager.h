@@ -175,6 +175,9 @@ public:
     SoundFile& getSoundFile(int32_t file);
     // The text of the last refusal of open (empty after a success).
     const std::string& getLastError() const { return lastError; }
+    // After a successful open: what the user must know about the file
+    // (a cut-off file opened with the audio it holds); empty otherwise.
+    const std::string& getOpenNotice() const { return openNotice; }
     bool isWritable() const { return writable; }
     int32_t getNextFileNumber() const { return nextFileNumber; }
     int32_t getMainFileNumber() const { return mainFileNumber; }
@@ -250,6 +253,9 @@ private:
     Options::VarnikGraphOptions* options = nullptr;
     int32_t playbackSampleMode = 2;
     std::string lastError;
+    std::string openNotice;
+    // The notice of the source when it goes through a converted copy.
+    std::string checkedNotice;
     std::string lastSaveError;
     std::string lastRecordingWriteError;
     // Recorded frames since the recording file's header was last written.

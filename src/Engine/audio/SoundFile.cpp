@@ -1,5 +1,7 @@
 #include "audio/SoundFile.h"
 
+#include "foundation/Log.h"
+
 #include <QRegularExpression>
 #include <QTextCodec>
 
@@ -197,6 +199,7 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem, bo
     zeroInfo(info);
     if (damaged)
         *damaged = false;
+    shortNotice.clear();
     const std::string quoted = "The file '" + path + "'";
     if (!open(path, SFM_READ))
         return refuse(quoted + " cannot be read as sound: " + lastError, problem);
@@ -225,21 +228,51 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem, bo
                           problem);
     }
 
+    // A cut-off file (a crash or a full disk while it was written, an
+    // interrupted copy) opens with the audio that is there; the user is told.
+    const std::string shorter = quoted + " is shorter than its header says: only the audio it holds is opened.";
     const std::string log = getLogText();
-    if (dataChunkCutOff(log))
-        return refuseDamaged(quoted + " is truncated: it holds less audio data than its header says.");
-    if (lastFrameIncomplete(log, info.format))
-        return refuseDamaged(quoted + " is damaged: its last frame is incomplete.");
+    bool cut = false;
+    if (dataChunkCutOff(log) || lastFrameIncomplete(log, info.format))
+        cut = true;
 
     // Compressed streams state their length in a header that may be cut off
     // from the data or simply wrong; reading the last frame proves it is
-    // there. The probe buffer is sized by the checked channel count.
-    if (info.frames > 0) {
-        std::vector<float> probe(static_cast<std::size_t>(info.channels));
-        const bool lastFrameRead = sf_seek(handle, info.frames - 1, SEEK_SET) == info.frames - 1
-                                   && sf_readf_float(handle, probe.data(), 1) == 1;
-        if (!lastFrameRead || sf_seek(handle, 0, SEEK_SET) != 0)
-            return refuseDamaged(quoted + " is truncated or damaged: its last frame cannot be read.");
+    // there, else the last frame that can be read is searched for. The probe
+    // buffer is sized by the checked channel count.
+    std::vector<float> probe(static_cast<std::size_t>(info.channels));
+    const auto readable = [&](sf_count_t count) {
+        return count <= 0
+               || (sf_seek(handle, count - 1, SEEK_SET) == count - 1 && sf_readf_float(handle, probe.data(), 1) == 1);
+    };
+    if (info.frames > 0 && !readable(info.frames)) {
+        // A decoder that failed a seek past its data stays failed: count
+        // the frames that decode from the start on a fresh handle, then
+        // open once more for the caller.
+        const sf_count_t stated = info.frames;
+        const auto reopen = [&] {
+            close(true);
+            return open(path, SFM_READ);
+        };
+        if (!reopen())
+            return refuseDamaged(quoted + " is truncated or damaged: its audio cannot be read.");
+        constexpr sf_count_t chunk = 4096;
+        std::vector<float> block(static_cast<std::size_t>(chunk) * static_cast<std::size_t>(info.channels));
+        sf_count_t decoded = 0;
+        for (sf_count_t got = 0; decoded < stated && (got = sf_readf_float(handle, block.data(), chunk)) > 0;)
+            decoded += got;
+        if (!reopen())
+            return refuseDamaged(quoted + " is truncated or damaged: its audio cannot be read.");
+        info.frames = std::min(decoded, stated);
+        cut = true;
+    }
+    if (cut && info.frames <= 0)
+        return refuseDamaged(quoted + " is truncated: it holds no audio data, though its header says it does.");
+    if (info.frames > 0 && sf_seek(handle, 0, SEEK_SET) != 0)
+        return refuseDamaged(quoted + " is truncated or damaged: its audio cannot be read.");
+    if (cut) {
+        shortNotice = shorter;
+        Logger::logMessage(QString::fromStdString(shortNotice));
     }
     return true;
 }

@@ -53,7 +53,14 @@ public:
     // library reads but finds damaged (truncated data, an incomplete last
     // frame, impossible header values) from one it does not read at all or
     // whose content contradicts its extension.
+    //
+    // A file cut off after its header was written (a WAV whose data chunk
+    // claims more than the file holds or ends in a cut frame, a FLAC whose
+    // stream ends early) opens with the audio that is there; getShortNotice
+    // then tells the user so (empty for a whole file). Only a cut-off file
+    // with no audio left is refused.
     bool openForReading(const std::string& path, std::string* problem = nullptr, bool* damaged = nullptr);
+    const std::string& getShortNotice() const { return shortNotice; }
 
     // False when the library reported a failure while closing (the header
     // or the last data could not be written).
@@ -118,4 +125,5 @@ private:
 
     SNDFILE* handle = nullptr;
     std::string lastError;
+    std::string shortNotice;
 };

@@ -305,6 +305,9 @@ bool MainWindow::openFilePath(const QString& path)
                 engine()->activateFileSession(window->getSession());
             }
             addRecentFile(path);
+            if (FileManager* model = window->getSession()->getFileManager())
+                if (!model->getOpenNotice().empty())
+                    prompter().inform(this, tr("Open"), QString::fromStdString(model->getOpenNotice()));
         } else {
             // The reason the file model gave, in the one message.
             QString reason;

@@ -242,6 +242,17 @@ TEST(FileManager, BadFilesAreRefusedWithAMessageAndTheModelStaysUsable)
             writeBytes(path, c.content);
         FileManager model(nullptr, nullptr);
         const bool opened = model.open(path, true, nullptr, nullptr, nullptr);
+        if (std::string(c.name) == "truncated.wav" || std::string(c.name) == "lying-size.wav")
+        {
+            // Cut off after its header: the audio that is there, with a
+            // notice for the user.
+            ASSERT_TRUE(opened) << model.getLastError();
+            EXPECT_GT(model.getFrameCount(), 0);
+            EXPECT_FALSE(model.getOpenNotice().empty());
+            ASSERT_TRUE(model.open(good, true, nullptr, nullptr, nullptr)) << model.getLastError();
+            EXPECT_TRUE(model.getOpenNotice().empty()) << "a whole file opens without a notice";
+            continue;
+        }
         if (std::string(c.name) == "header-only.wav" && opened)
         {
             // A header with an empty data chunk is a valid empty sound.

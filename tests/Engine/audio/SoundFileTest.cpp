@@ -151,8 +151,6 @@ TEST_F(SoundFileTest, BrokenFilesAreRefusedWithAClearMessage)
         {"header.wav", wav.left(44), "truncated"},
         {"header.flac", flac.left(42), "truncated"},
         {"header.ogg", ogg.left(200), "cannot be read"},
-        {"cut.wav", wav.left(44 + 1000), "truncated"},
-        {"cut.flac", flac.left(flac.size() / 2), "truncated"},
         {"cut.ogg", ogg.left(ogg.size() / 2), "cannot be read"},
         {"cut.oga", ogg.left(ogg.size() - 100), ""},
         {"noise.wav", noise, "cannot be read"},
@@ -175,6 +173,23 @@ TEST_F(SoundFileTest, BrokenFilesAreRefusedWithAClearMessage)
         EXPECT_NE(problem.find(path(c.name)), std::string::npos) << problem;
         EXPECT_NE(problem.find(c.why), std::string::npos) << problem;
         EXPECT_EQ(file.getErrorText(), problem);
+    }
+
+    // Cut off after the header was written: the audio that is there opens,
+    // with a notice; a whole file has none.
+    for (const auto& [name, bytes] : {std::pair<const char*, QByteArray>{"cut.wav", wav.left(44 + 1000)},
+                                      std::pair<const char*, QByteArray>{"cut.flac", flac.left(flac.size() / 2)}}) {
+        SCOPED_TRACE(name);
+        writeBytes(path(name), bytes);
+        SoundFile file;
+        std::string problem;
+        ASSERT_TRUE(file.openForReading(path(name), &problem)) << problem;
+        EXPECT_GT(file.frames(), 0);
+        EXPECT_NE(file.getShortNotice().find("shorter than its header says"), std::string::npos);
+        // Every frame it claims can be read.
+        std::vector<float> last(static_cast<std::size_t>(file.channels()));
+        EXPECT_EQ(sf_seek(file.getHandle(), file.frames() - 1, SEEK_SET), file.frames() - 1);
+        EXPECT_EQ(sf_readf_float(file.getHandle(), last.data(), 1), 1);
     }
 
     // The intact files themselves pass, whatever the case of the extension.

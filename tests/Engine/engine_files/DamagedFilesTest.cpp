@@ -110,6 +110,7 @@ TEST(DamagedFiles, AreRefusedWithTheirFaultAndLeaveNothingInTheCache)
         Damaged,    // refused before any conversion, the fault named
         Refused,    // neither read nor converted into the stated length
         OpensShort, // a stream that states no length to check (see below)
+        OpensCutOff, // the audio that is there, and the user is told
     };
     struct Case
     {
@@ -118,11 +119,11 @@ TEST(DamagedFiles, AreRefusedWithTheirFaultAndLeaveNothingInTheCache)
         Outcome outcome;
     };
     const Case cases[] = {
-        {"wav", "half", Damaged},   {"wav", "cut", Damaged},   {"wav", "frame", Damaged},
-        {"WAV", "half", Damaged},   {"wav", "noise", Refused}, {"wav", "empty", Refused},
-        {"flac", "half", Damaged},  {"flac", "cut", Damaged},  {"ogg", "half", Refused},
-        {"ogg", "cut", Damaged},    {"oga", "cut", Damaged},   {"aiff", "half", Damaged},
-        {"aiff", "cut", Damaged},   {"mp3", "half", Refused},  {"mp3", "noise", Refused},
+        {"wav", "half", OpensCutOff},  {"wav", "cut", OpensCutOff},  {"wav", "frame", OpensCutOff},
+        {"WAV", "half", OpensCutOff},  {"wav", "noise", Refused},     {"wav", "empty", Refused},
+        {"flac", "half", OpensCutOff}, {"flac", "cut", OpensCutOff},  {"ogg", "half", Refused},
+        {"ogg", "cut", Damaged},       {"oga", "cut", Damaged},       {"aiff", "half", OpensCutOff},
+        {"aiff", "cut", OpensCutOff},  {"mp3", "half", Refused},      {"mp3", "noise", Refused},
         {"m4a", "half", Refused},   {"m4a", "cut", Refused},
         // The last few hundred bytes of an MP3: the converter decodes what
         // is there and the stated length differs by less than a frame or
@@ -158,6 +159,17 @@ TEST(DamagedFiles, AreRefusedWithTheirFaultAndLeaveNothingInTheCache)
         if (c.outcome == OpensShort) {
             ASSERT_TRUE(opened) << error;
             EXPECT_GT(session->getFrameCount(), frames * 98 / 100);
+            continue;
+        }
+        if (c.outcome == OpensCutOff) {
+            // A take cut off by a crash or a full disk: what it holds opens,
+            // and the user hears that the file is shorter than it says.
+            ASSERT_TRUE(opened) << error;
+            EXPECT_GT(session->getFrameCount(), 0);
+            EXPECT_LE(session->getFrameCount(), frames);
+            EXPECT_NE(session->getFileManager()->getOpenNotice().find("shorter than its header says"),
+                      std::string::npos)
+                << "opened without telling the user";
             continue;
         }
         EXPECT_FALSE(opened) << "opened with " << session->getFrameCount() << " of " << frames << " frames";

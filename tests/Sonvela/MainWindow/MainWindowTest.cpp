@@ -1086,3 +1086,26 @@ TEST_F(MainWindowTest, AFailedOpenNamesItsReasonOnceAndLeavesTheCurrentDocument)
     EXPECT_FALSE(current->getSession()->isSaved());
     EXPECT_EQ(current->getSession()->getFilePath(), take.toStdString());
 }
+
+TEST_F(MainWindowTest, ACutOffTakeOpensWithWhatItHoldsAndTheUserIsTold)
+{
+    makeWindow();
+    const QString whole = writeWav("whole.wav", 48000);
+    QFile source(whole);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const QString cut = files.filePath("cut off.wav");
+    QFile target(cut);
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write(bytes.left(bytes.size() / 2));
+    target.close();
+    prompter.calls.clear();
+    ASSERT_TRUE(window->openFilePath(cut));
+    ASSERT_NE(window->activeAnalysisWindow(), nullptr);
+    const int frames = window->activeAnalysisWindow()->getSession()->getFrameCount();
+    EXPECT_GT(frames, 20000);
+    EXPECT_LT(frames, 48000);
+    ASSERT_FALSE(prompter.calls.empty()) << "the user is not told that the file is shorter";
+    EXPECT_TRUE(prompter.calls.back().text.contains("shorter than its header says"))
+        << prompter.calls.back().text.toStdString();
+}
