@@ -26,6 +26,7 @@
 #include "gl/LineSinkPen.h"
 #include "host/MultiOpenGLWindow.h"
 #include "settings/ColorTable.h"
+#include "settings/FontTable.h"
 #include "settings/VarnikGraphOptions.h"
 #include "display/FrameNumberFormatter.h"
 #include "settings/StatusbarInfo.h"
@@ -904,7 +905,7 @@ std::vector<QPoint> FrequencyView::rulerLabelPositions() const
     if (frequencyVertical || (secondary && !drawRulerLabels) || !data)
         return positions;
     // A little right of the ruler's line, 20 pixels above the bottom.
-    constexpr int labelOffset = 2;
+    const int labelOffset = int(std::lrint(CDPI::getInstance().scaleX(3.0) + 1e-11));
     for (const Line& ruler : data->rulers.rulers)
     {
         const int x = pixelOfFrequency(ruler.frequency);
@@ -919,8 +920,12 @@ void FrequencyView::paintOver(QPainter* painter)
     if (!painter || positions.empty())
         return;
     painter->save();
-    painter->setPen(SliderPainterTarget::colourOfWord(std::uint32_t(ColorTable::getColor(ColorTable::LabelText))));
-    painter->setFont(deviceContext.normalFont);
+    // Written as the scales write: their tick colour and their font, light
+    // over the dark picture.
+    painter->setPen(SliderPainterTarget::colourOfWord(std::uint32_t(ColorTable::getColor(ColorTable::ScaleTicks))));
+    QFont font = painter->font();
+    FontTable::getFont(FontTable::Scales).applyTo(font, 1.0);
+    painter->setFont(font);
     for (std::size_t i = 0; i < positions.size(); ++i)
         painter->drawStaticText(positions[i], rulerLabels.label(int(i) + 1));
     painter->restore();

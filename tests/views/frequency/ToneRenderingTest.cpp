@@ -32,6 +32,8 @@
 #include "analysis/FreqViewSpectrumData.h"
 #include "analysis/SpectrumResult.h"
 #include "frequency/SpectrumGLPainter.h"
+#include "sliders/SliderPainterTarget.h"
+#include "display/CDPI.h"
 #include "settings/AnalyzerDisplayType.h"
 #include "settings/ColorGradientModel.h"
 #include "settings/ColorLookupTable.h"
@@ -944,7 +946,7 @@ TEST_F(FrequencyViewInputTest, RulerLabelsOnAHorizontalFrequencyAxis)
     {
         const double hertz = i == 0 ? 220.0 : 440.0;
         const double x = (axis.valueToPixelExact(hertz) - lowEnd) / (highEnd - lowEnd) * width;
-        EXPECT_NEAR(at[i].x(), x + 2, 1.5) << hertz;
+        EXPECT_NEAR(at[i].x(), x + std::lrint(CDPI::getInstance().scaleX(3.0) + 1e-11), 1.5) << hertz;
         EXPECT_EQ(at[i].y(), height - 20);
     }
     QImage image(width, height, QImage::Format_ARGB32);
@@ -954,10 +956,17 @@ TEST_F(FrequencyViewInputTest, RulerLabelsOnAHorizontalFrequencyAxis)
         spectrogram->paintOver(&painter);
     }
     int drawn = 0;
+    int inTickColour = 0;
+    const QColor ticks = SliderPainterTarget::colourOfWord(std::uint32_t(ColorTable::getColor(ColorTable::ScaleTicks)));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            drawn += qAlpha(image.pixel(x, y)) > 0;
+        {
+            const QColor p = image.pixelColor(x, y);
+            drawn += p.alpha() > 0;
+            inTickColour += p.alpha() == 255 && p.rgb() == ticks.rgb();
+        }
     EXPECT_GT(drawn, 10) << "the labels are painted";
+    EXPECT_GT(inTickColour, 5) << "in the scales' tick colour";
 
     spectrum->setFrequencyAxisVertical(false);
     spectrum->setGeometry(QRect(0, 0, width, height));
