@@ -1421,6 +1421,10 @@ ale także większy plik.</translation>
         <source>Sonvela %1 is available.&lt;br/&gt;Download and install it now?</source>
         <translation>Dostępna jest wersja Sonvela %1.&lt;br/&gt;Pobrać ją i zainstalować teraz?</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwieranie pliku</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>
