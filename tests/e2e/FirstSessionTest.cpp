@@ -248,4 +248,38 @@ TEST_F(FirstSessionTest, EscapeStopsTheRecordingAfterAMenuWasClosed)
                                      << keep(run.grabAnalysis(), "escape-after-menu").toStdString();
 }
 
+TEST_F(FirstSessionTest, TheToolbarRowsFitALaptopScreen)
+{
+    ASSERT_TRUE(start({}));
+    // The toolbars lie between the menu bar and the analysis surface.
+    const auto toolbars = [&] {
+        const QRect window = run.windowRect();
+        const QRect surface = run.analysisRect();
+        return QRect(QPoint(window.left(), window.top() + 26), QPoint(window.right(), surface.top() - 2));
+    };
+    const QRect wide = toolbars();
+    ASSERT_GT(wide.height(), 40) << "no room for two toolbar rows; see "
+                                 << keep(Desktop::grab(), "toolbars-wide").toStdString();
+    const QImage widePicture = Desktop::grab(wide);
+    Desktop::run("xdotool", {"windowsize", run.windowId(), "1366", "768"});
+    ASSERT_TRUE(waitFor([&] { return run.windowRect().width() == 1366; }, 5000)) << "the window was not resized";
+    QThread::msleep(800);
+    const QRect narrow = toolbars();
+    const QImage narrowPicture = Desktop::grab(narrow);
+    // Every control keeps its place at the left, and what ends a row at the
+    // right (the profile box) is still there: nothing went into an overflow
+    // menu.
+    const int endWidth = 170;
+    const QImage leftWide = widePicture.copy(0, 0, 1366 - endWidth, widePicture.height());
+    const QImage leftNarrow = narrowPicture.copy(0, 0, 1366 - endWidth, narrowPicture.height());
+    const QImage endWide = widePicture.copy(widePicture.width() - endWidth, 0, endWidth, widePicture.height());
+    const QImage endNarrow = narrowPicture.copy(narrowPicture.width() - endWidth, 0, endWidth, narrowPicture.height());
+    EXPECT_LT(changedPixels(leftWide, leftNarrow, 24, 1), 20)
+        << "the toolbars change at 1366 pixels; see " << keep(narrowPicture, "toolbars-1366").toStdString() << " and "
+        << keep(widePicture, "toolbars-1920").toStdString();
+    EXPECT_LT(changedPixels(endWide, endNarrow, 24, 1), 20)
+        << "the end of a toolbar row is cut off at 1366 pixels; see "
+        << keep(narrowPicture, "toolbars-1366").toStdString();
+}
+
 } // namespace
