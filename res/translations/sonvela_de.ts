@@ -1421,6 +1421,10 @@ ergibt aber auch eine größere Datei.</translation>
         <source>Sonvela %1 is available.&lt;br/&gt;Download and install it now?</source>
         <translation>Sonvela %1 ist verfügbar.&lt;br/&gt;Jetzt herunterladen und installieren?</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>
