@@ -78,6 +78,14 @@ void FrequencyView::frequencyScaleChanged()
     update();
 }
 
+void FrequencyView::customUIChanged()
+{
+    if (painter)
+        painter->updateColors();
+    labelsInvalidated(false);
+    update();
+}
+
 void FrequencyView::refresh()
 {
     if (secondary || isSpectrumView())

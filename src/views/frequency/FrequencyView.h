@@ -23,6 +23,7 @@
 #include "engine/MidiInputSource.h"
 #include "engine/SpectrumUpdateListener.h"
 #include "engine/UICursorListener.h"
+#include "engine/CustomUIListener.h"
 #include "engine/PlaybackCursorListener.h"
 #include "frequency/FrequencyViewBase.h"
 #include "frequency/GLPainterParent.h"
@@ -55,6 +56,7 @@ class FrequencyView : public RangedViewBase,
                       public FrequencyViewBase,
                       public GLPainterParent,
                       public UICursorListener,
+                      public CustomUIListener,
                       public MidiInputSource,
                       public StatusbarSource
 {
@@ -141,6 +143,9 @@ public:
 
     // UICursorListener: another view of the session moved its cursor.
     void uiCursorMoved(int flags, int pixel, double value, double level) override;
+    // CustomUIListener: the painter reads its colours and line widths again
+    // and the view repaints, so that an edited colour shows at the next frame.
+    void customUIChanged() override;
 
     // MidiInputSource: the view is a tone source of its file. Offered group
     // 1 of its file, it fills it with the sliders' tones as they are now.

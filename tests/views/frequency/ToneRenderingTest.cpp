@@ -25,6 +25,8 @@
 #include "edit/CommandHistory.h"
 #include "engine/TimeRulerModel.h"
 #include "engine/UICursorListener.h"
+#include "engine/CustomUIListenerRegistry.h"
+#include "engine/AppEngine.h"
 #include "engine/ViewAnalysis.h"
 #include "engine/MainApp.h"
 #include "input/CursorManager.h"
@@ -271,6 +273,40 @@ TEST_F(ToneRenderingTest, DrawingTheSpectrumDispatchesThePitchNote)
         EXPECT_EQ(tracked[0].noteIndex, frequencyConverter().noteIndex(toneHz, false));
     }
 }
+// A colour edited in the colour table reaches the drawn spectrum once the
+// customisation is announced: the next frame draws the curve in the new
+// colour, without the view being set up again.
+TEST_F(ToneRenderingTest, EditedColourReachesTheNextFrame)
+{
+    spectrum = std::make_unique<FrequencyViewSpectrum>(session, true, nullptr, 1);
+    spectrum->setGeometry(QRect(0, 0, width, height));
+    runThreads();
+    drawFrame(*spectrum);
+    const int before = ColorTable::getColor(ColorTable::SpectrumLine);
+    struct Restore
+    {
+        int colour;
+        ~Restore() { ColorTable::instance().setColor(ColorTable::SpectrumLine, colour); }
+    } restore{before};
+    const int edited = 0x00FF10F0;
+    ASSERT_NE(before & 0xFFFFFF, edited);
+    const auto count = [&](int colour) {
+        int n = 0;
+        for (int y = 0; y < height; ++y)
+            n += countInRow(y, 0, width - 1, rgbOf(colour));
+        return n;
+    };
+    ASSERT_GT(count(before), 0);
+    ASSERT_EQ(count(edited), 0);
+
+    ColorTable::instance().setColor(ColorTable::SpectrumLine, edited);
+    ASSERT_NE(h->engine.getCustomUIListeners(), nullptr);
+    h->engine.getCustomUIListeners()->notifyAll();
+    drawFrame(*spectrum);
+    EXPECT_GT(count(edited), 0) << "the curve in the edited colour";
+    EXPECT_EQ(count(before), 0) << "no curve left in the old colour";
+}
+
 // The spectrum's fill by "spectrumType2" (one colour for 1 and 2, the
 // colour map from 3 on; the sink kind is replaced only when it no longer
 // fits) and the second curve of the unfiltered spectrum.
