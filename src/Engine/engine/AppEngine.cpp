@@ -124,13 +124,13 @@ void AppEngine::shutdown()
 
 void AppEngine::play(bool stop)
 {
-    if (AppEngineState* state = implementation->getCurrentState())
+    if (AppEngineState* state = getCurrentState())
         state->play(stop);
 }
 
 void AppEngine::record()
 {
-    if (AppEngineState* state = implementation->getCurrentState())
+    if (AppEngineState* state = getCurrentState())
         state->record();
 }
 
@@ -142,93 +142,96 @@ void AppEngine::stopAudio(bool resumeMonitoring, bool fade)
 
 void AppEngine::setState(AppEngineState* state)
 {
-    implementation->setStateObject(state);
+    if (implementation)
+        implementation->setStateObject(state);
 }
 
 AppEngineState* AppEngine::getCurrentState() const
 {
-    return implementation->getCurrentState();
+    return implementation ? implementation->getCurrentState() : nullptr;
 }
 
 void AppEngine::startRecording()
 {
-    implementation->startRecording();
+    if (implementation)
+        implementation->startRecording();
 }
 
 void AppEngine::startPlayback(int startNow)
 {
-    implementation->startPlayback(startNow);
+    if (implementation)
+        implementation->startPlayback(startNow);
 }
 
 void AppEngine::stopTonePlayback()
 {
-    if (AppEngineState* state = implementation->getCurrentState())
+    if (AppEngineState* state = getCurrentState())
         state->stopTones();
 }
 
 void AppEngine::playbackEvent(int reason)
 {
-    implementation->playbackEvent(reason);
+    if (implementation)
+        implementation->playbackEvent(reason);
 }
 
 void AppEngine::startLevelMeter()
 {
-    if (AppEngineState* state = implementation->getCurrentState())
+    if (AppEngineState* state = getCurrentState())
         state->startLevelMeter();
 }
 
 void AppEngine::resumeInputMonitoring()
 {
-    if (!implementation)
-        return;
-    if (AppEngineState* state = implementation->getCurrentState())
+    if (AppEngineState* state = getCurrentState())
         state->resumeInputMonitoring();
 }
 
 void AppEngine::onFrameSwapped()
 {
-    implementation->onFrameSwapped();
+    if (implementation)
+        implementation->onFrameSwapped();
 }
 
 void AppEngine::selectionFinished()
 {
-    if (AppEngineState* state = implementation->getCurrentState())
+    if (AppEngineState* state = getCurrentState())
         state->selectionFinished();
 }
 
 void AppEngine::setCursorFromState(int frame, bool notify)
 {
-    if (AppEngineState* state = implementation->getCurrentState())
+    if (AppEngineState* state = getCurrentState())
         state->setCursor(frame, notify);
 }
 
 bool AppEngine::stateAllowsSelection() const
 {
-    AppEngineState* state = implementation->getCurrentState();
+    AppEngineState* state = getCurrentState();
     return state ? state->allowsSelection() : true;
 }
 
 bool AppEngine::stateAllowsCursorJump() const
 {
-    AppEngineState* state = implementation->getCurrentState();
+    AppEngineState* state = getCurrentState();
     return state ? state->allowsCursorJump() : true;
 }
 
 void AppEngine::updateViews()
 {
-    if (AppEngineState* state = implementation->getCurrentState())
+    if (AppEngineState* state = getCurrentState())
         state->updateViews();
 }
 
 void AppEngine::gotoStart()
 {
-    if (AppEngineState* state = implementation->getCurrentState())
+    if (AppEngineState* state = getCurrentState())
         state->gotoStart();
 }
 
 void AppEngine::gotoEnd()
 {
-    if (AppEngineState* state = implementation->getCurrentState())
+    if (AppEngineState* state = getCurrentState())
         state->gotoEnd();
 }
 
@@ -239,27 +242,32 @@ bool AppEngine::isBusy() const
 
 void AppEngine::addAppEngineListener(AppEngineListener* listener)
 {
-    implementation->appEngineListeners.add(listener);
+    if (implementation)
+        implementation->appEngineListeners.add(listener);
 }
 
 void AppEngine::removeAppEngineListener(AppEngineListener* listener)
 {
-    implementation->appEngineListeners.remove(listener);
+    if (implementation)
+        implementation->appEngineListeners.remove(listener);
 }
 
 void AppEngine::notifyOptionsChanged()
 {
-    implementation->appEngineListeners.notify([](AppEngineListener* listener) { listener->optionsChanged(); });
+    if (implementation)
+        implementation->appEngineListeners.notify([](AppEngineListener* listener) { listener->optionsChanged(); });
 }
 
 void AppEngine::addRecordingStatusListener(RecordingStatusListener* listener)
 {
-    implementation->recordingStatusListeners.add(listener);
+    if (implementation)
+        implementation->recordingStatusListeners.add(listener);
 }
 
 void AppEngine::removeRecordingStatusListener(RecordingStatusListener* listener)
 {
-    implementation->recordingStatusListeners.remove(listener);
+    if (implementation)
+        implementation->recordingStatusListeners.remove(listener);
 }
 
 void AppEngine::addDeviceChangeListener(DeviceChangeListener* listener)
@@ -276,12 +284,14 @@ void AppEngine::removeDeviceChangeListener(DeviceChangeListener* listener)
 
 void AppEngine::addInputLevelListener(InputLevelListener* listener)
 {
-    implementation->inputLevelListeners.add(listener);
+    if (implementation)
+        implementation->inputLevelListeners.add(listener);
 }
 
 void AppEngine::removeInputLevelListener(InputLevelListener* listener)
 {
-    implementation->inputLevelListeners.remove(listener);
+    if (implementation)
+        implementation->inputLevelListeners.remove(listener);
 }
 
 bool AppEngine::hasInputLevelListeners() const
@@ -291,12 +301,14 @@ bool AppEngine::hasInputLevelListeners() const
 
 void AppEngine::addFileMarkerListener(FileMarkerListener* listener)
 {
-    implementation->fileMarkerListeners.add(listener);
+    if (implementation)
+        implementation->fileMarkerListeners.add(listener);
 }
 
 void AppEngine::removeFileMarkerListener(FileMarkerListener* listener)
 {
-    implementation->fileMarkerListeners.remove(listener);
+    if (implementation)
+        implementation->fileMarkerListeners.remove(listener);
 }
 
 CustomUIListenerRegistry* AppEngine::getCustomUIListeners() const
@@ -306,27 +318,29 @@ CustomUIListenerRegistry* AppEngine::getCustomUIListeners() const
 
 FileSession* AppEngine::createFileSession(bool activate, FileSession* source)
 {
-    return implementation->createFileSession(activate, source);
+    return implementation ? implementation->createFileSession(activate, source) : nullptr;
 }
 
 void AppEngine::closeFileSession(FileSession* session)
 {
-    implementation->closeFileSession(session);
+    if (implementation)
+        implementation->closeFileSession(session);
 }
 
 void AppEngine::activateFileSession(FileSession* session)
 {
-    implementation->activateFileSession(session, false);
+    if (implementation)
+        implementation->activateFileSession(session, false);
 }
 
 bool AppEngine::activateFileSessionById(int id)
 {
-    return implementation->activateById(id);
+    return implementation && implementation->activateById(id);
 }
 
 bool AppEngine::activateFileSessionByLoadSerial(int64_t key)
 {
-    return implementation->activateFileSessionByLoadSerial(key);
+    return implementation && implementation->activateFileSessionByLoadSerial(key);
 }
 
 FileSession* AppEngine::getActiveFileSession() const
@@ -356,22 +370,22 @@ MdiPaneManager* AppEngine::getMdiPaneManager() const
 
 FileSession* AppEngine::prepareRecordingSession()
 {
-    return implementation->prepareRecordingSession();
+    return implementation ? implementation->prepareRecordingSession() : nullptr;
 }
 
 bool AppEngine::confirmCloseFileSessions(bool includeActive)
 {
-    return implementation->confirmCloseFileSessions(includeActive);
+    return !implementation || implementation->confirmCloseFileSessions(includeActive);
 }
 
 bool AppEngine::queryFileSessions(FileSessionQueryOperation* query)
 {
-    return query && implementation->queryFileSessions(*query);
+    return implementation && query && implementation->queryFileSessions(*query);
 }
 
 void AppEngine::applyToFileSessions(FileSessionOperation* operation)
 {
-    if (operation)
+    if (implementation && operation)
         implementation->applyToFileSessions(*operation);
 }
 
@@ -425,12 +439,13 @@ Options::ToneGeneratorOptions& AppEngine::getDefaultToneGeneratorOptions() const
 
 void AppEngine::setToneGeneratorMode(int mode)
 {
-    implementation->toneGeneratorMode = mode;
+    if (implementation)
+        implementation->toneGeneratorMode = mode;
 }
 
 int AppEngine::getToneGeneratorMode() const
 {
-    return implementation->toneGeneratorMode;
+    return implementation ? implementation->toneGeneratorMode : 0;
 }
 
 Options::ImageExportOptions& AppEngine::getImageExportOptions() const

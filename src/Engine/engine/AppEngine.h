@@ -6,12 +6,16 @@
 // Every construction makes the new object the process-wide engine
 // (AppEngine::instance), destruction clears it; the self-registering
 // listener bases depend on that. An engine built with initialise false has
-// no implementation until create; accessors that need one are then not to be
-// called (hasImplementation tells); the lifecycle calls (setMainApp,
-// setDataFolder, setCacheFolder, applyOptions, init, storeRuntimeSettings,
-// stopEngine, resumeEngine, shutdown, resumeInputMonitoring, stopAudio,
-// requestUpdate, holdUpdates) do nothing then, so a start that never built
-// the engine can still shut down in order. GUI thread only.
+// no implementation until create (hasImplementation tells). Until then every
+// operation that returns a value or nothing answers as an engine with no
+// state, no file and no device would: commands do nothing, listeners are not
+// registered, queries answer false, 0, null or empty (confirmCloseFileSessions
+// true, changeInputDevice and getMouseFrame -1). Only the accessors that
+// return a reference to an engine member (options, device options, slider
+// data, tone-generator options, export options, frequency axis, caches, tone
+// selection) need the implementation and are not to be called then. So a
+// start that never built the engine (as with "/verify") can still run
+// commands and shut down in order. GUI thread only.
 #include "audio/AudioFormat.h"
 #include "audio/FrameRange.h"
 #include "platform/InputMixer.h"
@@ -23,6 +27,7 @@
 class LinLogConverter;
 class OvertoneSlider;
 class AppEngineImplementation;
+class AppEngineDevices;
 class AppEngineListener;
 class AppEngineState;
 class CustomUIListenerRegistry;
@@ -277,6 +282,9 @@ public:
     EngineLock& getEngineLock() { return engineLock; }
 
 private:
+    // The implementation's device part, or null while there is none.
+    AppEngineDevices* devices() const;
+
     AppEngineImplementation* implementation = nullptr;
     EngineLock engineLock;
 };

@@ -1,48 +1,62 @@
 // The facade's MIDI, tone-output and device operations: forwards to the
-// engine's device part (AppEngineDevices).
+// engine's device part (AppEngineDevices); without an implementation they do
+// nothing and the queries answer none.
 #include "engine/AppEngine.h"
 
 #include "engine/AppEngineDevices.h"
 #include "engine/AppEngineImplementation.h"
 
+AppEngineDevices* AppEngine::devices() const
+{
+    return implementation ? &implementation->engineDevices : nullptr;
+}
+
 void AppEngine::openMidi(bool reset)
 {
-    implementation->engineDevices.openMidi(reset);
+    if (AppEngineDevices* engineDevices = devices())
+        engineDevices->openMidi(reset);
 }
 
 void AppEngine::resetMidi()
 {
-    implementation->engineDevices.resetMidi();
+    if (AppEngineDevices* engineDevices = devices())
+        engineDevices->resetMidi();
 }
 
 int AppEngine::changeInputDevice(int index)
 {
-    return implementation->engineDevices.changeInputDevice(index);
+    AppEngineDevices* engineDevices = devices();
+    return engineDevices ? engineDevices->changeInputDevice(index) : -1;
 }
 
 void AppEngine::toggleRecording()
 {
-    implementation->engineDevices.toggleRecording();
+    if (AppEngineDevices* engineDevices = devices())
+        engineDevices->toggleRecording();
 }
 
 void AppEngine::applyInputSettings(DeviceOptionsManager& record)
 {
-    implementation->engineDevices.applyInputSettings(record);
+    if (AppEngineDevices* engineDevices = devices())
+        engineDevices->applyInputSettings(record);
 }
 
 AudioFormat AppEngine::getInputFormat(bool forRecording) const
 {
-    return implementation->engineDevices.getInputFormat(forRecording);
+    AppEngineDevices* engineDevices = devices();
+    return engineDevices ? engineDevices->getInputFormat(forRecording) : AudioFormat{};
 }
 
 void AppEngine::onDeviceListChanged()
 {
-    implementation->engineDevices.onDeviceListChanged();
+    if (AppEngineDevices* engineDevices = devices())
+        engineDevices->onDeviceListChanged();
 }
 
 void AppEngine::setMasterVolume(float volume)
 {
-    implementation->engineDevices.setMasterVolume(volume);
+    if (AppEngineDevices* engineDevices = devices())
+        engineDevices->setMasterVolume(volume);
 }
 
 void AppEngine::playSelectedFrequencies(AppEngineListener* sender, bool, bool restart, bool)
@@ -57,22 +71,26 @@ void AppEngine::playSelectedFrequencies(AppEngineListener* sender, bool, bool re
 
 void AppEngine::replaySelectedFrequencies()
 {
-    implementation->engineDevices.replaySelectedFrequencies();
+    if (AppEngineDevices* engineDevices = devices())
+        engineDevices->replaySelectedFrequencies();
 }
 
 void AppEngine::stopPlayingSelectedFrequencies(bool notify)
 {
-    implementation->engineDevices.stopPlayingSelectedFrequencies(notify);
+    if (AppEngineDevices* engineDevices = devices())
+        engineDevices->stopPlayingSelectedFrequencies(notify);
 }
 
 void AppEngine::deselectAllTones()
 {
-    implementation->engineDevices.deselectAllTones();
+    if (AppEngineDevices* engineDevices = devices())
+        engineDevices->deselectAllTones();
 }
 
 void AppEngine::openInputVolumeControl(VolumeControlListener* listener, InputMixer::Opener opener)
 {
-    implementation->engineDevices.openInputVolumeControl(listener, std::move(opener));
+    if (AppEngineDevices* engineDevices = devices())
+        engineDevices->openInputVolumeControl(listener, std::move(opener));
 }
 
 PortMixerVolumeControl* AppEngine::getInputVolumeControl() const

@@ -1,7 +1,8 @@
 // Navigation, selection and view animation of the active view (AppEngine
 // members): cursor, selections, go to start or end, scrolling and paging
 // through the view's Animation, wheel and zoom, and the pointer. Each
-// operation returns at once when no session is active. GUI thread only.
+// operation returns at once when no session is active (so also on an engine
+// without implementation). GUI thread only.
 #include "analysis/AnalyzerDisplayMode.h"
 #include "analysis/FreqViewModelInput.h"
 #include "engine/AppEngine.h"
@@ -84,7 +85,7 @@ void storeSelection(AppEngineImplementation& engine, FileSession& session, const
 
 void AppEngine::setCursorFrame(int frame, bool notify, bool restartAtCursor)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     session->setCursorFrame(frame);
@@ -105,7 +106,7 @@ void AppEngine::setCursorFrame(int frame, bool notify, bool restartAtCursor)
 
 void AppEngine::selectTimeRange(const FrameRange& range, int scrollMode, int offset, bool notify)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     FrameRange r = range;
@@ -141,13 +142,13 @@ void selectWhole(AppEngineImplementation& engine, FileSession& session, FrameRan
 
 void AppEngine::selectAll()
 {
-    if (FileSession* session = implementation->getActiveSession())
+    if (FileSession* session = getActiveFileSession())
         selectWhole(*implementation, *session, FrameRange{0, session->getFrameCount()});
 }
 
 void AppEngine::selectVisibleRange()
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     const int n = session->getFrameCount();
@@ -157,7 +158,7 @@ void AppEngine::selectVisibleRange()
 
 void AppEngine::selectSliderRange(const OvertoneSlider& slider)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     double begin = 0.0;
@@ -171,7 +172,7 @@ void AppEngine::selectSliderRange(const OvertoneSlider& slider)
 
 void AppEngine::selectNone(bool notify)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     storeSelection(*implementation, *session, FrameRange{0, 0}, 0, 0);
@@ -180,7 +181,7 @@ void AppEngine::selectNone(bool notify)
 
 void AppEngine::selectTimeRangeSeconds(const std::pair<double, double>& seconds)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     const double spf = session->getTimeRulerModel()->getSecondsPerFrame();
@@ -191,7 +192,7 @@ void AppEngine::selectTimeRangeSeconds(const std::pair<double, double>& seconds)
 
 void AppEngine::setCursorSeconds(bool notify, double seconds)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     const double spf = session->getTimeRulerModel()->getSecondsPerFrame();
@@ -219,7 +220,7 @@ void AppEngine::gotoEnd(bool force)
 
 void AppEngine::goToFileStart(bool restartAtCursor)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     int target = 0;
@@ -240,7 +241,7 @@ void AppEngine::goToFileStart(bool restartAtCursor)
 
 void AppEngine::goToFileEnd(bool force)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     FreqViewModelInput& input = *session->getFreqViewModelInput();
@@ -286,7 +287,7 @@ void AppEngine::pageLeft()
 
 void AppEngine::scrollByTenths(double step)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     Animation& animation = session->getAnimation();
@@ -305,7 +306,7 @@ void AppEngine::scrollByTenths(double step)
 
 void AppEngine::animateTimeRange(int startFrame, int width, int cursorFrame, bool clearSelection)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     if (clearSelection)
@@ -322,7 +323,7 @@ void AppEngine::animateTimeRange(int startFrame, int width, int cursorFrame, boo
 
 void AppEngine::scrollTimeByWheel(int delta)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     FreqViewModelInput& input = *session->getFreqViewModelInput();
@@ -334,7 +335,7 @@ void AppEngine::scrollTimeByWheel(int delta)
 
 void AppEngine::zoomTimeByWheel(int delta, int pixel, bool timeRuler, double seconds)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     const double spf = session->getTimeRulerModel()->getSecondsPerFrame();
@@ -379,7 +380,7 @@ void AppEngine::zoomTimeByWheel(int delta, int pixel, bool timeRuler, double sec
 
 void AppEngine::zoomTimeAround(int frame, double factor)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     TimeRulerModel& tm = *session->getTimeRulerModel();
@@ -427,7 +428,7 @@ int zoomCentre(AppEngineImplementation& engine, FileSession& session, int frame)
 
 void AppEngine::zoomIn(int frame)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     FreqViewModelInput& input = *session->getFreqViewModelInput();
@@ -439,7 +440,7 @@ void AppEngine::zoomIn(int frame)
 
 void AppEngine::zoomOut(int frame)
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     FreqViewModelInput& input = *session->getFreqViewModelInput();
@@ -455,7 +456,7 @@ void AppEngine::zoomOut(int frame)
 
 void AppEngine::zoomToFullFile()
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     FreqViewModelInput& input = *session->getFreqViewModelInput();
@@ -470,7 +471,7 @@ void AppEngine::zoomToFullFile()
 
 void AppEngine::zoomToSelection()
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (session && session->getTimeRulerModel()->showSelectionInFrequencyView())
         updateViews();
 }
@@ -478,7 +479,7 @@ void AppEngine::zoomToSelection()
 void AppEngine::scrollToCursor(int mode)
 {
     (void)mode;
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     session->getFreqViewModelInput()->recentreAround(session->getCursorFrame());
@@ -489,27 +490,29 @@ void AppEngine::scrollToCursor(int mode)
 
 void AppEngine::setMouseFrame(int frame)
 {
-    implementation->mouseFrame = frame;
+    if (implementation)
+        implementation->mouseFrame = frame;
 }
 
 int AppEngine::getMouseFrame() const
 {
-    return implementation->mouseFrame;
+    return implementation ? implementation->mouseFrame : -1;
 }
 
 void AppEngine::setMouseFrequency(float frequency)
 {
-    implementation->mouseFrequency = frequency;
+    if (implementation)
+        implementation->mouseFrequency = frequency;
 }
 
 float AppEngine::getMouseFrequency() const
 {
-    return implementation->mouseFrequency;
+    return implementation ? implementation->mouseFrequency : 0.0f;
 }
 
 void AppEngine::clearHoverCursor()
 {
-    FileSession* session = implementation->getActiveSession();
+    FileSession* session = getActiveFileSession();
     if (!session)
         return;
     FreqViewModelInput& input = *session->getFreqViewModelInput();

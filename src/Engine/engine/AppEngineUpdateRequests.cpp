@@ -1,7 +1,8 @@
 // Engine-wide changes and update requests: the pending update level with its
 // hold and the busy counter, the commit of the highest pending level, the
 // re-application of the options to every session, and the facade's
-// engine-wide commands (frequency range, scale, note naming, loop options).
+// engine-wide commands (frequency range, scale, note naming, loop options),
+// which do nothing on an engine without implementation.
 // GUI thread only.
 #include "analysis/FrequencyConverter.h"
 #include "analysis/FreqViewModelInput.h"
@@ -103,6 +104,8 @@ void AppEngineImplementation::reapplyOptions(bool withViewUpdate)
 
 void AppEngine::commitScaleChange()
 {
+    if (!implementation)
+        return;
     FileSessionOperations::CommitScaleChange scale(&implementation->frequencyAxis);
     implementation->applyToFileSessions(scale);
     if (implementation->mainApp)
@@ -111,6 +114,8 @@ void AppEngine::commitScaleChange()
 
 void AppEngine::setFrequencyRange(const LinLogConverter& axis)
 {
+    if (!implementation)
+        return;
     LinLogConverter& own = implementation->frequencyAxis;
     const int pixels = static_cast<int>(own.getPixelSize());
     own = axis;
@@ -128,6 +133,8 @@ const LinLogConverter& AppEngine::getFrequencyAxis() const
 
 void AppEngine::setLoopPlayback(bool loopSelection, bool loopEntireFile)
 {
+    if (!implementation)
+        return;
     implementation->options.loopSelection = loopSelection;
     implementation->options.loopEntireFile = loopEntireFile;
     if (AppEngineStates::PlaybackFile* playback = implementation->getPlaybackState())
@@ -153,24 +160,29 @@ void AppEngine::selectNoteNaming(bool first)
         return;
     converter.setNotation(first ? 0 : 1);
     converter.rebuildTables();
-    implementation->customUIListeners.notifyAll();
+    if (implementation)
+        implementation->customUIListeners.notifyAll();
 }
 
 void AppEngine::reinitializeAnalyzers()
 {
+    if (!implementation)
+        return;
     FileSessionOperations::InitializeAnalyzer initialise;
     implementation->applyToFileSessions(initialise);
 }
 
 void AppEngine::invalidateActiveView()
 {
-    if (FileSession* session = implementation->getActiveSession())
+    if (FileSession* session = getActiveFileSession())
         session->getFreqViewModelInput()->invalidate(0);
     requestUpdate(1);
 }
 
 void AppEngine::commitSliderChange()
 {
+    if (!implementation)
+        return;
     FileSessionOperations::CommitSliderChange sliders(&implementation->defaultSliderData);
     implementation->applyToFileSessions(sliders);
 }
