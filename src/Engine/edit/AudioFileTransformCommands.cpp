@@ -5,6 +5,7 @@
 #include "audio/PeakData.h"
 #include "devices/FadeRamp.h"
 #include "edit/EditSession.h"
+#include "devices/WaveViewLoadListener.h"
 
 #include <QMutexLocker>
 
@@ -21,11 +22,23 @@ AudioFileTransformCommand::AudioFileTransformCommand(EditSession& s, int32_t sta
 
 bool AudioFileTransformCommand::execute()
 {
-    if (ownFile < 0 || range.isEmpty())
+    // The window belongs to the caller and goes with the first run.
+    WaveViewLoadListener* const window = progress;
+    progress = nullptr;
+    if (ownFile < 0 || range.isEmpty()) {
+        if (window)
+            window->completed(false);
         return false;
+    }
+    progress = window;
+    const bool written = writeTransformed();
+    progress = nullptr;
     {
         QMutexLocker lock(mutex());
-        if (!writeTransformed() || fileModel->getFileFrameCount(ownFile) != range.length()) {
+        const bool ok = written && fileModel->getFileFrameCount(ownFile) == range.length();
+        if (window)
+            window->completed(ok);
+        if (!ok) {
             // No block reads the own file yet (or any more): leaving it empty
             // loses nothing and the edit stays as it was.
             fileModel->setFileLength(ownFile, 0);
@@ -63,6 +76,7 @@ std::string AudioFileTransformCommand::description() const
 
 bool AudioFileTransformCommand::streamRange(const ChunkTransform& transform)
 {
+    QMutexLocker lock(mutex());
     if (!fileModel->setFileLength(ownFile, 0))
         return false;
     SoundFile& out = fileModel->getSoundFile(ownFile);
@@ -71,6 +85,8 @@ bool AudioFileTransformCommand::streamRange(const ChunkTransform& transform)
     const int channels = static_cast<int>(fileModel->getChannelCount());
     if (channels <= 0 || out.channels() != channels)
         return false;
+    lock.unlock();
+    bool held = false;
     std::vector<float> samples;
     std::vector<short> zeros;
     if (transform)
@@ -82,6 +98,8 @@ bool AudioFileTransformCommand::streamRange(const ChunkTransform& transform)
     while (done < range.length()) {
         const int count = std::min<int32_t>(chunkFrames, range.length() - done);
         sf_count_t written = 0;
+        lock.relock();
+        held = true;
         if (transform) {
             fileModel->readFloatFrames(samples.data(), range.start + done, count, false, false);
             transform(samples.data(), done, count, channels);
@@ -95,7 +113,16 @@ bool AudioFileTransformCommand::streamRange(const ChunkTransform& transform)
             complete = false;
             break;
         }
+        lock.unlock();
+        held = false;
+        // The report may run the window's events; the model is free then.
+        if (progress && !progress->reportProgress(100.0 * done / range.length())) {
+            complete = false;
+            break;
+        }
     }
+    if (!held)
+        lock.relock();
     out.info.frames = done;
     out.updateHeaderNow();
     return complete;

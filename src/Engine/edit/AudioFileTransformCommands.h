@@ -6,19 +6,27 @@
 // undo puts the old blocks back, redo writes the file afresh.
 //
 // The file session builds them for a non-empty range and runs them through
-// the file's CommandHistory. GUI thread; the whole apply, writing included,
-// runs under the file model's mutex. Construction throws std::bad_cast when
-// the file model is not a FileManager.
+// the file's CommandHistory. GUI thread; each chunk is read and written under
+// the file model's mutex, which is let go between chunks (so a progress
+// window can run its events), and the block swap runs under it. Construction
+// throws std::bad_cast when the file model is not a FileManager.
+//
+// Progress: the first execute reports to the listener given by setProgress
+// (percent of the range written) and ends it with completed; a cancel there
+// stops the writing. Redo runs without a window.
 //
 // Failure: execute answers false and leaves the edit as it was when the own
-// file could not be made or fully written, the range is empty, or (for the
-// normalize) the current peak is not a positive number; the history then
-// drops the command, and its file is released when it is destroyed.
+// file could not be made or fully written, the user cancelled, the range is
+// empty, or (for the normalize) the current peak is not a positive number;
+// the history then drops the command (no undo step), and its file is
+// released when it is destroyed.
 #include "edit/AudioFileCommandBase.h"
 #include "edit/DataEditCommands.h"
 
 #include <functional>
 #include <string>
+
+class WaveViewLoadListener;
 
 namespace FileManagerCommands
 {
@@ -36,6 +44,9 @@ public:
     void undo() override;
     std::string description() const override;
 
+    // The progress window of the first execute (or none); not owned.
+    void setProgress(WaveViewLoadListener* listener) { progress = listener; }
+
     // Writes the transformed frames of `range` into `ownFile` from file frame
     // 0 on, emptying it first; false when not every frame was written.
     virtual bool writeTransformed() = 0;
@@ -47,6 +58,9 @@ protected:
     // written as float; without, zeros are written as 16-bit samples.
     using ChunkTransform = std::function<void(float* samples, int32_t offset, int frames, int channels)>;
     bool streamRange(const ChunkTransform& transform);
+
+private:
+    WaveViewLoadListener* progress = nullptr;
 };
 
 class AudioFileReplaceWithSilenceCommand : public AudioFileTransformCommand

@@ -231,9 +231,12 @@ public:
     // Does not stop audio.
     void copy();
     void paste();
-    void fadeInOut(bool fadeIn);
-    void replaceWithSilence();
-    void normalize(double targetDb);
+    // These three rewrite the audio of their range; `progress` (or none)
+    // hears how far the writing got and can cancel it, which leaves the
+    // audio as it was and adds no undo step.
+    void fadeInOut(bool fadeIn, WaveViewLoadListener* progress = nullptr);
+    void replaceWithSilence(WaveViewLoadListener* progress = nullptr);
+    void normalize(double targetDb, WaveViewLoadListener* progress = nullptr);
     void insertSilence(double seconds);
     // Frames from the tone generator's duration option; `generator` (or the
     // default one when null) renders them; `progress` (or none) hears of the

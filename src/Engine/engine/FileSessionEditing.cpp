@@ -193,26 +193,40 @@ void FileSession::paste()
                                                                                       *file->copyCommand));
 }
 
-void FileSession::fadeInOut(bool fadeIn)
+namespace
+{
+template <class TransformCommand>
+std::unique_ptr<TransformCommand> withProgress(std::unique_ptr<TransformCommand> command,
+                                               WaveViewLoadListener* progress)
+{
+    command->setProgress(progress);
+    return command;
+}
+} // namespace
+
+void FileSession::fadeInOut(bool fadeIn, WaveViewLoadListener* progress)
 {
     file->engine->stopAudio(true, true);
     const FrameRange range = getSelectionOrAll();
     if (isEmpty(range))
         return;
-    run(*file, std::make_unique<FileManagerCommands::AudioFileFadeInOutCommand>(*file, range.start, range.end, fadeIn));
+    run(*file, withProgress(std::make_unique<FileManagerCommands::AudioFileFadeInOutCommand>(*file, range.start,
+                                                                                             range.end, fadeIn),
+                            progress));
 }
 
-void FileSession::replaceWithSilence()
+void FileSession::replaceWithSilence(WaveViewLoadListener* progress)
 {
     const FrameRange range = viewData->selection;
     if (isEmpty(range))
         return;
     file->engine->stopAudio(true, true);
-    run(*file,
-        std::make_unique<FileManagerCommands::AudioFileReplaceWithSilenceCommand>(*file, range.start, range.end));
+    run(*file, withProgress(std::make_unique<FileManagerCommands::AudioFileReplaceWithSilenceCommand>(
+                                *file, range.start, range.end),
+                            progress));
 }
 
-void FileSession::normalize(double targetDb)
+void FileSession::normalize(double targetDb, WaveViewLoadListener* progress)
 {
     file->engine->stopAudio(true, true);
     const FrameRange range = getSelectionOrAll();
@@ -222,8 +236,9 @@ void FileSession::normalize(double targetDb)
     const float target = static_cast<float>(std::pow(10.0, targetDb * 0.05));
     if (peak == 0.0f || std::fabs(peak - target) < 1e-4f)
         return;
-    run(*file, std::make_unique<FileManagerCommands::AudioFileNormalizeCommand>(*file, range.start, range.end, peak,
-                                                                                 target));
+    run(*file, withProgress(std::make_unique<FileManagerCommands::AudioFileNormalizeCommand>(
+                                *file, range.start, range.end, peak, target),
+                            progress));
 }
 
 namespace

@@ -51,6 +51,8 @@ class QDialog;
 class QRubberBand;
 class QWidget;
 class UserPrompter;
+class FileProgressDialog;
+class WaveViewLoadListener;
 
 namespace VarnikGraphViewStates
 {
@@ -147,6 +149,10 @@ public:
     using DialogRunner = std::function<int(QDialog& dialog)>;
     void setDialogRunner(DialogRunner runner) { dialogRunner = std::move(runner); }
     int runDialog(QDialog& dialog);
+    // Called with the progress window of each long edit (fade, normalize,
+    // replace with silence) before the work starts (tests drive the window
+    // through it).
+    std::function<void(FileProgressDialog&)> onEditProgress;
     // A play command within this many ms of the last one is ignored.
     static constexpr int playDebounceMs = 80;
     // The clock of the play debounce (a test may set its own, in ms).
@@ -221,6 +227,9 @@ private:
     int displayMode() const;
     // The command helpers.
     bool hasSelection() const;
+    // Runs `edit` with the listener of a progress window titled `title`
+    // (shown once the edit takes more than a second, with Cancel).
+    void runUnderEditProgress(const QString& title, const std::function<void(WaveViewLoadListener*)>& edit);
     void viewsChanged(const char* reason);
     void notifyCustomUI();
     void requestUpdate(int level);

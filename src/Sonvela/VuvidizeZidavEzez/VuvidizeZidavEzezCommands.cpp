@@ -8,6 +8,8 @@
 #include "ApplicationProfileServices.h"
 #include "CVarnikGraphApp.h"
 #include "ExportMidiFileDialog.h"
+#include "FileProgressDialog.h"
+#include "FileProgressEditScope.h"
 #include "InsertSilenceDialog.h"
 #include "MainWindowHooks.h"
 #include "NormalizeDialog.h"
@@ -318,14 +320,27 @@ void VuvidizeZidavEzez::OnUpdateEditLockselection(QAction* action)
     toggle(action, options().lockSelection2);
 }
 
+void VuvidizeZidavEzez::runUnderEditProgress(const QString& title,
+                                             const std::function<void(WaveViewLoadListener*)>& edit)
+{
+    // A long file takes seconds to rewrite: the window shows how far it got
+    // and lets the user stop; the scope closes it however the edit ends.
+    FileProgressEditScope progress(parentWidget ? parentWidget->window() : nullptr, title);
+    if (onEditProgress && progress.dialog())
+        onEditProgress(*progress.dialog());
+    edit(progress.listener());
+}
+
 void VuvidizeZidavEzez::OnEditFadein()
 {
-    session->fadeInOut(true);
+    runUnderEditProgress(QCoreApplication::translate("VuvidizeZidavEzez", "Fade In"),
+                         [this](WaveViewLoadListener* progress) { session->fadeInOut(true, progress); });
 }
 
 void VuvidizeZidavEzez::OnEditFadeout()
 {
-    session->fadeInOut(false);
+    runUnderEditProgress(QCoreApplication::translate("VuvidizeZidavEzez", "Fade Out"),
+                         [this](WaveViewLoadListener* progress) { session->fadeInOut(false, progress); });
 }
 
 void VuvidizeZidavEzez::OnEditNormalizevolume()
@@ -334,8 +349,11 @@ void VuvidizeZidavEzez::OnEditNormalizevolume()
     const FrameRange range = dialog.range();
     if (!(range.start < range.end))
         return;
-    if (runDialog(dialog) == QDialog::Accepted)
-        session->normalize(dialog.target());
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    const double target = dialog.target();
+    runUnderEditProgress(QCoreApplication::translate("VuvidizeZidavEzez", "Normalize Volume"),
+                         [this, target](WaveViewLoadListener* progress) { session->normalize(target, progress); });
 }
 
 void VuvidizeZidavEzez::OnUpdateEditNormalizevolume(QAction* action)
@@ -345,7 +363,8 @@ void VuvidizeZidavEzez::OnUpdateEditNormalizevolume(QAction* action)
 
 void VuvidizeZidavEzez::OnEditReplacewithsilence()
 {
-    session->replaceWithSilence();
+    runUnderEditProgress(QCoreApplication::translate("VuvidizeZidavEzez", "Replace with Silence"),
+                         [this](WaveViewLoadListener* progress) { session->replaceWithSilence(progress); });
 }
 
 void VuvidizeZidavEzez::OnUpdateEditReplacewithsilence(QAction* action)

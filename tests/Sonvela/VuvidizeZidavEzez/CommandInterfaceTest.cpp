@@ -7,6 +7,8 @@
 #include "MainWindowHooks.h"
 #include "../RecordingPrompter.h"
 #include "UndoRedoMenu.h"
+#include "FileProgressDialog.h"
+#include "FileProgressWorker.h"
 
 #include "analysis/FrequencyConverter.h"
 #include "analysis/LinLogConverter.h"
@@ -23,6 +25,9 @@
 #include "sliders/SliderData.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QDialog>
 #include <QListWidget>
 #include <QMessageBox>
@@ -32,6 +37,7 @@
 #include <sndfile.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -595,6 +601,96 @@ TEST_F(CommandTest, FileInfoShowsFolderAndNameAsText)
     EXPECT_TRUE(text.contains(QStringLiteral("/x&amp;y&lt;z&gt;/"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("a<b>"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("y<z>"))) << text.toStdString();
+}
+
+// The commands that rewrite the audio of a selection run under a progress
+// window with Cancel: a cancel leaves the audio as it was and adds no undo
+// step; left alone, the same command changes the audio and is one step.
+TEST_F(CommandTest, LongEditsShowTheirProgressAndACancelChangesNothing)
+{
+    QTemporaryDir root;
+    const QString path = root.filePath("tone.wav");
+    SF_INFO info{};
+    info.samplerate = 8000;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    SNDFILE* file = sf_open(path.toUtf8().constData(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    // Seven chunks of the rewrite, a quiet tone that a normalize raises.
+    const int frames = 120000;
+    std::vector<float> tone(frames);
+    for (int i = 0; i < frames; ++i)
+        tone[i] = 0.25f * static_cast<float>(std::sin(i * 0.05));
+    sf_writef_float(file, tone.data(), frames);
+    sf_close(file);
+    ASSERT_TRUE(session->openFile(path.toStdString(), nullptr));
+    ASSERT_EQ(session->getFrameCount(), frames);
+    window->setDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
+
+    const auto audio = [this] {
+        std::vector<float> samples(frames);
+        session->getFileManager()->readFloatFrames(samples.data(), 0, frames, true, false);
+        return samples;
+    };
+    struct Case
+    {
+        const char* title;
+        void (VGViewBase::*command)();
+    };
+    const Case cases[] = {
+        {"Fade In", &VGViewBase::OnEditFadein},
+        {"Fade Out", &VGViewBase::OnEditFadeout},
+        {"Normalize Volume", &VGViewBase::OnEditNormalizevolume},
+        {"Replace with Silence", &VGViewBase::OnEditReplacewithsilence},
+    };
+    CommandHistory* history = session->getCommandHistory();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        for (const bool cancel : {true, false})
+        {
+            SCOPED_TRACE(cancel ? "cancelled" : "left alone");
+            select(0, frames);
+            const std::vector<float> before = audio();
+            const int steps = history->getPosition();
+            // A clock that runs 400 ms per look: the window appears at once,
+            // and (in the cancelled run) the user presses Cancel on its first
+            // report.
+            QPointer<FileProgressDialog> shown;
+            QString caption;
+            bool visibleWhenReported = false;
+            window->onEditProgress = [&](FileProgressDialog& progress) {
+                shown = &progress;
+                double now = 0.0;
+                progress.worker()->setClock([now]() mutable { return now += 400.0; });
+                QObject::connect(progress.worker(), &FileProgressWorker::progressChanged, &progress,
+                                 [&, p = &progress] {
+                                     caption = p->labelText();
+                                     visibleWhenReported = p->isVisible() && p->windowOpacity() > 0.5;
+                                     if (cancel)
+                                         p->findChild<QPushButton*>()->click();
+                                 });
+            };
+            (view->*c.command)();
+            window->onEditProgress = nullptr;
+            EXPECT_TRUE(caption.contains(c.title)) << caption.toStdString();
+            EXPECT_TRUE(visibleWhenReported);
+            if (cancel)
+            {
+                EXPECT_TRUE(audio() == before) << "a cancel leaves the audio as it was";
+                EXPECT_EQ(history->getPosition(), steps) << "and costs no undo step";
+            }
+            else
+            {
+                EXPECT_FALSE(audio() == before);
+                EXPECT_EQ(history->getPosition(), steps + 1);
+                session->undo();
+                EXPECT_TRUE(audio() == before);
+            }
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(shown.isNull()) << "the window goes with the edit";
+        }
+    }
 }
 
 } // namespace
