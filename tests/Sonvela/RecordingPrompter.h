@@ -91,11 +91,21 @@ public:
         yesNoCancel.pop_front();
         return answer;
     }
+    // The filter answered is the front of `filterAnswers`, else the
+    // preselected one.
     QString saveFileNameAs(QWidget*, const QString& caption, const QString& startPath, const QStringList& filters,
-                         const QString& selectedFilter) override
+                         const QString& selectedFilter, QString* chosenFilter = nullptr) override
     {
         calls.push_back({"saveAs", caption, startPath});
         saveRequests.push_back({filters, selectedFilter});
+        if (chosenFilter)
+            *chosenFilter = selectedFilter;
+        if (!filterAnswers.empty())
+        {
+            if (chosenFilter)
+                *chosenFilter = filterAnswers.front();
+            filterAnswers.pop_front();
+        }
         return takeFile();
     }
     bool askOkCancel(QWidget*, const QString& title, const QString& text) override
@@ -180,6 +190,7 @@ public:
     std::vector<SchemeNameRequest> requests;
     std::deque<bool> yesNo;
     std::deque<QString> files;
+    std::deque<QString> filterAnswers;
     std::deque<SchemeNameAnswer> names;
 
 private:

@@ -32,6 +32,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QRubberBand>
 #include <QStandardPaths>
 #include <QTimer>
@@ -691,6 +692,19 @@ bool VuvidizeZidavEzez::isModified() const
     return !session->isSaved();
 }
 
+QString VuvidizeZidavEzez::withSaveSuffix(const QString& path, const QString& filter)
+{
+    static const QStringList known = {QStringLiteral("wav"), QStringLiteral("mp3"), QStringLiteral("flac"),
+                                      QStringLiteral("ogg"), QStringLiteral("oga")};
+    if (known.contains(QFileInfo(path).suffix().toLower()))
+        return path;
+    // The first pattern of the filter, "(*.ogg *.oga)" gives "ogg"; a filter
+    // without one saves as WAV, which every file can be.
+    const QRegularExpressionMatch pattern = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    const QString suffix = pattern.hasMatch() ? pattern.captured(1).toLower() : QStringLiteral("wav");
+    return path + (path.endsWith(QLatin1Char('.')) ? suffix : QLatin1Char('.') + suffix);
+}
+
 bool VuvidizeZidavEzez::saveFile(bool saveAs, bool askFirst)
 {
     FileManager* file = session->getFileManager();
@@ -738,9 +752,12 @@ bool VuvidizeZidavEzez::saveFile(bool saveAs, bool askFirst)
                 selected = 2;
             else if (suffix == QLatin1String("ogg") || suffix == QLatin1String("oga"))
                 selected = 3;
-            const QString chosen = ask.saveFileNameAs(parentWidget, tr("Save As"), path, filters, filters[selected]);
-            if (chosen.isEmpty())
+            QString filter = filters[selected];
+            const QString answer =
+                ask.saveFileNameAs(parentWidget, tr("Save As"), path, filters, filters[selected], &filter);
+            if (answer.isEmpty())
                 return false;
+            const QString chosen = withSaveSuffix(answer, filter);
             const QFileInfo info(chosen);
             if (info.exists() && !info.isWritable())
             {

@@ -183,6 +183,10 @@ public:
     // Save (saveAs false) or Save As, optionally after the save question;
     // true when the caller may go on (saved, answered No, nothing to save).
     bool saveFile(bool saveAs, bool askFirst);
+    // The Save As answer as saved: a name without one of the saved types'
+    // suffixes (wav, mp3, flac, ogg, oga) gets the first suffix of the
+    // chosen filter, or ".wav" when the filter names none.
+    static QString withSaveSuffix(const QString& path, const QString& filter);
     bool queryCloseSession();
     bool isModified() const;
     // Hidden unless width and height are above 0; pane coordinates.

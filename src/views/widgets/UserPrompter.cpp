@@ -51,11 +51,15 @@ int UserPrompter::askYesNoCancel(QWidget* parent, const QString& title, const QS
 }
 
 QString UserPrompter::saveFileNameAs(QWidget* parent, const QString& caption, const QString& startPath,
-                                   const QStringList& filters, const QString& selectedFilter)
+                                   const QStringList& filters, const QString& selectedFilter,
+                                   QString* chosenFilter)
 {
-    QString chosenFilter = selectedFilter;
-    return QFileDialog::getSaveFileName(parent, caption, startPath, filters.join(QStringLiteral(";;")),
-                                        &chosenFilter);
+    QString chosen = selectedFilter;
+    const QString path =
+        QFileDialog::getSaveFileName(parent, caption, startPath, filters.join(QStringLiteral(";;")), &chosen);
+    if (chosenFilter)
+        *chosenFilter = chosen;
+    return path;
 }
 
 bool UserPrompter::askOkCancel(QWidget* parent, const QString& title, const QString& text)

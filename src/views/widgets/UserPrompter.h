@@ -84,8 +84,10 @@ public:
     virtual int askYesNoCancel(QWidget* parent, const QString& title, const QString& question);
     // A path to save to, starting at startPath, with the filters offered
     // (one per entry) and one of them preselected; empty when cancelled.
+    // `chosenFilter` (when given) receives the filter the user left chosen.
     virtual QString saveFileNameAs(QWidget* parent, const QString& caption, const QString& startPath,
-                                 const QStringList& filters, const QString& selectedFilter);
+                                 const QStringList& filters, const QString& selectedFilter,
+                                 QString* chosenFilter = nullptr);
     // A notice with Ok and Cancel; true for Ok.
     virtual bool askOkCancel(QWidget* parent, const QString& title, const QString& text);
     // A warning with Retry (the default) and Cancel; true for Retry.

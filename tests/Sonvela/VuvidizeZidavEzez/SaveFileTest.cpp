@@ -272,4 +272,45 @@ TEST_F(SaveFileTest, ASaveOverAFileChangedOnDiskAsksFirst)
 }
 
 } // namespace
+// A name typed without a suffix takes the chosen filter's: "take" with the
+// WAV filter saves as "take.wav", not as a file of type ''.
+TEST_F(SaveFileTest, SaveAsAddsTheChosenFiltersSuffixToANameWithoutOne)
+{
+    const struct
+    {
+        const char* typed;
+        int filter;
+        const char* saved;
+    } cases[] = {
+        {"take", 0, "take.wav"},      {"take", 1, "take.mp3"},     {"take", 2, "take.flac"},
+        {"take", 3, "take.ogg"},      {"take.", 0, "take.wav"},    {"take.v2", 2, "take.v2.flac"},
+        {"take.WAV", 0, "take.WAV"},  {"take.mp3", 0, "take.mp3"}, {"take.oga", 3, "take.oga"},
+    };
+    const QStringList filters = {"Wav - uncompressed (*.wav)", "MP3 - lossy compression (*.mp3)",
+                                 "Flac - lossless compression (*.flac)", "Ogg - lossy compression (*.ogg *.oga)"};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        runner.paths.clear();
+        hooks.recent.clear();
+        prompter.files.push_back(folder.filePath(c.typed));
+        prompter.filterAnswers.push_back(filters[c.filter]);
+        EXPECT_TRUE(window->saveFile(true, false));
+        EXPECT_EQ(runner.paths, QStringList{QDir::toNativeSeparators(folder.filePath(c.saved))});
+        EXPECT_EQ(hooks.recent, QStringList{folder.filePath(c.saved)});
+    }
+}
+
+// The real save: a WAV written under the completed name.
+TEST_F(SaveFileTest, SaveAsWithoutASuffixWritesAWavFile)
+{
+    SaveRunner::install(nullptr);
+    session->insertSilence(0.1);
+    prompter.files.push_back(folder.filePath("take"));
+    EXPECT_TRUE(window->saveFile(true, false));
+    EXPECT_TRUE(QFile::exists(folder.filePath("take.wav")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("take")));
+    EXPECT_TRUE(prompter.callsOf("warn").empty());
+}
+
 } // namespace window_test
