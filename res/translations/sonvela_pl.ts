@@ -8350,6 +8350,22 @@ Overwrite it with this version?</source>
 
 Zastąpić go tą wersją?</translation>
     </message>
+    <message>
+        <source>Fade In</source>
+        <translation>Stopniowe zgłaśnianie</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>Stopniowe wyciszanie</translation>
+    </message>
+    <message>
+        <source>Normalize Volume</source>
+        <translation>Normalizuj głośność</translation>
+    </message>
+    <message>
+        <source>Replace with Silence</source>
+        <translation>Zastąp ciszą</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialogQNV</name>
