@@ -8349,6 +8349,22 @@ Overwrite it with this version?</source>
 
 Mit dieser Fassung überschreiben?</translation>
     </message>
+    <message>
+        <source>Fade In</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Normalize Volume</source>
+        <translation>Lautstärke normalisieren</translation>
+    </message>
+    <message>
+        <source>Replace with Silence</source>
+        <translation>Durch Stille ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialogQNV</name>
