@@ -381,6 +381,17 @@ bool FileMarkerData::deleteMarker(int64_t id)
     return true;
 }
 
+bool FileMarkerData::moveMarker(int64_t id, const FrameRange& range)
+{
+    FileMarker* marker = findMarker(id);
+    if (!marker)
+        return false;
+    marker->setPosition(range.start <= range.end ? range : FrameRange(range.end, range.start));
+    sortMarkers();
+    changed();
+    return true;
+}
+
 bool FileMarkerData::deleteSelected()
 {
     const auto kept = std::stable_partition(markers.begin(), markers.end(),

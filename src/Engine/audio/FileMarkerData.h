@@ -80,6 +80,9 @@ public:
     FileMarker* selectNext(int32_t frame);
     bool hasSelection(bool moreThanOne = false);
     bool deleteMarker(int64_t id);
+    // The marker takes the new range (start and end in order) and the list
+    // is sorted again; false when no marker has the id.
+    bool moveMarker(int64_t id, const FrameRange& range);
     bool deleteSelected();
     bool mergeSelected();
     void setIdMapping(int64_t key, int64_t value) { idMap[key] = value; }

@@ -3,6 +3,7 @@
 #include "engine/AppEngineImplementation.h"
 #include "engine/AppEngineState.h"
 #include "engine/FileSession.h"
+#include "engine/FileMarkerListener.h"
 #include "foundation/Log.h"
 
 #include <atomic>
@@ -309,6 +310,43 @@ void AppEngine::removeFileMarkerListener(FileMarkerListener* listener)
 {
     if (implementation)
         implementation->fileMarkerListeners.remove(listener);
+}
+
+namespace
+{
+// Set while a marker notice runs (GUI thread only).
+bool markerNoticeRunning = false;
+
+template <typename Action>
+void notifyMarkerListeners(const ListenerRegistry<FileMarkerListener>& registry, Action&& action)
+{
+    if (markerNoticeRunning)
+        return;
+    markerNoticeRunning = true;
+    // A copy: a listener may unregister itself, or another, while told.
+    const std::vector<FileMarkerListener*> listeners = registry.listeners();
+    for (FileMarkerListener* listener : listeners)
+        if (registry.contains(listener))
+            action(listener);
+    markerNoticeRunning = false;
+}
+} // namespace
+
+void AppEngine::notifyFileMarkersChanged(const FileMarkerData* markers)
+{
+    if (!implementation)
+        return;
+    notifyMarkerListeners(implementation->fileMarkerListeners,
+                          [markers](FileMarkerListener* listener) { listener->fileMarkersChanged(markers); });
+}
+
+void AppEngine::notifySingleMarkerChange(const FileMarker* marker)
+{
+    if (!implementation)
+        return;
+    Logger::logDebug("notifySingleMarkerChange");
+    notifyMarkerListeners(implementation->fileMarkerListeners,
+                          [marker](FileMarkerListener* listener) { listener->singleMarkerChanged(marker); });
 }
 
 CustomUIListenerRegistry* AppEngine::getCustomUIListeners() const

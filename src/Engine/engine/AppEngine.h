@@ -33,6 +33,8 @@ class AppEngineState;
 class CustomUIListenerRegistry;
 class DeviceChangeListener;
 class DeviceOptionsManager;
+class FileMarker;
+class FileMarkerData;
 class FileMarkerListener;
 class FileSession;
 class FileSessionManagerBase;
@@ -142,6 +144,13 @@ public:
     bool hasInputLevelListeners() const;
     void addFileMarkerListener(FileMarkerListener* listener);
     void removeFileMarkerListener(FileMarkerListener* listener);
+    // Tells every FileMarkerListener, in registration order, that the
+    // markers of a file changed (added, removed, moved, loaded). The single-
+    // marker notice passes one marker to singleMarkerChanged. A notice asked
+    // for while one is running is dropped, so that a listener that edits
+    // markers cannot recurse. GUI thread.
+    void notifyFileMarkersChanged(const FileMarkerData* markers);
+    void notifySingleMarkerChange(const FileMarker* marker);
     CustomUIListenerRegistry* getCustomUIListeners() const;
 
     // Sessions

@@ -129,6 +129,48 @@ const std::vector<FileSession*>& FileSession::getViews() const
     return file->views;
 }
 
+const FileMarkerData& FileSession::getMarkers() const
+{
+    return file->markerData;
+}
+
+void FileSession::markersChanged()
+{
+    if (file->engine)
+        file->engine->notifyFileMarkersChanged(&file->markerData);
+}
+
+int64_t FileSession::addMarker(const FrameRange& range, const std::string& text, int32_t colorRequest)
+{
+    const double spf = file->secondsPerFrame;
+    const std::size_t before = file->markerData.getMarkers().size();
+    const int64_t id = file->markerData.addMarkerAtTime(double(range.start) * spf, double(range.end) * spf, spf, text,
+                                                       colorRequest, file.get());
+    if (file->markerData.getMarkers().size() != before)
+        markersChanged();
+    return id;
+}
+
+bool FileSession::deleteMarker(int64_t id)
+{
+    if (!file->markerData.deleteMarker(id))
+        return false;
+    markersChanged();
+    return true;
+}
+
+bool FileSession::moveMarker(int64_t id, const FrameRange& range)
+{
+    const FileMarker* marker = file->markerData.findMarker(id);
+    if (!marker)
+        return false;
+    if (marker->getPosition() == range)
+        return true;
+    file->markerData.moveMarker(id, range);
+    markersChanged();
+    return true;
+}
+
 double FileSession::getSecondsPerFrame() const
 {
     return file->secondsPerFrame;

@@ -23,6 +23,7 @@ class AppEngine;
 class CommandHistory;
 class FileSessionImplementation;
 class FileManager;
+class FileMarkerData;
 class FrameNumberFormatter;
 class QString;
 class PeakData;
@@ -81,6 +82,16 @@ public:
     CommandHistory* getCommandHistory() const;
     PeakData* getPeakData() const;
     SliderData* getSliderData() const;
+    // The markers of the session's file.
+    const FileMarkerData& getMarkers() const;
+    // Marker edits of the file, in frames: a new marker (or the id of the
+    // one already over the same frames; colour requests as
+    // FileMarkerData::addMarkerAtTime; 0 without a file's frame duration),
+    // removal and a new range. Each change tells the engine's marker
+    // listeners; a request that changes nothing tells no one.
+    int64_t addMarker(const FrameRange& range, const std::string& text, int32_t colorRequest);
+    bool deleteMarker(int64_t id);
+    bool moveMarker(int64_t id, const FrameRange& range);
     Options::VarnikGraphOptions* getOptions() const;
     AppEngine* getAppEngine() const;
     int64_t getLoadSerial() const;
@@ -317,6 +328,8 @@ public:
     void exportSlidersAsMidi(const std::string& path);
 
 private:
+    // Tells the engine's marker listeners that the file's markers changed.
+    void markersChanged();
     std::shared_ptr<FileSessionImplementation> file;
     std::unique_ptr<FileSessionViewData> viewData;
 };

@@ -43,6 +43,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QMouseEvent>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -1038,10 +1039,15 @@ FrequencyViewSpectrogram::FrequencyViewSpectrogram(FileSession* session, MultiOp
         m->addPlaybackCursorListener(this);
         m->setSpectrogramViewRegistered(true);
     }
+    if (session && session->getAppEngine())
+        session->getAppEngine()->addFileMarkerListener(this);
 }
 
 FrequencyViewSpectrogram::~FrequencyViewSpectrogram()
 {
+    if (FileSession* session = getSession())
+        if (AppEngine* engine = session->getAppEngine())
+            engine->removeFileMarkerListener(this);
     if (TimeRulerEventManager* m = manager())
     {
         m->stopThreads();
@@ -1059,6 +1065,32 @@ void FrequencyViewSpectrogram::columnsComputed(const FrameRange& frames)
 void FrequencyViewSpectrogram::playbackCursorMoved()
 {
     update();
+}
+
+void FrequencyViewSpectrogram::fileMarkersChanged(const FileMarkerData*)
+{
+    markersNoticed();
+}
+
+void FrequencyViewSpectrogram::singleMarkerChanged(const FileMarker*)
+{
+    markersNoticed();
+}
+
+void FrequencyViewSpectrogram::singleMarkerSelected(const FileMarker*)
+{
+    markersNoticed();
+}
+
+void FrequencyViewSpectrogram::markersNoticed()
+{
+    if (QThread::currentThread() != thread())
+    {
+        QMetaObject::invokeMethod(this, [this] { markersNoticed(); }, Qt::QueuedConnection);
+        return;
+    }
+    ++markerNotices;
+    requestRepaint();
 }
 
 void FrequencyViewSpectrogram::onUpdateSpectrogramBitmap(FrameRange frames)

@@ -25,6 +25,7 @@
 #include "engine/UICursorListener.h"
 #include "engine/CustomUIListener.h"
 #include "engine/PlaybackCursorListener.h"
+#include "engine/FileMarkerListener.h"
 #include "frequency/FrequencyViewBase.h"
 #include "frequency/GLPainterParent.h"
 #include "host/RangedViewBase.h"
@@ -349,7 +350,8 @@ private:
 
 class FrequencyViewSpectrogram : public FrequencyView,
                                   public FreqViewRangeThreadListener,
-                                  public PlaybackCursorListener
+                                  public PlaybackCursorListener,
+                                  public FileMarkerListener
 {
     Q_OBJECT
 
@@ -364,6 +366,14 @@ public:
     // The time model's cursor moved (a click, a key, the playback): the
     // cursor line is drawn at its new place in the next frame.
     void playbackCursorMoved() override;
+    // FileMarkerListener (registered with the engine for the view's
+    // lifetime): every marker notice repaints the view; a notice from
+    // another thread is queued to the view's thread first.
+    void fileMarkersChanged(const FileMarkerData* markers) override;
+    void singleMarkerChanged(const FileMarker* marker) override;
+    void singleMarkerSelected(const FileMarker* marker) override;
+    // Marker notices taken so far.
+    int getMarkerNotices() const { return markerNotices; }
     const FrameRange& getLastRange() const { return lastRange; }
     // Batches of columns announced to this view so far.
     int getDeliveries() const { return deliveries; }
@@ -378,8 +388,11 @@ protected:
     std::unique_ptr<FreqViewGLPainterBase> makePainter() override;
 
 private:
+    void markersNoticed();
+
     FrameRange lastRange;
     int deliveries = 0;
+    int markerNotices = 0;
 };
 
 class FrequencyViewSpectrum : public FrequencyView, public SpectrumUpdateListener

@@ -26,6 +26,7 @@
 #include "engine/TimeRulerModel.h"
 #include "engine/UICursorListener.h"
 #include "engine/CustomUIListenerRegistry.h"
+#include "audio/FileMarkerData.h"
 #include "engine/AppEngine.h"
 #include "engine/ViewAnalysis.h"
 #include "engine/MainApp.h"
@@ -273,6 +274,24 @@ TEST_F(ToneRenderingTest, DrawingTheSpectrumDispatchesThePitchNote)
         EXPECT_EQ(tracked[0].noteIndex, frequencyConverter().noteIndex(toneHz, false));
     }
 }
+// A marker added, moved or removed through the file session reaches the
+// spectrogram, which repaints; once the view is gone the engine no longer
+// tells it.
+TEST_F(ToneRenderingTest, MarkerEditsReachTheSpectrogram)
+{
+    spectrogram = std::make_unique<FrequencyViewSpectrogram>(session, nullptr, 0);
+    ASSERT_EQ(spectrogram->getMarkerNotices(), 0);
+    const int64_t id = session->addMarker(FrameRange(1000, 2000), "Verse", FileMarkerData::automaticColorRequest);
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(spectrogram->getMarkerNotices(), 1) << "added";
+    EXPECT_TRUE(session->moveMarker(id, FrameRange(3000, 4000)));
+    EXPECT_EQ(spectrogram->getMarkerNotices(), 2) << "moved";
+    EXPECT_TRUE(session->deleteMarker(id));
+    EXPECT_EQ(spectrogram->getMarkerNotices(), 3) << "removed";
+    spectrogram.reset();
+    session->addMarker(FrameRange(10, 20), "after", FileMarkerData::automaticColorRequest);
+}
+
 // A colour edited in the colour table reaches the drawn spectrum once the
 // customisation is announced: the next frame draws the curve in the new
 // colour, without the view being set up again.
