@@ -166,6 +166,7 @@
       </Hotkeys2>
     </HotkeySchema>
   </HotkeySchemaTable>
+  <LinLog scaleMode="1" requiredMin="16.35" requiredMax="5000.0" adjustPianoKeys="true"/>
   <SettingsSchemaTable current="Quennel Log Layout">
     <SettingsSchema name="Quennel Lin Layout" readOnly="true" isDefault="true" isVisible="true" included="13" category="Window Layouts" description="Linear frequency scale; spectrogram and spectrum in different orientations; staff, piano and fundamental pitch hidden." tag="{8956b01e-a757-40d3-a234-07e99706ae48}">
       <Profile>

@@ -101,6 +101,16 @@ HotkeySchema standardHotkeys()
     return scheme;
 }
 
+// The frequency scale of the logarithmic layout: from C0, where its note
+// range reads, not from the 1 Hz floor of a logarithmic axis.
+LinLogConverter logarithmicLayoutAxis()
+{
+    LinLogConverter axis;
+    axis.setScaleMode(1, false);
+    axis.setRange(true, 16.35, 5000.0);
+    return axis;
+}
+
 // A window-layout profile: frequency scale, analyzer view and inner window
 // layout.
 SettingsSchema layoutProfile(bool logarithmic)
@@ -115,8 +125,9 @@ SettingsSchema layoutProfile(bool logarithmic)
                              : "Linear frequency scale; spectrogram and spectrum in different orientations; "
                                "staff, piano and fundamental pitch hidden.";
 
-    LinLogConverter axis = AppEngineImplementation::defaultFrequencyAxis();
-    axis.setScaleMode(logarithmic ? 1 : 0, true);
+    LinLogConverter axis = logarithmicLayoutAxis();
+    if (!logarithmic)
+        axis = AppEngineImplementation::defaultFrequencyAxis();
 
     Options::VarnikGraphOptions options(false);
     // Both views, so that their orientations show.
@@ -190,8 +201,12 @@ int main(int argc, char** argv)
     settingsProfiles.setCurrent("Quennel Log Layout");
     settingsProfiles.writeAll = true;
 
+    // A first start has no user settings and runs on this file alone: its
+    // frequency scale is the current layout's, so that the views and the
+    // toolbar's range boxes show the range the welcome dialog has checked.
+    LinLogConverter firstStartAxis = logarithmicLayoutAxis();
     Profile defaults;
-    for (LoadableFromXML* part : std::vector<LoadableFromXML*>{&colorMapSchemes, &ambitusSchemes, &fontAndColorSchemes,
+    for (LoadableFromXML* part : std::vector<LoadableFromXML*>{&firstStartAxis, &colorMapSchemes, &ambitusSchemes, &fontAndColorSchemes,
                                                                &hotkeySchemes, &toolbarSchemes, &toneGeneratorSchemes,
                                                                &settingsProfiles})
         defaults.addPart(part);

@@ -50,3 +50,49 @@ TEST(ShippedFrequencyScales, ALogarithmicScaleStartsAtItsLowestNote)
     });
     EXPECT_GE(logarithmic, 1) << "the shipped settings hold no logarithmic layout";
 }
+
+// A first start runs on the shipped settings alone, so their own frequency
+// scale (not a layout's) is what the views and the toolbar's range boxes
+// show: it must be the scale of the layout the file names as current.
+TEST(ShippedFrequencyScales, AFirstStartUsesTheCurrentLayoutsScale)
+{
+    QFile file(QStringLiteral(SONVELA_SHIPPED_DEFAULT_SETTINGS));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << SONVELA_SHIPPED_DEFAULT_SETTINGS;
+    const QByteArray text = file.readAll();
+    AdvXMLParser::Parser parser;
+    const std::unique_ptr<AdvXMLParser::Document> document(parser.parse(text.constData(), text.size()));
+    ASSERT_TRUE(document);
+    const AdvXMLParser::Element& root = *document->getRoot();
+
+    const AdvXMLParser::Element* own = nullptr;
+    for (const AdvXMLParser::XMLNode* child : root.children)
+        if (child->isType(AdvXMLParser::ELEMENT_NODE) &&
+            static_cast<const AdvXMLParser::Element*>(child)->getName() == "LinLog")
+            own = static_cast<const AdvXMLParser::Element*>(child);
+    ASSERT_NE(own, nullptr) << "the shipped settings carry no frequency scale of their own: a first start "
+                               "keeps the engine's built-in linear axis";
+
+    const auto* profiles = dynamic_cast<const AdvXMLParser::Element*>(root.getElement("SettingsSchemaTable"));
+    ASSERT_NE(profiles, nullptr);
+    const AdvXMLParser::Attribute* current = profiles->getAttribute("current");
+    ASSERT_NE(current, nullptr);
+    const AdvXMLParser::Element* layoutScale = nullptr;
+    forEachElement(*profiles, "SettingsSchema", [&](const AdvXMLParser::Element& schema) {
+        const AdvXMLParser::Attribute* name = schema.getAttribute("name");
+        if (!name || name->getValue() != current->getValue())
+            return;
+        if (const auto* profile = dynamic_cast<const AdvXMLParser::Element*>(schema.getElement("Profile")))
+            layoutScale = dynamic_cast<const AdvXMLParser::Element*>(profile->getElement("LinLog"));
+    });
+    ASSERT_NE(layoutScale, nullptr) << "the current layout " << current->getValue() << " has no frequency scale";
+
+    LinLogConverter firstStart;
+    firstStart.readFromXML(*own);
+    LinLogConverter layout;
+    layout.readFromXML(*layoutScale);
+    EXPECT_EQ(firstStart.getScaleMode(), layout.getScaleMode());
+    EXPECT_DOUBLE_EQ(firstStart.getRequiredMin(), layout.getRequiredMin());
+    EXPECT_DOUBLE_EQ(firstStart.getRequiredMax(), layout.getRequiredMax());
+    EXPECT_DOUBLE_EQ(firstStart.getMinValue(), layout.getMinValue());
+    EXPECT_DOUBLE_EQ(firstStart.getMaxValue(), layout.getMaxValue());
+}
