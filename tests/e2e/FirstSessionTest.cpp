@@ -79,6 +79,28 @@ double soundShare(const QImage& picture, const QRect& area, double from, double 
     return all ? double(sounding) / all : 0.0;
 }
 
+// The height of the spectrogram's brightest row over its middle columns, as
+// a share of the pane from its bottom edge (0 bottom, 1 top).
+double brightestRowFromBottom(const QImage& picture, const QRect& area)
+{
+    int best = area.bottom();
+    double bestSum = -1.0;
+    const int first = area.left() + area.width() / 4;
+    const int last = area.left() + area.width() * 3 / 4;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+    {
+        double sum = 0.0;
+        for (int x = first; x < last; x += 3)
+            sum += qGray(picture.pixel(x, y));
+        if (sum > bestSum)
+        {
+            bestSum = sum;
+            best = y;
+        }
+    }
+    return double(area.bottom() - best) / std::max(1, area.height() - 1);
+}
+
 class FirstSessionTest : public ::testing::Test
 {
 protected:
@@ -246,6 +268,31 @@ TEST_F(FirstSessionTest, EscapeStopsTheRecordingAfterAMenuWasClosed)
     QThread::msleep(700);
     EXPECT_FALSE(analysisMoves(run)) << "Escape after closing a menu did not stop the recording; see "
                                      << keep(run.grabAnalysis(), "escape-after-menu").toStdString();
+}
+
+TEST_F(FirstSessionTest, TheFrequencyRangeStartsAtItsLowestNote)
+{
+    // A new user's logarithmic layout runs from C0 (16.35 Hz) to the top of
+    // E8 (about 5.3 kHz): a 220 Hz sine lies near the middle of the pane,
+    // about 45% up. On a linear 0-5000 Hz axis it would lie at the bottom
+    // edge (4%), on a logarithmic one from 1 Hz well above the middle (63%).
+    const QString path = fixtures + "/sine-220.wav";
+    ASSERT_TRUE(writeSine(path, 12.0, 220.0));
+    ASSERT_TRUE(start({path}));
+    QImage picture;
+    QRect area;
+    ASSERT_TRUE(waitForSpectrogram(&picture, &area)) << keep(picture, "frequency-range").toStdString();
+    QThread::msleep(1500);
+    picture = run.grabAnalysis();
+    area = spectrogramRect(picture);
+    ASSERT_FALSE(area.isNull()) << keep(picture, "frequency-range").toStdString();
+    const double height = brightestRowFromBottom(picture, area);
+    EXPECT_GT(height, 0.35) << "220 Hz lies at " << height
+                            << " of the pane's height: the axis does not start at C0; see "
+                            << keep(picture, "frequency-range").toStdString();
+    EXPECT_LT(height, 0.56) << "220 Hz lies at " << height
+                            << " of the pane's height: the axis runs down below C0; see "
+                            << keep(picture, "frequency-range").toStdString();
 }
 
 TEST_F(FirstSessionTest, TheToolbarRowsFitALaptopScreen)
