@@ -220,10 +220,11 @@ TEST_F(RepaintTest, AnOvertoneSliderLeavesTheSpectrogramVisible)
     const bool drawn = waitFor(
         [&] {
             picture = run.grabAnalysis();
-            // The spectrogram of the tone is bright along its harmonics;
-            // under a black slider band it would be dark all over.
+            // The spectrogram of the tone is bright along its harmonics
+            // (the upper half on a logarithmic axis from C0); under a black
+            // slider band it would be dark all over.
             const QRect area = spectrogramRect(picture);
-            return !area.isNull() && meanLuminance(picture, area.adjusted(0, area.height() / 2, 0, 0)) > 40.0;
+            return !area.isNull() && meanLuminance(picture, area.adjusted(0, 0, 0, -area.height() / 2)) > 40.0;
         },
         15000);
     EXPECT_TRUE(drawn) << "the spectrogram is dark under the slider; see "

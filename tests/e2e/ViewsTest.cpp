@@ -73,12 +73,7 @@ protected:
 
 TEST_F(ViewsTest, KeyboardKeysSitAtTheirNotesOnTheLogarithmicAxis)
 {
-    // The user's frequency axis made logarithmic, as the log layout has it.
-    QString why;
-    ASSERT_TRUE(run.seedUserSettings({{"<LinLog scaleMode=\"0\" requiredMin=\"0.0\"",
-                                       "<LinLog scaleMode=\"1\" requiredMin=\"16.35\""}},
-                                     &why))
-        << why.toStdString();
+    // A new user's frequency axis is the log layout's: logarithmic from C0.
     ASSERT_TRUE(start({sine(440.0)}));
     QImage picture;
     ASSERT_TRUE(waitForDrawnAnalysis(&picture)) << "no keyboard beside the spectrogram; see "

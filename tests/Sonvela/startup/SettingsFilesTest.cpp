@@ -122,7 +122,8 @@ TEST_F(SettingsFilesTest, AnUnreadableUserFileIsKeptAsBadAndNeverOverwritten)
         EXPECT_TRUE(warnings()[0].text.contains("UserSettings.sv.bad"));
         EXPECT_FALSE(app().userSettingsWereLoaded());
         EXPECT_EQ(readBytes(dataPath("UserSettings.sv.bad")), entry.bytes);
-        EXPECT_DOUBLE_EQ(engine().getFrequencyAxisSettings().getRequiredMax(), 4000.0);
+        // The shipped defaults hold, not a value of the broken file.
+        EXPECT_DOUBLE_EQ(engine().getFrequencyAxisSettings().getRequiredMax(), 5000.0);
 
         // The exit writes a fresh file; the unreadable one stays beside it.
         ASSERT_TRUE(app().saveUserSettings());

@@ -76,9 +76,12 @@ QRect spectrogramRect(const QImage& analysis)
     if (analysis.isNull())
         return QRect();
     // The longest dark run of a row near the top (high frequencies, where
-    // the spectrogram of a voice is dark) gives the left and right edges.
+    // the spectrogram of a voice is dark on a linear axis) or lower down
+    // (below the voice, where a logarithmic axis is dark) gives the left and
+    // right edges.
     QRect best;
-    for (int row : {analysis.height() / 8, analysis.height() / 5, analysis.height() / 3})
+    for (int row : {analysis.height() / 8, analysis.height() / 5, analysis.height() / 3, analysis.height() * 2 / 3,
+                    analysis.height() * 3 / 4})
     {
         int runStart = -1;
         for (int x = 0; x <= analysis.width(); ++x)
