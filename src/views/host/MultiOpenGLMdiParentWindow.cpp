@@ -215,8 +215,9 @@ void MultiOpenGLMdiParentWindow::paintOverGL()
                     clipSet = true;
                 }
                 if (entry.owner && entry.centred)
-                    painter.drawText(entry.owner->logicalRect(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
-                                     entry.text);
+                    painter.drawText(centredOverlayTextRect(QFontMetrics(overlayFonts[list]), entry.position,
+                                                            entry.text, entry.owner->logicalRect()),
+                                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, entry.text);
                 else
                     painter.drawText(QPointF(entry.position), entry.text);
             }
@@ -244,6 +245,16 @@ void MultiOpenGLMdiParentWindow::addOverlayText(int list, const QPoint& position
     if (list < 0 || list > 1)
         return;
     overlays[std::size_t(list)].push_back(OverlayText{position, text, owner, centred});
+}
+
+QRect MultiOpenGLMdiParentWindow::centredOverlayTextRect(const QFontMetrics& metrics, const QPoint& point,
+                                                         const QString& text, const QRect& ownerRect)
+{
+    const int height = metrics.lineSpacing();
+    // A little wider than the advance: italic and antialiased glyphs reach
+    // past it, and the text must not be cut at the right.
+    const int width = metrics.horizontalAdvance(text) + metrics.averageCharWidth();
+    return QRect(point.x(), point.y() - height / 2, width, height).intersected(ownerRect);
 }
 
 void MultiOpenGLMdiParentWindow::setOverlayFont(int index, const QFont& font)

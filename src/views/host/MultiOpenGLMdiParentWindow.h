@@ -22,6 +22,7 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontMetrics>
 #include <QOpenGLWindow>
 #include <QPen>
 #include <QPointer>
@@ -71,8 +72,17 @@ public:
     void requestRepaint();
     // Any thread.
     void requestUpdateFromThread();
+    // A centred text with an owner is drawn on the row whose middle is its
+    // point, from the point's x (clipped to the owner), so that texts queued
+    // one line height apart stack without overlap; any other text has its
+    // baseline at its point.
     void addOverlayText(int list, const QPoint& position, const QString& text, OpenGLChildWindow* owner,
                         bool centred);
+    // The rectangle a centred text of an owner takes in the given font: one
+    // line spacing high with its middle at the point, as wide as the text,
+    // within the owner's rectangle (a text that reaches past it is clipped).
+    static QRect centredOverlayTextRect(const QFontMetrics& metrics, const QPoint& point, const QString& text,
+                                        const QRect& ownerRect);
     void setOverlayFont(int index, const QFont& font);
     // Slot 0 or 1; any other index answers slot 0.
     const QFont& overlayFont(int index) const { return overlayFonts[index == 1 ? 1 : 0]; }
