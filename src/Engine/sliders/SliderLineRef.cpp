@@ -18,6 +18,13 @@ SliderLineRef SliderLineRef::topOvertone(int sliderIndex, OvertoneSlider* slider
     return SliderLineRef(sliderIndex, slider, slider ? slider->numOvertones : 0);
 }
 
+SliderLineRef SliderLineRef::partnerLine() const
+{
+    if (!slider || !line || number <= 0)
+        return SliderLineRef();
+    return SliderLineRef(sliderIndex, slider, 0);
+}
+
 double SliderLineRef::lineFrequency() const
 {
     if (!slider)

@@ -32,6 +32,10 @@ public:
     // frequency, side 1 for a band centred left of the middle, else 2); an
     // empty tone without a slider or line.
     ToneEntry toTone() const;
+    // The line played beside this one when top labels are played: for an
+    // overtone of a slider (a positive line number) the slider's fundamental;
+    // none (no slider) for the fundamental, an undertone or no line.
+    SliderLineRef partnerLine() const;
 
     int sliderIndex = 0;
     OvertoneSlider* slider = nullptr;

@@ -538,16 +538,25 @@ void PlayFocusFrequency::enter()
 void PlayFocusFrequency::play(const SliderLineRef& line)
 {
     ToneDispatcher* tones = frequencyView->toneSelection();
-    const ToneEntry tone = line.toTone();
-    if (tones)
+    const SliderData* data = frequencyView->sliders();
+    // With top labels played, the line sounds in group 0 and an overtone's
+    // partner (its fundamental) in group 1; otherwise the line alone in
+    // group 1.
+    const bool topLabels = data && data->playTopLabels;
+    const ToneEntry wanted[2] = {line.toTone(), topLabels ? line.partnerLine().toTone() : ToneEntry()};
+    const int groups[2] = {topLabels ? 0 : 1, 1};
+    for (int i = 0; i < 2; ++i)
     {
-        if (!(held[0] == tone) && held[0].frequency > 0.0f)
-            tones->removeTone(nullptr, 1, held[0], false);
-        if (tone.frequency > 0.0f)
-            tones->addTone(nullptr, 1, tone, false);
-        tones->notifyGroupsChanged(nullptr);
+        const bool same = held[i] == wanted[i] && heldGroup[i] == groups[i];
+        if (tones && !same && held[i].frequency > 0.0f)
+            tones->removeTone(nullptr, heldGroup[i], held[i], false);
+        if (tones && wanted[i].frequency > 0.0f)
+            tones->addTone(nullptr, groups[i], wanted[i], false);
+        held[i] = wanted[i];
+        heldGroup[i] = groups[i];
     }
-    held[0] = tone;
+    if (tones)
+        tones->notifyGroupsChanged(nullptr);
 }
 
 bool PlayFocusFrequency::mouseMove(Qt::KeyboardModifiers, const QPoint& point)
@@ -579,9 +588,9 @@ void PlayFocusFrequency::leave(int)
     }
     if (ToneDispatcher* tones = view.toneSelection())
     {
-        for (ToneEntry& tone : held)
-            if (tone.frequency > 0.0f)
-                tones->removeTone(nullptr, 1, tone, false);
+        for (int i = 0; i < 2; ++i)
+            if (held[i].frequency > 0.0f)
+                tones->removeTone(nullptr, heldGroup[i], held[i], false);
         tones->notifyGroupsChanged(nullptr);
     }
     held[0] = ToneEntry();

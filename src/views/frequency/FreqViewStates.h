@@ -125,7 +125,9 @@ public:
 
 private:
     void play(const SliderLineRef& line);
+    // The tones playing and the tone group each was put in.
     ToneEntry held[2];
+    int heldGroup[2] = {1, 1};
     SliderLineRef current;
 };
 

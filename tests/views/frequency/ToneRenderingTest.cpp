@@ -746,6 +746,61 @@ TEST_F(FrequencyViewInputTest, HoverFindsSelectionEndsOutsideTheMargins)
 }
 
 // A line drag of many moves is one undo step; undo brings the slider back.
+// Holding an overtone's label plays it: alone in group 1, or with top labels
+// played in group 0 with its slider's fundamental in group 1; the
+// fundamental itself has no partner; letting go silences both.
+TEST_F(FrequencyViewInputTest, PlayingALineHonoursPlayTopLabels)
+{
+    SliderData& data = *session->getSliderData();
+    data.setTemporal(false);
+    data.setNumSliders(1, true);
+    ASSERT_FALSE(data.activeList().empty());
+    data.activeList()[0].setNumOvertones(3);
+    data.markAllChanged();
+    FrequencyViewSpectrogram& view = *spectrogram;
+    ASSERT_TRUE(view.paintSliderImage());
+    ASSERT_FALSE(data.activeList().empty());
+    OvertoneSlider* slider = &data.activeList()[0];
+    ToneDispatcher& tones = h->engine.getToneSelection();
+    const auto ids = [&](int group) {
+        std::vector<int> out;
+        for (const ToneEntry& tone : tones.tones(nullptr, group))
+            out.push_back(tone.id);
+        return out;
+    };
+    ASSERT_GE(slider->overtoneLines.size(), 2u);
+    const int top = int(slider->overtoneLines.size()) - 1;
+    const SliderLineRef overtone(0, slider, top);
+    const SliderLineRef fundamental(0, slider, 0);
+    ASSERT_NE(overtone.line, nullptr);
+    ASSERT_NE(fundamental.line, nullptr);
+    const struct
+    {
+        bool topLabels;
+        int number;
+        std::vector<int> group0, group1;
+    } cases[] = {
+        {false, top, {}, {overtone.toneId()}},
+        {true, top, {overtone.toneId()}, {fundamental.toneId()}},
+        {true, 0, {fundamental.toneId()}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "top labels " << c.topLabels << " line " << c.number);
+        tones.clearGroup(0, true);
+        tones.clearGroup(1, true);
+        data.playTopLabels = c.topLabels;
+        view.contextSliderLine() = SliderLineRef(0, slider, c.number);
+        ASSERT_TRUE(view.getController().setState(FreqViewStates::PlayFocus));
+        EXPECT_EQ(ids(0), c.group0);
+        EXPECT_EQ(ids(1), c.group1);
+        ASSERT_TRUE(view.getController().setState(FreqViewStates::Wait));
+        EXPECT_TRUE(ids(0).empty()) << "released";
+        EXPECT_TRUE(ids(1).empty()) << "released";
+    }
+    data.playTopLabels = false;
+}
+
 TEST_F(FrequencyViewInputTest, SliderDragIsOneUndoStep)
 {
     runThreads();
