@@ -2,7 +2,8 @@
 // the first seconds of an opened file and of a recording (not a few
 // milliseconds stretched over the pane), the toolbars fit a laptop's
 // 1366-pixel screen, the file dialog starts where the user works, and the
-// spectrum's texts can be read. Judged by the pixels of the screen.
+// spectrum's texts stand on lines of their own. Judged by the pixels of the
+// screen.
 #include "e2e/support/Desktop.h"
 #include "e2e/support/Pictures.h"
 #include "e2e/support/SonvelaRun.h"
@@ -329,4 +330,75 @@ TEST_F(FirstSessionTest, TheToolbarRowsFitALaptopScreen)
         << keep(narrowPicture, "toolbars-1366").toStdString();
 }
 
+} // namespace
+
+namespace
+{
+// The rows of light text in an area, as bands of consecutive rows: one band
+// per line of text when the lines stand apart.
+std::vector<std::pair<int, int>> textBands(const QImage& picture, const QRect& area)
+{
+    std::vector<std::pair<int, int>> bands;
+    int start = -1;
+    for (int y = area.top(); y <= area.bottom() + 1; ++y)
+    {
+        int light = 0;
+        if (y <= area.bottom())
+            for (int x = area.left(); x <= area.right(); ++x)
+            {
+                const QRgb p = picture.pixel(x, y);
+                if (std::min({qRed(p), qGreen(p), qBlue(p)}) > 190)
+                    ++light;
+            }
+        if (light >= 2 && start < 0)
+            start = y;
+        else if (light < 2 && start >= 0)
+        {
+            bands.emplace_back(start, y - 1);
+            start = -1;
+        }
+    }
+    return bands;
+}
+
+// With the spectrum beside the spectrogram, its pitch texts (title, note,
+// frequency) stand on lines of their own that do not run into each other.
+TEST_F(FirstSessionTest, TheSpectrumsTextsCanBeRead)
+{
+    QString why;
+    ASSERT_TRUE(run.seedUserSettings({{"analyzerDisplayMode=\"2\"", "analyzerDisplayMode=\"3\""}}, &why))
+        << why.toStdString();
+    const QString path = fixtures + "/sine-texts.wav";
+    ASSERT_TRUE(writeSine(path, 6.0, 220.0));
+    ASSERT_TRUE(start({path}));
+    QImage picture;
+    QRect area;
+    ASSERT_TRUE(waitForSpectrogram(&picture, &area)) << keep(picture, "spectrum-texts").toStdString();
+    QThread::msleep(1500);
+    picture = run.grabAnalysis();
+    area = spectrogramRect(picture);
+    ASSERT_FALSE(area.isNull());
+    // The spectrum stands right of the spectrogram, over the same rows.
+    const QRect spectrum(area.right() + 8, area.top(), picture.width() - area.right() - 16, area.height());
+    ASSERT_GT(spectrum.width(), 100) << "no spectrum beside the spectrogram; see "
+                                     << keep(picture, "spectrum-texts").toStdString();
+    std::vector<std::pair<int, int>> bands;
+    const bool apart = waitFor(
+        [&] {
+            picture = run.grabAnalysis();
+            bands = textBands(picture, spectrum);
+            return bands.size() >= 3;
+        },
+        5000);
+    EXPECT_TRUE(apart) << bands.size() << " separate lines of text in the spectrum; see "
+                       << keep(picture, "spectrum-texts").toStdString();
+    // No line is as tall as two lines drawn over one another.
+    int shortest = 1000;
+    for (const auto& band : bands)
+        shortest = std::min(shortest, band.second - band.first + 1);
+    for (const auto& band : bands)
+        EXPECT_LT(band.second - band.first + 1, 2 * shortest + 4)
+            << "rows " << band.first << " to " << band.second << " hold more than one line; see "
+            << keep(picture, "spectrum-texts").toStdString();
+}
 } // namespace
