@@ -24,16 +24,24 @@ void forEachElement(const AdvXMLParser::Element& element, const std::string& nam
         if (child->isType(AdvXMLParser::ELEMENT_NODE))
             forEachElement(*static_cast<const AdvXMLParser::Element*>(child), name, visit);
 }
+
+// The shipped default settings as a parsed document; null when the file
+// cannot be read or parsed.
+std::unique_ptr<AdvXMLParser::Document> shippedDefaults()
+{
+    QFile file(QStringLiteral(SONVELA_SHIPPED_DEFAULT_SETTINGS));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray text = file.readAll();
+    AdvXMLParser::Parser parser;
+    return std::unique_ptr<AdvXMLParser::Document>(parser.parse(text.constData(), text.size()));
+}
 } // namespace
 
 TEST(ShippedFrequencyScales, ALogarithmicScaleStartsAtItsLowestNote)
 {
-    QFile file(QStringLiteral(SONVELA_SHIPPED_DEFAULT_SETTINGS));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << SONVELA_SHIPPED_DEFAULT_SETTINGS;
-    const QByteArray text = file.readAll();
-    AdvXMLParser::Parser parser;
-    const std::unique_ptr<AdvXMLParser::Document> document(parser.parse(text.constData(), text.size()));
-    ASSERT_TRUE(document);
+    const std::unique_ptr<AdvXMLParser::Document> document = shippedDefaults();
+    ASSERT_TRUE(document) << "cannot read or parse " << SONVELA_SHIPPED_DEFAULT_SETTINGS;
     // C0 less half a semitone: the lower edge of the lowest named key.
     const double lowestKeyEdge = 440.0 * std::pow(2.0, (-57.0 - 0.5) / 12.0);
     int logarithmic = 0;
@@ -56,12 +64,8 @@ TEST(ShippedFrequencyScales, ALogarithmicScaleStartsAtItsLowestNote)
 // show: it must be the scale of the layout the file names as current.
 TEST(ShippedFrequencyScales, AFirstStartUsesTheCurrentLayoutsScale)
 {
-    QFile file(QStringLiteral(SONVELA_SHIPPED_DEFAULT_SETTINGS));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << SONVELA_SHIPPED_DEFAULT_SETTINGS;
-    const QByteArray text = file.readAll();
-    AdvXMLParser::Parser parser;
-    const std::unique_ptr<AdvXMLParser::Document> document(parser.parse(text.constData(), text.size()));
-    ASSERT_TRUE(document);
+    const std::unique_ptr<AdvXMLParser::Document> document = shippedDefaults();
+    ASSERT_TRUE(document) << "cannot read or parse " << SONVELA_SHIPPED_DEFAULT_SETTINGS;
     const AdvXMLParser::Element& root = *document->getRoot();
 
     const AdvXMLParser::Element* own = nullptr;
