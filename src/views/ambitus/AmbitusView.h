@@ -58,7 +58,7 @@ public:
 
     // OpenGLChildWindow
     bool wantsPaintOver() const override { return true; }
-    int frequencyAxisIndex() const override { return 0; }
+    int rulerOverlayAxisIndex() const override { return 0; }
     void paintOver(QPainter* painter) override;
     void resized(int width, int height) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -92,7 +92,7 @@ public:
 
     // OpenGLChildWindow.
     bool backgroundColor(int* colour) const override;
-    int frequencyAxisIndex() const override { return isSpectrumView() ? 1 : -1; }
+    int rulerOverlayAxisIndex() const override { return isSpectrumView() ? 1 : -1; }
     void renderGL() override;
     void resized(int width, int height) override;
     bool handleInput(QEvent* event) override;

@@ -189,7 +189,7 @@ void MultiOpenGLWindow::relayout()
             backgroundSink.addRect(child->logicalRect().translated(-paneOrigin), colour);
         if (child->drawsWithGL())
             glList.push_back(child);
-        if (child->frequencyAxisIndex() >= 0)
+        if (child->rulerOverlayAxisIndex() >= 0)
             rulerList.push_back(child);
         if (child->wantsPaintOver())
             paintOverList.push_back(child);
@@ -350,7 +350,7 @@ void MultiOpenGLWindow::rebuildRulers()
     for (OpenGLChildWindow* child : rulerList)
     {
         const QRect r = child->logicalRect().translated(-paneOrigin);
-        const int axis = child->frequencyAxisIndex();
+        const int axis = child->rulerOverlayAxisIndex();
         for (Line& ruler : rulers)
         {
             double pos = 0.0;

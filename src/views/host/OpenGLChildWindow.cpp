@@ -47,7 +47,7 @@ bool OpenGLChildWindow::repaintBitmap()
     return false;
 }
 
-int OpenGLChildWindow::frequencyAxisIndex() const
+int OpenGLChildWindow::rulerOverlayAxisIndex() const
 {
     return -1;
 }

@@ -39,9 +39,9 @@ public:
     // Bitmap children: repaint the image when it is not valid and answer
     // true (the container uploads it); false when nothing changed.
     virtual bool repaintBitmap();
-    // 0 (spectrogram) or 1 (spectrum): the session's frequency axis the child
-    // shows, which puts it in the ruler overlay; -1: none.
-    virtual int frequencyAxisIndex() const;
+    // 0 (spectrogram) or 1 (spectrum): the session's frequency axis whose
+    // ruler lines the pane draws across the child; -1: none.
+    virtual int rulerOverlayAxisIndex() const;
     virtual void setGeometry(const QRect& logical);
     // With glViewport at the child's device rectangle.
     virtual void renderGL() = 0;

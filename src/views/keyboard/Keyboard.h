@@ -81,7 +81,7 @@ public:
 
     // OpenGLChildWindow
     bool wantsPaintOver() const override { return false; }
-    int frequencyAxisIndex() const override { return -1; }
+    int rulerOverlayAxisIndex() const override { return -1; }
     void setGeometry(const QRect& logical) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

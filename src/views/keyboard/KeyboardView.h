@@ -45,7 +45,7 @@ public:
 
     bool drawsWithGL() const override { return true; }
     bool wantsPaintOver() const override { return false; }
-    int frequencyAxisIndex() const override { return -1; }
+    int rulerOverlayAxisIndex() const override { return -1; }
     void renderGL() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

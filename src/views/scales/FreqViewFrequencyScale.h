@@ -33,7 +33,7 @@ public:
     // The frequency axes changed: takes the range again and repaints.
     void frequencyAxisChanged();
 
-    int frequencyAxisIndex() const override { return getRulerAxisIndex(); }
+    int rulerOverlayAxisIndex() const override { return getRulerAxisIndex(); }
     int getRulerAxisIndex() const override { return axisIndex; }
     void customUIChanged() override;
     bool canDrag(Qt::KeyboardModifiers, const QPoint&) override { return true; }

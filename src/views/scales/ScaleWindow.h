@@ -110,7 +110,7 @@ public:
     // OpenGLBitmapChildWindow
     bool drawsWithGL() const override { return false; }
     bool usesBitmap() const override { return true; }
-    int frequencyAxisIndex() const override { return -1; }
+    int rulerOverlayAxisIndex() const override { return -1; }
     void update() override;
     void resized(int width, int height) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -299,7 +299,7 @@ namespace
 {
 int frequencyAxisIndexOf(RangedViewBase* target)
 {
-    const int index = target ? target->frequencyAxisIndex() : 0;
+    const int index = target ? target->rulerOverlayAxisIndex() : 0;
     return index == 1 ? 1 : 0;
 }
 } // namespace

@@ -33,7 +33,7 @@ class SolidGLChild : public OpenGLChildWindow
 {
 public:
     SolidGLChild(MultiOpenGLWindow* parent, int id, int colour) : OpenGLChildWindow(parent, id), colour(colour) {}
-    int frequencyAxisIndex() const override { return axis; }
+    int rulerOverlayAxisIndex() const override { return axis; }
     void renderGL() override
     {
         ++renders;
