@@ -61,20 +61,33 @@ FrequencyView::FrequencyView(FileSession* session, int axisIndex, bool secondary
       UICursorListener(session ? &session->getViewData().cursorListeners : nullptr),
       MidiInputSource(session && session->getAppEngine() ? &session->getAppEngine()->getToneSelection() : nullptr,
                       session ? session->getImplementation() : nullptr),
-      axisIndex(axisIndex),
+      axisIndex(axisIndex == 1 ? 1 : 0),
       secondary(secondary),
-      deviceContext(session ? &session->getFrequencyScale(axisIndex) : nullptr)
+      drawContext(session ? &session->getFrequencyScale(this->axisIndex) : nullptr)
 {
     FrameRange::registerMetaType();
-    updateDeviceContext();
+    // The kind is not known to this base yet: a spectrum is built on the
+    // spectrum's axis.
+    updateDeviceContext(this->axisIndex == 1);
     FreqViewStates::createStates(this, controller);
+}
+
+void FrequencyView::setFrequencyAxisIndex(int index)
+{
+    index = index == 1 ? 1 : 0;
+    if (index == axisIndex)
+        return;
+    axisIndex = index;
+    if (FileSession* session = getSession())
+        drawContext.converter = &session->getFrequencyScale(axisIndex);
+    refresh();
 }
 
 void FrequencyView::frequencyScaleChanged()
 {
     FileSession* session = getSession();
     const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
-    deviceContext.sliderAlpha = DeviceContextQt::sliderAlphaFor(options ? options->sliderTransparencyValue : 0);
+    drawContext.sliderAlpha = DeviceContextQt::sliderAlphaFor(options ? options->sliderTransparencyValue : 0);
     labelsInvalidated(false);
     update();
 }
@@ -98,15 +111,20 @@ void FrequencyView::refresh()
 
 void FrequencyView::updateDeviceContext()
 {
+    updateDeviceContext(isSpectrumView());
+}
+
+void FrequencyView::updateDeviceContext(bool spectrum)
+{
     FileSession* session = getSession();
     const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
-    deviceContext.sliderAlpha = DeviceContextQt::sliderAlphaFor(options ? options->sliderTransparencyValue : 0);
-    deviceContext.spectrumView = secondary || axisIndex == 1;
-    deviceContext.viewSlot = secondary ? 1 : 0;
-    deviceContext.sliderImageIndex = frequencyVertical ? 0 : 1;
-    deviceContext.valueAxisVertical = frequencyVertical;
-    deviceContext.width = width;
-    deviceContext.height = height;
+    drawContext.sliderAlpha = DeviceContextQt::sliderAlphaFor(options ? options->sliderTransparencyValue : 0);
+    drawContext.spectrumView = secondary || spectrum;
+    drawContext.viewSlot = secondary ? 1 : 0;
+    drawContext.sliderImageIndex = frequencyVertical ? 0 : 1;
+    drawContext.valueAxisVertical = frequencyVertical;
+    drawContext.width = width;
+    drawContext.height = height;
 }
 
 FrequencyView::~FrequencyView()
@@ -454,7 +472,7 @@ OvertoneSlider::HitContext FrequencyView::hitContext() const
     context.verticalFrequencyAxis = frequencyVertical;
     context.width = width;
     context.height = height;
-    context.reversed = deviceContext.spectrumView && !frequencyVertical;
+    context.reversed = drawContext.spectrumView && !frequencyVertical;
     return context;
 }
 
@@ -474,7 +492,7 @@ double FrequencyView::timeFraction(const QPoint& point) const
     if (length <= 0)
         return 0.0;
     const double f = std::max(0.0, std::min(1.0, double(timeCoordinate(point)) / length));
-    return !frequencyVertical && deviceContext.spectrumView ? 1.0 - f : f;
+    return !frequencyVertical && drawContext.spectrumView ? 1.0 - f : f;
 }
 
 bool FrequencyView::isAtSelectionEnd(const QPoint& point) const
@@ -1173,19 +1191,19 @@ bool FrequencyView::paintSliderImage()
     sliders_image.fill(Qt::transparent);
     QPainter painter(&sliders_image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(deviceContext.normalFont);
+    painter.setFont(drawContext.normalFont);
     painter.setPen(tableColour(ColorTable::LabelText));
     painter.setBackground(tableColour(ColorTable::LabelBackground));
     painter.setBackgroundMode(Qt::OpaqueMode);
-    deviceContext.painter = &painter;
-    SliderPainterTarget target(deviceContext, painter, tableColour);
+    drawContext.painter = &painter;
+    SliderPainterTarget target(drawContext, painter, tableColour);
     // The handles are the painter's atlas icons, not part of the image.
     if (!handle_atlas.isNull())
         target.setIconEdge(handle_icon_edge);
     SliderDrawing::draw(*data, target, false);
     SliderDrawing::drawFrames(*data, target);
-    deviceContext.painter = nullptr;
-    deviceContext.sliderUpdateRect = QRect(0, 0, width, height);
+    drawContext.painter = nullptr;
+    drawContext.sliderUpdateRect = QRect(0, 0, width, height);
     return true;
 }
 

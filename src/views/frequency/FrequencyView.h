@@ -69,6 +69,12 @@ public:
     ~FrequencyView() override;
 
     OpenGLChildWindow* asChild() override { return this; }
+    void setLinkedObject(void* object) override { linkedObject = object; }
+    void* getLinkedObject() const { return linkedObject; }
+    // The drawing context, the frequency pixels, the filter bands and the
+    // cursor follow the new axis; refresh then repaints.
+    void setFrequencyAxisIndex(int index) override;
+    int frequencyAxisIndex() const override { return axisIndex; }
     void setSecondarySpectrum(FrequencyViewBase* view) override { secondarySpectrum = view; }
     void labelsInvalidated(bool) override {}
     void placeView(const QRect& rect) override { setGeometry(rect); }
@@ -164,7 +170,7 @@ public:
     FrequencyViewBase* getSecondarySpectrum() const { return secondarySpectrum; }
     bool drawsRulerLabels() const { return drawRulerLabels; }
     FreqViewGLPainterBase* getPainter() const { return painter.get(); }
-    DeviceContextQt& getDeviceContext() { return deviceContext; }
+    DeviceContextQt& deviceContext() override { return drawContext; }
     // The cursor: frequency in Hz (0 = none) and its pixel along the
     // frequency axis (-1 = none); the position pixel along the other axis.
     double getCursorFrequency() const { return cursorFrequency; }
@@ -284,8 +290,9 @@ protected:
 
 private:
     // The view's kind, orientation, size and slider alpha into the drawing
-    // context.
+    // context; spectrum: the view shows a spectrum.
     void updateDeviceContext();
+    void updateDeviceContext(bool spectrum);
     void trackCursor(const QPoint& point);
     // Hands the cursor to the display mode's tracker (a new cursor, or the
     // next step of a trace) and takes back its frequency, level and trace
@@ -308,11 +315,12 @@ private:
 
     int axisIndex;
     bool secondary;
+    void* linkedObject = nullptr;
     bool frequencyVertical = true;
     bool drawRulerLabels = false;
     FrequencyViewBase* secondarySpectrum = nullptr;
     std::unique_ptr<FreqViewGLPainterBase> painter;
-    DeviceContextQt deviceContext;
+    DeviceContextQt drawContext;
     int width = 0;
     int height = 0;
     double cursorFrequency = 0.0;

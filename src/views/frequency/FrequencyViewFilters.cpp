@@ -23,7 +23,7 @@ FrequencyFilterData* FrequencyView::frequencyFilters() const
 FilterStrengthSliderGeometry* FrequencyView::filterStrengthGeometry() const
 {
     FileSession* session = getSession();
-    return session ? &session->getViewSlot(deviceContext.viewSlot).filterStrength : nullptr;
+    return session ? &session->getViewSlot(drawContext.viewSlot).filterStrength : nullptr;
 }
 
 LinLogConverter FrequencyView::viewFrequencyAxis() const

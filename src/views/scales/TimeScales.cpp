@@ -8,6 +8,7 @@
 #include "engine/TimeRulerModel.h"
 #include "engine/ViewRange.h"
 #include "engine/WaveViewModel.h"
+#include "frequency/FrequencyViewBase.h"
 #include "input/CursorManager.h"
 #include "input/GuiControllerQt.h"
 #include "settings/ColorTable.h"
@@ -297,10 +298,12 @@ bool FreqViewTimeScaleWaitState::mouseMove(Qt::KeyboardModifiers modifiers, cons
 
 namespace
 {
+// The frequency axis a frequency view maps through; the spectrogram's for
+// any other target.
 int frequencyAxisIndexOf(RangedViewBase* target)
 {
-    const int index = target ? target->rulerOverlayAxisIndex() : 0;
-    return index == 1 ? 1 : 0;
+    const auto* view = dynamic_cast<const FrequencyViewBase*>(target);
+    return view && view->frequencyAxisIndex() == 1 ? 1 : 0;
 }
 } // namespace
 

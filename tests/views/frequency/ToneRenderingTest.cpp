@@ -645,15 +645,64 @@ TEST_F(FrequencyViewInputTest, ScaleChangeAndRefreshReachTheViewAndTheAnalysis)
 {
     h->engine.getOptions().sliderTransparencyValue = 50;
     spectrogram->frequencyScaleChanged();
-    EXPECT_EQ(spectrogram->getDeviceContext().sliderAlpha, DeviceContextQt::sliderAlphaFor(50));
+    EXPECT_EQ(spectrogram->deviceContext().sliderAlpha, DeviceContextQt::sliderAlphaFor(50));
     h->engine.getOptions().sliderTransparencyValue = 100;
     spectrum->frequencyScaleChanged();
-    EXPECT_EQ(spectrum->getDeviceContext().sliderAlpha, DeviceContextQt::sliderAlphaFor(100));
+    EXPECT_EQ(spectrum->deviceContext().sliderAlpha, DeviceContextQt::sliderAlphaFor(100));
 
     FreqViewModelInput& input = *session->getFreqViewModelInput();
     input.updateLevel = 1000;
     spectrogram->refresh();
     EXPECT_EQ(input.updateLevel, 0);
+}
+
+// A frequency view changes the session's frequency axis it maps through
+// only for another index (anything but 1 is the spectrogram's axis 0): then
+// its drawing context and the frequencies under the pointer follow that
+// axis, and the analysis recomputes from the lowest update level. The
+// view's kind stays what it is.
+TEST_F(FrequencyViewInputTest, FrequencyAxisIndexSelectsTheSessionAxis)
+{
+    // The spectrum's axis an octave above the spectrogram's.
+    session->getFrequencyScale(1).setRange(false, 200.0, 2000.0);
+    struct Case
+    {
+        const char* name;
+        bool onSpectrum;
+        int index;
+        int expected;
+        bool refreshes;
+    } cases[] = {
+        {"spectrogram to the spectrum's axis", false, 1, 1, true},
+        {"spectrogram, same axis", false, 0, 0, false},
+        {"spectrum to the spectrogram's axis", true, 0, 0, true},
+        {"spectrum, same axis", true, 1, 1, false},
+        {"spectrum, an index out of range", true, 7, 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<FrequencyView> view;
+        if (c.onSpectrum)
+            view = std::make_unique<FrequencyViewSpectrum>(session, true, nullptr, 1);
+        else
+            view = std::make_unique<FrequencyViewSpectrogram>(session, nullptr, 0);
+        view->setGeometry(QRect(0, 0, width, height));
+        EXPECT_EQ(view->frequencyAxisIndex(), c.onSpectrum ? 1 : 0) << "built on its own axis";
+        FreqViewModelInput& input = *session->getFreqViewModelInput();
+        input.updateLevel = 1000;
+
+        view->setFrequencyAxisIndex(c.index);
+        EXPECT_EQ(view->frequencyAxisIndex(), c.expected);
+        const LinLogConverter& expected = session->getFrequencyScale(c.expected);
+        EXPECT_EQ(view->deviceContext().converter, &expected);
+        const QPoint middle(width / 2, height / 2);
+        EXPECT_NEAR(view->frequencyAtPoint(middle), expected.pixelToValue(expected.getPixelMin() + height / 2.0),
+                    0.5);
+        EXPECT_EQ(input.updateLevel, c.refreshes ? 0 : 1000);
+        view->setGeometry(QRect(0, 0, width, height - 1));
+        EXPECT_EQ(view->deviceContext().spectrumView, c.onSpectrum) << "the kind is kept";
+    }
 }
 
 // The flash after an arrow key is a passing mark: the user's saved option
