@@ -422,7 +422,7 @@ void FileManager::syncPlaybackFiles(bool reopen)
         if (!reopen || !e.main.isOpen())
             continue;
         e.main.updateHeaderNow();
-        if (!e.playback.open(e.path, SFM_READ))
+        if (!e.playback.openReaderLike(e.main, e.path))
             Logger::logFileError("Could not sync playbackfile:", e.path.c_str(), e.playback.getErrorText().c_str());
     }
 }
@@ -576,7 +576,7 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
             // hears of it as of a cut-off WAV.
             SoundFile source;
             if (source.openForReading(path))
-                checkedNotice = source.getShortNotice();
+                checkedNotice = source.getLengthNotice();
             duration = std::min(mediaDuration, convertedDuration);
         }
         else if (videoStream && mediaDuration > 0.0)
@@ -611,7 +611,7 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
         return false;
     }
     m.path = openPath;
-    openNotice = !m.main.getShortNotice().empty() ? m.main.getShortNotice() : checkedNotice;
+    openNotice = !m.main.getLengthNotice().empty() ? m.main.getLengthNotice() : checkedNotice;
     Logger::logf(Logger::Message, "Opened file %s.\nSndfile Log: %s", openPath.c_str(), m.main.getLogText().c_str());
 
     if (m.main.frames() >= maxFrames)

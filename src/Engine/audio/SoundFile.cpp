@@ -7,9 +7,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -111,7 +116,210 @@ bool lastFrameIncomplete(const std::string& log, int format)
     const qulonglong frameBytes = align.captured(1).toULongLong();
     return frameBytes > 1 && bytes % frameBytes != 0;
 }
+// --- audio the header leaves out ----------------------------------------------------
+
+// A recorder that died before it closed its file leaves a WAV whose data
+// chunk size is 0 or the one of its last header update, with the audio after
+// it. libsndfile then takes the audio for further chunks and opens the file
+// empty or short. The header is outside input: every size is checked against
+// the file and the chunk walk is capped.
+constexpr int maxHeaderChunks = 64;
+// Fewer bytes than this after a data chunk that states a size are taken for
+// stray bytes (padding, an appended tag), not for audio; a recorder leaves
+// at least a write buffer behind.
+constexpr sf_count_t strayTailBytes = 4096;
+
+bool readAt(int fd, sf_count_t at, unsigned char* buffer, std::size_t count)
+{
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(fd, buffer + done, count - done, static_cast<off_t>(at) + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+std::uint32_t little32(const unsigned char* bytes)
+{
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8
+           | static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+std::uint64_t little64(const unsigned char* bytes)
+{
+    return static_cast<std::uint64_t>(little32(bytes)) | static_cast<std::uint64_t>(little32(bytes + 4)) << 32;
+}
+
+bool isChunkId(const unsigned char* id)
+{
+    return std::all_of(id, id + 4, [](unsigned char c) { return c >= 0x20 && c < 0x7f; });
+}
+
+// True when the bytes from `at` to the end of the file are a sequence of
+// chunks (a few stray bytes at the very end allowed).
+bool chunksToTheEnd(int fd, sf_count_t at, sf_count_t fileSize)
+{
+    for (int i = 0; i < maxHeaderChunks; ++i) {
+        if (fileSize - at < 8)
+            return true;
+        unsigned char header[8];
+        if (!readAt(fd, at, header, sizeof header))
+            return false;
+        const sf_count_t size = little32(header + 4);
+        if (!isChunkId(header) || size > fileSize - at - 8)
+            return false;
+        at += 8 + size + (size & 1);
+    }
+    return true; // more chunks than are walked: a header, not audio
+}
+
+// The byte width of one sample of the sample formats read raw.
+int sampleBytes(int subFormat)
+{
+    switch (subFormat) {
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_ALAW:
+    case SF_FORMAT_ULAW: return 1;
+    case SF_FORMAT_PCM_16: return 2;
+    case SF_FORMAT_PCM_24: return 3;
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT: return 4;
+    case SF_FORMAT_DOUBLE: return 8;
+    default: return 0;
+    }
+}
+
+struct UnstatedAudio
+{
+    sf_count_t start = 0; // the first byte of the data chunk's audio
+    sf_count_t bytes = 0; // whole frames' bytes from there to the end of the file
+};
+
+// The audio of a RIFF or RF64 WAVE file when its data chunk states less
+// than what follows it and what follows is no chunk; false when the header
+// holds what the file holds (a cut-off file is no such case: the library
+// reads what it holds).
+bool findUnstatedAudio(int fd, int frameBytes, UnstatedAudio& audio)
+{
+    struct stat status;
+    if (frameBytes <= 0 || ::fstat(fd, &status) != 0)
+        return false;
+    const sf_count_t fileSize = status.st_size;
+    unsigned char riff[12];
+    if (fileSize < 12 + 8 || !readAt(fd, 0, riff, sizeof riff) || std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return false;
+    const bool rf64 = std::memcmp(riff, "RF64", 4) == 0;
+    if (!rf64 && std::memcmp(riff, "RIFF", 4) != 0)
+        return false;
+
+    sf_count_t at = 12;
+    sf_count_t ds64Data = -1;
+    for (int i = 0; i < maxHeaderChunks && fileSize - at >= 8; ++i) {
+        unsigned char header[8];
+        if (!readAt(fd, at, header, sizeof header))
+            return false;
+        const std::uint32_t size = little32(header + 4);
+        if (rf64 && std::memcmp(header, "ds64", 4) == 0 && size >= 16) {
+            unsigned char sizes[16];
+            if (!readAt(fd, at + 8, sizes, sizeof sizes))
+                return false;
+            const std::uint64_t data = little64(sizes + 8);
+            ds64Data = data > static_cast<std::uint64_t>(fileSize) ? fileSize : static_cast<sf_count_t>(data);
+        }
+        if (std::memcmp(header, "data", 4) == 0) {
+            const sf_count_t start = at + 8;
+            const sf_count_t stated = rf64 && size == 0xffffffffu && ds64Data >= 0 ? ds64Data : sf_count_t{size};
+            const sf_count_t after = fileSize - start;
+            if (stated >= after)
+                return false;
+            const sf_count_t end = start + stated + (stated & 1);
+            if (stated > 0 && fileSize - end < strayTailBytes)
+                return false;
+            if (chunksToTheEnd(fd, end, fileSize))
+                return false;
+            audio.start = start;
+            audio.bytes = after / frameBytes * frameBytes;
+            return audio.bytes > stated;
+        }
+        at += 8 + sf_count_t{size} + (size & 1);
+    }
+    return false;
+}
+
+// Virtual I/O over the audio bytes of a file, read with pread so that two
+// readers never share a file position.
+struct AudioBytes
+{
+    int fd = -1;
+    sf_count_t start = 0;
+    sf_count_t length = 0;
+    sf_count_t position = 0;
+};
+
+sf_count_t audioBytesLength(void* data)
+{
+    return static_cast<AudioBytes*>(data)->length;
+}
+
+sf_count_t audioBytesSeek(sf_count_t offset, int whence, void* data)
+{
+    AudioBytes& bytes = *static_cast<AudioBytes*>(data);
+    const sf_count_t base = whence == SEEK_CUR ? bytes.position : whence == SEEK_END ? bytes.length : 0;
+    const sf_count_t target = base + offset;
+    if (target < 0)
+        return -1;
+    bytes.position = target;
+    return target;
+}
+
+sf_count_t audioBytesRead(void* buffer, sf_count_t count, void* data)
+{
+    AudioBytes& bytes = *static_cast<AudioBytes*>(data);
+    const sf_count_t wanted = std::max<sf_count_t>(0, std::min(count, bytes.length - bytes.position));
+    sf_count_t done = 0;
+    while (done < wanted) {
+        const ssize_t got = ::pread(bytes.fd, static_cast<char*>(buffer) + done, static_cast<std::size_t>(wanted - done),
+                                    static_cast<off_t>(bytes.start + bytes.position + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    bytes.position += done;
+    return done;
+}
+
+sf_count_t audioBytesWrite(const void*, sf_count_t, void*)
+{
+    return 0;
+}
+
+sf_count_t audioBytesTell(void* data)
+{
+    return static_cast<AudioBytes*>(data)->position;
+}
+
+SF_VIRTUAL_IO* audioBytesIO()
+{
+    static SF_VIRTUAL_IO io = {audioBytesLength, audioBytesSeek, audioBytesRead, audioBytesWrite, audioBytesTell};
+    return &io;
+}
 } // namespace
+
+struct SoundFile::RawAudio
+{
+    AudioBytes bytes;
+    ~RawAudio()
+    {
+        if (bytes.fd >= 0)
+            ::close(bytes.fd);
+    }
+};
 
 SoundFile::SoundFile()
 {
@@ -131,7 +339,8 @@ SoundFile& SoundFile::operator=(const SoundFile& other)
 }
 
 SoundFile::SoundFile(SoundFile&& other) noexcept
-    : info(other.info), handle(std::exchange(other.handle, nullptr)), lastError(std::move(other.lastError))
+    : info(other.info), handle(std::exchange(other.handle, nullptr)), raw(std::move(other.raw)),
+      lastError(std::move(other.lastError)), lengthNotice(std::move(other.lengthNotice))
 {
     zeroInfo(other.info);
 }
@@ -142,7 +351,9 @@ SoundFile& SoundFile::operator=(SoundFile&& other) noexcept
         close(true);
         info = other.info;
         handle = std::exchange(other.handle, nullptr);
+        raw = std::move(other.raw);
         lastError = std::move(other.lastError);
+        lengthNotice = std::move(other.lengthNotice);
         zeroInfo(other.info);
     }
     return *this;
@@ -183,6 +394,47 @@ bool SoundFile::openVirtual(SF_VIRTUAL_IO* io, int mode, void* userData)
     return true;
 }
 
+bool SoundFile::openAudioBytes(int fd, sf_count_t start, sf_count_t length, const SF_INFO& header)
+{
+    auto audio = std::make_unique<RawAudio>();
+    audio->bytes.fd = fd;
+    audio->bytes.start = start;
+    audio->bytes.length = length;
+    if (fd < 0) {
+        lastError = std::strerror(errno);
+        return false;
+    }
+    SF_INFO rawInfo;
+    zeroInfo(rawInfo);
+    rawInfo.samplerate = header.samplerate;
+    rawInfo.channels = header.channels;
+    rawInfo.format = SF_FORMAT_RAW | (header.format & SF_FORMAT_SUBMASK) | SF_ENDIAN_LITTLE;
+    SNDFILE* opened = sf_open_virtual(audioBytesIO(), SFM_READ, &rawInfo, &audio->bytes);
+    if (!opened) {
+        lastError = sf_strerror(nullptr);
+        return false;
+    }
+    close(false);
+    handle = opened;
+    raw = std::move(audio);
+    info = rawInfo;
+    // Callers see the file as what its header names; only the reading is raw.
+    info.format = header.format;
+    lastError.clear();
+    return true;
+}
+
+bool SoundFile::openReaderLike(const SoundFile& other, const std::string& path)
+{
+    if (!other.raw)
+        return open(path, SFM_READ);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (openAudioBytes(fd, other.raw->bytes.start, other.raw->bytes.length, other.info))
+        return true;
+    close(true);
+    return false;
+}
+
 bool SoundFile::refuse(const std::string& text, std::string* problem)
 {
     close(true);
@@ -199,7 +451,7 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem, bo
     zeroInfo(info);
     if (damaged)
         *damaged = false;
-    shortNotice.clear();
+    lengthNotice.clear();
     const std::string quoted = "The file '" + path + "'";
     if (!open(path, SFM_READ))
         return refuse(quoted + " cannot be read as sound: " + lastError, problem);
@@ -228,12 +480,33 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem, bo
                           problem);
     }
 
+    // A WAV whose header states less audio than follows its data chunk (a
+    // recorder that died before it closed the file) opens with all of it,
+    // read raw in the sample format the header names; the user is told.
+    // Nothing is written to the file.
+    bool longer = false;
+    const int major = majorFormat();
+    if (major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX || major == SF_FORMAT_RF64) {
+        const int frameBytes = sampleBytes(subFormat()) * info.channels;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        UnstatedAudio audio;
+        if (fd >= 0 && findUnstatedAudio(fd, frameBytes, audio) && audio.bytes / frameBytes > info.frames) {
+            // On failure the library's own reading stays.
+            const SF_INFO header = info;
+            longer = openAudioBytes(fd, audio.start, audio.bytes, header);
+            if (!longer)
+                Logger::logError(quoted + " could not be read past its header's data size: " + lastError);
+        } else if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+
     // A cut-off file (a crash or a full disk while it was written, an
     // interrupted copy) opens with the audio that is there; the user is told.
     const std::string shorter = quoted + " is shorter than its header says: only the audio it holds is opened.";
     const std::string log = getLogText();
     bool cut = false;
-    if (dataChunkCutOff(log) || lastFrameIncomplete(log, info.format))
+    if (!longer && (dataChunkCutOff(log) || lastFrameIncomplete(log, info.format)))
         cut = true;
 
     // Compressed streams state their length in a header that may be cut off
@@ -270,9 +543,9 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem, bo
         return refuseDamaged(quoted + " is truncated: it holds no audio data, though its header says it does.");
     if (info.frames > 0 && sf_seek(handle, 0, SEEK_SET) != 0)
         return refuseDamaged(quoted + " is truncated or damaged: its audio cannot be read.");
-    if (cut) {
-        shortNotice = shorter;
-        Logger::logMessage(QString::fromStdString(shortNotice));
+    if (cut || longer) {
+        lengthNotice = cut ? shorter : quoted + " is longer than its header says: all the audio it holds is opened.";
+        Logger::logMessage(QString::fromStdString(lengthNotice));
     }
     return true;
 }
@@ -284,6 +557,7 @@ bool SoundFile::close(bool clear)
         ok = sf_close(handle) == 0;
         handle = nullptr;
     }
+    raw.reset();
     if (clear)
         zeroInfo(info);
     return ok;

@@ -13,7 +13,7 @@
 // Failures are answers (false, fewer frames), never exceptions; the text of
 // the last failure is in getErrorText. openForReading is the checked open for
 // files that come from outside: it refuses empty, truncated and garbage
-// files, a PCM file whose last frame is cut, a content that contradicts a known extension, and implausible
+// files, a content that contradicts a known extension, and implausible
 // header values, with a message that names the file and the fault.
 #include "audio/FrameRange.h"
 
@@ -22,6 +22,7 @@
 #include <sndfile.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class SoundFile
@@ -56,11 +57,19 @@ public:
     //
     // A file cut off after its header was written (a WAV whose data chunk
     // claims more than the file holds or ends in a cut frame, a FLAC whose
-    // stream ends early) opens with the audio that is there; getShortNotice
-    // then tells the user so (empty for a whole file). Only a cut-off file
-    // with no audio left is refused.
+    // stream ends early) opens with the audio that is there. A WAV whose
+    // data chunk states less than the audio after it (0, or the size of an
+    // earlier header update of a recorder that died) opens with all of it,
+    // whole frames only, read raw in the header's sample format (format()
+    // still names the file's own container). getLengthNotice then tells the
+    // user either (empty for a whole file). Only a cut-off file with no audio
+    // left is refused. Nothing is written to the file.
     bool openForReading(const std::string& path, std::string* problem = nullptr, bool* damaged = nullptr);
-    const std::string& getShortNotice() const { return shortNotice; }
+    const std::string& getLengthNotice() const { return lengthNotice; }
+    // Opens `path`, which `other` has open for reading, as a second reader
+    // that sees the same audio as `other` (all of it where the header states
+    // less); a plain open(path, SFM_READ) otherwise.
+    bool openReaderLike(const SoundFile& other, const std::string& path);
 
     // False when the library reported a failure while closing (the header
     // or the last data could not be written).
@@ -121,9 +130,17 @@ public:
     SF_INFO info;
 
 private:
+    struct RawAudio;
+
     bool refuse(const std::string& text, std::string* problem);
+    // Reads `length` bytes from `start` of the file open as `fd` (taken
+    // over, closed on failure) raw in the sample format, channels and rate
+    // of `header`. On failure the handle open before stays.
+    bool openAudioBytes(int fd, sf_count_t start, sf_count_t length, const SF_INFO& header);
 
     SNDFILE* handle = nullptr;
+    // The file read raw when its header states less audio than it holds.
+    std::unique_ptr<RawAudio> raw;
     std::string lastError;
-    std::string shortNotice;
+    std::string lengthNotice;
 };

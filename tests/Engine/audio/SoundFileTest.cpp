@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -185,7 +186,7 @@ TEST_F(SoundFileTest, BrokenFilesAreRefusedWithAClearMessage)
         std::string problem;
         ASSERT_TRUE(file.openForReading(path(name), &problem)) << problem;
         EXPECT_GT(file.frames(), 0);
-        EXPECT_NE(file.getShortNotice().find("shorter than its header says"), std::string::npos);
+        EXPECT_NE(file.getLengthNotice().find("shorter than its header says"), std::string::npos);
         // Every frame it claims can be read.
         std::vector<float> last(static_cast<std::size_t>(file.channels()));
         EXPECT_EQ(sf_seek(file.getHandle(), file.frames() - 1, SEEK_SET), file.frames() - 1);
@@ -198,6 +199,204 @@ TEST_F(SoundFileTest, BrokenFilesAreRefusedWithAClearMessage)
         SoundFile file;
         std::string problem;
         EXPECT_TRUE(file.openForReading(path(name), &problem)) << problem;
+    }
+}
+
+// A WAV header written by hand: "RIFF" (or "RF64" with a ds64 chunk giving
+// `ds64Data`) and a PCM or float "fmt " chunk, then the "data" chunk header
+// with the size given, then `after` as it is.
+struct WaveHeader
+{
+    int formatTag = 1;
+    int channels = 1;
+    int rate = 48000;
+    int bits = 16;
+    quint32 dataSize = 0;
+    bool rf64 = false;
+    quint64 ds64Data = 0;
+};
+
+void appendLittle(QByteArray& bytes, quint64 value, int count)
+{
+    for (int i = 0; i < count; ++i)
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+QByteArray waveFile(const WaveHeader& h, const QByteArray& after)
+{
+    QByteArray bytes(h.rf64 ? "RF64" : "RIFF");
+    appendLittle(bytes, h.rf64 ? 0xffffffffu : 36u + (h.rf64 ? 36 : 0) + h.dataSize, 4);
+    bytes.append("WAVE");
+    if (h.rf64) {
+        bytes.append("ds64");
+        appendLittle(bytes, 28, 4);
+        appendLittle(bytes, 0, 8); // RIFF size
+        appendLittle(bytes, h.ds64Data, 8);
+        appendLittle(bytes, 0, 8); // sample count
+        appendLittle(bytes, 0, 4); // table length
+    }
+    const int blockAlign = h.channels * ((h.bits + 7) / 8);
+    bytes.append("fmt ");
+    appendLittle(bytes, 16, 4);
+    appendLittle(bytes, static_cast<quint64>(h.formatTag), 2);
+    appendLittle(bytes, static_cast<quint64>(h.channels), 2);
+    appendLittle(bytes, static_cast<quint64>(h.rate), 4);
+    appendLittle(bytes, static_cast<quint64>(h.rate) * static_cast<quint64>(blockAlign), 4);
+    appendLittle(bytes, static_cast<quint64>(blockAlign), 2);
+    appendLittle(bytes, static_cast<quint64>(h.bits), 2);
+    bytes.append("data");
+    appendLittle(bytes, h.dataSize, 4);
+    return bytes + after;
+}
+
+// `frames` frames of the test sine in 16-bit, 8-bit (unsigned) or float
+// samples.
+QByteArray sineBytes(int frames, int channels, int bits, bool isFloat)
+{
+    QByteArray bytes;
+    for (int i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) {
+            const float value = sineAt(i, c);
+            if (isFloat) {
+                quint32 word = 0;
+                std::memcpy(&word, &value, sizeof word);
+                appendLittle(bytes, word, 4);
+            } else if (bits == 8) {
+                bytes.append(static_cast<char>(128 + std::lrint(value * 127)));
+            } else {
+                appendLittle(bytes, static_cast<quint16>(static_cast<qint16>(std::lrint(value * 32767))), 2);
+            }
+        }
+    }
+    return bytes;
+}
+
+// A recorder that died before it closed its file leaves a data chunk size of
+// 0 (or of its last header update) with the audio after it: all of that
+// audio opens, in whole frames, and the user is told. A header that holds
+// what the file holds opens as it says.
+TEST_F(SoundFileTest, AudioAfterATooSmallDataSizeOpensWithANotice)
+{
+    QByteArray list("LIST");
+    appendLittle(list, 12, 4);
+    list.append("INFOISFT");
+    appendLittle(list, 0, 4);
+    const QByteArray sine16 = sineBytes(4800, 1, 16, false);
+    const QByteArray stereoFloat = sineBytes(2400, 2, 32, true);
+
+    struct Case
+    {
+        const char* name;
+        WaveHeader header;
+        QByteArray after;
+        int frames;            // what opens
+        const char* notice;    // a phrase of the notice; "" for none
+        int format;
+    };
+    const Case cases[] = {
+        {"zero16.wav", {1, 1, rate, 16, 0}, sine16, 4800, "longer than its header says",
+         SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        {"zerofloat.wav", {3, 2, rate, 32, 0}, stereoFloat, 2400, "longer than its header says",
+         SF_FORMAT_WAV | SF_FORMAT_FLOAT},
+        {"zero8.wav", {1, 1, rate, 8, 0}, sineBytes(4800, 1, 8, false), 4800, "longer than its header says",
+         SF_FORMAT_WAV | SF_FORMAT_PCM_U8},
+        // Half a frame at the end is left out.
+        {"odd.wav", {1, 2, rate, 16, 0}, sineBytes(1200, 2, 16, false) + QByteArray(3, '\x55'), 1200,
+         "longer than its header says", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        // The size of an earlier header update.
+        {"earlier.wav", {1, 1, rate, 16, 1000}, sine16, 4800, "longer than its header says",
+         SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        {"zero.rf64.wav", {1, 1, rate, 16, 0xffffffffu, true, 0}, sine16, 4800, "longer than its header says",
+         SF_FORMAT_RF64 | SF_FORMAT_PCM_16},
+        // A size no header update writes: the library reads to the end.
+        {"unknown.wav", {1, 1, rate, 16, 0xffffffffu}, sine16, 4800, "shorter than its header says",
+         SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        // Nothing after an empty data chunk, or only a chunk: empty, as it
+        // says.
+        {"empty.wav", {1, 1, rate, 16, 0}, QByteArray(), 0, "", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        {"emptylist.wav", {1, 1, rate, 16, 0}, list, 0, "", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        // A whole data chunk with a chunk or a few stray bytes after it.
+        {"list.wav", {1, 1, rate, 16, 9600}, sine16 + list, 4800, "", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        {"stray.wav", {1, 1, rate, 16, 9600}, sine16 + QByteArray(100, '\x7f'), 4800, "",
+         SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+    };
+    // One case per call, so that a failed assertion ends only its case.
+    const auto check = [this](const Case& c) {
+        writeBytes(path(c.name), waveFile(c.header, c.after));
+        SoundFile file;
+        std::string problem;
+        ASSERT_TRUE(file.openForReading(path(c.name), &problem)) << problem;
+        EXPECT_EQ(file.frames(), c.frames);
+        EXPECT_EQ(file.channels(), c.header.channels);
+        EXPECT_EQ(file.sampleRate(), c.header.rate);
+        EXPECT_EQ(file.format(), c.format);
+        if (*c.notice) {
+            EXPECT_NE(file.getLengthNotice().find(c.notice), std::string::npos) << file.getLengthNotice();
+            EXPECT_NE(file.getLengthNotice().find(path(c.name)), std::string::npos) << file.getLengthNotice();
+        } else {
+            EXPECT_EQ(file.getLengthNotice(), "");
+        }
+        if (c.frames == 0)
+            return;
+
+        // The audio itself, from the start and after a seek, up to the last
+        // frame and no further; a second reader sees the same.
+        const int channels = c.header.channels;
+        const double tolerance = c.header.formatTag == 3 ? 1e-7 : c.header.bits == 8 ? 1.0 / 100 : 1.0 / 16000;
+        std::vector<float> samples(static_cast<std::size_t>(c.frames + 10) * channels);
+        ASSERT_EQ(file.readf_float(samples.data(), c.frames + 10), c.frames);
+        double worst = 0;
+        for (int i = 0; i < c.frames; ++i)
+            for (int ch = 0; ch < channels; ++ch)
+                worst = std::max<double>(worst, std::fabs(samples[static_cast<std::size_t>(i) * channels + ch]
+                                                          - sineAt(i, ch)));
+        EXPECT_LE(worst, tolerance);
+        ASSERT_EQ(file.seek(c.frames - 100, SEEK_SET), c.frames - 100);
+        EXPECT_EQ(file.readf_float(samples.data(), 200), 100);
+        EXPECT_NEAR(samples[static_cast<std::size_t>(99) * channels], sineAt(c.frames - 1, 0), tolerance);
+
+        SoundFile second;
+        ASSERT_TRUE(second.openReaderLike(file, path(c.name))) << second.getErrorText();
+        EXPECT_EQ(second.frames(), c.frames);
+        EXPECT_EQ(second.format(), c.format);
+        ASSERT_EQ(second.seek(c.frames - 1, SEEK_SET), c.frames - 1);
+        EXPECT_EQ(second.readf_float(samples.data(), 1), 1);
+        EXPECT_NEAR(samples[0], sineAt(c.frames - 1, 0), tolerance);
+        EXPECT_EQ(second.getLengthNotice(), "");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        check(c);
+    }
+    // The file stays as it was.
+    EXPECT_EQ(readAll(path("zero16.wav")), waveFile(cases[0].header, cases[0].after));
+
+    // A format chunk no recorder writes is refused with what it claims,
+    // whatever audio follows.
+    struct Absurd
+    {
+        const char* name;
+        WaveHeader header;
+        const char* why;
+    };
+    const Absurd absurd[] = {
+        {"nochannels.wav", {1, 0, rate, 16, 0}, "cannot be read"},
+        {"channels.wav", {1, 1000, rate, 16, 0}, "1000 channels"},
+        {"norate.wav", {1, 1, 0, 16, 0}, "cannot be read"},
+        {"rate.wav", {1, 1, 2000000000, 16, 0}, "sample rate of 2000000000 Hz"},
+        {"nobits.wav", {1, 1, rate, 0, 0}, "cannot be read"},
+        {"tag.wav", {0x1234, 1, rate, 16, 0}, "cannot be read"},
+    };
+    for (const Absurd& c : absurd) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path(c.name), waveFile(c.header, sine16));
+        SoundFile file;
+        std::string problem;
+        EXPECT_FALSE(file.openForReading(path(c.name), &problem));
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_EQ(file.frames(), 0);
+        EXPECT_NE(problem.find(path(c.name)), std::string::npos) << problem;
+        EXPECT_NE(problem.find(c.why), std::string::npos) << problem;
     }
 }
 

@@ -93,6 +93,15 @@ QByteArray withCutLastFrame(QByteArray wav)
     return wav + QByteArray("\x01\x02", 2);
 }
 
+// The WAV as a recorder that died before closing it leaves it: a data chunk
+// size of 0 with the audio after it.
+QByteArray withZeroDataSize(QByteArray wav)
+{
+    const int data = wav.indexOf("data");
+    std::memset(wav.data() + data + 4, 0, 4);
+    return wav;
+}
+
 int derivedFiles(const engine_test::HeadlessEngine& h)
 {
     return static_cast<int>(QDir(h.folder.filePath("talvik-svl-Cache")).entryList(QDir::Files).size());
@@ -111,6 +120,7 @@ TEST(DamagedFiles, AreRefusedWithTheirFaultAndLeaveNothingInTheCache)
         Refused,    // neither read nor converted into the stated length
         OpensShort, // a stream that states no length to check (see below)
         OpensCutOff, // the audio that is there, and the user is told
+        OpensLonger, // all the audio after a too small data size, and the user is told
     };
     struct Case
     {
@@ -120,6 +130,7 @@ TEST(DamagedFiles, AreRefusedWithTheirFaultAndLeaveNothingInTheCache)
     };
     const Case cases[] = {
         {"wav", "half", OpensCutOff},  {"wav", "cut", OpensCutOff},  {"wav", "frame", OpensCutOff},
+        {"wav", "zero", OpensLonger},
         {"WAV", "half", OpensCutOff},  {"wav", "noise", Refused},     {"wav", "empty", Refused},
         {"flac", "half", OpensCutOff}, {"flac", "cut", OpensCutOff},  {"ogg", "half", Refused},
         {"ogg", "cut", Damaged},       {"oga", "cut", Damaged},       {"aiff", "half", OpensCutOff},
@@ -146,6 +157,7 @@ TEST(DamagedFiles, AreRefusedWithTheirFaultAndLeaveNothingInTheCache)
         const QByteArray content = std::string(c.variant) == "half"    ? bytes.left(bytes.size() / 2)
                                    : std::string(c.variant) == "cut"   ? bytes.left(bytes.size() - 300)
                                    : std::string(c.variant) == "frame" ? withCutLastFrame(bytes)
+                                   : std::string(c.variant) == "zero"  ? withZeroDataSize(bytes)
                                    : std::string(c.variant) == "noise" ? noise
                                                                        : QByteArray();
         const std::string path = h.folder.filePath(QString::fromStdString(name)).toStdString();
@@ -170,6 +182,19 @@ TEST(DamagedFiles, AreRefusedWithTheirFaultAndLeaveNothingInTheCache)
             EXPECT_NE(session->getFileManager()->getOpenNotice().find("shorter than its header says"),
                       std::string::npos)
                 << "opened without telling the user";
+            continue;
+        }
+        if (c.outcome == OpensLonger) {
+            // Read and played whole, and the file is left as it was.
+            ASSERT_TRUE(opened) << error;
+            EXPECT_EQ(session->getFrameCount(), frames);
+            EXPECT_NE(session->getFileManager()->getOpenNotice().find("longer than its header says"),
+                      std::string::npos)
+                << "opened without telling the user";
+            const std::string intact = h.folder.filePath(QStringLiteral("whole.wav")).toStdString();
+            writeBytes(intact, bytes);
+            EXPECT_EQ(playedSamples(*session), readSoundFile(intact).samples);
+            EXPECT_EQ(fileBytes(path), content);
             continue;
         }
         EXPECT_FALSE(opened) << "opened with " << session->getFrameCount() << " of " << frames << " frames";
