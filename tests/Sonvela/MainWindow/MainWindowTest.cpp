@@ -67,6 +67,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -1094,18 +1095,37 @@ TEST_F(MainWindowTest, ACutOffTakeOpensWithWhatItHoldsAndTheUserIsTold)
     QFile source(whole);
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray bytes = source.readAll();
-    const QString cut = files.filePath("cut off.wav");
-    QFile target(cut);
-    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-    target.write(bytes.left(bytes.size() / 2));
-    target.close();
-    prompter.calls.clear();
-    ASSERT_TRUE(window->openFilePath(cut));
-    ASSERT_NE(window->activeAnalysisWindow(), nullptr);
-    const int frames = window->activeAnalysisWindow()->getSession()->getFrameCount();
-    EXPECT_GT(frames, 20000);
-    EXPECT_LT(frames, 48000);
-    ASSERT_FALSE(prompter.calls.empty()) << "the user is not told that the file is shorter";
-    EXPECT_TRUE(prompter.calls.back().text.contains("shorter than its header says"))
-        << prompter.calls.back().text.toStdString();
+    // A recorder that died before closing its file leaves the data chunk
+    // size at 0 with the audio after it.
+    QByteArray zeroSize = bytes;
+    std::memset(zeroSize.data() + zeroSize.indexOf("data") + 4, 0, 4);
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        int minFrames;
+        int maxFrames;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"cut off.wav", bytes.left(bytes.size() / 2), 20000, 47999, "shorter than its header says"},
+        {"not closed.wav", zeroSize, 48000, 48000, "longer than its header says"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = files.filePath(c.name);
+        QFile target(path);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(c.bytes);
+        target.close();
+        prompter.calls.clear();
+        ASSERT_TRUE(window->openFilePath(path));
+        ASSERT_NE(window->activeAnalysisWindow(), nullptr);
+        const int frames = window->activeAnalysisWindow()->getSession()->getFrameCount();
+        EXPECT_GE(frames, c.minFrames);
+        EXPECT_LE(frames, c.maxFrames);
+        ASSERT_EQ(prompter.calls.size(), 1u) << "the user is told once that the file differs from its header";
+        EXPECT_TRUE(prompter.calls.back().text.contains(c.notice)) << prompter.calls.back().text.toStdString();
+        EXPECT_TRUE(prompter.calls.back().text.contains(path)) << prompter.calls.back().text.toStdString();
+    }
 }
