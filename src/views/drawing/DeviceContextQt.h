@@ -81,6 +81,29 @@ public:
     static int sliderAlphaFor(double percent);
     static float sliderOpacityFor(double percent);
 
+    // What a frequency view sets in its context: its size; the orientation
+    // of its frequency axis, which also picks the sliders' per-orientation
+    // rectangles; whether it shows a spectrum; the sliders' alpha from the
+    // option "sliderTransparencyValue" (a percentage, as sliderAlphaFor);
+    // its view slot (anything but 1 is 0); the painter while it paints
+    // (null afterwards); and both label fonts from the live font table
+    // again after a customisation (applyUIFont).
+    void setSize(int w, int h)
+    {
+        width = w;
+        height = h;
+    }
+    void setFrequencyAxisVertical(bool vertical)
+    {
+        valueAxisVertical = vertical;
+        sliderImageIndex = vertical ? 0 : 1;
+    }
+    void setSpectrumView(bool on) { spectrumView = on; }
+    void setSliderTransparency(double percent) { sliderAlpha = sliderAlphaFor(percent); }
+    void setViewSlot(int index) { viewSlot = index == 1 ? 1 : 0; }
+    void setPainter(QPainter* current) { painter = current; }
+    void refreshFonts() { applyUIFont(); }
+
     QPainter* painter = nullptr;
     // What the frequency view that owns the context shows: a spectrum (else
     // a spectrogram), the sliders' alpha, and the view slot (0 primary, 1 the

@@ -70,6 +70,7 @@ FrequencyView::FrequencyView(FileSession* session, int axisIndex, bool secondary
     // spectrum's axis.
     updateDeviceContext(this->axisIndex == 1);
     FreqViewStates::createStates(this, controller);
+    customUIChanged();
 }
 
 void FrequencyView::setFrequencyAxisIndex(int index)
@@ -85,19 +86,31 @@ void FrequencyView::setFrequencyAxisIndex(int index)
 
 void FrequencyView::frequencyScaleChanged()
 {
-    FileSession* session = getSession();
-    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
-    drawContext.sliderAlpha = DeviceContextQt::sliderAlphaFor(options ? options->sliderTransparencyValue : 0);
+    if (drawContext.converter)
+        drawContext.converter->setDirty(true);
+    drawContext.setSliderTransparency(sliderTransparency());
     labelsInvalidated(false);
     update();
 }
 
 void FrequencyView::customUIChanged()
 {
+    // The slider labels are painted and measured in the context's fonts.
+    // The axis is marked changed, as after a change of its range.
+    drawContext.refreshFonts();
+    if (drawContext.converter)
+        drawContext.converter->setDirty(true);
     if (painter)
         painter->updateColors();
     labelsInvalidated(false);
     update();
+}
+
+double FrequencyView::sliderTransparency() const
+{
+    FileSession* session = getSession();
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    return options ? options->sliderTransparencyValue : 0.0;
 }
 
 void FrequencyView::refresh()
@@ -116,15 +129,11 @@ void FrequencyView::updateDeviceContext()
 
 void FrequencyView::updateDeviceContext(bool spectrum)
 {
-    FileSession* session = getSession();
-    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
-    drawContext.sliderAlpha = DeviceContextQt::sliderAlphaFor(options ? options->sliderTransparencyValue : 0);
-    drawContext.spectrumView = secondary || spectrum;
-    drawContext.viewSlot = secondary ? 1 : 0;
-    drawContext.sliderImageIndex = frequencyVertical ? 0 : 1;
-    drawContext.valueAxisVertical = frequencyVertical;
-    drawContext.width = width;
-    drawContext.height = height;
+    drawContext.setSliderTransparency(sliderTransparency());
+    drawContext.setSpectrumView(secondary || spectrum);
+    drawContext.setViewSlot(secondary ? 1 : 0);
+    drawContext.setFrequencyAxisVertical(frequencyVertical);
+    drawContext.setSize(width, height);
 }
 
 FrequencyView::~FrequencyView()
@@ -1195,14 +1204,14 @@ bool FrequencyView::paintSliderImage()
     painter.setPen(tableColour(ColorTable::LabelText));
     painter.setBackground(tableColour(ColorTable::LabelBackground));
     painter.setBackgroundMode(Qt::OpaqueMode);
-    drawContext.painter = &painter;
+    drawContext.setPainter(&painter);
     SliderPainterTarget target(drawContext, painter, tableColour);
     // The handles are the painter's atlas icons, not part of the image.
     if (!handle_atlas.isNull())
         target.setIconEdge(handle_icon_edge);
     SliderDrawing::draw(*data, target, false);
     SliderDrawing::drawFrames(*data, target);
-    drawContext.painter = nullptr;
+    drawContext.setPainter(nullptr);
     drawContext.sliderUpdateRect = QRect(0, 0, width, height);
     return true;
 }

@@ -80,8 +80,9 @@ public:
     void placeView(const QRect& rect) override { setGeometry(rect); }
     void setDrawRulerLabels(bool draw) override { drawRulerLabels = draw; }
     bool isFrequencyAxisVertical() const override { return frequencyVertical; }
-    // The axis or the slider transparency changed: the slider alpha is read
-    // again, the labels are stale, the view repaints.
+    // The axis or the slider transparency changed: the axis is marked
+    // changed, the slider alpha is read again, the labels are stale, the
+    // view repaints.
     void frequencyScaleChanged() override;
     void slidersChanged(bool) override { update(); }
     void reloadSettings() override;
@@ -150,8 +151,10 @@ public:
 
     // UICursorListener: another view of the session moved its cursor.
     void uiCursorMoved(int flags, int pixel, double value, double level) override;
-    // CustomUIListener: the painter reads its colours and line widths again
-    // and the view repaints, so that an edited colour shows at the next frame.
+    // CustomUIListener: the drawing context takes the slider-label font
+    // again, the painter its colours and line widths, and the view repaints,
+    // so that an edited colour or font shows at the next frame. The view
+    // starts with these too.
     void customUIChanged() override;
 
     // MidiInputSource: the view is a tone source of its file. Offered group
@@ -293,6 +296,8 @@ private:
     // context; spectrum: the view shows a spectrum.
     void updateDeviceContext();
     void updateDeviceContext(bool spectrum);
+    // The option "sliderTransparencyValue" (0 without options).
+    double sliderTransparency() const;
     void trackCursor(const QPoint& point);
     // Hands the cursor to the display mode's tracker (a new cursor, or the
     // next step of a trace) and takes back its frequency, level and trace

@@ -41,6 +41,7 @@
 #include "settings/ColorGradientModel.h"
 #include "settings/ColorLookupTable.h"
 #include "settings/ColorTable.h"
+#include "settings/FontTable.h"
 #include "settings/VarnikGraphOptions.h"
 #include "settings/StatusbarHost.h"
 #include "settings/StatusbarInfo.h"
@@ -703,6 +704,56 @@ TEST_F(FrequencyViewInputTest, FrequencyAxisIndexSelectsTheSessionAxis)
         view->setGeometry(QRect(0, 0, width, height - 1));
         EXPECT_EQ(view->deviceContext().spectrumView, c.onSpectrum) << "the kind is kept";
     }
+}
+
+// The slider labels are set in the slider-label font of the live font
+// table from the start, and an edited font reaches them once the
+// customisation is announced, without the view being set up again; the
+// view's frequency axis is marked changed then.
+TEST_F(FrequencyViewInputTest, EditedSliderLabelFontReachesTheLabels)
+{
+    FontTable::Font& entry = FontTable::getFont(FontTable::SliderLabel);
+    struct Restore
+    {
+        FontTable::Font& entry;
+        FontTable::Font saved;
+        ~Restore() { entry = saved; }
+    } restore{entry, entry};
+    SliderData& data = *session->getSliderData();
+    data.setTemporal(false);
+    data.setNumSliders(1, true);
+    data.markAllChanged();
+    spectrogram = std::make_unique<FrequencyViewSpectrogram>(session, nullptr, 0);
+    spectrogram->setGeometry(QRect(0, 0, width, height));
+    const auto painted = [&] {
+        EXPECT_TRUE(spectrogram->paintSliderImage());
+        const QImage image = spectrogram->sliderImage()->convertToFormat(QImage::Format_RGBA8888);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qAlpha(image.pixel(x, y)) != 0;
+        return n;
+    };
+    const auto expectTableFont = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const DeviceContextQt& context = spectrogram->deviceContext();
+        EXPECT_EQ(context.normalFont.family().toStdString(), entry.face);
+        EXPECT_DOUBLE_EQ(context.normalFont.pointSizeF(), entry.size);
+        EXPECT_EQ(context.boldFont.family().toStdString(), entry.face);
+        EXPECT_EQ(context.boldFont.weight(), 75);
+    };
+    expectTableFont("as built");
+    const int before = painted();
+    ASSERT_GT(before, 0) << "a label is painted";
+
+    entry.size *= 3.0;
+    LinLogConverter& viewAxis = session->getFrequencyScale(0);
+    viewAxis.setDirty(false);
+    ASSERT_NE(h->engine.getCustomUIListeners(), nullptr);
+    h->engine.getCustomUIListeners()->notifyAll();
+    expectTableFont("after the edit");
+    EXPECT_GT(painted(), before + before / 2) << "the label box grows with its font";
+    EXPECT_TRUE(viewAxis.isDirty());
 }
 
 // The flash after an arrow key is a passing mark: the user's saved option
