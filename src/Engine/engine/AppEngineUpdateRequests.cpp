@@ -20,10 +20,9 @@
 
 LinLogConverter AppEngineImplementation::defaultFrequencyAxis()
 {
-    LinLogConverter axis;
-    axis.setScaleMode(0, false);
-    axis.setRange(false, 0.0, 5000.0);
-    return axis;
+    // The converter's own default: logarithmic from 16 Hz (C0) to 4186 Hz
+    // (C8), the range of the voice and its overtones.
+    return LinLogConverter();
 }
 
 void AppEngineImplementation::requestUpdate(int level)

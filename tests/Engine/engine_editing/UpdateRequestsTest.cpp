@@ -12,6 +12,7 @@
 #include "engine/ToneDispatcher.h"
 #include "engine/ToneEntry.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,33 @@ TEST_F(SessionTest, ANewFrequencyRangeReachesEveryViewAndKeepsThePixelSize)
         EXPECT_NEAR(own.getMinValue(), 50.0, 1e-6) << index;
         EXPECT_NEAR(own.getMaxValue(), 3000.0, 1e-6) << index;
         EXPECT_NE(own.getPixelSize(), 999.0) << index;
+    }
+}
+
+// Without a defaults file (or with one that gives no axis) a view starts on
+// the engine's built-in frequency axis: logarithmic over the voice and its
+// overtones, C0 to C8, not a linear axis whose lower half is empty.
+TEST(EngineUpdates, TheBuiltInFrequencyAxisIsLogarithmicFromC0ToC8)
+{
+    engine_test::HeadlessEngine fresh;
+    const LinLogConverter& axis = fresh.engine.getFrequencyAxis();
+    EXPECT_TRUE(axis.isLogarithmic());
+    EXPECT_DOUBLE_EQ(axis.getRequiredMin(), 16.0);
+    EXPECT_DOUBLE_EQ(axis.getRequiredMax(), 4186.0);
+    EXPECT_FALSE(axis.getAdjustPianoKeys());
+
+    // A view takes it on over its own pixel size: the geometric middle of
+    // the range lies at the middle of the axis.
+    FileSession* view = fresh.engine.createFileSession(true, nullptr);
+    ASSERT_NE(view, nullptr);
+    view->initViews(1, 64, 200, 1, 1.0, 64, 100);
+    for (int index : {0, 1})
+    {
+        const LinLogConverter& own = view->getFrequencyScale(index);
+        EXPECT_TRUE(own.isLogarithmic()) << index;
+        EXPECT_NEAR(own.getMinValue(), 16.0, 1e-6) << index;
+        EXPECT_NEAR(own.getMaxValue(), 4186.0, 1e-6) << index;
+        EXPECT_NEAR(own.valueToPixelExact(std::sqrt(16.0 * 4186.0)), own.getPixelSize() / 2.0, 1e-6) << index;
     }
 }
 
