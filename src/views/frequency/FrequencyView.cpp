@@ -239,9 +239,11 @@ void FrequencyView::resized(int w, int h)
 {
     width = w;
     height = h;
-    updateDeviceContext();
+    // A collapsed view keeps drawing context, mappings and painter as they
+    // were, ready for its next real size.
     if (w <= 0 || h <= 0)
         return;
+    updateDeviceContext();
     updateIntensityMapping();
     if (FilterStrengthSliderGeometry* strength = filterStrengthGeometry())
         strength->layout(timeAxisLength(), frequencyVertical);

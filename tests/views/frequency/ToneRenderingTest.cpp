@@ -756,6 +756,26 @@ TEST_F(FrequencyViewInputTest, EditedSliderLabelFontReachesTheLabels)
     EXPECT_TRUE(viewAxis.isDirty());
 }
 
+// A view collapsed to width or height 0 takes its new size and changes
+// nothing else: its drawing context and its level axis stay as they were.
+TEST_F(FrequencyViewInputTest, CollapsedViewKeepsItsContextAndLevelAxis)
+{
+    const QSize collapsed[] = {QSize(0, height), QSize(width, 0)};
+    for (const QSize& size : collapsed)
+    {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        spectrum->setGeometry(QRect(0, 0, width, height));
+        const DeviceContextQt& context = spectrum->deviceContext();
+        ASSERT_EQ(context.width, width);
+        const int topPixel = spectrum->levelPixel(-10.0);
+        spectrum->setGeometry(QRect(QPoint(0, 0), size));
+        EXPECT_EQ(QSize(spectrum->timeAxisLength(), spectrum->frequencyAxisLength()), size) << "the size is taken";
+        EXPECT_EQ(context.width, width);
+        EXPECT_EQ(context.height, height);
+        EXPECT_EQ(spectrum->levelPixel(-10.0), topPixel);
+    }
+}
+
 // The flash after an arrow key is a passing mark: the user's saved option
 // "highlightMatchingLines" stays as it was, whichever it is.
 TEST_F(FrequencyViewInputTest, FlashLeavesTheSavedHighlightOptionAlone)
