@@ -195,6 +195,15 @@ TEST(DamagedFiles, AreRefusedWithTheirFaultAndLeaveNothingInTheCache)
             writeBytes(intact, bytes);
             EXPECT_EQ(playedSamples(*session), readSoundFile(intact).samples);
             EXPECT_EQ(fileBytes(path), content);
+            // Saved under another name it gets a header that states all of
+            // it; the damaged file stays as it was.
+            const std::string copy = h.folder.filePath(QStringLiteral("zero saved.wav")).toStdString();
+            ASSERT_TRUE(session->saveFile(copy, nullptr)) << session->getFileManager()->getLastSaveError();
+            EXPECT_EQ(fileBytes(path), content);
+            const WavContent saved = readSoundFile(copy);
+            EXPECT_EQ(saved.frames, frames);
+            EXPECT_EQ(saved.samples, readSoundFile(intact).samples);
+            EXPECT_EQ(playedSamples(*session), saved.samples);
             continue;
         }
         EXPECT_FALSE(opened) << "opened with " << session->getFrameCount() << " of " << frames << " frames";
