@@ -4,6 +4,7 @@
 #include "audio/FileManager.h"
 #include "edit/AudioFileEditCommands.h"
 #include "edit/AudioFileRecordCommand.h"
+#include "edit/MarkerEditCommand.h"
 #include "engine/AppEngine.h"
 #include "engine/AppEngineImplementation.h"
 #include "engine/FileSessionImplementation.h"
@@ -15,6 +16,8 @@
 
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <sys/stat.h>
 #include <utility>
 #include <cmath>
@@ -140,22 +143,56 @@ void FileSession::markersChanged()
         file->engine->notifyFileMarkersChanged(&file->markerData);
 }
 
+void FileSession::commitMarkerEdit(const FileMarkerData& before, const std::string& description)
+{
+    FileSessionImplementation* shared = file.get();
+    // The history belongs to the file, so the command never outlives it.
+    auto restore = [shared](const FileMarkerData& state) {
+        shared->markerData = state;
+        shared->saved = false;
+        if (shared->engine)
+            shared->engine->notifyFileMarkersChanged(&shared->markerData);
+    };
+    file->commandHistory.execute(
+        std::make_unique<FileManagerCommands::MarkerEditCommand>(restore, before, file->markerData, description), true);
+    file->saved = false;
+    markersChanged();
+}
+
 int64_t FileSession::addMarker(const FrameRange& range, const std::string& text, int32_t colorRequest)
 {
     const double spf = file->secondsPerFrame;
-    const std::size_t before = file->markerData.getMarkers().size();
-    const int64_t id = file->markerData.addMarkerAtTime(double(range.start) * spf, double(range.end) * spf, spf, text,
-                                                       colorRequest, file.get());
-    if (file->markerData.getMarkers().size() != before)
-        markersChanged();
+    if (!(spf > 0))
+        return 0;
+    FileMarkerData& markers = file->markerData;
+    const FileMarkerData before = markers;
+    // The list's first place is the file's description: without one, the
+    // first marker the user adds would take it and then be skipped by every
+    // search of the list.
+    if (markers.getMarkers().empty())
+        markers.addMarkerAtTime(0.0, 0.0, spf, std::string(), FileMarker::descriptionWord, file.get());
+    const std::size_t count = markers.getMarkers().size();
+    const int64_t id = markers.addMarkerAtTime(double(range.start) * spf, double(range.end) * spf, spf, text,
+                                               colorRequest, file.get());
+    if (markers.getMarkers().size() == count)
+    {
+        markers = before;
+        return id;
+    }
+    FileMarker* added = markers.findMarker(id);
+    const int kind = added ? added->kind() : FileMarker::PointMarker;
+    commitMarkerEdit(before, kind == FileMarker::ThumbUpMarker     ? "Add thumb up marker"
+                             : kind == FileMarker::ThumbDownMarker ? "Add thumb down marker"
+                                                                   : "Add marker");
     return id;
 }
 
 bool FileSession::deleteMarker(int64_t id)
 {
+    const FileMarkerData before = file->markerData;
     if (!file->markerData.deleteMarker(id))
         return false;
-    markersChanged();
+    commitMarkerEdit(before, "Delete marker");
     return true;
 }
 
@@ -164,11 +201,76 @@ bool FileSession::moveMarker(int64_t id, const FrameRange& range)
     const FileMarker* marker = file->markerData.findMarker(id);
     if (!marker)
         return false;
-    if (marker->getPosition() == range)
+    const FrameRange ordered = range.start <= range.end ? range : FrameRange(range.end, range.start);
+    if (marker->getPosition() == ordered)
         return true;
-    file->markerData.moveMarker(id, range);
-    markersChanged();
+    const FileMarkerData before = file->markerData;
+    file->markerData.moveMarker(id, ordered);
+    commitMarkerEdit(before, "Move marker");
     return true;
+}
+
+bool FileSession::setMarkerText(int64_t id, const std::string& text)
+{
+    const FileMarker* marker = file->markerData.findMarker(id);
+    if (!marker)
+        return false;
+    if (marker->getText() == text)
+        return true;
+    const FileMarkerData before = file->markerData;
+    file->markerData.findMarker(id)->setText(text);
+    file->markerData.setClean(false);
+    commitMarkerEdit(before, "Edit marker");
+    return true;
+}
+
+bool FileSession::setMarkerColor(int64_t id, int32_t colorWord)
+{
+    const FileMarker* marker = file->markerData.findMarker(id);
+    if (!marker)
+        return false;
+    if (marker->colorWord == colorWord)
+        return true;
+    const FileMarkerData before = file->markerData;
+    file->markerData.findMarker(id)->setColorValue(colorWord);
+    file->markerData.setClean(false);
+    commitMarkerEdit(before, colorWord == FileMarker::thumbUpWord     ? "Thumb up"
+                             : colorWord == FileMarker::thumbDownWord ? "Thumb down"
+                                                                      : "Change marker colour");
+    return true;
+}
+
+int64_t FileSession::markerAtCursor(int toleranceFrames) const
+{
+    const std::vector<FileMarker>& markers = file->markerData.getMarkers();
+    const auto usable = [](const FileMarker& m) { return m.kind() != FileMarker::DescriptionMarker; };
+    for (const FileMarker& m : markers)
+        if (usable(m) && m.selected)
+            return m.id;
+    const FrameRange selection = viewData->selection;
+    if (selection.start < selection.end)
+        for (const FileMarker& m : markers)
+            if (usable(m) && m.getPosition() == selection)
+                return m.id;
+    const int64_t cursor = viewData->cursorFrame;
+    int64_t best = 0;
+    int64_t bestDistance = int64_t(std::max(0, toleranceFrames)) + 1;
+    int64_t holding = 0;
+    for (const FileMarker& m : markers)
+    {
+        if (!usable(m))
+            continue;
+        const FrameRange r = m.getPosition();
+        const int64_t distance = std::min(std::llabs(int64_t(r.start) - cursor), std::llabs(int64_t(r.end) - cursor));
+        if (distance < bestDistance)
+        {
+            bestDistance = distance;
+            best = m.id;
+        }
+        if (!holding && r.start <= cursor && cursor < r.end)
+            holding = m.id;
+    }
+    return best ? best : holding;
 }
 
 double FileSession::getSecondsPerFrame() const
@@ -504,7 +606,13 @@ bool FileSession::openFile(const std::string& path, WaveViewLoadListener* progre
     if (!model->open(path, true, engine ? &engine->converterCache : nullptr, progress, &profile))
         return false;
     file->sliderData = loaded;
-    file->markerData = loadedMarkers;
+    // A read marker carries no id: each takes a new one from the list, so
+    // that the marker commands can name it, and the file as its owner.
+    file->markerData.clear();
+    file->markerData.appendMarkers(loadedMarkers, false);
+    for (FileMarker& marker : file->markerData.getMarkers())
+        marker.owner = file.get();
+    file->markerData.setClean(true);
     file->loadSerial = FileSessionImplementation::nextLoadSerial();
     if (!(engine ? engine->loadWaveformOverview(path, file->peakData, progress)
                  : file->peakData.computeFromSource(progress)))

@@ -86,12 +86,25 @@ public:
     const FileMarkerData& getMarkers() const;
     // Marker edits of the file, in frames: a new marker (or the id of the
     // one already over the same frames; colour requests as
-    // FileMarkerData::addMarkerAtTime; 0 without a file's frame duration),
-    // removal and a new range. Each change tells the engine's marker
-    // listeners; a request that changes nothing tells no one.
+    // FileMarkerData::addMarkerAtTime, or a special colour word such as
+    // FileMarker::thumbUpWord; 0 without a file's frame duration), removal,
+    // a new range, a new text and a new colour word. The first marker of a
+    // file is its description marker: a file without markers gets one in
+    // front of the first marker added. Each change is one undo step of the
+    // file, marks the file changed (so that closing asks and saving writes
+    // the markers into the file's comment) and tells the engine's marker
+    // listeners; a request that changes nothing does none of this.
     int64_t addMarker(const FrameRange& range, const std::string& text, int32_t colorRequest);
     bool deleteMarker(int64_t id);
     bool moveMarker(int64_t id, const FrameRange& range);
+    bool setMarkerText(int64_t id, const std::string& text);
+    bool setMarkerColor(int64_t id, int32_t colorWord);
+    // The marker a marker command at the cursor acts on: the selected
+    // marker, else the one whose range is the selection, else the one whose
+    // point or edge lies within `toleranceFrames` of the cursor (the
+    // nearest), else one whose range holds the cursor; 0 for none. The
+    // description marker is never found.
+    int64_t markerAtCursor(int toleranceFrames) const;
     Options::VarnikGraphOptions* getOptions() const;
     AppEngine* getAppEngine() const;
     int64_t getLoadSerial() const;
@@ -330,6 +343,9 @@ public:
 private:
     // Tells the engine's marker listeners that the file's markers changed.
     void markersChanged();
+    // Records the change from `before` to the markers now in effect as one
+    // undo step, marks the file changed and tells the listeners.
+    void commitMarkerEdit(const FileMarkerData& before, const std::string& description);
     std::shared_ptr<FileSessionImplementation> file;
     std::unique_ptr<FileSessionViewData> viewData;
 };

@@ -131,7 +131,8 @@ TEST(MarkerNotices, AListenerThatEditsOrUnregistersWhileToldIsSafe)
     };
     s.session->addMarker(FrameRange(0, 50), "outer", FileMarkerData::automaticColorRequest);
     EXPECT_EQ(s.log, std::vector<std::string>{"first"});
-    EXPECT_EQ(s.session->getMarkers().getMarkers().size(), 2u) << "the nested edit itself took place";
+    EXPECT_EQ(s.session->getMarkers().getMarkers().size(), 3u)
+        << "the file's description place, the outer marker and the nested one: the nested edit took place";
 
     // Once the notice is over the next edit is announced as usual.
     s.log.clear();
