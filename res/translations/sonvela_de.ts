@@ -8365,6 +8365,14 @@ Mit dieser Fassung überschreiben?</translation>
         <source>Replace with Silence</source>
         <translation>Durch Stille ersetzen</translation>
     </message>
+    <message>
+        <source>Edit Marker</source>
+        <translation>Marker bearbeiten</translation>
+    </message>
+    <message>
+        <source>Marker text:</source>
+        <translation>Markertext:</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialogQNV</name>

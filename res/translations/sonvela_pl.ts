@@ -8366,6 +8366,14 @@ Zastąpić go tą wersją?</translation>
         <source>Replace with Silence</source>
         <translation>Zastąp ciszą</translation>
     </message>
+    <message>
+        <source>Edit Marker</source>
+        <translation>Edytuj znacznik</translation>
+    </message>
+    <message>
+        <source>Marker text:</source>
+        <translation>Tekst znacznika:</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeDialogQNV</name>

@@ -199,3 +199,74 @@ TEST_F(ViewsTest, RightClickOpensTheMenuAtThePointerAwayFromTheCorner)
     Desktop::key("Escape");
 }
 } // namespace
+
+// A marker set with the toolbar's thumb-up button stands over the spectrogram
+// as a line in the thumb-up green, at the column of the cursor it was set at,
+// and the file now asks to be saved when it is closed.
+TEST_F(ViewsTest, ThumbUpFromTheToolbarDrawsItsMarkerAtTheCursorsColumn)
+{
+    ASSERT_TRUE(start({sine(440.0)}));
+    QImage picture;
+    ASSERT_TRUE(waitForDrawnAnalysis(&picture)) << keep(picture, "views-marker-start").toStdString();
+    const QRect spectrogram = spectrogramRect(picture);
+    const QRect surface = run.analysisRect();
+    const QRgb thumbUp = qRgb(131, 171, 97);
+    const auto thumbLines = [&](const QImage& analysis) {
+        return linesOfColour(analysis.copy(spectrogram), thumbUp, 0.7, 12);
+    };
+    ASSERT_TRUE(thumbLines(picture).empty()) << keep(picture, "views-marker-before").toStdString();
+
+    // The toolbars lie between the window's top and the analysis surface;
+    // the thumb-up button is the rightmost green icon there (the play
+    // button is green too, far to the left).
+    const QRect window = run.windowRect();
+    const QRect bars(window.left(), window.top(), window.width(), surface.top() - window.top());
+    ASSERT_GT(bars.height(), 20);
+    const QImage toolbar = Desktop::grab(bars);
+    int flagX = -1, flagY = -1;
+    for (int x = 0; x < toolbar.width(); ++x)
+        for (int y = 0; y < toolbar.height(); ++y)
+        {
+            const QRgb p = toolbar.pixel(x, y);
+            if (qGreen(p) > 110 && qGreen(p) > qRed(p) + 50 && qGreen(p) > qBlue(p) + 50)
+            {
+                flagX = x;
+                flagY = y;
+            }
+        }
+    ASSERT_GE(flagX, 0) << "no green icon on the toolbar; see " << keep(toolbar, "views-marker-toolbar").toStdString();
+
+    // The cursor at 60 % of the spectrogram's width, then the button.
+    const int column = spectrogram.left() + spectrogram.width() * 6 / 10;
+    Desktop::click(surface.topLeft() + QPoint(column, spectrogram.top() + spectrogram.height() / 2));
+    Desktop::click(bars.topLeft() + QPoint(flagX - 2, flagY));
+    // The cursor goes elsewhere, so that its own line does not cover the marker's.
+    Desktop::click(surface.topLeft() +
+                   QPoint(spectrogram.left() + spectrogram.width() / 5, spectrogram.top() + spectrogram.height() / 2));
+    std::vector<int> lines;
+    const bool drawn = waitFor(
+        [&] {
+            picture = run.grabAnalysis();
+            lines = thumbLines(picture);
+            return !lines.empty();
+        },
+        5000);
+    ASSERT_TRUE(drawn) << "no thumb-up marker line; see " << keep(picture, "views-marker-none").toStdString();
+    ASSERT_LE(lines.size(), 2u) << keep(picture, "views-marker-wide").toStdString();
+    EXPECT_NEAR(spectrogram.left() + lines.front(), column, 1)
+        << "the marker's line is not at the cursor's column; see " << keep(picture, "views-marker-place").toStdString();
+
+    // Closing asks whether to save the marked file.
+    run.focusMainWindow();
+    Desktop::key("ctrl+F4");
+    const bool asked = waitFor(
+        [&] {
+            for (const SonvelaRun::TopWindow& w : run.otherWindows())
+                if (w.title.contains("Save"))
+                    return true;
+            return false;
+        },
+        5000);
+    EXPECT_TRUE(asked) << "closing the marked file asked nothing; see " << keep(Desktop::grab(), "views-marker-close").toStdString();
+    Desktop::key("Escape");
+}

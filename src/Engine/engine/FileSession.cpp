@@ -137,11 +137,21 @@ const FileMarkerData& FileSession::getMarkers() const
     return file->markerData;
 }
 
-void FileSession::markersChanged()
+namespace
 {
-    if (file->engine)
-        file->engine->notifyFileMarkersChanged(&file->markerData);
+// After the markers of a file changed: the file is unsaved, the analysis
+// windows of its views show that (title, Save), and the engine's marker
+// listeners hear of it.
+void markersEdited(FileSessionImplementation& file)
+{
+    file.saved = false;
+    for (FileSession* view : file.views)
+        if (MainView* window = view->getViewData().mainView)
+            window->fileEdited();
+    if (file.engine)
+        file.engine->notifyFileMarkersChanged(&file.markerData);
 }
+} // namespace
 
 void FileSession::commitMarkerEdit(const FileMarkerData& before, const std::string& description)
 {
@@ -149,14 +159,11 @@ void FileSession::commitMarkerEdit(const FileMarkerData& before, const std::stri
     // The history belongs to the file, so the command never outlives it.
     auto restore = [shared](const FileMarkerData& state) {
         shared->markerData = state;
-        shared->saved = false;
-        if (shared->engine)
-            shared->engine->notifyFileMarkersChanged(&shared->markerData);
+        markersEdited(*shared);
     };
     file->commandHistory.execute(
         std::make_unique<FileManagerCommands::MarkerEditCommand>(restore, before, file->markerData, description), true);
-    file->saved = false;
-    markersChanged();
+    markersEdited(*file);
 }
 
 int64_t FileSession::addMarker(const FrameRange& range, const std::string& text, int32_t colorRequest)

@@ -341,8 +341,6 @@ public:
     void exportSlidersAsMidi(const std::string& path);
 
 private:
-    // Tells the engine's marker listeners that the file's markers changed.
-    void markersChanged();
     // Records the change from `before` to the markers now in effect as one
     // undo step, marks the file changed and tells the listeners.
     void commitMarkerEdit(const FileMarkerData& before, const std::string& description);

@@ -231,6 +231,17 @@ private:
     int displayMode() const;
     // The command helpers.
     bool hasSelection() const;
+    // Adds a marker over the selection, or at the cursor without one, with
+    // the colour request (FileSession::addMarker); with askText the user
+    // names it first (Cancel adds nothing). A marker already over those
+    // frames takes the text instead; a thumb (FileMarker::thumbUpWord or
+    // thumbDownWord) rates the marker at the cursor (markerAtCursor) and adds
+    // one only where there is none. Answers
+    // the marker's id, 0 when nothing was added or changed.
+    int64_t addMarkerHere(int32_t colorRequest, bool askText);
+    // The marker the marker commands act on (FileSession::markerAtCursor
+    // with the slider hit tolerance in the spectrogram's frames).
+    int64_t markerAtCursor() const;
     // Runs `edit` with the listener of a progress window titled `title`
     // (shown once the edit takes more than a second, with Cancel).
     void runUnderEditProgress(const QString& title, const std::function<void(WaveViewLoadListener*)>& edit);

@@ -19,6 +19,8 @@
 #include "analysis/FrequencyConverter.h"
 #include "analysis/LinLogConverter.h"
 #include "audio/FileManager.h"
+#include "audio/FileMarker.h"
+#include "audio/FileMarkerData.h"
 #include "commands/CommandIds.h"
 #include "display/CDPI.h"
 #include "edit/CommandHistory.h"
@@ -26,6 +28,7 @@
 #include "engine/CustomUIListenerRegistry.h"
 #include "engine/FileSession.h"
 #include "engine/FileSessionOperations.h"
+#include "analysis/FreqViewModelInput.h"
 #include "engine/MainApp.h"
 #include "engine/TimeRulerModel.h"
 #include "foundation/Log.h"
@@ -50,6 +53,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSpacerItem>
@@ -590,23 +595,99 @@ void VuvidizeZidavEzez::OnUpdateFilterShowresponsecurve(QAction* action)
     action->setEnabled(false);
 }
 
-// --- markers (not part of this window yet) ---
+// --- markers ---
 
-void VuvidizeZidavEzez::OnMarkerAdd() {}
-void VuvidizeZidavEzez::OnMarkerThumbUp() {}
-void VuvidizeZidavEzez::OnMarkerThumbDown() {}
+int64_t VuvidizeZidavEzez::addMarkerHere(int32_t colorRequest, bool askText)
+{
+    const FrameRange selection = session->getSelection();
+    const FrameRange place = selection.start < selection.end
+                                 ? selection
+                                 : FrameRange(session->getCursorFrame(), session->getCursorFrame());
+    // A marker already over these frames is the one the command means.
+    int64_t existing = 0;
+    for (const FileMarker& marker : session->getMarkers().getMarkers())
+        if (marker.kind() != FileMarker::DescriptionMarker && marker.range == place)
+            existing = marker.id;
+    // A thumb rates the marker at the cursor; only without one it adds.
+    const bool thumb = colorRequest == FileMarker::thumbUpWord || colorRequest == FileMarker::thumbDownWord;
+    if (!existing && thumb)
+        existing = markerAtCursor();
+    std::string text;
+    if (askText)
+    {
+        const FileMarker* current = existing ? session->getMarkers().findMarker(existing) : nullptr;
+        bool accepted = false;
+        const QString entered = QInputDialog::getText(
+            parentWidget, QCoreApplication::translate("VuvidizeZidavEzez", "Edit Marker"),
+            QCoreApplication::translate("VuvidizeZidavEzez", "Marker text:"), QLineEdit::Normal,
+            current ? QString::fromStdString(current->getText()) : QString(), &accepted);
+        if (!accepted)
+            return 0;
+        text = entered.toStdString();
+    }
+    if (existing)
+    {
+        if (askText)
+            session->setMarkerText(existing, text);
+        else if (thumb)
+            session->setMarkerColor(existing, colorRequest);
+    }
+    else
+    {
+        existing = session->addMarker(place, text, colorRequest);
+    }
+    refreshActions();
+    return existing;
+}
+
+int64_t VuvidizeZidavEzez::markerAtCursor() const
+{
+    const FreqViewModelInput* input = session->getFreqViewModelInput();
+    const int framesPerColumn = input ? std::max(1, input->servedFramesPerColumn) : 1;
+    const SliderData* sliders = session->getSliderData();
+    const int pixels = std::max(3, sliders ? sliders->hitTolerancePx : 3);
+    return session->markerAtCursor(pixels * framesPerColumn);
+}
+
+void VuvidizeZidavEzez::OnMarkerAdd()
+{
+    addMarkerHere(FileMarkerData::automaticColorRequest, false);
+}
+
+void VuvidizeZidavEzez::OnMarkerAddandedit()
+{
+    addMarkerHere(FileMarkerData::automaticColorRequest, true);
+}
+
+void VuvidizeZidavEzez::OnMarkerThumbUp()
+{
+    addMarkerHere(FileMarker::thumbUpWord, false);
+}
+
+void VuvidizeZidavEzez::OnMarkerThumbDown()
+{
+    addMarkerHere(FileMarker::thumbDownWord, false);
+}
+
 void VuvidizeZidavEzez::OnMarkersMerge() {}
 void VuvidizeZidavEzez::OnUpdateMarkersMerge(QAction* action)
 {
     action->setEnabled(false);
 }
-void VuvidizeZidavEzez::OnMarkerDelete() {}
+
+void VuvidizeZidavEzez::OnMarkerDelete()
+{
+    if (const int64_t id = markerAtCursor())
+        session->deleteMarker(id);
+    refreshActions();
+}
+
 void VuvidizeZidavEzez::OnUpdateMarkerDelete(QAction* action)
 {
-    action->setEnabled(false);
+    action->setEnabled(markerAtCursor() != 0);
 }
+
 void VuvidizeZidavEzez::OnMarkersExportmarkers() {}
-void VuvidizeZidavEzez::OnMarkerAddandedit() {}
 void VuvidizeZidavEzez::OnFileSavedatapoint() {}
 void VuvidizeZidavEzez::OnMarkerInsertrangemarker() {}
 void VuvidizeZidavEzez::OnMarkerEditfiledescription() {}

@@ -28,6 +28,9 @@
 #include "settings/ColorTable.h"
 #include "settings/FontTable.h"
 #include "settings/VarnikGraphOptions.h"
+#include "settings/WindowLayout.h"
+#include "settings/SearchHistoryData.h"
+#include "audio/FileMarkerData.h"
 #include "display/FrameNumberFormatter.h"
 #include "settings/StatusbarInfo.h"
 #include "settings/StatusbarHost.h"
@@ -805,6 +808,18 @@ void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float p
                 tick(x, cursorFrequencyPixel, cursorFrequencyPixel + 10);
     }
 
+    if (!spectrumPass)
+        for (const FileMarkerLine& marker : fileMarkerLinesOfView())
+        {
+            pen.setColour(opaque(marker.colour));
+            if (marker.width <= 1.0f)
+                line(pen.getColour(), marker.pixel, false);
+            else if (frequencyVertical)
+                pen.addVerticalSegment(float(marker.pixel) + 0.5f, 1.0f, -1.0f, marker.width);
+            else
+                pen.addHorizontalSegment(float(marker.pixel) + 0.5f, -1.0f, 1.0f, marker.width);
+        }
+
     if (!spectrumPass && input && session && option(&Options::VarnikGraphOptions::showPlaybackCursor, true) &&
         displayMode().hasSpectrogram())
     {
@@ -952,10 +967,35 @@ std::vector<QPoint> FrequencyView::rulerLabelPositions() const
     return positions;
 }
 
+std::vector<FileMarkerLine> FrequencyView::fileMarkerLinesOfView() const
+{
+    FileSession* session = getSession();
+    const Options::VarnikGraphOptions* options = session ? session->getOptions() : nullptr;
+    const FreqViewModelInput* input = session ? session->getFreqViewModelInput() : nullptr;
+    if (!isSpectrogramView() || !input || !options || !displayMode().hasSpectrogram() ||
+        !options->getWindowLayout().windowVisibility.isSet(Options::WindowVisibility::SpectrogramMarkers))
+        return {};
+    const FileMarkerData& markers = session->getMarkers();
+    if (markers.getMarkers().empty())
+        return {};
+    // The columns as the painter shows them, as for the playback line.
+    const double framesPerColumn = std::max(1, input->servedFramesPerColumn);
+    const double firstColumn = input->servedColumns.start;
+    const auto pixelOfFrame = [framesPerColumn, firstColumn](int frame) {
+        return int(std::lrint(std::floor(double(frame) / framesPerColumn - firstColumn) + 1e-11));
+    };
+    return fileMarkerLines(markers, &options->getSearchHistory(), pixelOfFrame, frequencyVertical ? width : height);
+}
+
 void FrequencyView::paintOver(QPainter* painter)
 {
+    if (!painter)
+        return;
+    const std::vector<FileMarkerLine> markerLines = fileMarkerLinesOfView();
+    if (!markerLines.empty())
+        paintFileMarkerFlags(*painter, markerLines, !frequencyVertical);
     const std::vector<QPoint> positions = rulerLabelPositions();
-    if (!painter || positions.empty())
+    if (positions.empty())
         return;
     painter->save();
     // Written as the scales write: their tick colour and their font, light

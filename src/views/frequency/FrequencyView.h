@@ -25,6 +25,7 @@
 #include "engine/UICursorListener.h"
 #include "engine/CustomUIListener.h"
 #include "engine/PlaybackCursorListener.h"
+#include "drawing/FileMarkerLines.h"
 #include "engine/FileMarkerListener.h"
 #include "frequency/FrequencyViewBase.h"
 #include "frequency/GLPainterParent.h"
@@ -114,6 +115,10 @@ public:
     void paintOver(QPainter* painter) override;
     // Where paintOver puts each label (top-left), in ruler order.
     std::vector<QPoint> rulerLabelPositions() const;
+    // The file's markers across the time axis of a spectrogram whose window
+    // shows markers on the spectrogram (lines in the overlay pass, flags and
+    // names in paintOver); empty in spectrum views.
+    std::vector<FileMarkerLine> fileMarkerLinesOfView() const;
     // 1 (spectrum) for spectrum views; in the primary time view 2 (frequency
     // view), or 5 (note slider, kept as the context slider line) over a
     // slider's label, line, grip or limit handle.

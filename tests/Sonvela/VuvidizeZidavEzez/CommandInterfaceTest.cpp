@@ -14,6 +14,8 @@
 #include "analysis/LinLogConverter.h"
 #include "foundation/NMException.h"
 #include "audio/FileManager.h"
+#include "audio/FileMarker.h"
+#include "audio/FileMarkerData.h"
 #include "commands/CommandIds.h"
 #include "edit/CommandHistory.h"
 #include "engine/MainApp.h"
@@ -29,6 +31,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QDialog>
+#include <QInputDialog>
+#include <QTimer>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QDir>
@@ -251,7 +255,8 @@ TEST_F(CommandTest, FilterEntriesNeedAFilterAndCommandsWithoutEffectAreDisabled)
     EXPECT_NE(filters.active, active);
 
     // Applying filters, the filter shapes, the response curve and the
-    // marker merge and delete do nothing yet: never offered.
+    // marker merge do nothing yet: never offered; nor is deleting a marker
+    // in a file without markers.
     for (auto update : {&VGViewBase::OnUpdateFilterApplyfilters, &VGViewBase::OnUpdateFilterShapeRectangles,
                         &VGViewBase::OnUpdateFilterShapeFormants, &VGViewBase::OnUpdateFilterShowresponsecurve,
                         &VGViewBase::OnUpdateMarkersMerge, &VGViewBase::OnUpdateMarkerDelete})
@@ -694,3 +699,88 @@ TEST_F(CommandTest, LongEditsShowTheirProgressAndACancelChangesNothing)
 }
 
 } // namespace
+
+// The marker tools act at the cursor or over the selection: Add sets a point
+// marker at the cursor, a range over the selection; a thumb rates the marker
+// at the cursor and adds one only where there is none; Add and edit names
+// the marker (Cancel adds nothing); Delete removes the marker at the cursor
+// and is offered only while there is one. Each edit is an undo step and
+// leaves the file changed.
+TEST_F(CommandTest, MarkerToolsActAtTheCursor)
+{
+    const auto kinds = [&] {
+        std::vector<std::pair<int, int>> out; // start, kind
+        for (const FileMarker& m : session->getMarkers().getMarkers())
+            if (m.kind() != FileMarker::DescriptionMarker)
+                out.emplace_back(m.range.start, m.kind());
+        return out;
+    };
+    using Kinds = std::vector<std::pair<int, int>>;
+    const int point = FileMarker::PointMarker;
+    QTemporaryDir root;
+    const QString path = root.filePath("short.wav");
+    SF_INFO info{};
+    info.samplerate = 8000;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.toUtf8().constData(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    const std::vector<short> silence(40000, 0);
+    sf_writef_short(file, silence.data(), sf_count_t(silence.size()));
+    sf_close(file);
+    ASSERT_TRUE(session->openFile(path.toStdString(), nullptr));
+    session->markSaved();
+    select(0, 0);
+    session->setCursorFrame(1000);
+    view->OnUpdateMarkerDelete(&action);
+    EXPECT_FALSE(action.isEnabled()) << "no marker yet";
+
+    view->OnMarkerAdd();
+    EXPECT_EQ(kinds(), (Kinds{{1000, point}}));
+    EXPECT_TRUE(window->isModified());
+    view->OnUpdateMarkerDelete(&action);
+    EXPECT_TRUE(action.isEnabled());
+
+    view->OnMarkerThumbUp();
+    EXPECT_EQ(kinds(), (Kinds{{1000, FileMarker::ThumbUpMarker}})) << "the marker at the cursor is rated";
+    session->setCursorFrame(30000);
+    view->OnMarkerThumbDown();
+    EXPECT_EQ(kinds(), (Kinds{{1000, FileMarker::ThumbUpMarker}, {30000, FileMarker::ThumbDownMarker}}))
+        << "without a marker at the cursor a thumb adds one";
+
+    select(5000, 8000);
+    view->OnMarkerAdd();
+    ASSERT_EQ(kinds().size(), 3u);
+    EXPECT_EQ(kinds()[1], std::make_pair(5000, int(FileMarker::RangeMarker)));
+
+    // Add and edit: the text the user types; Cancel adds nothing.
+    const auto answerDialog = [](bool accept, const QString& text) {
+        QTimer::singleShot(0, [accept, text] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QInputDialog*>(w))
+                {
+                    dialog->setTextValue(text);
+                    accept ? dialog->accept() : dialog->reject();
+                }
+        });
+    };
+    select(0, 0);
+    session->setCursorFrame(20000);
+    answerDialog(false, "ignored");
+    view->OnMarkerAddandedit();
+    EXPECT_EQ(kinds().size(), 3u) << "cancelled";
+    answerDialog(true, "Chorus");
+    view->OnMarkerAddandedit();
+    ASSERT_EQ(kinds().size(), 4u);
+    const FileMarker* named = session->getMarkers().findMarker(session->markerAtCursor(0));
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->getText(), "Chorus");
+
+    const int32_t steps = session->getCommandHistory()->getPosition();
+    view->OnMarkerDelete();
+    EXPECT_EQ(kinds().size(), 3u);
+    EXPECT_EQ(session->markerAtCursor(0), 0) << "the marker at the cursor is gone";
+    EXPECT_EQ(session->getCommandHistory()->getPosition(), steps + 1);
+    view->OnEditUndo();
+    EXPECT_EQ(kinds().size(), 4u) << "the delete undone";
+}

@@ -26,7 +26,10 @@
 #include "engine/TimeRulerModel.h"
 #include "engine/UICursorListener.h"
 #include "engine/CustomUIListenerRegistry.h"
+#include "audio/FileMarker.h"
 #include "audio/FileMarkerData.h"
+#include "settings/SearchHistoryData.h"
+#include "settings/WindowLayout.h"
 #include "engine/AppEngine.h"
 #include "engine/ViewAnalysis.h"
 #include "engine/MainApp.h"
@@ -1404,3 +1407,55 @@ TEST_F(FrequencyViewInputTest, ReportedCursorMovesTheSpectrumLevelLine)
     EXPECT_EQ(spectrogram->getCursorFrequencyPixel(), rowOf(toneHz));
 }
 } // namespace
+
+// The file's markers stand over the spectrogram as lines at their frames' columns:
+// a point marker in the point-marker line colour, a thumb up in green, both
+// ends of a range. Hidden kinds and a window that does not show markers on
+// the spectrogram draw none.
+TEST_F(ToneRenderingTest, MarkersAreDrawnAtTheirColumns)
+{
+    ASSERT_NE(showSpectrogram(), nullptr);
+    const FreqViewModelInput& input = *session->getFreqViewModelInput();
+    const int framesPerColumn = std::max(1, input.servedFramesPerColumn);
+    const auto frameAt = [&](int column) { return (input.servedColumns.start + column) * framesPerColumn; };
+    const int64_t point =
+        session->addMarker(FrameRange(frameAt(20), frameAt(20)), "point", FileMarkerData::automaticColorRequest);
+    session->addMarker(FrameRange(frameAt(40), frameAt(40)), "", FileMarker::thumbUpWord);
+    const int64_t range =
+        session->addMarker(FrameRange(frameAt(70), frameAt(100)), "range", FileMarkerData::automaticColorRequest);
+    // Each in its own colour (the automatic colours of the colour table).
+    const Rgb pointColour = rgbOf(session->getMarkers().findMarker(point)->displayColor());
+    const Rgb thumbColour = rgbOf(FileMarker::thumbUpColor);
+    const Rgb rangeColour = rgbOf(session->getMarkers().findMarker(range)->displayColor());
+    ASSERT_FALSE(pointColour == rangeColour);
+    // Most of a column in the colour: the line crosses the whole picture.
+    const auto lineAt = [&](int x, const Rgb& colour) { return countInColumn(x, 0, height - 1, colour) > height * 3 / 4; };
+
+    Options::VarnikGraphOptions& options = h->engine.getOptions();
+    SearchHistoryData& filter = options.getSearchHistory();
+    Options::WindowVisibility& visibility = options.getWindowLayout().windowVisibility;
+    const struct
+    {
+        const char* name;
+        bool shown;
+        bool rangesShown;
+    } cases[] = {{"all shown", true, true}, {"range markers hidden", true, false}, {"markers off the spectrogram", false, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        visibility.set(Options::WindowVisibility::SpectrogramMarkers, c.shown);
+        filter.setTypeEnabled(SearchHistoryData::kRangeMarkers, c.rangesShown);
+        drawFrame(*spectrogram);
+        EXPECT_EQ(lineAt(20, pointColour), c.shown);
+        EXPECT_EQ(lineAt(40, thumbColour), c.shown);
+        EXPECT_EQ(lineAt(70, rangeColour), c.shown && c.rangesShown) << "range start";
+        EXPECT_EQ(lineAt(100, rangeColour), c.shown && c.rangesShown) << "range end";
+        for (int x : {19, 21, 39, 41, 85})
+            EXPECT_EQ(countInColumn(x, 0, height - 1, pointColour) + countInColumn(x, 0, height - 1, thumbColour) +
+                          countInColumn(x, 0, height - 1, rangeColour),
+                      0)
+                << "column " << x;
+    }
+    visibility.set(Options::WindowVisibility::SpectrogramMarkers, true);
+    filter.setTypeEnabled(SearchHistoryData::kRangeMarkers, true);
+}
