@@ -1425,6 +1425,10 @@ ergibt aber auch eine größere Datei.</translation>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>

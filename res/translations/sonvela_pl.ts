@@ -1425,6 +1425,10 @@ ale także większy plik.</translation>
         <source>Open</source>
         <translation>Otwieranie pliku</translation>
     </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>To jest folder, a nie plik.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>

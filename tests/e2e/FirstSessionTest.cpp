@@ -401,4 +401,51 @@ TEST_F(FirstSessionTest, TheSpectrumsTextsCanBeRead)
             << "rows " << band.first << " to " << band.second << " hold more than one line; see "
             << keep(picture, "spectrum-texts").toStdString();
 }
+
+// A document named on the command line that is not there (a mistyped name,
+// relative to the folder the program was started from) or that is a folder
+// is said in one box naming it, and the start goes on to an empty take; a
+// raw word of the argument list is no document and gets no box.
+TEST_F(FirstSessionTest, AMissingFileOnTheCommandLineIsSaid)
+{
+    QDir(run.home()).mkpath("takes");
+    struct Case
+    {
+        const char* argument;
+        const char* named;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"mistyped.wav", "/mistyped.wav", "File does not exist."},
+                          Case{"takes", "/takes", "It is a folder, not a file."}}) {
+        SCOPED_TRACE(c.argument);
+        QString why;
+        run.start({QString::fromLatin1(c.argument)}, &why, 200);
+        ASSERT_TRUE(run.isRunning()) << why.toStdString();
+        QString box;
+        const bool shown = waitFor(
+            [&] {
+                box = Desktop::run("xdotool", {"search", "--onlyvisible", "--name", "^Open Error$"})
+                          .split('\n', Qt::SkipEmptyParts)
+                          .value(0)
+                          .trimmed();
+                return !box.isEmpty() || !run.isRunning();
+            },
+            20000);
+        ASSERT_TRUE(shown && !box.isEmpty()) << "no box; see " << keep(Desktop::grab(), "command-line-missing").toStdString();
+        const QString said = QStringLiteral("Could not open the file: ") + run.home() + c.named + "\n\n" + c.reason;
+        EXPECT_TRUE(run.log().contains(said)) << run.log().toStdString();
+        SonvelaRun::focusWindow(box);
+        Desktop::key("Return");
+        EXPECT_TRUE(run.waitForLog("post-start-up sequence finished", 30000))
+            << "the start did not go on; see " << keep(Desktop::grab(), "command-line-missing").toStdString();
+        EXPECT_TRUE(waitFor([&] { return !run.windowId().isEmpty(); }, 10000)) << "no document after the box";
+        EXPECT_TRUE(run.terminate());
+    }
+
+    ASSERT_TRUE(start({"/legacyProfile"}));
+    ASSERT_TRUE(run.waitForLog("post-start-up sequence finished", 30000));
+    EXPECT_FALSE(run.log().contains("Command line:")) << run.log().toStdString();
+    for (const auto& window : run.otherWindows())
+        EXPECT_NE(window.title, QStringLiteral("Open Error"));
+}
 } // namespace

@@ -229,6 +229,9 @@ public:
     // profile list and applied (openProfileFile).
     bool openFilePath(const QString& path);
     bool openProfileFile(const QString& path);
+    // Tells the user that a document named on the command line is missing
+    // or is no file (the start goes on without it).
+    void warnCommandLineFileMissing(const QString& path);
     // The view of a new document, or null when the save question of the
     // document it replaces was cancelled.
     VuvidizeZidavEzez* newFile(bool recording, const QString& name, FileSession* source);

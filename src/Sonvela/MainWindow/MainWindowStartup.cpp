@@ -5,6 +5,7 @@
 #include "ApplicationProfileServices.h"
 #include "CVarnikGraphApp.h"
 #include "RecordingRecovery.h"
+#include "UserPrompter.h"
 #include "about/WelcomeDialogQNV.h"
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
 
@@ -14,6 +15,7 @@
 #include "engine/FileSession.h"
 #include "engine/MdiPaneManager.h"
 #include "foundation/Log.h"
+#include "foundation/StringTable.h"
 #include "host/MdiChildWidget.h"
 #include "host/MultiOpenGLMdiParentWindow.h"
 #include "input/CursorManager.h"
@@ -32,7 +34,31 @@ namespace
 AppEngine* engine() { return AppEngine::instance(); }
 
 bool engineReady() { return engine() && engine()->hasImplementation(); }
+
+// The words of the argument list that select behaviour rather than name a
+// document; the parser hands them on with the files.
+bool isRawStartWord(const QString& word)
+{
+    static const char* const words[] = {"/install", "/verify", "/safemode", "/legacyProfile", "/autostart", "/record"};
+    for (const char* raw : words)
+        if (word == QLatin1String(raw))
+            return true;
+    return false;
+}
 } // namespace
+
+void MainWindow::warnCommandLineFileMissing(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString reason = info.exists() ? tr("It is a folder, not a file.")
+                           : StringTable::getInstance() ? StringTable::getInstance()->getString(StringTable::StringID(55))
+                                                        : QString();
+    QString text = tr("Could not open the file: %1").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    Logger::logError(QStringLiteral("Command line: %1").arg(text));
+    prompter().warn(this, tr("Open Error"), text);
+}
 
 void MainWindow::postStartup()
 {
@@ -64,12 +90,18 @@ void MainWindow::postStartup()
     if (files.isEmpty()) {
         reopenSessionFiles();
     } else {
-        for (QString path : files) {
+        for (const QString& word : files) {
+            QString path = word;
             if (QFileInfo(path).isRelative() && application)
                 path = application->getStartFolder() + "/" + path;
-            // Raw words such as "/record" land here too; no such file exists.
-            if (!QFileInfo(path).isFile())
+            if (!QFileInfo(path).isFile()) {
+                // Raw words such as "/record" land here too and are skipped
+                // quietly; a file the user named that is not there is said,
+                // or a mistyped name would start an empty take unexplained.
+                if (!isRawStartWord(word))
+                    warnCommandLineFileMissing(path);
                 continue;
+            }
             if (!openFilePath(path))
                 break;
         }
