@@ -44,13 +44,33 @@ constexpr int minimumHarmonicsAboveNoise = 3;
 // missed the clarity gate in most frames. A block clear enough at the
 // gate once that share is taken out counts as clear, within limits: the
 // share is estimated from the spectrum's median bin (the mean power of
-// noise is 1/ln 2 times its median), taken as at most a third (the clarity
-// is raised by at most half), and such a pitch needs a fuller series of
-// harmonics above the noise, which noise alone and the noise of a
-// fricative do not give.
+// noise is 1/ln 2 times its median) and taken as at most 0.6 (the clarity
+// is raised by at most 2.5 times). Noise alone has an NSDF of a few tenths
+// at most, which so raised could reach the gate; so a clarity raised must
+// clear the gate by a fifth, and two of the pitch's harmonics above the
+// noise must rise well above it (10 dB over the median bin, where noise
+// reaches in about one bin in three hundred), which noise alone and the
+// noise of a fricative do not give. (Seven harmonics above the noise, asked
+// before, shut out every voice above about 650 Hz, which has few harmonics
+// below the fall of its spectrum, and every voice with a wide vibrato,
+// whose upper harmonics smear over several bins of the spectrum's block.)
 constexpr double medianToMeanPower = 1.4426950408889634;
-constexpr double largestNoiseShare = 1.0 / 3.0;
-constexpr int minimumHarmonicsAboveNoiseInNoise = 7;
+constexpr double largestNoiseShare = 0.6;
+constexpr double raisedClarityMargin = 1.2;
+constexpr int strongHarmonicsInNoise = 2;
+constexpr float strongHarmonicPowerRatio = 2.5118864f; // 4 dB above the noise limit (median + 6 dB)
+// In strong noise (more than this share of the block's energy) the octave
+// candidates' scores are as much noise as voice: when the runner-up scores
+// within a tenth of the best, the octave is a guess, and the block gives no
+// pitch rather than a wrong one.
+constexpr double ambiguousNoiseShare = 0.3;
+constexpr double ambiguousRunnerUp = 0.9;
+// A candidate within a quarter tone of the previous block's pitch scores a
+// tenth more. (A vibrato moves the pitch by up to 30 cents from one block to
+// the next, 10 ms on, so a narrower window gave a voice in vibrato no
+// continuity in most blocks.)
+constexpr double continuityCents = 50.0;
+constexpr float continuityBonus = 1.1f;
 
 // The per-block loops, cloned for AVX2 (picked at load time) and the
 // baseline; the file is built with the vectoriser's cheap cost model.
@@ -325,6 +345,9 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
         pitchOut = &unused;
     lastOutput = pitchOut;
     *pitchOut = 0.0;
+    outcome = Outcome::NoKeyMaximum;
+    gateClarity = 0.0;
+    runnerUp = 0.0;
     if (points < 2)
         return false;
 
@@ -354,8 +377,14 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
     std::fill(values + positive, values + n, 0.0);
 
     const int c = choose(previousPitch);
-    if (c <= 0)
+    if (c <= 0) {
+        outcome = keyMaxima.empty() ? Outcome::NoKeyMaximum : Outcome::NoChoice;
         return false;
+    }
+    if (runnerUp > ambiguousRunnerUp && noiseShare() > ambiguousNoiseShare) {
+        outcome = Outcome::AmbiguousInNoise;
+        return false;
+    }
     double lag = c + 1;
     double v = nsdf[static_cast<std::size_t>(c)];
     if (c < n - 1) {
@@ -368,13 +397,24 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
         }
     }
     double clarity = std::clamp(v, -1.0, 1.0);
-    int needed = minimumHarmonicsAboveNoise;
+    double clarityNeeded = minimumClarity;
+    int strongNeeded = 0;
     if (clarity < minimumClarity && clarity > 0.0) {
         clarity *= noiseCompensation();
-        needed = minimumHarmonicsAboveNoiseInNoise;
+        clarityNeeded = minimumClarity * raisedClarityMargin;
+        strongNeeded = strongHarmonicsInNoise;
     }
-    if (level >= minimumIntensity && clarity >= minimumClarity && sampleRate / lag >= minimumFrequency
-        && harmonicSeriesAt(sampleRate / lag, needed)) {
+    gateClarity = clarity;
+    if (!(level >= minimumIntensity))
+        outcome = Outcome::TooQuiet;
+    else if (!(clarity >= clarityNeeded))
+        outcome = Outcome::TooUnclear;
+    else if (!(sampleRate / lag >= minimumFrequency))
+        outcome = Outcome::BelowMinimumFrequency;
+    else if (!harmonicSeriesAt(sampleRate / lag, minimumHarmonicsAboveNoise, strongNeeded))
+        outcome = Outcome::NoHarmonicSeries;
+    else {
+        outcome = Outcome::Pitch;
         *pitchOut = sampleRate / lag;
         return true;
     }
@@ -429,17 +469,10 @@ double Tartini3::noiseCompensation()
         return 1.0;
     if (keyMaxima.size() < 2)
         noiseLimit = spectrum->levelLimit(estimateNoiseFloor());
-    if (!(noiseMedianPower > 0.0))
-        return 1.0;
-    const double total = powerSum(spectrum->power, spectrum->binCount);
-    if (!(total > 0.0))
-        return 1.0;
-    const double share
-        = std::clamp(medianToMeanPower * noiseMedianPower * spectrum->binCount / total, 0.0, largestNoiseShare);
-    return 1.0 / (1.0 - share);
+    return 1.0 / (1.0 - std::min(noiseShare(), largestNoiseShare));
 }
 
-bool Tartini3::harmonicSeriesAt(double fundamental, int needed)
+bool Tartini3::harmonicSeriesAt(double fundamental, int needed, int strongNeeded)
 {
     if (spectrum == nullptr || !preferHarmonicFundamental || spectrum->power == nullptr)
         return true;
@@ -448,7 +481,9 @@ bool Tartini3::harmonicSeriesAt(double fundamental, int needed)
     if (keyMaxima.size() < 2)
         noiseLimit = spectrum->levelLimit(estimateNoiseFloor());
     int found = 0;
-    for (int h = 1; h <= harmonicsPerScore && found < needed; ++h) {
+    int strong = 0;
+    const float strongPower = noiseLimit.power * strongHarmonicPowerRatio;
+    for (int h = 1; h <= harmonicsPerScore && (found < needed || strong < strongNeeded); ++h) {
         const long bin = std::lrint(h * fundamental * spectrum->binsPerHz);
         if (bin < 0 || bin >= spectrum->binCount)
             break;
@@ -461,8 +496,10 @@ bool Tartini3::harmonicSeriesAt(double fundamental, int needed)
             p = std::max(p, spectrum->power[bin + 1]);
         if (p > noiseLimit.power)
             ++found;
+        if (p > strongPower)
+            ++strong;
     }
-    return found >= needed;
+    return found >= needed && strong >= strongNeeded;
 }
 
 double Tartini3::refinedLag(int c) const
@@ -552,20 +589,34 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
     // Totals lie below the harmonic scores now (clarity < 1), so the search
     // starts from nothing rather than from the smallest score.
     float bestScore = 0.0f;
+    float secondScore = 0.0f;
     int result = 0;
     for (const Candidate& candidate : candidates) {
         float total = candidate.totalScore;
         const double cents = previousPitch > 0.0f && candidate.frequency > 0.0f
                                  ? centsPerNeper * std::log(previousPitch / candidate.frequency)
                                  : 120000.0;
-        if (std::fabs(cents) < 15.0)
-            total *= 1.05f;
+        if (std::fabs(cents) < continuityCents)
+            total *= continuityBonus;
         if (total >= bestScore) {
             result = candidate.position;
+            secondScore = bestScore;
             bestScore = total;
-        }
+        } else
+            secondScore = std::max(secondScore, total);
     }
+    runnerUp = bestScore > 0.0f ? secondScore / bestScore : 0.0;
     return halfLagIfAsClear(result);
+}
+
+double Tartini3::noiseShare() const
+{
+    if (!(noiseMedianPower > 0.0) || spectrum == nullptr || spectrum->power == nullptr)
+        return 0.0;
+    const double total = powerSum(spectrum->power, spectrum->binCount);
+    if (!(total > 0.0))
+        return 0.0;
+    return std::clamp(medianToMeanPower * noiseMedianPower * spectrum->binCount / total, 0.0, 1.0);
 }
 
 int Tartini3::halfLagIfAsClear(int c) const

@@ -17,15 +17,18 @@
 // clarity reaches half the best one, and each one's total is its harmonic
 // score times its clarity squared (the NSDF falls at half the true period
 // but not at its multiples, which keeps the choice off the octave above),
-// 5 % more within 15 cents of the previous estimate; a key maximum at half
+// 10 % more within 50 cents of the previous estimate; a key maximum at half
 // the chosen lag that is at least as clear takes its place (the chosen lag
-// was a pair of cycles). The chosen pitch must
-// still pass the level and clarity gates and, with a spectrum, have three of its first 12 harmonics above
-// that noise level (a narrow band of noise, a fricative, has a clear
-// autocorrelation but no harmonic series). Broadband noise's share of the
-// block's energy, estimated from the spectrum, is taken out of the clarity
-// at the gate (raising it by at most half); a pitch that passes only so
-// needs seven harmonics above the noise.
+// was a pair of cycles). In strong broadband noise (more than 30 % of the
+// block's energy) a choice whose runner-up scores within a tenth of it is a
+// guess, and the block gives no pitch. The chosen pitch must still pass the
+// level and clarity gates and, with a spectrum, have three of its first 12
+// harmonics above that noise level (a narrow band of noise, a fricative, has
+// a clear autocorrelation but no harmonic series). Broadband noise's share
+// of the block's energy, estimated from the spectrum, is taken out of the
+// clarity at the gate (raising it by at most 2.5 times); a clarity so raised
+// must clear the gate by a fifth, and two of the pitch's harmonics must rise
+// 10 dB above the spectrum's median.
 //
 // The autocorrelation runs in single precision (its error, about 1e-6 of
 // the block's energy, lies far below any clarity the choice weighs), and the
@@ -36,8 +39,9 @@
 // sized at set-up (the key-maximum and candidate lists reserve their largest
 // possible size), so process allocates nothing. No errors are reported: a
 // block without key maxima, too quiet, too unclear, below the minimum
-// frequency or without a harmonic series gives false and a pitch of 0; an uninitialised detector does
-// the same.
+// frequency, without a harmonic series or with an octave that strong noise
+// leaves undecided gives false and a pitch of 0; an uninitialised detector
+// does the same.
 #include "analysis/PitchFilterBase.h"
 #include "analysis/PowerSpectrumRecord.h"
 
@@ -98,6 +102,22 @@ public:
     // The octave candidates the harmonic choice weighed (empty when it did not run).
     const std::vector<Candidate>& lastCandidates() const { return candidates; }
     double lastLevel() const { return level; }
+    // Why the last block gave what it gave, and the clarity it was judged
+    // by at the gate (raised where broadband noise is taken out; 0 when the
+    // block got no further than the choice). For tests and the comparison.
+    enum class Outcome
+    {
+        Pitch,
+        NoKeyMaximum,
+        NoChoice,
+        AmbiguousInNoise,
+        TooQuiet,
+        TooUnclear,
+        BelowMinimumFrequency,
+        NoHarmonicSeries
+    };
+    Outcome lastOutcome() const { return outcome; }
+    double lastGateClarity() const { return gateClarity; }
     int maximumLag() const { return maxLag; }
     double minimumFrequencyValue() const { return minimumFrequency; }
     double minimumIntensityValue() const { return minimumIntensity; }
@@ -116,9 +136,13 @@ private:
     // The key maximum at half the lag of position c when it is at least as
     // clear (and again from there), else c.
     int halfLagIfAsClear(int c) const;
+    // Broadband noise's share of the block's energy, 0..1, estimated from
+    // the spectrum's median bin (0 without a noise estimate of this block).
+    double noiseShare() const;
     // Whether `needed` of the first harmonics of a pitch rise above the
-    // spectrum's noise (always true without a spectrum or harmonic choice).
-    bool harmonicSeriesAt(double fundamental, int needed);
+    // spectrum's noise and `strongNeeded` of them well above it (always true
+    // without a spectrum or harmonic choice).
+    bool harmonicSeriesAt(double fundamental, int needed, int strongNeeded);
     // The factor that takes the broadband noise's share of the block's
     // energy out of its clarity (1 without a spectrum or noise estimate).
     double noiseCompensation();
@@ -145,6 +169,11 @@ private:
     const PowerSpectrumRecord* spectrum = nullptr;
     double* lastOutput = nullptr;
     double level = 0.0;
+    Outcome outcome = Outcome::NoKeyMaximum;
+    double gateClarity = 0.0;
+    // The runner-up's total over the best one's in the last harmonic choice
+    // (0 when it did not run).
+    double runnerUp = 0.0;
     std::vector<float> noiseScratch;
     double noiseMedianPower = 0.0;
     PowerSpectrumRecord::LevelLimit noiseLimit{-1000.0, 0.0f};

@@ -205,6 +205,52 @@ TEST(PitchAccuracy, VoicesThatOnceTookTheWrongOctave)
     }
 }
 
+// Single voices in strong broadband noise, each tracked as the spectrogram
+// tracks it. Noise lowers the NSDF of every lag by its share of the
+// block's energy, so the clarity of such a voice has to be raised at the
+// gate; a voice so raised was asked for seven harmonics above the noise,
+// which a high voice (few harmonics below the fall of its spectrum) and a
+// voice in wide vibrato (its upper harmonics smeared over the bins of the
+// spectrum's block) seldom have: they were found in about half their frames
+// or less, though a reference tracker finds them.
+TEST(PitchAccuracy, VoicesInStrongNoiseAreFound)
+{
+    using namespace pitch_test_set;
+    enum Vowel
+    {
+        A = 0,
+        I = 1,
+        U = 2,
+        E = 3,
+        O = 4
+    };
+    struct Case
+    {
+        Recipe recipe;
+        uint32_t seed;
+        double recallAtLeast;
+    };
+    const Case cases[] = {
+        {{Shape::Steady, 1000.0, 0.0, E, 60.0, 6.0, -20.0, false}, 9, 85.0},
+        {{Shape::WeakFundamental, 700.0, 0.0, E, 30.0, 6.0, -20.0, false}, 33, 85.0},
+        {{Shape::Steady, 700.0, 0.0, I, 80.0, 6.2, -20.0, false}, 15, 70.0},
+        {{Shape::Glide, 650.0, 0.0, A, 90.0, 5.5, -20.0, false}, 19, 75.0},
+        {{Shape::Jitter, 420.0, 0.0, O, 70.0, 6.1, -20.0, false}, 21, 85.0},
+        {{Shape::Steady, 330.0, 0.0, I, 90.0, 6.5, -18.0, false}, 23, 80.0},
+        {{Shape::Glide, 520.0, 5.0, U, 100.0, 6.0, -22.0, false}, 17, 95.0},
+    };
+    Track track(sampleRate);
+    for (const Case& c : cases) {
+        std::mt19937 random(c.seed);
+        const Item item = synthesize(c.recipe, random);
+        const Score score = track.score(item);
+        EXPECT_GE(score.recallPercent(), c.recallAtLeast)
+            << item.name << ": " << score.reported << " of " << score.voiced << " voiced frames found";
+        EXPECT_LE(score.gross, score.reported / 50) << item.name << ": " << score.gross << " of " << score.reported
+                                                    << " more than a quarter tone off";
+    }
+}
+
 // espeak-ng's female voices (about 200-250 Hz here) let alternate cycles
 // differ a little, and their upper harmonics are weak: the pair of cycles,
 // an octave below, was about as clear and its odd harmonics lifted its
@@ -292,11 +338,12 @@ TEST(PitchAccuracy, GeneratedSetMeetsTheGoalsOnEverySeed)
 // its goals on the seed it was tuned on and missed them on others), judged
 // per kind of voice over all of them: gross errors (> 50 cents) among the
 // voiced frames reported, voiced recall over all noise levels and at 10 dB
-// SNR and above, noise-only frames voiced. Without noise a voice must be
-// found in nearly every frame; at 0 dB SNR a frame often is not (Praat's
-// autocorrelation finds 56 % there, we 62 %), and period jitter and 0 dB
-// SNR cost the octave more often (about 2 % of the frames). Over all of it
-// at least 92 % of the voiced frames are found.
+// SNR and above, noise-only frames voiced. Every kind is found in at least
+// 93 % of its frames with at most 2 % of them gross errors, except at 0 dB
+// SNR, where a frame often is not (Praat's autocorrelation finds 56 % there,
+// we 84 %): a block whose octave the noise leaves undecided gives no pitch
+// there rather than a guess. Over all of it at least 96.5 % of the voiced
+// frames are found.
 TEST(PitchAccuracy, GeneratedSetMeetsThePerKindGoalsOnTwentySeeds)
 {
     using namespace pitch_test_set;
@@ -308,14 +355,14 @@ TEST(PitchAccuracy, GeneratedSetMeetsThePerKindGoalsOnTwentySeeds)
         double recallHighSnrAtLeast; // 0: no frame at 10 dB SNR or above
     };
     const Goal goals[] = {
-        {Kind::HighSoprano, 2.0, 85.0, 99.0},     {Kind::LowBass, 2.0, 97.0, 99.5},
-        {Kind::WeakFundamental, 2.0, 90.0, 99.5}, {Kind::MissingFundamental, 2.0, 89.5, 99.5},
-        {Kind::Creak, 2.0, 99.0, 99.5},           {Kind::Glide, 2.0, 86.5, 99.0},
-        {Kind::OctaveLeap, 2.0, 87.5, 99.0},      {Kind::Jitter, 2.5, 88.0, 99.5},
-        {Kind::Steady, 2.0, 92.0, 99.5},          {Kind::WideVibrato, 2.0, 88.5, 99.5},
+        {Kind::HighSoprano, 2.0, 93.5, 99.5},     {Kind::LowBass, 2.0, 99.5, 99.5},
+        {Kind::WeakFundamental, 2.0, 97.5, 99.5}, {Kind::MissingFundamental, 2.0, 96.5, 99.5},
+        {Kind::Creak, 2.0, 99.5, 99.5},           {Kind::Glide, 2.0, 95.0, 99.5},
+        {Kind::OctaveLeap, 2.0, 93.5, 99.5},      {Kind::Jitter, 2.0, 95.0, 99.5},
+        {Kind::Steady, 2.0, 97.0, 99.5},          {Kind::WideVibrato, 2.0, 95.5, 99.5},
         {Kind::Clean, 2.0, 99.5, 99.5},           {Kind::Snr20, 2.0, 99.5, 99.5},
-        {Kind::Snr10, 2.0, 99.0, 99.0},           {Kind::Snr5, 2.0, 91.0, 0.0},
-        {Kind::Snr0, 2.5, 60.0, 0.0},
+        {Kind::Snr10, 2.0, 99.5, 99.5},           {Kind::Snr5, 2.0, 96.5, 0.0},
+        {Kind::Snr0, 2.0, 84.0, 0.0},
     };
     constexpr uint32_t firstSeed = 101;
     constexpr int seedCount = 20;
@@ -370,8 +417,8 @@ TEST(PitchAccuracy, GeneratedSetMeetsThePerKindGoalsOnTwentySeeds)
         EXPECT_LE(s.noiseVoicedPercent(), 5.0);
     }
     EXPECT_LE(all.total.grossPercent(), 2.0);
-    EXPECT_GE(all.total.recallPercent(), 92.0);
-    EXPECT_GE(all.total.recallHighSnrPercent(), 95.0);
+    EXPECT_GE(all.total.recallPercent(), 96.5);
+    EXPECT_GE(all.total.recallHighSnrPercent(), 99.5);
     EXPECT_LE(all.total.noiseVoicedPercent(), 5.0);
     EXPECT_LE(all.kind[static_cast<int>(Kind::NoiseBand)].noiseVoicedPercent(), 5.0)
         << "narrow-band noise alone, like a fricative";
