@@ -19,13 +19,17 @@
 // one frame every 10 ms, the previous frame's pitch handed on). Praat runs
 // "To Pitch (ac)" with 60-1600 Hz and its standard costs through a script of
 // our own (praat --run, one child process, argument list). Not part of
-// ctest: run build/bench/pitch_compare [--items] [--no-speech] [--no-praat]
-// [--track FILE] [seed ...]
-// (the accuracy test's first seed when none is given). --items also lists
+// ctest: run build/bench/pitch_compare [--items] [--misses] [--no-speech]
+// [--no-praat] [--track FILE] [seed ...]
+// (the accuracy test's first seed when none is given). --misses tells, per
+// kind, where our missed voiced frames lie (within 20 ms of the voice's
+// start or end or of a leap, or inside) and which gate turned them down.
+// --items also lists
 // every item with a gross error, a missed voiced frame at 10 dB SNR and
 // above, or a voiced noise-only frame, with both trackers' counts; --track
 // prints both trackers' pitch frame by frame on one sound file (with
-// PITCH_CANDIDATES set in the environment, our octave candidates too). Without
+// PITCH_CANDIDATES set in the environment, our gate's outcome and clarity
+// and our octave candidates too). Without
 // the praat program it says so, prints our figures alone and exits with 2.
 #include "audio/SoundFile.h"
 #include "support/PitchTestSet.h"
@@ -69,6 +73,23 @@ struct Scores
         total.add(other.total);
     }
 };
+
+const char* outcomeName(tartini::Tartini3::Outcome outcome)
+{
+    using Outcome = tartini::Tartini3::Outcome;
+    switch (outcome) {
+    case Outcome::Pitch: return "pitch";
+    case Outcome::NoKeyMaximum: return "no key maximum";
+    case Outcome::NoChoice: return "no choice";
+    case Outcome::AmbiguousInNoise: return "octave undecided in noise";
+    case Outcome::TooQuiet: return "too quiet";
+    case Outcome::TooUnclear: return "too unclear";
+    case Outcome::BelowMinimumFrequency: return "below minimum";
+    case Outcome::NoHarmonicSeries: return "no harmonic series";
+    }
+    return "?";
+}
+constexpr int outcomeCount = 8;
 
 const char* const praatScript = R"(form Pitch of the items
     sentence folder /tmp
@@ -415,6 +436,8 @@ int printTrack(const QString& praat, const char* path)
         std::printf("%8.3f %8.1f %8.1f %s", frame.time, frame.hertz, ours,
                     std::fabs(cents) > 50.0 ? "<<" : (ours > 0.0) != (frame.hertz > 0.0) ? "v" : "");
         if (std::getenv("PITCH_CANDIDATES"))
+            std::printf(" %s %.3f", outcomeName(tracker.detector.lastOutcome()), tracker.detector.lastGateClarity());
+        if (std::getenv("PITCH_CANDIDATES"))
             for (const auto& candidate : tracker.detector.lastCandidates())
                 std::printf(" [%.1f c%.2f h%.1f t%.1f]", candidate.frequency, candidate.clarity,
                             candidate.harmonicScore, candidate.totalScore);
@@ -422,6 +445,68 @@ int printTrack(const QString& praat, const char* path)
     }
     return 0;
 }
+
+
+// Where our missed voiced frames lie and why, per kind.
+struct Misses
+{
+    long voiced[kindCount][2] = {};                   // [kind][at an edge]
+    long missed[kindCount][2][outcomeCount] = {};     // [kind][at an edge][outcome]
+
+    void add(SpectrogramPitchTrack& tracker, const Item& item)
+    {
+        int first = -1;
+        int end = -1;
+        for (int i = 0; i < static_cast<int>(item.kind.size()); ++i)
+            if (item.kind[static_cast<std::size_t>(i)] == Voiced) {
+                first = first < 0 ? i : first;
+                end = i + 1;
+            }
+        const int half = tracker.detector.windowSize() / 2;
+        const int edge = sampleRate / 50;
+        const int toCentre = tracker.blockToCentre();
+        scoreItem(item, sampleRate / 100, half, toCentre, tracker.blockFrames() - toCentre,
+                  [&](int centre, double previous) {
+                      const double pitch = tracker.pitchAt(item.samples, centre - toCentre, previous);
+                      double expected = 0.0;
+                      if (classify(item, centre, half, expected) != FrameClass::Voiced)
+                          return pitch;
+                      const bool atEdge = centre - half - first < edge || end - (centre + half) < edge
+                                          || (item.leapSample >= 0 && std::abs(centre - item.leapSample) < half + edge);
+                      const int outcome = static_cast<int>(tracker.detector.lastOutcome());
+                      for (int k = 0; k < kindCount; ++k)
+                          if (isOfKind(item, static_cast<Kind>(k))) {
+                              ++voiced[k][atEdge];
+                              if (!(pitch > 0.0))
+                                  ++missed[k][atEdge][outcome];
+                          }
+                      return pitch;
+                  });
+    }
+
+    void print() const
+    {
+        static const char* const shortNames[outcomeCount] = {"", "no max", "choice", "octave", "quiet", "clear", "< min", "series"};
+        std::printf("\nour missed voiced frames, %% of the kind's voiced frames: at an edge (20 ms from the voice's start, "
+                    "end or leap) | inside; by what turned them down: no key maximum, no choice, octave undecided in noise, too quiet, "
+                    "too unclear, below the minimum frequency, no harmonic series\n%-13s|", "kind");
+        for (int edge = 1; edge >= 0; --edge)
+            for (int o = 1; o < outcomeCount; ++o)
+                std::printf(" %6s", shortNames[o]);
+        std::printf("\n");
+        for (int k = 0; k < kindCount; ++k) {
+            const long all = voiced[k][0] + voiced[k][1];
+            if (all == 0)
+                continue;
+            std::printf("%-13s|", kindName(static_cast<Kind>(k)));
+            for (int edge = 1; edge >= 0; --edge) {
+                for (int o = 1; o < outcomeCount; ++o)
+                    std::printf(" %6.2f", Score::percent(missed[k][edge][o], all));
+                std::printf(edge ? " |" : "\n");
+            }
+        }
+    }
+};
 
 struct SeedResult
 {
@@ -436,6 +521,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     bool listItems = false;
+    bool listMisses = false;
     bool speech = true;
     const char* trackFile = nullptr;
     bool skipPraat = false;
@@ -443,6 +529,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--items") == 0)
             listItems = true;
+        else if (std::strcmp(argv[i], "--misses") == 0)
+            listMisses = true;
         else if (std::strcmp(argv[i], "--no-speech") == 0)
             speech = false;
         else if (std::strcmp(argv[i], "--no-praat") == 0)
@@ -466,6 +554,7 @@ int main(int argc, char** argv)
     Scores oursOverSeeds;
     Scores praatOverSeeds;
     SpectrogramPitchTrack tracker(sampleRate);
+    Misses misses;
     for (const uint32_t seed : seeds) {
         const std::vector<Item> set = makeSet(seed);
         std::printf("\n%zu items, seed %u, 44.1 kHz\n", set.size(), seed);
@@ -485,6 +574,9 @@ int main(int argc, char** argv)
             for (std::size_t i = 0; i < set.size(); ++i)
                 if (troubled(oursPerItem[i]) || (havePraat && troubled(praatPerItem[i])))
                     printItem(set[i], oursPerItem[i], havePraat ? &praatPerItem[i] : nullptr);
+        if (listMisses)
+            for (const Item& item : set)
+                misses.add(tracker, item);
         results.push_back({seed, ours.total, praatScores.total});
         oursOverSeeds.add(ours);
         praatOverSeeds.add(praatScores);
@@ -497,6 +589,8 @@ int main(int argc, char** argv)
         std::printf("\nall %zu seeds\n", results.size());
         printTable(oursOverSeeds, havePraat ? &praatOverSeeds : nullptr);
     }
+    if (listMisses)
+        misses.print();
     if (speech && havePraat)
         compareSpeech(praat);
     return havePraat ? 0 : 2;
