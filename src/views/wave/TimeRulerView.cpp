@@ -14,12 +14,18 @@
 #include "scales/TimeScaleSizes.h"
 #include "settings/ColorTable.h"
 #include "settings/VarnikGraphOptions.h"
+#include "settings/SearchHistoryData.h"
+#include "settings/WindowLayout.h"
+#include "audio/FileMarker.h"
+#include "audio/FileMarkerData.h"
 #include "sliders/SliderData.h"
 #include "sliders/SliderDrawing.h"
 #include "wave/WaveViewGLPainter.h"
 #include "widgets/FilterDrawContextGL.h"
 
 #include <QOpenGLContext>
+#include <QPainter>
+#include <QPen>
 #include <QOpenGLFunctions_3_3_Core>
 
 #include <algorithm>
@@ -434,6 +440,41 @@ void TimeRulerView::cursorMoved(int, int frame)
     else
         readout(0, false, 0, false);
     update();
+}
+
+std::vector<FileMarkerLine> TimeRulerView::fileMarkerLinesOfView() const
+{
+    FileSession* session = getSession();
+    const Options::VarnikGraphOptions* settings = options();
+    if (!session || !settings || !getColumns() ||
+        !settings->getWindowLayout().windowVisibility.isSet(Options::WindowVisibility::TimeRulerMarkers))
+        return {};
+    const FileMarkerData& markers = session->getMarkers();
+    if (markers.getMarkers().empty())
+        return {};
+    return fileMarkerLines(
+        markers, &settings->getSearchHistory(), [this](int frame) { return pixelOfFrame(frame); }, getPixelWidth());
+}
+
+void TimeRulerView::paintOver(QPainter* painter)
+{
+    const std::vector<FileMarkerLine> lines = painter ? fileMarkerLinesOfView() : std::vector<FileMarkerLine>();
+    if (lines.empty())
+        return;
+    // Down the waveform, above the ruler's own time labels.
+    const int bottom = std::max(0, getPixelHeight() - bottomMargin - 1);
+    painter->save();
+    for (const FileMarkerLine& line : lines)
+    {
+        QPen pen(FileMarker::toQColor(line.colour));
+        pen.setWidthF(double(line.width));
+        pen.setCapStyle(Qt::FlatCap);
+        painter->setPen(pen);
+        const double x = line.pixel + 0.5;
+        painter->drawLine(QPointF(x, 0.0), QPointF(x, double(bottom) + 1.0));
+    }
+    painter->restore();
+    paintFileMarkerFlags(*painter, lines, false);
 }
 
 void TimeRulerView::markersChanged()

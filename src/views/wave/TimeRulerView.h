@@ -10,6 +10,7 @@
 //
 // Registered with the session's update manager and the engine's marker list
 // for its lifetime. GUI thread only.
+#include "drawing/FileMarkerLines.h"
 #include "engine/FileMarkerListener.h"
 #include "engine/TimeRulerListener.h"
 #include "host/SelectionDragStates.h"
@@ -142,6 +143,11 @@ public:
     void rangeChanged() override;
     void refresh() override { update(); }
     void cursorMoved(int pixel, int frame) override;
+    // The file's markers across the ruler while the window shows markers on
+    // the timeline: lines at their frames with a flag and the name at the top.
+    bool wantsPaintOver() const override { return true; }
+    void paintOver(QPainter* painter) override;
+    std::vector<FileMarkerLine> fileMarkerLinesOfView() const;
     // FileMarkerListener
     void fileMarkersChanged(const FileMarkerData*) override { markersChanged(); }
     void singleMarkerChanged(const FileMarker*) override { markersChanged(); }

@@ -5,14 +5,20 @@
 // sliders' time bars drawn on the ruler.
 #include "WaveFixture.h"
 
+#include "audio/FileMarker.h"
+#include "audio/FileMarkerData.h"
 #include "engine/UICursorListener.h"
 #include "input/CursorManager.h"
 #include "input/GuiControllerQt.h"
 #include "settings/ColorTable.h"
+#include "settings/VarnikGraphOptions.h"
+#include "settings/WindowLayout.h"
 #include "sliders/OvertoneSlider.h"
 #include "sliders/SliderData.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -273,3 +279,48 @@ TEST_F(WaveMoreTest, HoverNoticesOfTheUpdateManagerMoveTheTimeLines)
     EXPECT_EQ(ruler.getHoverColumn(), -1);
 }
 } // namespace
+
+// The file's markers stand on the ruler at their frames' pixels, painted over
+// the picture: a line in the marker's colour down the waveform, a thumb down
+// in red; none while the window does not show markers on the timeline.
+TEST_F(WaveMoreTest, MarkersStandOnTheRulerAtTheirFrames)
+{
+    TimeRulerView ruler(session, nullptr, 4);
+    ruler.setGeometry(QRect(0, 0, viewWidth, 60));
+    pass();
+    ruler.prepareFrame();
+    const int frames = session->getFrameCount();
+    ASSERT_GT(frames, 0);
+    const int pointFrame = frames / 4;
+    const int thumbFrame = frames * 3 / 4;
+    const int64_t point = session->addMarker(FrameRange(pointFrame, pointFrame), "one", FileMarkerData::automaticColorRequest);
+    session->addMarker(FrameRange(thumbFrame, thumbFrame), "", FileMarker::thumbDownWord);
+    const QColor pointColour = FileMarker::toQColor(session->getMarkers().findMarker(point)->displayColor());
+    const QColor thumbColour = FileMarker::toQColor(FileMarker::thumbDownColor);
+    const auto painted = [&] {
+        QImage picture(viewWidth, 60, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        ruler.paintOver(&painter);
+        painter.end();
+        return picture;
+    };
+    // Most of the column in the colour, below the flags.
+    const auto lineAt = [](const QImage& picture, int x, const QColor& colour) {
+        int hits = 0;
+        for (int y = 20; y < 45; ++y)
+            hits += picture.pixelColor(x, y) == colour ? 1 : 0;
+        return hits >= 20;
+    };
+    Options::WindowVisibility& visibility = setup->h->engine.getOptions().getWindowLayout().windowVisibility;
+    for (const bool shown : {true, false})
+    {
+        SCOPED_TRACE(shown ? "shown on the timeline" : "not shown on the timeline");
+        visibility.set(Options::WindowVisibility::TimeRulerMarkers, shown);
+        const QImage picture = painted();
+        EXPECT_EQ(lineAt(picture, ruler.pixelOfFrame(pointFrame), pointColour), shown);
+        EXPECT_EQ(lineAt(picture, ruler.pixelOfFrame(thumbFrame), thumbColour), shown);
+        EXPECT_FALSE(lineAt(picture, ruler.pixelOfFrame(pointFrame) + 3, pointColour));
+    }
+    visibility.set(Options::WindowVisibility::TimeRulerMarkers, true);
+}
