@@ -57,20 +57,47 @@ bool isFloatFormat(int format)
 bool EditFileWriter::write(FileManager& model, const std::string& path, WaveViewLoadListener* listener,
                            std::string* error, const QString* comment)
 {
-    SoundFile* opened = model.getOpenedSoundFile();
-    SoundFile* formatSource = opened && opened->isOpen() ? opened : model.getRecordingSoundFile();
-    if (!formatSource || !formatSource->isOpen())
-        return fail(error, "Could not save: the file has no audio format.", std::string());
+    // What the write needs of the model, read under its mutex: the GUI
+    // thread changes the table and the block list under it, and the save may
+    // run on a thread of its own.
+    struct Source
+    {
+        SoundFile* file;
+        int32_t start;
+        int32_t end;
+        int32_t offset;
+    };
+    std::vector<Source> sources;
+    int rate = 0;
+    int channelCount = 0;
+    int sourceFormat = 0;
+    bool anyFloat = false;
+    bool mixedChannels = false;
+    {
+        QMutexLocker lock(model.getMutex());
+        SoundFile* opened = model.getOpenedSoundFile();
+        SoundFile* formatSource = opened && opened->isOpen() ? opened : model.getRecordingSoundFile();
+        if (!formatSource || !formatSource->isOpen())
+            return fail(error, "Could not save: the file has no audio format.", std::string());
+        rate = formatSource->sampleRate();
+        channelCount = formatSource->channels();
+        sourceFormat = formatSource->format();
 
-    const BlockSequence edit = model.getBlockList()->current;
-    // Every block must read frames that its file holds: a short source would
-    // otherwise write silence or garbage where the user's audio was.
-    for (std::size_t i = 0; i < edit.blocks.size(); ++i) {
-        const Block& b = edit.blocks[i];
-        const int64_t end = i + 1 < edit.blocks.size() ? edit.blocks[i + 1].start : edit.endFrame;
-        const int64_t from = static_cast<int64_t>(b.start) + b.offst;
-        if (!model.findEntry(b.filen) || from < 0 || end + b.offst > model.getFileFrameCount(b.filen))
-            return fail(error, "Could not save " + path + ": the edit reads frames that are missing.", std::string());
+        const BlockSequence edit = model.getBlockList()->current;
+        // Every block must read frames that its file holds: a short source
+        // would otherwise write silence or garbage where the user's audio was.
+        for (std::size_t i = 0; i < edit.blocks.size(); ++i) {
+            const Block& b = edit.blocks[i];
+            const int32_t end = i + 1 < edit.blocks.size() ? edit.blocks[i + 1].start : edit.endFrame;
+            const int64_t from = static_cast<int64_t>(b.start) + b.offst;
+            if (!model.findEntry(b.filen) || from < 0 || int64_t(end) + b.offst > model.getFileFrameCount(b.filen))
+                return fail(error, "Could not save " + path + ": the edit reads frames that are missing.",
+                            std::string());
+            SoundFile& file = model.getSoundFile(b.filen);
+            anyFloat = anyFloat || isFloatFormat(file.format());
+            mixedChannels = mixedChannels || file.channels() != channelCount;
+            sources.push_back(Source{&file, b.start, end, b.offst});
+        }
     }
 
     const QFileInfo target(QString::fromStdString(path));
@@ -81,21 +108,20 @@ bool EditFileWriter::write(FileManager& model, const std::string& path, WaveView
         return fail(error, "Could not save " + path + ": no file can be written in its folder.", std::string());
 
     SoundFile out;
-    out.info.samplerate = formatSource->sampleRate();
-    out.info.channels = formatSource->channels();
-    out.info.format = SF_FORMAT_WAV | wavSubFormat(formatSource->format());
+    out.info.samplerate = rate;
+    out.info.channels = channelCount;
+    out.info.format = SF_FORMAT_WAV | wavSubFormat(sourceFormat);
     if (!out.open(partial, SFM_WRITE))
         return fail(error, "Could not save " + path + ": " + out.getErrorText(), partial);
     if (comment && !comment->isEmpty() && !out.setComment(*comment))
         return fail(error, "Could not save " + path + ": the settings text could not be stored.", partial);
+    if (mixedChannels)
+        return fail(error, "Could not save " + path + ": the edit mixes channel counts.", partial);
 
     int64_t total = 0;
-    bool anyFloat = isFloatFormat(out.format());
-    for (std::size_t i = 0; i < edit.blocks.size(); ++i) {
-        const int32_t end = i + 1 < edit.blocks.size() ? edit.blocks[i + 1].start : edit.endFrame;
-        total += end - edit.blocks[i].start;
-        anyFloat = anyFloat || isFloatFormat(model.getSoundFile(edit.blocks[i].filen).format());
-    }
+    for (const Source& source : sources)
+        total += source.end - source.start;
+    anyFloat = anyFloat || isFloatFormat(out.format());
     ProgressCounter progress(listener, static_cast<int32_t>(total));
     progress.start();
 
@@ -110,22 +136,17 @@ bool EditFileWriter::write(FileManager& model, const std::string& path, WaveView
     else
         ints.resize(static_cast<std::size_t>(chunkFrames) * channels);
 
-    for (std::size_t i = 0; i < edit.blocks.size(); ++i) {
-        const Block& b = edit.blocks[i];
-        const int32_t end = i + 1 < edit.blocks.size() ? edit.blocks[i + 1].start : edit.endFrame;
-        SoundFile& source = model.getSoundFile(b.filen);
-        if (source.channels() != out.channels())
-            return fail(error, "Could not save " + path + ": the edit mixes channel counts.", partial);
-        for (int32_t at = b.start; at < end;) {
-            const int32_t n = std::min(chunkFrames, end - at);
+    for (const Source& source : sources) {
+        for (int32_t at = source.start; at < source.end;) {
+            const int32_t n = std::min(chunkFrames, source.end - at);
             sf_count_t read = 0;
             {
                 // The analysis threads seek and read the same handles under
                 // the model's mutex: each chunk is sought and read under it.
                 QMutexLocker lock(model.getMutex());
-                if (source.seek(static_cast<sf_count_t>(at) + b.offst, SEEK_SET | SFM_READ) < 0)
-                    return fail(error, "Could not save " + path + ": " + source.getErrorText(), partial);
-                read = anyFloat ? source.readf_double(floats.data(), n) : source.readf_int(ints.data(), n);
+                if (source.file->seek(static_cast<sf_count_t>(at) + source.offset, SEEK_SET | SFM_READ) < 0)
+                    return fail(error, "Could not save " + path + ": " + source.file->getErrorText(), partial);
+                read = anyFloat ? source.file->readf_double(floats.data(), n) : source.file->readf_int(ints.data(), n);
             }
             if (read != n)
                 return fail(error, "Could not save " + path + ": a source file ended early.", partial);

@@ -2,11 +2,12 @@
 // Writes the current edit of a file model, block by block in timeline order,
 // into one plain WAV file: the file the user opened or a new one.
 //
-// Called by the file model's save on the GUI thread with playback and
-// recording stopped, while the analysis threads may read the model: each
-// chunk of a source is sought and read under the model's mutex (the threads
-// read the same handles under it); the writing goes on without it. The frames go into a new file beside the
-// target first; only when every frame was written and the file was closed
+// Called by the file model's save with playback and recording stopped, on
+// the GUI thread or on a save's own thread, while the analysis threads (and
+// the GUI thread) may read the model: the block list and the file table are
+// read under the model's mutex, and each chunk of a source is sought and
+// read under it (the threads read the same handles under it); the writing
+// goes on without it. The frames go into a new file beside the target first; only when every frame was written and the file was closed
 // cleanly does it replace the target in one rename. A failure at any step
 // (no room beside the target, a refused write, a short read of a source, a
 // cancel from the listener) removes the new file, leaves the target and every

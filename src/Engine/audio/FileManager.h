@@ -156,6 +156,35 @@ public:
     // Nothing open: true, nothing written.
     bool save(const std::string& path, FileConversionProvider* cache, WaveViewLoadListener* listener,
               Profile* profile) override;
+    // The same save in three steps, for a caller whose writing runs on a
+    // thread of its own: prepareSave (GUI thread) takes what the write needs
+    // (the files to write, the comment, the encoder settings) and keeps the
+    // audio of a file about to be replaced reachable for undo; writeSave
+    // (any one thread) reads the model under its mutex, chunk by chunk,
+    // writes only files on disk and changes nothing of the model, so the
+    // analysis threads and the GUI's reads go on meanwhile; finishSave (GUI
+    // thread) makes the written WAV the main file. Between prepareSave and
+    // finishSave the edit must not change. Each answers false with the
+    // reason in the plan's error (finishSave also in getLastSaveError).
+    struct SavePlan
+    {
+        std::string target;
+        // Where the edit goes as WAV: the target, or the cache's working
+        // file of a compressed target.
+        std::string wav;
+        std::string extension;
+        QString comment;
+        int mp3Mode = 0;
+        double oggQuality = 0.0;
+        bool nothingOpen = false;
+        bool prepared = false;
+        bool wavWritten = false;
+        bool written = false;
+        std::string error;
+    };
+    bool prepareSave(const std::string& path, FileConversionProvider* cache, Profile* profile, SavePlan& plan);
+    bool writeSave(SavePlan& plan, WaveViewLoadListener* listener);
+    bool finishSave(SavePlan& plan);
     bool saveWav(const std::string& path, WaveViewLoadListener* listener, const QString& comment);
     bool saveCompressed(const std::string& path, FileConversionProvider* cache, WaveViewLoadListener* listener,
                         const QString& comment);
@@ -213,6 +242,10 @@ private:
     // Keeps the audio of entries whose file is about to be replaced at
     // `target` reachable under a private name.
     bool preserveReplacedFile(const std::string& target);
+    // The files of a plan whose target, extension and comment are set (the
+    // working WAV, the kept audio of a file about to be replaced, the
+    // encoder settings); false with the reason in the plan.
+    bool planFiles(FileConversionProvider* cache, SavePlan& plan);
     // Makes the written WAV the main file and the edit one block over it.
     bool adoptSavedFile(const std::string& wavPath, bool converted);
     // Conversion-cache files that the table's entries read are kept from

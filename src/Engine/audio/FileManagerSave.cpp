@@ -4,6 +4,7 @@
 #include "audio/FileConversionProvider.h"
 #include "audio/FileConverterCache.h"
 #include "audio/FileManager.h"
+#include "audio/LameLibrary.h"
 #include "audio/Mp3Writer.h"
 #include "audio/SoundFile.h"
 #include "devices/WaveViewLoadListener.h"
@@ -69,25 +70,124 @@ void FileManager::releaseCacheFiles()
 bool FileManager::save(const std::string& path, FileConversionProvider* cache, WaveViewLoadListener* listener,
                        Profile* profile)
 {
-    lastSaveError.clear();
-    if (!hasOpenedFile() && !hasRecordingFile())
-        return true;
-    const std::string target = path.empty() ? filePath : path;
-    if (target.empty()) {
-        lastSaveError = "There is no file name to save to.";
+    SavePlan plan;
+    if (!prepareSave(path, cache, profile, plan))
         return false;
+    // A compressed target whose working WAV was written but not encoded still
+    // leaves the model over that WAV, as finishSave does for every writer.
+    writeSave(plan, listener);
+    return finishSave(plan);
+}
+
+bool FileManager::prepareSave(const std::string& path, FileConversionProvider* cache, Profile* profile,
+                              SavePlan& plan)
+{
+    plan = SavePlan();
+    lastSaveError.clear();
+    const auto refuse = [&](const std::string& text) {
+        plan.error = text;
+        lastSaveError = text;
+        return false;
+    };
+    if (!hasOpenedFile() && !hasRecordingFile()) {
+        plan.nothingOpen = true;
+        plan.prepared = true;
+        return true;
     }
-    QString comment;
+    plan.target = path.empty() ? filePath : path;
+    if (plan.target.empty())
+        return refuse("There is no file name to save to.");
     if (profile) {
         profile->collectParts(true, true);
         std::string text;
         profile->saveDocumentToString(text, true);
-        comment = QString::fromStdString(text);
+        plan.comment = QString::fromStdString(text);
     }
-    const bool ok = SoundFile::lowerExtension(target) == "wav" ? saveWav(target, listener, comment)
-                                                               : saveCompressed(target, cache, listener, comment);
+    plan.extension = SoundFile::lowerExtension(plan.target);
+    return planFiles(cache, plan) || refuse(plan.error);
+}
+
+bool FileManager::planFiles(FileConversionProvider* cache, SavePlan& plan)
+{
+    const std::string& extension = plan.extension;
+    if (extension == "wav") {
+        plan.wav = plan.target;
+    } else {
+        if (extension != "mp3" && extension != "ogg" && extension != "oga" && extension != "flac") {
+            plan.error = "Files of type '" + extension + "' cannot be saved.";
+            return false;
+        }
+        if (!cache || !cache->getCacheFileForTarget(plan.target, plan.wav) || plan.wav.empty()) {
+            plan.error = "Could not save " + plan.target + ": no working file for the compressed format.";
+            return false;
+        }
+        // The encoder is loaded here, once, so that the writing thread only
+        // uses it.
+        if (extension == "mp3")
+            LameLibrary::loadLameLibrary();
+    }
+    if (!preserveReplacedFile(plan.wav)) {
+        plan.error = "Could not save " + plan.target + ": the audio it holds could not be kept for undo.";
+        Logger::logError(plan.error);
+        return false;
+    }
+    const Options::VarnikGraphOptions& settings = options ? *options : Options::VarnikGraphOptions::getGlobal();
+    plan.mp3Mode = settings.mp3PresetMode;
+    plan.oggQuality = settings.oggQuality;
+    plan.prepared = true;
+    return true;
+}
+
+bool FileManager::writeSave(SavePlan& plan, WaveViewLoadListener* listener)
+{
+    if (!plan.prepared)
+        return false;
+    if (plan.nothingOpen) {
+        plan.written = true;
+        return true;
+    }
+    std::string error;
+    if (!EditFileWriter::write(*this, plan.wav, listener, &error, &plan.comment)) {
+        plan.error = error.empty() ? "Could not save " + plan.target + "." : error;
+        return false;
+    }
+    plan.wavWritten = true;
+    if (plan.extension == "wav") {
+        plan.written = true;
+        return true;
+    }
+    SoundFile reader;
+    if (!reader.open(plan.wav, SFM_READ)) {
+        plan.error = "Could not read " + plan.wav + ": " + reader.getErrorText();
+        return false;
+    }
+    const int64_t frames = reader.frames();
+    const bool ok = plan.extension == "mp3"
+                        ? encodeMp3(plan.target, reader, frames, plan.mp3Mode, listener)
+                        : writeOggOrFlac(plan.target, reader, frames, plan.extension != "flac", listener,
+                                         plan.comment, plan.extension == "flac" ? 0.0 : plan.oggQuality);
+    if (!ok) {
+        plan.error = "Could not encode " + plan.target + ".";
+        return false;
+    }
+    plan.written = true;
+    return true;
+}
+
+bool FileManager::finishSave(SavePlan& plan)
+{
+    lastSaveError.clear();
+    if (plan.prepared && plan.nothingOpen)
+        return true;
+    bool ok = plan.prepared && plan.written;
+    if (plan.wavWritten && !adoptSavedFile(plan.wav, plan.extension != "wav")) {
+        ok = false;
+        plan.error = lastSaveError;
+    }
     if (ok)
-        filePath = target;
+        filePath = plan.target;
+    else
+        lastSaveError = plan.error.empty() ? "Could not save " + plan.target + "." : plan.error;
     return ok;
 }
 
@@ -165,14 +265,17 @@ bool FileManager::adoptSavedFile(const std::string& wavPath, bool converted)
 
 bool FileManager::saveWav(const std::string& path, WaveViewLoadListener* listener, const QString& comment)
 {
-    if (!preserveReplacedFile(path)) {
-        lastSaveError = "Could not save " + path + ": the audio it holds could not be kept for undo.";
-        Logger::logError(lastSaveError);
+    SavePlan plan;
+    plan.target = path;
+    plan.extension = "wav";
+    plan.comment = comment;
+    lastSaveError.clear();
+    if (!planFiles(nullptr, plan)) {
+        lastSaveError = plan.error;
         return false;
     }
-    if (!EditFileWriter::write(*this, path, listener, &lastSaveError, &comment))
-        return false;
-    return adoptSavedFile(path, false);
+    writeSave(plan, listener);
+    return finishSave(plan);
 }
 
 bool FileManager::saveCompressed(const std::string& path, FileConversionProvider* cache,
@@ -180,40 +283,17 @@ bool FileManager::saveCompressed(const std::string& path, FileConversionProvider
 {
     if (path.empty())
         return false;
-    const std::string extension = SoundFile::lowerExtension(path);
-    if (extension != "mp3" && extension != "ogg" && extension != "oga" && extension != "flac") {
-        lastSaveError = "Files of type '" + extension + "' cannot be saved.";
+    SavePlan plan;
+    plan.target = path;
+    plan.extension = SoundFile::lowerExtension(path);
+    plan.comment = comment;
+    lastSaveError.clear();
+    if (plan.extension == "wav" || !planFiles(cache, plan)) {
+        lastSaveError = plan.error.empty() ? "Files of type 'wav' cannot be saved." : plan.error;
         return false;
     }
-    std::string wav;
-    if (!cache || !cache->getCacheFileForTarget(path, wav) || wav.empty()) {
-        lastSaveError = "Could not save " + path + ": no working file for the compressed format.";
-        return false;
-    }
-    if (!preserveReplacedFile(wav) || !EditFileWriter::write(*this, wav, listener, &lastSaveError, &comment)) {
-        if (lastSaveError.empty())
-            lastSaveError = "Could not save " + path + ".";
-        return false;
-    }
-    if (!adoptSavedFile(wav, true))
-        return false;
-
-    SoundFile reader;
-    if (!reader.open(wav, SFM_READ)) {
-        lastSaveError = "Could not read " + wav + ": " + reader.getErrorText();
-        return false;
-    }
-    const Options::VarnikGraphOptions& settings = options ? *options : Options::VarnikGraphOptions::getGlobal();
-    const int64_t frames = reader.frames();
-    bool ok = false;
-    if (extension == "mp3")
-        ok = encodeMp3(path, reader, frames, settings.mp3PresetMode, listener);
-    else
-        ok = writeOggOrFlac(path, reader, frames, extension != "flac", listener, comment,
-                            extension == "flac" ? 0.0 : settings.oggQuality);
-    if (!ok && lastSaveError.empty())
-        lastSaveError = "Could not encode " + path + ".";
-    return ok;
+    writeSave(plan, listener);
+    return finishSave(plan);
 }
 
 bool FileManager::encodeMp3(const std::string& target, SoundFile& reader, int64_t frames, int qualityType,

@@ -4,6 +4,8 @@
 
 #include <QLibrary>
 
+#include <mutex>
+
 namespace LameLibrary
 {
 namespace
@@ -11,6 +13,7 @@ namespace
 
 EntryPoints entryPoints;
 bool loaded = false;
+std::mutex loading;
 
 // Every name the encoder needs present, also those we never call.
 const char* const requiredNames[] = {
@@ -33,6 +36,8 @@ void resolve(QLibrary& library, Pointer& pointer, const char* name)
 
 bool loadLameLibrary()
 {
+    // A save's writing thread may load it while the GUI thread asks too.
+    std::lock_guard<std::mutex> lock(loading);
     if (loaded)
         return true;
     QLibrary library(QStringLiteral("mp3lame"), 0);

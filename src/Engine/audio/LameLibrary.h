@@ -6,8 +6,8 @@
 // touching anything else. A failed load is tried again on the next call; a
 // successful one stays for the rest of the run.
 //
-// GUI thread only (one export at a time); the pointers are written only
-// while loading. The library is always looked up by its system name; no
+// Any thread, one encoder per thread: loading is serialised, and the
+// pointers are written only while loading. The library is always looked up by its system name; no
 // setting or outside text names the file that is loaded.
 #include <lame/lame.h>
 

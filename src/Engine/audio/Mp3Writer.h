@@ -1,6 +1,7 @@
 #pragma once
 // Encodes interleaved 16-bit PCM into an MP3 file with LAME (loaded at run
-// time, LameLibrary). One writer per export, GUI thread only.
+// time, LameLibrary). One writer per export, used on one thread
+// (a save writes on a thread of its own).
 //
 // The constructor throws Mp3Writer::Error when LAME is not loaded, when
 // lame_init gives no encoder, when the encoder refuses its parameters

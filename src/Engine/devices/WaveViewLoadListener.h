@@ -4,8 +4,9 @@
 // window; every operation that takes one accepts null (no progress, no
 // cancelling).
 //
-// Called on the thread that runs the operation (the GUI thread for every
-// file operation). A false answer of reportProgress means the user cancelled:
+// Called on the thread that runs the operation: the GUI thread for opening
+// and the edits, a save's own thread for the writing of a save
+// (FileSaveThread), so the program's listener takes calls from both. A false answer of reportProgress means the user cancelled:
 // the operation stops and reports false, and its caller removes what was
 // partly written.
 #include "foundation/StringTable.h"

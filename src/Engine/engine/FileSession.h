@@ -24,6 +24,7 @@ class CommandHistory;
 class FileSessionImplementation;
 class FileManager;
 class FileMarkerData;
+class FileSaveJob;
 class FrameNumberFormatter;
 class QString;
 class PeakData;
@@ -205,6 +206,16 @@ public:
     // Writes whenever the file has unsaved changes or the path names another
     // file; false when the write fails (saved flag unchanged).
     bool saveFile(const std::string& path, WaveViewLoadListener* progress);
+    // The same save in three steps, for a caller whose writing runs on a
+    // thread of its own (FileSaveThread): prepareSave stops the audio and
+    // takes what the write needs (the settings profile for the comment, the
+    // files to write); the job's write runs on any one thread; finishSave
+    // makes the written file the document's and marks it saved, or logs the
+    // failure and leaves the saved flag unchanged. Both on the GUI thread;
+    // the document is not edited between them (the caller's progress window
+    // is modal).
+    std::unique_ptr<FileSaveJob> prepareSave(const std::string& path);
+    bool finishSave(FileSaveJob& job);
     void loadLayoutFile(const std::string& path);
     void saveLayoutFile(const std::string& path);
     // The overtone sliders as a MIDI file, with the options

@@ -8,6 +8,7 @@
 #include "audio/FileManager.h"
 #include "engine/AppEngine.h"
 #include "engine/AppEngineImplementation.h"
+#include "engine/FileSaveJob.h"
 #include "engine/FileSessionImplementation.h"
 #include "foundation/Log.h"
 #include "settings/Profile.h"
@@ -17,34 +18,56 @@
 
 bool FileSession::saveFile(const std::string& path, WaveViewLoadListener* progress)
 {
+    const std::unique_ptr<FileSaveJob> job = prepareSave(path);
+    job->write(progress);
+    return finishSave(*job);
+}
+
+std::unique_ptr<FileSaveJob> FileSession::prepareSave(const std::string& path)
+{
+    auto job = std::make_unique<FileSaveJob>();
+    job->path = path;
     AppEngine* engine = file->engine;
     engine->stopAudio(false, false);
     RecordingDestination* model = file->fileModel.get();
     if (!model)
-        return false;
+        return job;
     SliderData& sliders = file->sliderData;
     sliders.timestamp = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
     if (const AudioFormat* format = model->getAudioFormat())
         sliders.fileFormat.setChannelType(format->channelFormat);
     // An explicit save writes whenever there are unsaved changes: the
     // no-save-question flag only spares the user the question on close.
-    if (file->saved && !model->getFilePath().empty() && !model->isOtherFile(path))
-        return true;
+    if (file->saved && !model->getFilePath().empty() && !model->isOtherFile(path)) {
+        job->nothingToWrite = true;
+        return job;
+    }
+    job->model = file->getFileManager();
+    if (!job->model)
+        return job;
     Profile profile;
     profile.addPart(&sliders);
     if (!file->markerData.getMarkers().empty())
         profile.addPart(&file->markerData);
     AppEngineImplementation* implementation = engine->getImplementation();
     FileConversionProvider* cache = implementation ? &implementation->converterCache : nullptr;
-    if (!model->save(path, cache, progress, &profile))
+    // A refused plan makes the write fail; finishSave reports it.
+    job->model->prepareSave(path, cache, &profile, job->plan);
+    return job;
+}
+
+bool FileSession::finishSave(FileSaveJob& job)
+{
+    if (job.nothingToWrite)
+        return true;
+    if (!job.model || !job.model->finishSave(job.plan))
     {
-        const FileManager* manager = file->getFileManager();
-        const std::string reason = manager ? manager->getLastSaveError() : std::string();
-        Logger::logError("Could not save " + path + (reason.empty() ? std::string(".") : ": " + reason));
+        const std::string reason = job.model ? job.model->getLastSaveError() : std::string();
+        Logger::logError("Could not save " + job.path + (reason.empty() ? std::string(".") : ": " + reason));
         return false;
     }
     file->syncedForPlayback = false;
     file->saved = true;
-    rememberDiskFile(path);
+    rememberDiskFile(job.path);
     return true;
 }
