@@ -26,7 +26,7 @@ QString captionOf(FileProgressDialog::Operation operation)
 
 FileProgressDialog::FileProgressDialog(FileSession* session, const QString& fileName, Operation operation,
                                        QWidget* parent, bool allowCancel)
-    : QProgressDialog(parent)
+    : QProgressDialog(parent), m_operation(operation), m_allowCancel(allowCancel)
 {
     setRange(0, 100);
     setValue(0);
@@ -63,7 +63,15 @@ FileProgressDialog::FileProgressDialog(FileSession* session, const QString& file
     connect(m_worker, &FileProgressWorker::progressChanged, this, &FileProgressDialog::updateProgressStatus);
     connect(m_worker, &FileProgressWorker::operationCompleted, this, &FileProgressDialog::complete);
     connect(m_worker, &FileProgressWorker::actionTextChanged, this, &FileProgressDialog::setActionText);
-    connect(this, &QProgressDialog::canceled, m_worker, &FileProgressWorker::onCancel);
+    if (operation == Save) {
+        // QProgressDialog hides itself on cancel, which would end exec()
+        // while the writing thread still runs: a save's window goes only
+        // when its writing has ended.
+        disconnect(this, SIGNAL(canceled()), this, SLOT(cancel()));
+        connect(this, &QProgressDialog::canceled, this, &FileProgressDialog::requestSaveCancel);
+    } else {
+        connect(this, &QProgressDialog::canceled, m_worker, &FileProgressWorker::onCancel);
+    }
 
     if (operation != Edit)
         QTimer::singleShot(0, m_worker, &FileProgressWorker::doWork);
@@ -117,10 +125,33 @@ void FileProgressDialog::updateProgressStatus(int percent, int secondsLeft)
     setValue(percent);
 }
 
+void FileProgressDialog::requestSaveCancel()
+{
+    if (!m_allowCancel || m_cancelRequested)
+        return;
+    m_cancelRequested = true;
+    m_worker->onCancel();
+}
+
+void FileProgressDialog::reject()
+{
+    // Until the save has ended (also before its writing has started).
+    if (m_operation == Save && !m_worker->hasCompleted()) {
+        requestSaveCancel();
+        return;
+    }
+    QProgressDialog::reject();
+}
+
 void FileProgressDialog::complete(bool success)
 {
-    if (success)
+    if (success) {
         accept();
-    else
+    } else if (m_operation == Save && m_cancelRequested) {
+        // Marks the dialog canceled (wasCanceled) and ends it.
+        QProgressDialog::cancel();
+        done(QDialog::Rejected);
+    } else {
         reject();
+    }
 }

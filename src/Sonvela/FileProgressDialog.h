@@ -12,6 +12,13 @@
 // Accepted exactly when the operation succeeded; a user's cancel is told
 // from a failure by wasCanceled(). It shows no error of its own. An Edit
 // dialog deletes itself when closed. GUI thread only.
+//
+// A save writes on a thread of its own while the dialog's event loop runs,
+// so the window repaints and its bar moves meanwhile. Its Cancel (or
+// closing the window, or Escape, when Cancel is offered) asks the writing
+// to stop and the window stays until the writing has ended: the dialog
+// never ends before its save, and ends canceled only when the save did not
+// complete. Without Cancel nothing ends it early.
 #include <QPointer>
 #include <QProgressDialog>
 #include <QString>
@@ -47,13 +54,19 @@ public slots:
     void setActionText(const QString& text);
     void updateProgressStatus(int percent, int secondsLeft);
     void complete(bool success);
+    void reject() override;
 
 private:
     void widenFor(const QString& text);
+    // A save's cancel: passed to the writing when the caller allows it.
+    void requestSaveCancel();
 
     QPointer<QLabel> m_label;
     QString m_baseText;
     QString m_actionText;
     bool m_shown = false;
+    Operation m_operation;
+    bool m_allowCancel;
+    bool m_cancelRequested = false;
     FileProgressWorker* m_worker;
 };

@@ -2,11 +2,13 @@
 
 #include "FileProgressDialog.h"
 
+#include "engine/FileSaveThread.h"
 #include "engine/FileSession.h"
 #include "foundation/StringTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 
 #include <cmath>
 
@@ -18,6 +20,8 @@ FileProgressWorker::FileProgressWorker(FileSession* session, const QString& file
 
 FileProgressWorker::~FileProgressWorker()
 {
+    // Its thread calls this listener: it stops (and is waited for) first.
+    m_save.reset();
     if (m_finishOnDestroy && !m_completed) {
         m_completed = true;
         emit operationCompleted(false);
@@ -43,6 +47,19 @@ void FileProgressWorker::restartStep()
 
 void FileProgressWorker::setAction(StringTable::StringID id)
 {
+    if (QThread::currentThread() != thread()) {
+        // A save's writing thread: the string table is the GUI thread's,
+        // so the text is looked up there, in order with the reports.
+        restartStep();
+        QMetaObject::invokeMethod(
+            this,
+            [this, id] {
+                StringTable* table = StringTable::getInstance();
+                emit actionTextChanged(table ? table->getString(id) : QString());
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     StringTable* table = StringTable::getInstance();
     setActionText(table ? table->getString(id) : QString(), false);
 }
@@ -85,7 +102,17 @@ void FileProgressWorker::doWork()
     if (!m_session || (m_operation != FileProgressDialog::Open && m_operation != FileProgressDialog::Save))
         return;
     const std::string path = QDir::fromNativeSeparators(m_filePath).toUtf8().toStdString();
-    const bool ok = m_operation == FileProgressDialog::Open ? m_session->openFile(path, this) : m_session->saveFile(path, this);
+    if (m_operation == FileProgressDialog::Save) {
+        if (m_save)
+            return;
+        m_save = std::make_unique<FileSaveThread>(m_session, path, this);
+        m_save->start([this](bool ok) {
+            m_completed = true;
+            emit operationCompleted(ok);
+        });
+        return;
+    }
+    const bool ok = m_session->openFile(path, this);
     // The operation's result is the answer, whatever its steps reported.
     m_completed = true;
     emit operationCompleted(ok);

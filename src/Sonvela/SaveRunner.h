@@ -25,9 +25,10 @@ public:
     static SaveRunner& current();
     // null restores the direct runner.
     static void install(SaveRunner* runner);
-    // The program's runner: a modal FileProgressDialog that saves the file
-    // (its progress after a second, Cancel when the caller allows it; a
-    // cancelled save leaves the target as it was). The application installs
-    // it at start-up.
+    // The program's runner: a modal FileProgressDialog that saves the file,
+    // the writing on a thread of its own while the GUI thread goes on (its
+    // progress after a second, Cancel when the caller allows it; a cancelled
+    // save leaves the target as it was). The application installs it at
+    // start-up.
     static SaveRunner& progressWindow();
 };

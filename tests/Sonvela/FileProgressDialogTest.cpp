@@ -8,17 +8,26 @@
 #include "FileProgressEditScope.h"
 #include "FileProgressWorker.h"
 #include "SaveRunner.h"
+#include "audio/EditFileWriter.h"
+#include "audio/LameLibrary.h"
+#include "support/ContinuousIntegration.h"
+#include "support/SpinUntil.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QDir>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,13 +43,90 @@ struct Reports
     std::vector<std::pair<int, int>> seen;
 };
 
-// Runs the event loop until the dialog has a result (the operation runs
-// inside it); bounded by turns, not by time.
+// Runs the event loop until the dialog has a result (an open runs inside
+// it, a save's writing on a thread of its own); bounded.
 int runToResult(QDialog& dialog)
 {
-    for (int turn = 0; turn < 50 && dialog.isVisible(); ++turn)
-        QApplication::processEvents();
+    spinUntil([&dialog] { return !dialog.isVisible(); });
     return dialog.result();
+}
+
+// The first progress window among the top-level widgets, or null.
+FileProgressDialog* openProgressWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<FileProgressDialog*>(widget))
+            return dialog;
+    return nullptr;
+}
+
+// Drives one save of the program's runner from its progress window. Each
+// look at the window's clock is 300 ms later. At look `holdAt` the writing
+// holds until the GUI thread has pressed Cancel, which it does once the
+// window shows the save's progress: so the writing can only go on when the
+// GUI thread handles events while it runs. A look on the GUI thread never
+// holds (a save written there would wait for itself).
+struct CancelMidSave
+{
+    explicit CancelMidSave(int holdAtLook) : holdAt(holdAtLook)
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this] { onPoll(); });
+        poll.start(0);
+    }
+    double look()
+    {
+        const int n = ++looks;
+        if (QThread::currentThread() == guiThread) {
+            lookedOnGuiThread = true;
+        } else {
+            lookedOffGuiThread = true;
+            if (n == holdAt) {
+                holding = true;
+                released = pressed.tryAcquire(1, 10000);
+            }
+        }
+        return 300.0 * n;
+    }
+    void onPoll()
+    {
+        FileProgressDialog* dialog = openProgressWindow();
+        if (!dialog)
+            return;
+        if (!clockSet) {
+            clockSet = true;
+            dialog->worker()->setClock([this] { return look(); });
+        }
+        if (!holding || clicked || dialog->windowOpacity() < 0.5)
+            return;
+        clicked = true;
+        barAtCancel = dialog->value();
+        labelAtCancel = dialog->labelText();
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            button->click();
+        visibleAfterCancel = dialog->isVisible();
+        pressed.release();
+    }
+
+    const int holdAt;
+    QThread* const guiThread = QThread::currentThread();
+    QTimer poll;
+    QSemaphore pressed;
+    std::atomic<int> looks{0};
+    std::atomic<bool> holding{false};
+    std::atomic<bool> lookedOnGuiThread{false};
+    std::atomic<bool> lookedOffGuiThread{false};
+    bool released = false;
+    bool clockSet = false;
+    bool clicked = false;
+    bool visibleAfterCancel = false;
+    int barAtCancel = -1;
+    QString labelAtCancel;
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
@@ -217,49 +303,53 @@ TEST_F(FileProgressOpen, SavingWritesTheFileAndAFailureIsNoCancel)
     EXPECT_FALSE(session->isSaved()) << "the changes are still unsaved";
 }
 
-TEST_F(FileProgressOpen, TheProgramsSaveRunnerSavesAndItsCancelLeavesTheFileAsItWas)
+TEST_F(FileProgressOpen, TheProgramsSaveWritesOffTheGuiThreadAndItsCancelLeavesTheFileAsItWas)
 {
+    // The look at which the writing holds: the setClock and doWork looks,
+    // then a look for the WAV step and one per chunk; reports come a second
+    // into a step, so the tenth look is the WAV step's fourth report, and an
+    // encoded format's encoding step (after the WAV's chunks) has its own
+    // by the same count.
+    constexpr int holdLook = 10;
+    struct Case
+    {
+        const char* suffix;
+        bool encoded;
+    };
+    const Case cases[] = {{"wav", false}, {"flac", true}, {"ogg", true}, {"mp3", true}};
     openFile(dialog_test::fileRate);
-    session->insertSilence(0.5);
     SaveRunner& runner = SaveRunner::progressWindow();
-    const QString target = h->folder.filePath("kept.wav");
-    EXPECT_EQ(runner.save(session, target, nullptr, false), SaveRunner::Saved);
-    EXPECT_TRUE(session->isSaved());
-    QFile saved(target);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QByteArray before = saved.readAll();
-    saved.close();
-    ASSERT_FALSE(before.isEmpty());
-
-    // A long edit saved over it; the user presses Cancel once the window is
-    // up (each look at the clock is 300 ms later).
-    session->insertSilence(120.0);
-    bool pressed = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<FileProgressDialog*>(widget);
-            if (!dialog)
-                continue;
-            double now = 0.0;
-            dialog->worker()->setClock([&pressed, dialog, now]() mutable {
-                now += 300.0;
-                if (!pressed && dialog->windowOpacity() > 0.5) {
-                    pressed = true;
-                    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-                        button->click();
-                }
-                return now;
-            });
-            poll.stop();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        if (std::string(c.suffix) == "mp3" && !LameLibrary::loadLameLibrary()) {
+            if (runningInContinuousIntegration())
+                ADD_FAILURE() << "CI=true but libmp3lame.so.0 is not installed";
+            continue;
         }
-    });
-    poll.start(0);
-    EXPECT_EQ(runner.save(session, target, nullptr, true), SaveRunner::Cancelled);
-    EXPECT_TRUE(pressed) << "the window showed during the save";
-    EXPECT_FALSE(session->isSaved());
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), before) << "the file on disk is as it was";
+        session->insertSilence(0.5);
+        const QString target = h->folder.filePath(QStringLiteral("kept.%1").arg(c.suffix));
+        ASSERT_EQ(runner.save(session, target, nullptr, false), SaveRunner::Saved);
+        EXPECT_TRUE(session->isSaved());
+        const QByteArray before = bytesOf(target);
+        ASSERT_FALSE(before.isEmpty());
+
+        // A long edit saved over it, cancelled mid-way.
+        session->insertSilence(30.0);
+        const int wavChunks = (session->getFrameCount() + EditFileWriter::chunkFrames - 1) / EditFileWriter::chunkFrames;
+        CancelMidSave script((c.encoded ? wavChunks + 1 : 0) + holdLook);
+        EXPECT_EQ(runner.save(session, target, nullptr, true), SaveRunner::Cancelled);
+        EXPECT_TRUE(script.lookedOffGuiThread) << "the writing ran on a thread of its own";
+        EXPECT_TRUE(script.clicked) << "the GUI thread showed the progress and took the Cancel meanwhile";
+        EXPECT_TRUE(script.released);
+        EXPECT_GT(script.barAtCancel, 0) << "the bar had moved";
+        EXPECT_TRUE(script.labelAtCancel.contains("left")) << script.labelAtCancel.toStdString();
+        EXPECT_TRUE(script.visibleAfterCancel) << "the window waits for the writing to stop";
+        EXPECT_FALSE(session->isSaved()) << "the document is still unsaved";
+        EXPECT_EQ(bytesOf(target), before) << "the file on disk is as it was";
+        const QStringList left = QDir(h->folder.path()).entryList({QStringLiteral(".kept.%1.*").arg(c.suffix)},
+                                                                  QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(left.isEmpty()) << "no partial file is left: " << left.join(' ').toStdString();
+    }
 }
 
 TEST_F(FileProgressOpen, AGeneratedSoundReportsToTheEditWindow)

@@ -4,12 +4,15 @@
 #include "MainWindowHooks.h"
 #include "engine/FileSessionManagerBase.h"
 #include "SaveRunner.h"
+#include "Engine/foundation/FileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace window_test
 {
@@ -311,6 +314,57 @@ TEST_F(SaveFileTest, SaveAsWithoutASuffixWritesAWavFile)
     EXPECT_TRUE(QFile::exists(folder.filePath("take.wav")));
     EXPECT_FALSE(QFile::exists(folder.filePath("take")));
     EXPECT_TRUE(prompter.callsOf("warn").empty());
+}
+
+// The program's own save: its writing runs on a thread of its own, and a
+// failure there reaches the user as the Save Error notice, with the document
+// still unsaved and the file that was there as it was.
+TEST_F(SaveFileTest, AWriteErrorOnTheSavingThreadReachesTheUserAndLosesNothing)
+{
+    SaveRunner::install(&SaveRunner::progressWindow());
+    session->insertSilence(2.0);
+    const int frames = session->getFrameCount();
+    const QString existing = folder.filePath("old take.wav");
+    {
+        QFile old(existing);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the user's old take");
+    }
+    struct Case
+    {
+        const char* name;
+        QString path;
+        bool diskRefuses;
+    };
+    const Case cases[] = {
+        {"a folder that is not there", folder.filePath("gone/take.wav"), false},
+        // The disk takes 4 KB of the 190 KB the take needs.
+        {"a disk that refuses the data", existing, true},
+    };
+    std::size_t warnings = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.files.push_back(c.path);
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (c.diskRefuses) {
+                limit = std::make_unique<FileSizeLimit>(4096);
+                ASSERT_TRUE(limit->active());
+            }
+            EXPECT_FALSE(window->saveFile(true, false));
+        }
+        const auto warned = prompter.callsOf("warn");
+        ASSERT_EQ(warned.size(), ++warnings);
+        EXPECT_EQ(warned.back().title, "Save Error");
+        EXPECT_EQ(warned.back().text, "There was an error saving the file: " + c.path);
+        EXPECT_FALSE(session->isSaved());
+        EXPECT_EQ(session->getFrameCount(), frames);
+    }
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the user's old take"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old take.wav"})
+        << "no partial file is left";
 }
 
 } // namespace window_test
