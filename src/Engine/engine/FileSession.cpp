@@ -227,6 +227,7 @@ bool FileSession::setMarkerText(int64_t id, const std::string& text)
     const FileMarkerData before = file->markerData;
     file->markerData.findMarker(id)->setText(text);
     file->markerData.setClean(false);
+    file->markerData.setCurrentId(id);
     commitMarkerEdit(before, "Edit marker");
     return true;
 }
@@ -241,6 +242,7 @@ bool FileSession::setMarkerColor(int64_t id, int32_t colorWord)
     const FileMarkerData before = file->markerData;
     file->markerData.findMarker(id)->setColorValue(colorWord);
     file->markerData.setClean(false);
+    file->markerData.setCurrentId(id);
     commitMarkerEdit(before, colorWord == FileMarker::thumbUpWord     ? "Thumb up"
                              : colorWord == FileMarker::thumbDownWord ? "Thumb down"
                                                                       : "Change marker colour");

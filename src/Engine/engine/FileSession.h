@@ -89,7 +89,8 @@ public:
     // one already over the same frames; colour requests as
     // FileMarkerData::addMarkerAtTime, or a special colour word such as
     // FileMarker::thumbUpWord; 0 without a file's frame duration), removal,
-    // a new range, a new text and a new colour word. The first marker of a
+    // a new range, a new text and a new colour word (the marker added, named
+    // or recoloured becomes the list's current marker). The first marker of a
     // file is its description marker: a file without markers gets one in
     // front of the first marker added. Each change is one undo step of the
     // file, marks the file changed (so that closing asks and saving writes

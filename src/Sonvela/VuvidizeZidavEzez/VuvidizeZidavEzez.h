@@ -239,8 +239,9 @@ private:
     // one only where there is none. Answers
     // the marker's id, 0 when nothing was added or changed.
     int64_t addMarkerHere(int32_t colorRequest, bool askText);
-    // The marker the marker commands act on (FileSession::markerAtCursor
-    // with the slider hit tolerance in the spectrogram's frames).
+    // The marker at the cursor (FileSession::markerAtCursor with the slider
+    // hit tolerance in the spectrogram's frames); Delete falls back on the
+    // list's current marker.
     int64_t markerAtCursor() const;
     // Runs `edit` with the listener of a progress window titled `title`
     // (shown once the edit takes more than a second, with Cancel).

@@ -677,14 +677,29 @@ void VuvidizeZidavEzez::OnUpdateMarkersMerge(QAction* action)
 
 void VuvidizeZidavEzez::OnMarkerDelete()
 {
-    if (const int64_t id = markerAtCursor())
+    // The current marker: the one at the cursor, else the one last added,
+    // named or rated.
+    int64_t id = markerAtCursor();
+    if (!id)
+    {
+        const FileMarkerData& markers = session->getMarkers();
+        const FileMarker* current = markers.findMarker(markers.getCurrentId());
+        if (current && current->kind() != FileMarker::DescriptionMarker)
+            id = current->id;
+    }
+    if (id)
         session->deleteMarker(id);
     refreshActions();
 }
 
 void VuvidizeZidavEzez::OnUpdateMarkerDelete(QAction* action)
 {
-    action->setEnabled(markerAtCursor() != 0);
+    // Offered while the file has a marker: the cursor moves without an
+    // update pass, so the state cannot follow what lies under it.
+    bool any = false;
+    for (const FileMarker& marker : session->getMarkers().getMarkers())
+        any = any || marker.kind() != FileMarker::DescriptionMarker;
+    action->setEnabled(any);
 }
 
 void VuvidizeZidavEzez::OnMarkersExportmarkers() {}

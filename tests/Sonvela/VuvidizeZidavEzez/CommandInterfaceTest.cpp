@@ -40,6 +40,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -703,8 +704,9 @@ TEST_F(CommandTest, LongEditsShowTheirProgressAndACancelChangesNothing)
 // The marker tools act at the cursor or over the selection: Add sets a point
 // marker at the cursor, a range over the selection; a thumb rates the marker
 // at the cursor and adds one only where there is none; Add and edit names
-// the marker (Cancel adds nothing); Delete removes the marker at the cursor
-// and is offered only while there is one. Each edit is an undo step and
+// the marker (Cancel adds nothing); Delete removes the marker at the cursor,
+// else the one last added, named or rated, and is offered while the file has
+// a marker. Each edit is an undo step and
 // leaves the file changed.
 TEST_F(CommandTest, MarkerToolsActAtTheCursor)
 {
@@ -783,4 +785,26 @@ TEST_F(CommandTest, MarkerToolsActAtTheCursor)
     EXPECT_EQ(session->getCommandHistory()->getPosition(), steps + 1);
     view->OnEditUndo();
     EXPECT_EQ(kinds().size(), 4u) << "the delete undone";
+
+    // Away from every marker: the one rated last goes.
+    session->setCursorFrame(1000);
+    view->OnMarkerThumbDown();
+    session->setCursorFrame(15000);
+    ASSERT_EQ(session->markerAtCursor(0), 0);
+    view->OnUpdateMarkerDelete(&action);
+    EXPECT_TRUE(action.isEnabled()) << "offered while the file has markers";
+    view->OnMarkerDelete();
+    const Kinds left = kinds();
+    EXPECT_EQ(left.size(), 3u);
+    EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const std::pair<int, int>& k) { return k.first == 1000; }), 0)
+        << "the marker rated last is gone";
+    // Every marker deleted: nothing to offer.
+    for (const auto& k : left)
+    {
+        session->setCursorFrame(k.first);
+        view->OnMarkerDelete();
+    }
+    EXPECT_TRUE(kinds().empty());
+    view->OnUpdateMarkerDelete(&action);
+    EXPECT_FALSE(action.isEnabled());
 }
