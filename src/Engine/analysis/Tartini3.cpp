@@ -39,6 +39,15 @@ constexpr double candidateClarityShare = 0.5;
 // band, where at most a harmonic or two of any candidate falls. A pitch
 // with fewer harmonics than this above the spectrum's noise is no voice.
 constexpr int minimumHarmonicsAboveNoise = 3;
+// A pure tone (a sine, a whistle, a tone generator's note) has only one or
+// two harmonics, and yet is a pitch: a short series counts when it starts
+// at the fundamental and the peaks of its harmonics hold nearly all of the
+// block's power. A band of noise spreads its power over far more bins than
+// a few peaks take (at 0.9 some blocks of a hiss 200 Hz wide passed); at
+// 0.95 the fading ends of some spoken vowels, one harmonic left above the
+// noise, counted as voiced where a reference tracker hears no voice. A
+// pure tone holds more than 0.99 down to about 20 dB SNR.
+constexpr double pureToneShare = 0.99;
 // Broadband noise lowers the NSDF of a voice by the share of the block's
 // energy it carries (at 0 dB SNR to about half), so that a voice in noise
 // missed the clarity gate in most frames. A block clear enough at the
@@ -228,6 +237,29 @@ SONVELA_VECTOR_CLONES float rankedValue(const float* __restrict values, int n, i
     float value;
     std::memcpy(&value, &low, sizeof value);
     return value;
+}
+
+// The share of the spectrum's power in the bins within reach of the first
+// `count` harmonics of a fundamental (each bin counted once).
+double harmonicPowerShare(const PowerSpectrumRecord& spectrum, double fundamental, int count, double reach)
+{
+    const int bins = spectrum.binCount;
+    const double total = powerSum(spectrum.power, bins);
+    if (!(total > 0.0) || !(fundamental > 0.0))
+        return 0.0;
+    double inPeaks = 0.0;
+    long next = 0;
+    for (int h = 1; h <= count; ++h) {
+        const double centre = h * fundamental * spectrum.binsPerHz;
+        const long first = std::max(next, std::lrint(std::floor(centre - reach)));
+        const long last = std::min<long>(bins - 1, std::lrint(std::ceil(centre + reach)));
+        if (first >= bins)
+            break;
+        for (long k = std::max(0L, first); k <= last; ++k)
+            inPeaks += spectrum.power[k];
+        next = std::max(next, last + 1);
+    }
+    return inPeaks / total;
 }
 
 } // namespace
@@ -499,7 +531,27 @@ bool Tartini3::harmonicSeriesAt(double fundamental, int needed, int strongNeeded
         if (p > strongPower)
             ++strong;
     }
-    return found >= needed && strong >= strongNeeded;
+    return (found >= needed && strong >= strongNeeded) || isPureTone(fundamental);
+}
+
+bool Tartini3::isPureTone(double fundamental) const
+{
+    const long bin = std::lrint(fundamental * spectrum->binsPerHz);
+    if (bin < 0 || bin >= spectrum->binCount)
+        return false;
+    float p = spectrum->power[bin];
+    if (bin > 0)
+        p = std::max(p, spectrum->power[bin - 1]);
+    if (bin + 1 < spectrum->binCount)
+        p = std::max(p, spectrum->power[bin + 1]);
+    if (!(p > noiseLimit.power))
+        return false;
+    // The peak of a steady harmonic lies within the window's main lobe,
+    // about half as far out as the background that the valley offset reads
+    // (just beyond the lobe, nearly two half-widths out). Reaching as far as
+    // that, the few peaks would hold most of a hiss 200 Hz wide.
+    const double reach = spectrum->valleyOffsetBins > 0.0 ? 0.5 * spectrum->valleyOffsetBins : 2.0;
+    return harmonicPowerShare(*spectrum, fundamental, harmonicsPerScore, reach) >= pureToneShare;
 }
 
 double Tartini3::refinedLag(int c) const

@@ -140,9 +140,14 @@ private:
     // the spectrum's median bin (0 without a noise estimate of this block).
     double noiseShare() const;
     // Whether `needed` of the first harmonics of a pitch rise above the
-    // spectrum's noise and `strongNeeded` of them well above it (always true
-    // without a spectrum or harmonic choice).
+    // spectrum's noise and `strongNeeded` of them well above it, or the
+    // pitch is a pure tone (always true without a spectrum or harmonic
+    // choice).
     bool harmonicSeriesAt(double fundamental, int needed, int strongNeeded);
+    // Whether the fundamental rises above the spectrum's noise and its first
+    // harmonics hold nearly all of the spectrum's power (a tone of one or two
+    // harmonics); needs the spectrum and its noise limit.
+    bool isPureTone(double fundamental) const;
     // The factor that takes the broadband noise's share of the block's
     // energy out of its clarity (1 without a spectrum or noise estimate).
     double noiseCompensation();

@@ -8,10 +8,13 @@
 #include "analysis/Tartini3.h"
 #include "foundation/NumericHelpers.h"
 #include "settings/AnalyzerData.h"
+#include "support/PitchTestSet.h"
+#include "support/SpectrogramPitchTrack.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -104,6 +107,41 @@ TEST(Tartini3, HarmonicToneWithWeakFundamentalThroughTheAnalyzer)
         double pitch = 0.0;
         analyzer.analyze(samples.data(), out.data(), map, &pitch, 0.0f);
         EXPECT_NEAR(1200.0 * std::log2(pitch / f0), 0.0, 5.0) << f0;
+    }
+}
+
+TEST(Tartini3, PureToneThroughTheAnalyzerIsVoicedAndANarrowHissIsNot)
+{
+    // One harmonic alone is a pitch when it holds the spectrum's power,
+    // from a quiet tone to one at full scale, low or high.
+    struct Case
+    {
+        double hertz;
+        double peak;
+    };
+    for (Case c : {Case{220.0, 0.25}, Case{220.0, 1.0}, Case{70.0, 0.25}, Case{440.0, 0.01}, Case{1500.0, 0.25}}) {
+        SpectrogramPitchTrack track(44100);
+        const std::vector<float> samples = sineMix(track.blockFrames(), 44100.0, {{c.hertz, c.peak}});
+        const double pitch = track.pitchAt(samples, 0, 0.0);
+        ASSERT_GT(pitch, 0.0) << c.hertz << " Hz, peak " << c.peak;
+        EXPECT_NEAR(1200.0 * std::log2(pitch / c.hertz), 0.0, 1.0) << c.hertz << " Hz, peak " << c.peak;
+    }
+    // A tone and its octave, nothing else: two harmonics from the fundamental.
+    {
+        SpectrogramPitchTrack track(44100);
+        const std::vector<float> samples = sineMix(track.blockFrames(), 44100.0, {{300.0, 0.3}, {600.0, 0.1}});
+        EXPECT_NEAR(track.pitchAt(samples, 0, 0.0), 300.0, 1.0);
+    }
+    // A hiss 200 Hz wide repeats at its centre's period almost as clearly,
+    // yet spreads its power wider than a tone's peak.
+    std::mt19937 random(7);
+    for (double centre : {2500.0, 6000.0}) {
+        const pitch_test_set::Item hiss = pitch_test_set::noiseBand(centre, 200.0, random);
+        SpectrogramPitchTrack track(44100);
+        int voiced = 0;
+        for (int start = 0; start + track.blockFrames() <= static_cast<int>(hiss.samples.size()); start += 441)
+            voiced += track.pitchAt(hiss.samples, start, 0.0) > 0.0 ? 1 : 0;
+        EXPECT_EQ(voiced, 0) << centre << " Hz";
     }
 }
 

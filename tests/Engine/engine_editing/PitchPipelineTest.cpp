@@ -4,6 +4,8 @@
 // spectrum at the cursor, and both the pitch history of the columns and the
 // spectrum's pitch hold the tone's pitch. A change of the analyzer settings
 // rebuilds the analyzers with the new sizes and the threads deliver again.
+// A steady pure tone, seen as the program first shows a file of a few
+// seconds (a column every 150 frames or so), has its pitch in every column.
 #include "SessionFixture.h"
 
 #include "analysis/FreqViewModelSpectrogram.h"
@@ -200,6 +202,85 @@ TEST_F(PitchPipelineTest, ChangedSettingsRebuildTheAnalyzersAndTheThreadsDeliver
     EXPECT_GE(onTone, columns * 3 / 4) << offTone << " columns off the tone";
     EXPECT_EQ(offTone, 0);
     EXPECT_TRUE(nearTone(session->getSpectrumModel()->acquireLatest().pitch));
+}
+
+// A 16-bit mono WAV of a steady sine of the given peak.
+bool writeSine(const std::string& path, double hertz, double peak)
+{
+    SoundFile file;
+    file.info.samplerate = rate;
+    file.info.channels = 1;
+    file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    if (!file.open(path, SFM_WRITE))
+        return false;
+    const int frames = seconds * rate;
+    std::vector<float> samples(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i)
+        samples[static_cast<std::size_t>(i)] = static_cast<float>(peak * std::sin(2.0 * M_PI * hertz * i / rate));
+    const bool written = file.writef_float(samples.data(), frames) == frames;
+    file.close();
+    return written;
+}
+
+TEST(PurePitchPipelineTest, SteadySineHasItsPitchInEveryColumnOfAFirstView)
+{
+    struct Case
+    {
+        double hertz;
+        double peak;
+    };
+    // 32767/32768: a sine at full scale, as a tone generator writes it.
+    for (Case c : {Case{220.0, 0.25}, Case{220.0, 32767.0 / 32768.0}, Case{440.0, 0.25}, Case{80.0, 0.25},
+                   Case{1000.0, 0.1}}) {
+        SCOPED_TRACE(testing::Message() << c.hertz << " Hz, peak " << c.peak);
+        engine_test::HeadlessEngine h(rate);
+        const std::string path = h.folder.filePath("sine.wav").toStdString();
+        ASSERT_TRUE(writeSine(path, c.hertz, c.peak));
+        FileSession* session = h.engine.createFileSession(true, nullptr);
+        ASSERT_NE(session, nullptr);
+        ASSERT_TRUE(session->openFile(path, nullptr));
+        // A spectrogram 880 pixels wide over the whole file, as a new user's
+        // window first shows three seconds.
+        constexpr int width = 880;
+        session->initViews(1, width, 400, 1, 1.0, 400, 400);
+        TimeRulerEventManager& manager = *session->getTimeRulerEventManager();
+        manager.setSynchronous(true);
+        manager.setSpectrogramViewRegistered(true);
+        session->getFreqViewModelInput()->invalidate(0);
+        h.engine.updateViews();
+        manager.stopThreads();
+
+        const FreqViewModelInput& input = *session->getFreqViewModelInput();
+        const int framesPerColumn = input.servedFramesPerColumn;
+        ASSERT_GT(framesPerColumn, 100);
+        ASSERT_LT(framesPerColumn, 200);
+        const int halfBlock = session->getViewAnalysis().getAnalyzer().windowLength() / 2;
+        // The columns whose analysis block lies wholly inside the file.
+        const int first = (halfBlock + framesPerColumn - 1) / framesPerColumn;
+        const int end = std::min(input.fileColumns.end, (seconds * rate - halfBlock) / framesPerColumn + 1);
+        ASSERT_GT(end - first, width * 3 / 4);
+
+        SpectrogramColumnExchange& exchange = session->getSpectrogramModel()->getExchange();
+        exchange.acquireRead();
+        const PitchHistory& history = exchange.readHistory();
+        ASSERT_GE(history.pitch.size(), static_cast<std::size_t>(end));
+        int unvoiced = 0, off = 0, firstMiss = -1;
+        double firstMissHz = 0.0;
+        for (int column = first; column < end; ++column) {
+            const double pitch = history.pitch[static_cast<std::size_t>(column)];
+            const bool isOff = pitch > 0.0 && std::fabs(1200.0 * std::log2(pitch / c.hertz)) > 5.0;
+            unvoiced += pitch > 0.0 ? 0 : 1;
+            off += isOff ? 1 : 0;
+            if (firstMiss < 0 && (isOff || !(pitch > 0.0))) {
+                firstMiss = column;
+                firstMissHz = pitch;
+            }
+        }
+        exchange.releaseRead();
+        EXPECT_EQ(unvoiced, 0) << "of " << end - first << " columns; first miss at column " << firstMiss << ": "
+                               << firstMissHz << " Hz";
+        EXPECT_EQ(off, 0) << "first at column " << firstMiss << ": " << firstMissHz << " Hz";
+    }
 }
 
 TEST_F(PitchPipelineTest, WithThePitchDisplayOffNoDetectorRuns)
