@@ -11,7 +11,7 @@
 
 namespace
 {
-int32_t saturate(int64_t value)
+int32_t saturateToFrame(int64_t value)
 {
     return static_cast<int32_t>(std::max<int64_t>(std::numeric_limits<int32_t>::min(),
                                                   std::min<int64_t>(std::numeric_limits<int32_t>::max(), value)));
@@ -85,18 +85,18 @@ int FreqViewModelInput::totalColumns() const
     if (F <= 0)
         return 0;
     if (F < W)
-        return saturate(std::max<int64_t>(0, L + F + W / 2 - W) / F);
-    return saturate(std::max<int64_t>(0, L + W / 2) / F);
+        return saturateToFrame(std::max<int64_t>(0, L + F + W / 2 - W) / F);
+    return saturateToFrame(std::max<int64_t>(0, L + W / 2) / F);
 }
 
 FrameRange FreqViewModelInput::clampColumns(FrameRange columns) const
 {
     const int64_t count = int64_t(columns.end) - columns.start;
     if (columns.start < 0)
-        return FrameRange{0, saturate(count)};
+        return FrameRange{0, saturateToFrame(count)};
     if (framesPerColumn > 0 && int64_t(fileLength) < int64_t(columns.start) * framesPerColumn) {
         const int32_t s = fileLength / framesPerColumn;
-        return FrameRange{s, saturate(s + count)};
+        return FrameRange{s, saturateToFrame(s + count)};
     }
     return columns;
 }
@@ -111,7 +111,7 @@ void FreqViewModelInput::setTimeRangeFromFrames(FrameRange frames)
 
 int FreqViewModelInput::visibleServedFrames() const
 {
-    return saturate(int64_t(servedColumns.end - servedColumns.start) * framesPerColumn);
+    return saturateToFrame(int64_t(servedColumns.end - servedColumns.start) * framesPerColumn);
 }
 
 void FreqViewModelInput::setWindow(int framesPerUpdate, int bins)
@@ -238,14 +238,14 @@ int FreqViewModelInput::roundToColumn(int frame) const
 {
     if (framesPerColumn <= 0)
         return frame;
-    return saturate(int64_t(framesPerColumn) * roundToInt(double(frame) / framesPerColumn));
+    return saturateToFrame(int64_t(framesPerColumn) * roundToInt(double(frame) / framesPerColumn));
 }
 
 int FreqViewModelInput::lastFrame() const
 {
     if (framesPerColumn >= windowLength)
-        return saturate(int64_t(fileLength) + windowLength / 2);
-    return saturate(std::max<int64_t>(0, int64_t(framesPerColumn) + windowLength / 2 + fileLength - windowLength));
+        return saturateToFrame(int64_t(fileLength) + windowLength / 2);
+    return saturateToFrame(std::max<int64_t>(0, int64_t(framesPerColumn) + windowLength / 2 + fileLength - windowLength));
 }
 
 std::pair<int, int> FreqViewModelInput::cursorColumnOffset(int frame)
@@ -323,9 +323,9 @@ int FreqViewModelInput::setVisibleFrameRange(FrameRange frames)
     if (n != framesPerColumn)
         setFramesPerColumn(n);
     const int c = roundToInt(double(frames.start) / n);
-    const int32_t start = saturate(int64_t(n) * c);
-    scrollToFrames(FrameRange{start, saturate(int64_t(start) + span)});
-    return saturate(int64_t(framesPerColumn) * requestedColumns.start);
+    const int32_t start = saturateToFrame(int64_t(n) * c);
+    scrollToFrames(FrameRange{start, saturateToFrame(int64_t(start) + span)});
+    return saturateToFrame(int64_t(framesPerColumn) * requestedColumns.start);
 }
 
 void FreqViewModelInput::setFramesPerColumn(int frames)
@@ -364,16 +364,16 @@ FrameRange FreqViewModelInput::commitLayout()
         pixelMapping.scale = width / sourceWidth;
         pixelMapping.inverseScale = sourceWidth / width;
     }
-    return FrameRange{saturate(int64_t(framesPerColumn) * servedColumns.start),
-                      saturate(int64_t(framesPerColumn) * servedColumns.end)};
+    return FrameRange{saturateToFrame(int64_t(framesPerColumn) * servedColumns.start),
+                      saturateToFrame(int64_t(framesPerColumn) * servedColumns.end)};
 }
 
 void FreqViewModelInput::pageAround(int frame, FrameRange& page, FrameRange& nextPage) const
 {
     const int64_t P = int64_t(std::max(1, servedColumns.end - servedColumns.start)) * std::max(1, framesPerColumn);
     const int64_t k = static_cast<int64_t>(std::floor(double(frame) / double(P)));
-    page = FrameRange{saturate(k * P), saturate((k + 1) * P)};
-    nextPage = FrameRange{saturate((k + 1) * P), saturate((k + 2) * P)};
+    page = FrameRange{saturateToFrame(k * P), saturateToFrame((k + 1) * P)};
+    nextPage = FrameRange{saturateToFrame((k + 1) * P), saturateToFrame((k + 2) * P)};
 }
 
 void FreqViewModelInput::scrollByFraction(double fraction)
@@ -402,7 +402,7 @@ void FreqViewModelInput::zoomOutAround(int frame)
         return;
     int span = 0;
     int n = framesPerColumn;
-    displayMode->layoutForFrames(*this, saturate(2 * int64_t(visible)), span, n);
+    displayMode->layoutForFrames(*this, saturateToFrame(2 * int64_t(visible)), span, n);
     setVisibleFrameRange(FrameRange{frame - span / 2, frame + span / 2});
 }
 
@@ -418,12 +418,12 @@ void FreqViewModelInput::zoomToFramesAround(int frame, int frames)
 {
     int span = 0;
     int n = framesPerColumn;
-    displayMode->layoutForFrames(*this, saturate(2 * int64_t(frames)), span, n);
+    displayMode->layoutForFrames(*this, saturateToFrame(2 * int64_t(frames)), span, n);
     if (n != framesPerColumn)
         setFramesPerColumn(n);
     const int32_t start =
-        saturate(int64_t(framesPerColumn) * roundToInt((frame - span / 2.0) / framesPerColumn));
-    scrollToFrames(FrameRange{start, saturate(int64_t(start) + span)});
+        saturateToFrame(int64_t(framesPerColumn) * roundToInt((frame - span / 2.0) / framesPerColumn));
+    scrollToFrames(FrameRange{start, saturateToFrame(int64_t(start) + span)});
 }
 
 int FreqViewModelInput::previewRecordingLength(const RecordingSource* source)
@@ -433,7 +433,7 @@ int FreqViewModelInput::previewRecordingLength(const RecordingSource* source)
     const FrameRange keptColumns = fileColumns;
     const int32_t keptLength = fileLength;
     setFileLength(newLength);
-    const int end = saturate(int64_t(lastFrame()) + 1);
+    const int end = saturateToFrame(int64_t(lastFrame()) + 1);
     lastFollowFrame = end;
     reticuleState->followCursor(*this, end);
     recordingColumns = fileColumns;

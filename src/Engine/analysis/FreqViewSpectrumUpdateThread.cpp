@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr int waitSliceMs = 100;
+constexpr int spectrumWaitSliceMs = 100;
 } // namespace
 
 FreqViewSpectrumUpdateThread::Owner::~Owner() = default;
@@ -116,7 +116,7 @@ void FreqViewSpectrumUpdateThread::run()
 
         QMutexLocker lock(&mutex);
         while (!pending && !stopRequested)
-            wakeCondition.wait(&mutex, QDeadlineTimer(waitSliceMs));
+            wakeCondition.wait(&mutex, QDeadlineTimer(spectrumWaitSliceMs));
         pending = false;
         if (stopRequested) {
             workerActive = false;

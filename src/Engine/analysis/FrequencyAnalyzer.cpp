@@ -23,7 +23,7 @@
 namespace
 {
 
-constexpr double decibelsPerNeper = 4.342944819032518;
+constexpr double analyzerDecibelsPerNeper = 4.342944819032518;
 constexpr double flatMinimum = static_cast<double>(FLT_MIN);
 constexpr double calibrationLowest = 50.0;
 constexpr double calibrationHighest = 5000.0;
@@ -221,7 +221,7 @@ void FrequencyAnalyzer::powerToDb(double* values) const
 {
     const double reference = stage.getDbReference();
     for (int k = 0; k < binCount; ++k)
-        values[k] = std::log(std::max(values[k], flatMinimum)) * decibelsPerNeper + reference;
+        values[k] = std::log(std::max(values[k], flatMinimum)) * analyzerDecibelsPerNeper + reference;
 }
 
 const PowerSpectrumRecord& FrequencyAnalyzer::spectrumRecord() const

@@ -11,13 +11,13 @@
 
 namespace
 {
-constexpr double roundingBias = 1e-11;
-constexpr double centsPerNaturalLog = 1731.2340490667873;
+constexpr double converterRoundingBias = 1e-11;
+constexpr double converterCentsPerNaturalLog = 1731.2340490667873;
 constexpr double semitonesPerNaturalLog = 17.312340490667548;
 // a1Freq / c0Frequency, so that 12 × log2(f / C0) needs no division by C0.
 constexpr double a1OverC0 = 26.90868528811893;
 constexpr double c0OverA1 = 0.03716272234383494;
-constexpr double semitoneRatio = 1.0594630943592953;
+constexpr double converterSemitoneRatio = 1.0594630943592953;
 constexpr double gridStepRatio = 1.0250642119658746;
 constexpr int gridPositionsPerOctave = 28;
 // The highest grid entry that is filled; the one above stays 0.
@@ -82,7 +82,7 @@ void FrequencyConverter::rebuildTables()
     c0Frequency = a1Freq * c0OverA1;
     semitoneFrequencies[0] = c0Frequency;
     for (int s = 1; s < semitoneCount; ++s)
-        semitoneFrequencies[s] = a1Freq * std::pow(semitoneRatio, s - concertASemitone);
+        semitoneFrequencies[s] = a1Freq * std::pow(converterSemitoneRatio, s - concertASemitone);
 
     for (int s = 0; s < semitoneCount; ++s)
         semitoneGrid[s] = gridPositionsPerOctave * (s / 12) + gridOffsets[s % 12];
@@ -172,7 +172,7 @@ int FrequencyConverter::noteIndex(double f, bool snapToNatural) const
     const double c = semitonesAboveC0(f, a1Freq);
     if (std::isnan(c) || c < 0.0)
         return 0;
-    int s = c >= highestSemitone ? highestSemitone : static_cast<int>(std::lrint(c + roundingBias));
+    int s = c >= highestSemitone ? highestSemitone : static_cast<int>(std::lrint(c + converterRoundingBias));
     s = std::min(s, highestSemitone);
     if (snapToNatural && naturalIndex[s] == -1)
     {
@@ -191,7 +191,7 @@ int FrequencyConverter::clampedSemitone(double f) const
         return 0;
     if (c > highestSemitone)
         return highestSemitone;
-    const int s = static_cast<int>(std::lrint(c + roundingBias));
+    const int s = static_cast<int>(std::lrint(c + converterRoundingBias));
     if (s > highestSemitone - 1)
         return highestSemitone;
     if (s < 1)
@@ -215,14 +215,14 @@ void FrequencyConverter::noteNameAndCents(double f, std::string& name, int& cent
 {
     const int s = clampedSemitone(f);
     name = noteName(s);
-    const double deviation = centsPerNaturalLog * std::log(f / semitoneFrequencies[s]);
+    const double deviation = converterCentsPerNaturalLog * std::log(f / semitoneFrequencies[s]);
     // Zero, negative and NaN frequencies have no deviation to show.
     if (!std::isfinite(deviation))
     {
         cents = 0;
         return;
     }
-    cents = static_cast<int>(std::lrint(double(static_cast<float>(deviation)) + roundingBias));
+    cents = static_cast<int>(std::lrint(double(static_cast<float>(deviation)) + converterRoundingBias));
 }
 
 int FrequencyConverter::formatNoteAndCents(double f, char* buffer, int size) const
@@ -256,7 +256,7 @@ double FrequencyConverter::centsAboveC0(double f) const
 {
     if (!(f > 0.0))
         return 0.0;
-    return centsPerNaturalLog * std::log(f / c0Frequency);
+    return converterCentsPerNaturalLog * std::log(f / c0Frequency);
 }
 
 double FrequencyConverter::centsAcrossPixels(int n, const LinLogConverter& axis) const
@@ -267,7 +267,7 @@ double FrequencyConverter::centsAcrossPixels(int n, const LinLogConverter& axis)
         return 1200.0 * (last - first);
     if (!(first > 0.0) || !(last > 0.0))
         return 0.0;
-    return centsPerNaturalLog * std::log(last / first);
+    return converterCentsPerNaturalLog * std::log(last / first);
 }
 
 int FrequencyConverter::namedNoteRow(double f) const
@@ -307,7 +307,7 @@ int FrequencyConverter::gridToPixel(int p, const LinLogConverter& axis) const
     const double exact = gridToPixelExact(p, axis);
     if (!std::isfinite(exact))
         return static_cast<int>(axis.getPixelMin());
-    return static_cast<int>(std::lrint(std::min(std::max(exact, -1e9), 1e9) + roundingBias));
+    return static_cast<int>(std::lrint(std::min(std::max(exact, -1e9), 1e9) + converterRoundingBias));
 }
 
 int FrequencyConverter::gridToPixelReversed(int p, const LinLogConverter& axis) const

@@ -12,10 +12,10 @@
 
 namespace
 {
-constexpr double roundingBias = 1e-11;
+constexpr double linLogRoundingBias = 1e-11;
 // Keeps rounded pixels well inside int; nothing on screen is that far out.
-constexpr double pixelLimit = 1e9;
-constexpr double centsPerNaturalLog = 1731.2340490667873;
+constexpr double linLogPixelLimit = 1e9;
+constexpr double linLogCentsPerNaturalLog = 1731.2340490667873;
 // Frequencies whose notes the piano-key widening snaps to.
 constexpr double pianoKeyLowest = 16.0;
 constexpr double pianoKeyHighest = 18000.0;
@@ -30,19 +30,19 @@ double finiteOrZero(double value)
     return std::isfinite(value) ? value : 0.0;
 }
 
-int roundPixel(double pixel)
+int linLogRoundPixel(double pixel)
 {
     if (std::isnan(pixel))
         return 0;
-    pixel = std::min(std::max(pixel, -pixelLimit), pixelLimit);
-    return static_cast<int>(std::lrint(pixel + roundingBias));
+    pixel = std::min(std::max(pixel, -linLogPixelLimit), linLogPixelLimit);
+    return static_cast<int>(std::lrint(pixel + linLogRoundingBias));
 }
 
 int roundValue(double value)
 {
     if (std::isnan(value))
         return 0;
-    value = std::min(std::max(value, -pixelLimit), pixelLimit);
+    value = std::min(std::max(value, -linLogPixelLimit), linLogPixelLimit);
     return static_cast<int>(std::lrint(value));
 }
 } // namespace
@@ -105,10 +105,10 @@ void LinLogConverter::setRange(bool adjustToPianoKeys, double minimum, double ma
         }
         // Bounds outside the snapped band stay as given, and equal ones would
         // leave an empty axis that divides by zero.
-        if (orderRange && maximum - minimum < roundingBias)
+        if (orderRange && maximum - minimum < linLogRoundingBias)
             maximum = minimum + 1.0;
     }
-    else if (std::fabs(maximum - minimum) < roundingBias)
+    else if (std::fabs(maximum - minimum) < linLogRoundingBias)
     {
         maximum = minimum + 1.0;
     }
@@ -191,7 +191,7 @@ int LinLogConverter::valueToPixel(double value) const
     const double exact = valueToPixelExact(value);
     if (std::isnan(exact))
         return static_cast<int>(pixelMin);
-    const int pixel = roundPixel(exact);
+    const int pixel = linLogRoundPixel(exact);
     if (reversed)
         return static_cast<int>(pixelMax - pixel + pixelMin);
     return pixel;
@@ -274,7 +274,7 @@ bool LinLogConverter::zoomAtPixel(int pixel, bool allowClamping, double anchorVa
     if (lower >= upper)
         return false;
     if (factor >= 1.0 && lower > 0.0 && upper > 0.0 &&
-        centsPerNaturalLog * std::log(upper / lower) <= minimumZoomCents)
+        linLogCentsPerNaturalLog * std::log(upper / lower) <= minimumZoomCents)
         return false;
 
     setRange(false, lower, upper);
@@ -283,7 +283,7 @@ bool LinLogConverter::zoomAtPixel(int pixel, bool allowClamping, double anchorVa
         // Moving the range rather than pixelCentre keeps the required range
         // equal to what is shown, so later scrolls and range changes start
         // from the visible range instead of jumping by the anchor's offset.
-        const double shift = pixel - roundPixel(valueToPixelExact(anchorValue));
+        const double shift = pixel - linLogRoundPixel(valueToPixelExact(anchorValue));
         if (shift != 0.0)
             setRange(false, pixelToValue(pixelMin - shift), pixelToValue(pixelMax - shift));
     }

@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr double decibelsPerNeper = 4.342944758723105;
+constexpr double recordDecibelsPerNeper = 4.342944758723105;
 }
 
 float PowerSpectrumRecord::binDb(long bin) const
@@ -19,7 +19,7 @@ float PowerSpectrumRecord::binDb(long bin) const
     const double value = static_cast<double>(power[bin]);
     if (!(value > 0.0))
         return static_cast<float>(floorDb);
-    const double db = dbOffset + std::log(value) * decibelsPerNeper;
+    const double db = dbOffset + std::log(value) * recordDecibelsPerNeper;
     return static_cast<float>(db > floorDb ? db : floorDb);
 }
 
@@ -49,7 +49,7 @@ PowerSpectrumRecord::LevelLimit PowerSpectrumRecord::levelLimit(double floor) co
     limit.db = std::max(floor, floorDb);
     // Power below this lies at or below the limit; only what is above needs
     // its logarithm. Rounded down, so that no level above the limit is lost.
-    const double power = std::exp((limit.db - dbOffset) / decibelsPerNeper);
+    const double power = std::exp((limit.db - dbOffset) / recordDecibelsPerNeper);
     limit.power = std::isfinite(power) ? std::nextafter(static_cast<float>(power), 0.0f) : HUGE_VALF;
     return limit;
 }
@@ -66,7 +66,7 @@ double PowerSpectrumRecord::harmonicSumAbove(int count, double fundamental, cons
         const float p = power[bin];
         if (!(p > limit.power))
             continue;
-        const double v = dbOffset + std::log(p) * decibelsPerNeper;
+        const double v = dbOffset + std::log(p) * recordDecibelsPerNeper;
         if (v > limit.db)
             sum += (1.0 - (h - 1) / 12.0) * (v - limit.db);
     }
@@ -145,8 +145,8 @@ void PowerSpectrumRecord::harmonicContrastsAbove(int count, const double* fundam
                 // that is the higher background (a valley above the limit's
                 // power lies above the limit, to the power's rounding), else
                 // of the power.
-                rise = valley > limit.power ? static_cast<double>(std::log(p / valley)) * decibelsPerNeper
-                                            : dbOffset + std::log(p) * decibelsPerNeper - limit.db;
+                rise = valley > limit.power ? static_cast<double>(std::log(p / valley)) * recordDecibelsPerNeper
+                                            : dbOffset + std::log(p) * recordDecibelsPerNeper - limit.db;
                 known[knownCount++] = {bin, below, above, rise};
             }
             if (rise > 0.0)

@@ -9,7 +9,7 @@
 namespace
 {
 // 1200 / ln 2: cents per natural-log unit of a frequency ratio.
-constexpr double centsPerLogUnit = 1731.2340490667873;
+constexpr double vibratoCentsPerLogUnit = 1731.2340490667873;
 // A step of 8 semitones between neighbouring columns is a new note, not vibrato.
 constexpr float trackBreakCents = 800.0f;
 // How far (in columns) the nearest cycle may lie for runAround.
@@ -19,7 +19,7 @@ double centsBetween(double a, double b)
 {
     if (!(a > 0.0) || !(b > 0.0))
         return 0.0;
-    return std::fabs(centsPerLogUnit * std::log(a / b));
+    return std::fabs(vibratoCentsPerLogUnit * std::log(a / b));
 }
 
 // The mean of the positive entries of values[from, to); 0 when there are none.

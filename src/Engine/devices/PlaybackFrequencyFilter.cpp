@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr double pi = 3.14159265358979323846;
+constexpr double filterPi = 3.14159265358979323846;
 constexpr double highestGain = 4.0;
 
 double boundedGain(double g)
@@ -50,7 +50,7 @@ std::unique_ptr<PlaybackFrequencyFilter> PlaybackFrequencyFilter::design(const s
     for (int m = 0; m < taps; ++m) {
         const int lag = m - halfKernel;
         const int index = lag >= 0 ? lag : lag + transformSize;
-        const double hann = 0.5 - 0.5 * std::cos(2.0 * pi * (m + 1) / (taps + 1));
+        const double hann = 0.5 - 0.5 * std::cos(2.0 * filterPi * (m + 1) / (taps + 1));
         filter->kernel[static_cast<std::size_t>(m)] =
             static_cast<float>(impulse[index] / transformSize * hann);
     }
@@ -65,7 +65,7 @@ std::unique_ptr<PlaybackFrequencyFilter> PlaybackFrequencyFilter::design(const s
 double PlaybackFrequencyFilter::responseAt(double hertz) const
 {
     std::complex<double> sum = 0.0;
-    const double omega = 2.0 * pi * hertz / rate;
+    const double omega = 2.0 * filterPi * hertz / rate;
     for (int m = 0; m < taps; ++m)
         sum += static_cast<double>(kernel[static_cast<std::size_t>(m)]) * std::polar(1.0, -omega * (m - halfKernel));
     return std::abs(sum);

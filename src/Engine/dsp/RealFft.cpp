@@ -11,9 +11,9 @@ namespace
 {
 
 // Overloads by precision, so that the template body below is one text.
-void* forwardPlanFor(int n, float*) { return FftPlanCache::instance().forwardFloat(n); }
+void* realForwardPlanFor(int n, float*) { return FftPlanCache::instance().forwardFloat(n); }
 void* inversePlanFor(int n, float*) { return FftPlanCache::instance().inverseFloat(n); }
-void* forwardPlanFor(int n, double*) { return FftPlanCache::instance().forwardDouble(n); }
+void* realForwardPlanFor(int n, double*) { return FftPlanCache::instance().forwardDouble(n); }
 void* inversePlanFor(int n, double*) { return FftPlanCache::instance().inverseDouble(n); }
 
 // FFTW's r2c does not write its input when planned with FFTW_PRESERVE_INPUT;
@@ -48,7 +48,7 @@ template <typename Real>
 bool RealFft<Real>::init(int n, bool withInverse)
 {
     release();
-    void* forwardFound = forwardPlanFor(n, static_cast<Real*>(nullptr));
+    void* forwardFound = realForwardPlanFor(n, static_cast<Real*>(nullptr));
     void* inverseFound = withInverse ? inversePlanFor(n, static_cast<Real*>(nullptr)) : nullptr;
     if (forwardFound == nullptr || (withInverse && inverseFound == nullptr))
         return false;

@@ -14,7 +14,7 @@
 
 namespace
 {
-std::string withSlash(std::string folder)
+std::string cacheFolderWithSlash(std::string folder)
 {
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
@@ -34,7 +34,7 @@ std::string AppEngineImplementation::defaultCacheFolder()
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.cache");
-    return withSlash((base + QStringLiteral("/Talvik Software/Sonvela/")).toStdString());
+    return cacheFolderWithSlash((base + QStringLiteral("/Talvik Software/Sonvela/")).toStdString());
 }
 
 std::string AppEngineImplementation::defaultCacheIndexPath(const char* name)
@@ -44,7 +44,7 @@ std::string AppEngineImplementation::defaultCacheIndexPath(const char* name)
 
 void AppEngineImplementation::setCacheFolder(const std::string& folder)
 {
-    cacheFolder = folder.empty() ? defaultCacheFolder() : withSlash(folder);
+    cacheFolder = folder.empty() ? defaultCacheFolder() : cacheFolderWithSlash(folder);
     converterCache.setIndexPath(cacheFolder + "Cache.xml");
     peakFileCache.setIndexPath(cacheFolder + "pfCache.xml");
     withCacheFolders(cacheFolder);

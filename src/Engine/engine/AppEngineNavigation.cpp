@@ -21,13 +21,13 @@
 
 namespace
 {
-int roundFrame(double value)
+int navigationRoundFrame(double value)
 {
     const double r = std::lrint(value + 1e-11);
     return static_cast<int>(std::max<double>(INT32_MIN, std::min<double>(INT32_MAX, r)));
 }
 
-FrameRange visibleFrames(const FreqViewModelInput& input)
+FrameRange navigationVisibleFrames(const FreqViewModelInput& input)
 {
     const int64_t fpc = input.framesPerColumn;
     const int64_t start = input.requestedColumns.start * fpc;
@@ -152,7 +152,7 @@ void AppEngine::selectVisibleRange()
     if (!session)
         return;
     const int n = session->getFrameCount();
-    const FrameRange v = visibleFrames(*session->getFreqViewModelInput());
+    const FrameRange v = navigationVisibleFrames(*session->getFreqViewModelInput());
     selectWhole(*implementation, *session, FrameRange{std::min(n, v.start), std::min(n, v.end)});
 }
 
@@ -167,7 +167,7 @@ void AppEngine::selectSliderRange(const OvertoneSlider& slider)
     const double spf = session->getTimeRulerModel()->getSecondsPerFrame();
     if (!(begin < end) || spf <= 0.0)
         return;
-    selectTimeRange(FrameRange{roundFrame(begin / spf), roundFrame(end / spf)}, 0, 0, true);
+    selectTimeRange(FrameRange{navigationRoundFrame(begin / spf), navigationRoundFrame(end / spf)}, 0, 0, true);
 }
 
 void AppEngine::selectNone(bool notify)
@@ -187,7 +187,7 @@ void AppEngine::selectTimeRangeSeconds(const std::pair<double, double>& seconds)
     const double spf = session->getTimeRulerModel()->getSecondsPerFrame();
     if (spf <= 0.0)
         return;
-    selectTimeRange(FrameRange{roundFrame(seconds.first / spf), roundFrame(seconds.second / spf)}, 0, 0, true);
+    selectTimeRange(FrameRange{navigationRoundFrame(seconds.first / spf), navigationRoundFrame(seconds.second / spf)}, 0, 0, true);
 }
 
 void AppEngine::setCursorSeconds(bool notify, double seconds)
@@ -197,7 +197,7 @@ void AppEngine::setCursorSeconds(bool notify, double seconds)
         return;
     const double spf = session->getTimeRulerModel()->getSecondsPerFrame();
     if (spf > 0.0)
-        setCursorFrame(roundFrame(seconds / spf), notify, false);
+        setCursorFrame(navigationRoundFrame(seconds / spf), notify, false);
 }
 
 // --- start and end -----------------------------------------------------------------------
@@ -230,7 +230,7 @@ void AppEngine::goToFileStart(bool restartAtCursor)
     setCursorFrame(target, false, restartAtCursor);
     FreqViewModelInput& input = *session->getFreqViewModelInput();
     input.lastFollowFrame = 0;
-    const FrameRange v = visibleFrames(input);
+    const FrameRange v = navigationVisibleFrames(input);
     input.scrollToFrames(FrameRange{target, target + (v.end - v.start)});
     input.followCursor(target);
     input.commitLayout();
@@ -253,7 +253,7 @@ void AppEngine::goToFileEnd(bool force)
         target = selection.end;
         keepSelection = true;
     }
-    const FrameRange v = visibleFrames(input);
+    const FrameRange v = navigationVisibleFrames(input);
     input.scrollToFrames(FrameRange{target - (v.end - v.start), target});
     setCursorFrame(target, false, true);
     input.invalidate(2);
@@ -295,7 +295,7 @@ void AppEngine::scrollByTenths(double step)
     const double factor = animation.isRunning() ? animation.accelerate() : 1.0;
     FreqViewModelInput copy = *session->getFreqViewModelInput();
     copy.scrollByFraction(factor * step);
-    const FrameRange target = visibleFrames(copy);
+    const FrameRange target = navigationVisibleFrames(copy);
     animation.start(target.start, target.end - target.start, target.start, false);
     if (!implementation->isBusy())
     {
@@ -329,7 +329,7 @@ void AppEngine::scrollTimeByWheel(int delta)
     FreqViewModelInput& input = *session->getFreqViewModelInput();
     input.scrollByFraction(-delta / 120.0);
     session->getTimeRulerModel()->getRange().invalidate(ViewRange::LevelColumns);
-    setCursorFromState(visibleFrames(input).start, true);
+    setCursorFromState(navigationVisibleFrames(input).start, true);
     updateViews();
 }
 
@@ -339,7 +339,7 @@ void AppEngine::zoomTimeByWheel(int delta, int pixel, bool timeRuler, double sec
     if (!session)
         return;
     const double spf = session->getTimeRulerModel()->getSecondsPerFrame();
-    const int frame = spf > 0.0 ? roundFrame(seconds / spf) : 0;
+    const int frame = spf > 0.0 ? navigationRoundFrame(seconds / spf) : 0;
     const double factor = 1.0 - delta * 0.1 / 120.0;
     if (timeRuler)
     {
@@ -349,7 +349,7 @@ void AppEngine::zoomTimeByWheel(int delta, int pixel, bool timeRuler, double sec
     FreqViewModelInput& input = *session->getFreqViewModelInput();
     if (!hasTimeAxis(input) || input.width <= 0)
         return;
-    const FrameRange v = visibleFrames(input);
+    const FrameRange v = navigationVisibleFrames(input);
     const int64_t shown = int64_t(v.end) - v.start;
     if (factor > 1.0)
     {
@@ -360,7 +360,7 @@ void AppEngine::zoomTimeByWheel(int delta, int pixel, bool timeRuler, double sec
         if (shown >= initial && shown >= 2 * int64_t(session->getFrameCount()))
             return;
     }
-    int fpc = std::max(1, roundFrame(input.framesPerColumn * factor));
+    int fpc = std::max(1, navigationRoundFrame(input.framesPerColumn * factor));
     if (fpc == input.framesPerColumn)
         fpc = factor < 1.0 ? std::max(1, fpc - 1) : fpc + 1;
     input.setFramesPerColumn(fpc);
@@ -390,13 +390,13 @@ void AppEngine::zoomTimeAround(int frame, double factor)
     // A view of no width has no position to keep: nothing to zoom.
     if (w <= 0 || n <= 0 || !(factor > 0.0))
         return;
-    const int d = std::max(1, std::min(n, roundFrame(factor * double(w))));
-    const int o = roundFrame(double(d) * (double(frame) - visible.start) / double(w));
+    const int d = std::max(1, std::min(n, navigationRoundFrame(factor * double(w))));
+    const int o = navigationRoundFrame(double(d) * (double(frame) - visible.start) / double(w));
     FrameRange range{frame - o, frame - o + d};
     if (range.start < 0)
         range = FrameRange{0, d};
     FreqViewModelInput& input = *session->getFreqViewModelInput();
-    const FrameRange v = visibleFrames(input);
+    const FrameRange v = navigationVisibleFrames(input);
     if (d < v.end - v.start)
         input.setVisibleFrameRange(range);
     tm.setVisibleRange(range);
@@ -419,9 +419,9 @@ int zoomCentre(AppEngineImplementation& engine, FileSession& session, int frame)
         return centre;
     }
     const int cursor = session.getCursorFrame();
-    const FrameRange v = visibleFrames(*session.getFreqViewModelInput());
+    const FrameRange v = navigationVisibleFrames(*session.getFreqViewModelInput());
     if (cursor < v.start || cursor > v.end)
-        return roundFrame(v.start + (v.end - v.start) * 0.5);
+        return navigationRoundFrame(v.start + (v.end - v.start) * 0.5);
     return cursor;
 }
 } // namespace
@@ -447,7 +447,7 @@ void AppEngine::zoomOut(int frame)
     if (input.width <= 0)
         return;
     const int centre = zoomCentre(*implementation, *session, frame);
-    const FrameRange v = visibleFrames(input);
+    const FrameRange v = navigationVisibleFrames(input);
     if (v.start <= 0 && v.end >= input.fileLength)
         return;
     input.zoomOutAround(centre);

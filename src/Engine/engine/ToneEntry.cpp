@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double semitoneRatio = 1.0594630943592953;
+constexpr double toneSemitoneRatio = 1.0594630943592953;
 constexpr double centsPerNeper = 1731.2340490667873;
 constexpr int a1NoteIndex = 57;
 
@@ -15,7 +15,7 @@ double tableFrequency(const FrequencyConverter& converter, int noteIndex)
 {
     if (noteIndex >= 0 && noteIndex < FrequencyConverter::semitoneCount)
         return converter.getSemitoneFrequencies()[static_cast<std::size_t>(noteIndex)];
-    return std::pow(semitoneRatio, noteIndex - a1NoteIndex) * converter.getA1Freq();
+    return std::pow(toneSemitoneRatio, noteIndex - a1NoteIndex) * converter.getA1Freq();
 }
 
 // The note index is kept as given, negative ones too (a MIDI note below C0):

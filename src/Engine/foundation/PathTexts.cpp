@@ -5,12 +5,12 @@
 
 namespace
 {
-QString fromUtf8(const char* text)
+QString pathFromUtf8(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
 }
 
-std::string toUtf8(const QString& text)
+std::string pathToUtf8(const QString& text)
 {
     return text.toUtf8().toStdString();
 }
@@ -23,13 +23,13 @@ QString nativeFolderOf(const QString& path)
 
 std::string getFileExtension(const char* path)
 {
-    return toUtf8(QFileInfo(fromUtf8(path)).suffix());
+    return pathToUtf8(QFileInfo(pathFromUtf8(path)).suffix());
 }
 
 std::string getFileName(const char* path, bool withExtension)
 {
-    const QFileInfo info(fromUtf8(path));
-    return toUtf8(withExtension ? info.fileName() : info.completeBaseName());
+    const QFileInfo info(pathFromUtf8(path));
+    return pathToUtf8(withExtension ? info.fileName() : info.completeBaseName());
 }
 
 QString getFileName(const QString& path)
@@ -40,23 +40,23 @@ QString getFileName(const QString& path)
 void splitPath(const char* path, std::string& drive, std::string& folder, std::string& name,
                std::string& extension)
 {
-    const QString qpath = fromUtf8(path);
+    const QString qpath = pathFromUtf8(path);
     const QFileInfo info(qpath);
     drive.clear();
     QString nativeFolder = nativeFolderOf(qpath);
     if (!nativeFolder.endsWith(QLatin1Char('/')))
         nativeFolder += QLatin1Char('/');
-    folder = toUtf8(nativeFolder);
-    name = toUtf8(info.completeBaseName());
-    extension = toUtf8(info.suffix());
+    folder = pathToUtf8(nativeFolder);
+    name = pathToUtf8(info.completeBaseName());
+    extension = pathToUtf8(info.suffix());
 }
 
 void splitFolderAndName(const char* path, std::string& folder, std::string* name)
 {
-    const QString qpath = fromUtf8(path);
-    folder = toUtf8(nativeFolderOf(qpath));
+    const QString qpath = pathFromUtf8(path);
+    folder = pathToUtf8(nativeFolderOf(qpath));
     if (name)
-        *name = toUtf8(QFileInfo(qpath).completeBaseName());
+        *name = pathToUtf8(QFileInfo(qpath).completeBaseName());
 }
 
 std::string getFolderOfFile(const std::string& path)
@@ -85,7 +85,7 @@ QString replaceExtension(const QString& path, const QString& suffix)
 
 std::string replaceExtension(const char* path, const char* suffix)
 {
-    return toUtf8(replaceExtension(fromUtf8(path), fromUtf8(suffix)));
+    return pathToUtf8(replaceExtension(pathFromUtf8(path), pathFromUtf8(suffix)));
 }
 
 QString toForwardSlashes(const QString& path)
@@ -123,7 +123,7 @@ QString absoluteFilePath(const QString& path)
 
 std::string absoluteFilePath(const std::string& path)
 {
-    return toUtf8(absoluteFilePath(QString::fromStdString(path)));
+    return pathToUtf8(absoluteFilePath(QString::fromStdString(path)));
 }
 
 bool pathsEqual(std::string& first, std::string& second)
@@ -135,13 +135,13 @@ bool pathsEqual(std::string& first, std::string& second)
 
 std::string relativePath(const char* filePath, const char* targetPath)
 {
-    const QDir folder(QFileInfo(fromUtf8(filePath)).absolutePath());
-    return toUtf8(QDir::toNativeSeparators(folder.relativeFilePath(fromUtf8(targetPath))));
+    const QDir folder(QFileInfo(pathFromUtf8(filePath)).absolutePath());
+    return pathToUtf8(QDir::toNativeSeparators(folder.relativeFilePath(pathFromUtf8(targetPath))));
 }
 
 std::string canonicalPath(const std::string& path)
 {
-    return toUtf8(
+    return pathToUtf8(
         QDir::toNativeSeparators(QFileInfo(QString::fromStdString(path)).canonicalFilePath()));
 }
 

@@ -7,7 +7,7 @@ bool toneDragGlide = false;
 
 namespace
 {
-constexpr double twoPi = 6.283185307179586476925286766559;
+constexpr double voiceTwoPi = 6.283185307179586476925286766559;
 
 long samplesOf(double seconds, double rate)
 {
@@ -178,7 +178,7 @@ void SineVoiceBank::updateVoice(const SineTone& oldTone, const SineTone& newTone
     voice->glideStartFrequency = start;
     voice->glideFrequency = start;
     voice->glideSlope = (newTone.frequency - start) / static_cast<double>(glideSamples);
-    voice->glidePhase = rate * voice->phase / twoPi;
+    voice->glidePhase = rate * voice->phase / voiceTwoPi;
     voice->envelopePosition = attackDecayLength;
     voice->released = false;
 }
@@ -275,7 +275,7 @@ bool SineVoiceBank::renderVoice(SineVoice& voice, float* buffer, int frames)
 {
     if (voice.released)
         return renderRelease(voice, buffer, frames);
-    const double step = twoPi * voice.relativeFrequency;
+    const double step = voiceTwoPi * voice.relativeFrequency;
     int i = 0;
     if (voice.glideRemaining == 0)
     {
@@ -288,7 +288,7 @@ bool SineVoiceBank::renderVoice(SineVoice& voice, float* buffer, int frames)
     else
     {
         const int count = std::min(voice.glideRemaining, frames);
-        const double toRadians = twoPi / rate;
+        const double toRadians = voiceTwoPi / rate;
         for (; i < count; ++i)
         {
             buffer[i] = static_cast<float>(std::sin(voice.glidePhase * toRadians)) * sustain;
@@ -296,20 +296,20 @@ bool SineVoiceBank::renderVoice(SineVoice& voice, float* buffer, int frames)
             voice.glideFrequency += voice.glideSlope;
         }
         voice.glideRemaining -= count;
-        voice.phase = std::fmod(voice.glidePhase * toRadians, twoPi);
+        voice.phase = std::fmod(voice.glidePhase * toRadians, voiceTwoPi);
     }
     for (; i < frames; ++i)
     {
         buffer[i] = static_cast<float>(std::sin(voice.phase)) * sustain;
         voice.phase += step;
     }
-    voice.phase = std::fmod(voice.phase, twoPi);
+    voice.phase = std::fmod(voice.phase, voiceTwoPi);
     return true;
 }
 
 bool SineVoiceBank::renderRelease(SineVoice& voice, float* buffer, int frames)
 {
-    const double step = twoPi * voice.relativeFrequency;
+    const double step = voiceTwoPi * voice.relativeFrequency;
     const int count = std::clamp(releaseLength - voice.envelopePosition, 0, frames);
     for (int i = 0; i < count; ++i)
     {
@@ -318,7 +318,7 @@ bool SineVoiceBank::renderRelease(SineVoice& voice, float* buffer, int frames)
     }
     std::fill(buffer + count, buffer + frames, 0.0f);
     voice.envelopePosition += count;
-    voice.phase = std::fmod(voice.phase, twoPi);
+    voice.phase = std::fmod(voice.phase, voiceTwoPi);
     return voice.envelopePosition < releaseLength;
 }
 

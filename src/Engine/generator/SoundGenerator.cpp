@@ -15,7 +15,7 @@ namespace ops = GeneratorVectorOps;
 
 namespace
 {
-constexpr double twoPi = 2.0 * M_PI;
+constexpr double generatorTwoPi = 2.0 * M_PI;
 constexpr double simpleSinePhase = 4.71238898038469; // 3 pi / 2: the cosine becomes a sine
 constexpr double blockSeconds = 60.0;
 // The harmonics of a block are summed chunk by chunk, so that the phase sums
@@ -118,7 +118,7 @@ void SoundGenerator::prepare(double duration)
 {
     if (m_sampleRate <= 0.0)
         return;
-    m_radiansPerHz = twoPi / m_sampleRate;
+    m_radiansPerHz = generatorTwoPi / m_sampleRate;
     m_blockLength = static_cast<int>(std::lrint(m_sampleRate * blockSeconds + 1e-11));
     const double seconds = std::isfinite(duration) ? std::min(std::max(duration, 0.0), maximumDuration) : 0.0;
     m_totalSamples = static_cast<int>(
@@ -501,7 +501,7 @@ int SoundGenerator::renderHarmonics(GenerationProgressReporter* reporter)
         }
         // Wholly above the limit the harmonic would alias: silent, and not
         // computed; its phase runs on all the same.
-        m_harmonicPhases[entry] = std::fmod(term.phase + term.ratio * m_phaseSums[n], twoPi);
+        m_harmonicPhases[entry] = std::fmod(term.phase + term.ratio * m_phaseSums[n], generatorTwoPi);
     }
     renderHarmonicGroup(n);
     m_position += n;

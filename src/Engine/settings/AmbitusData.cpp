@@ -26,7 +26,7 @@ constexpr double lightFrequencyFloor = 3.8e14;
 constexpr int standardRangeColor = 16750220; // red 140, green 150, blue 255
 constexpr int overtoneRangeColor = 33023;    // red 255, green 128, blue 0
 
-void setText(AdvXMLParser::Element& element, const char* name, const std::string& value)
+void ambitusSetText(AdvXMLParser::Element& element, const char* name, const std::string& value)
 {
     AdvXMLParser::setNodeText(element.getOrAddAttribute(name), value);
 }
@@ -130,7 +130,7 @@ void AmbitusData::Range::readFromXML(const AdvXMLParser::Element& element)
 
 void AmbitusData::Range::writeToXML(AdvXMLParser::Element& element) const
 {
-    setText(element, "name", name);
+    ambitusSetText(element, "name", name);
     setDouble(element, "center", center);
     setDouble(element, "period", period);
     setInt(element, "octave", octave);
@@ -298,8 +298,8 @@ void AmbitusData::writeToXML(AdvXMLParser::Element& element) const
 {
     for (const Range& range : ranges)
         range.writeToXML(*element.addElement("Range"));
-    setText(element, "category", category);
-    setText(element, "description", description);
+    ambitusSetText(element, "category", category);
+    ambitusSetText(element, "description", description);
     setInt(element, "rangeBorder", rangeBorder);
     setBool(element, "readOnly", readOnly);
     setBool(element, "isDefault", isDefault);

@@ -19,7 +19,7 @@ constexpr int timeDecimals = 3;
 // candidate is answered rather than probing the disk without end.
 constexpr int largestNameNumber = 100000;
 
-void setText(AdvXMLParser::Element& element, const char* name, const std::string& value)
+void exportSetText(AdvXMLParser::Element& element, const char* name, const std::string& value)
 {
     AdvXMLParser::setNodeText(element.getOrAddAttribute(name), value);
 }
@@ -159,8 +159,8 @@ void ExportDataOptions::readFromXML(const AdvXMLParser::Element& element)
 
 void ExportDataOptions::writeToXML(AdvXMLParser::Element& element) const
 {
-    setText(element, "exportPath", exportPath);
-    setText(element, "baseName", baseName);
+    exportSetText(element, "exportPath", exportPath);
+    exportSetText(element, "baseName", baseName);
     element.getOrAddAttribute("makeNamesUnique")->setBool(makeNamesUnique);
     element.getOrAddAttribute("appendToExisting")->setBool(appendToExisting);
     element.getOrAddAttribute("useRecordingFilename")->setBool(useRecordingFilename);

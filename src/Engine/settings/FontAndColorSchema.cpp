@@ -5,7 +5,7 @@
 
 namespace
 {
-const AdvXMLParser::Element& firstChild(const AdvXMLParser::Element& parent, const char* name)
+const AdvXMLParser::Element& schemaFirstChild(const AdvXMLParser::Element& parent, const char* name)
 {
     return *static_cast<const AdvXMLParser::Element*>(parent.getElement(name));
 }
@@ -26,8 +26,8 @@ void FontAndColorSchema::resetToDefaults()
 
 void FontAndColorSchema::readFromXML(const AdvXMLParser::Element& element)
 {
-    colorTable.readFromXML(firstChild(element, "Colors"));
-    fontTable.readFromXML(firstChild(element, "Fonts"));
+    colorTable.readFromXML(schemaFirstChild(element, "Colors"));
+    fontTable.readFromXML(schemaFirstChild(element, "Fonts"));
     readXMLAttribute(isStandard, element, "isStandard");
     readXMLAttribute(readOnly, element, "readOnly");
     readXMLAttribute(isDefault, element, "isDefault");

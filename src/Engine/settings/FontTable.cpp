@@ -14,7 +14,7 @@
 namespace
 {
 // The first string-table id of the entries' display names.
-constexpr int firstNameId = 183;
+constexpr int fontFirstNameId = 183;
 
 struct FontDefinition
 {
@@ -116,7 +116,7 @@ void FontTable::Font::setFromQFont(const QFont& font)
 FontTable::FontTableInstance::FontTableInstance()
 {
     for (int i = 0; i < entryCount; ++i)
-        nameIds[i] = firstNameId + i;
+        nameIds[i] = fontFirstNameId + i;
     setDefaults();
 }
 

@@ -241,7 +241,7 @@ const std::map<std::string, int>& rowsByName()
     return rows;
 }
 
-bool isValidRow(int row)
+bool isValidInstanceRow(int row)
 {
     return row >= 0 && row < HotkeyTableInstance::rowCount;
 }
@@ -289,7 +289,7 @@ HotkeyTableInstance::~HotkeyTableInstance() = default;
 
 const char* HotkeyTableInstance::rowName(int row)
 {
-    if (!isValidRow(row))
+    if (!isValidInstanceRow(row))
         return nullptr;
     if (row < firstProfileSlotRow)
         return commandRows[row].name;
@@ -340,7 +340,7 @@ void HotkeyTableInstance::releaseProfileSlot(const std::string& profileName)
     if (found == profileSlots.end())
         return;
     const int row = found->second;
-    if (isValidRow(row))
+    if (isValidInstanceRow(row))
         slotUsed[row] = false;
     slotProfiles.erase(row);
     profileSlots.erase(found);
@@ -365,7 +365,7 @@ SettingsSchema* HotkeyTableInstance::getProfileForSlot(int row) const
 
 int HotkeyTableInstance::firstFreeKeyIndex(int row) const
 {
-    if (!isValidRow(row))
+    if (!isValidInstanceRow(row))
         return -1;
     for (int index = 0; index < keysPerRow; ++index) {
         if (keys[row * keysPerRow + index].isEmpty())
@@ -386,14 +386,14 @@ void HotkeyTableInstance::removeKeyEverywhere(const QKeySequence& key)
 
 QKeySequence HotkeyTableInstance::keyAt(int row, int index) const
 {
-    if (!isValidRow(row) || index < 0 || index >= keysPerRow)
+    if (!isValidInstanceRow(row) || index < 0 || index >= keysPerRow)
         return QKeySequence();
     return keys[row * keysPerRow + index];
 }
 
 void HotkeyTableInstance::setKey(int row, int index, const QKeySequence& key)
 {
-    if (!isValidRow(row) || index < 0 || index >= keysPerRow)
+    if (!isValidInstanceRow(row) || index < 0 || index >= keysPerRow)
         return;
     keys[row * keysPerRow + index] = key;
 }
@@ -415,7 +415,7 @@ void HotkeyTableInstance::readFromXML(const AdvXMLParser::Element& element)
             assignProfileSlot(name);
             row = profileSlotOf(name);
         }
-        if (!isValidRow(row))
+        if (!isValidInstanceRow(row))
             continue;
         // Every "value..." attribute counts, wherever "name" stands among
         // them; a second element for the same row fills the places left.

@@ -8,7 +8,7 @@
 namespace
 {
 
-std::string translateUserContent(const std::string& text)
+std::string ipaTranslateUserContent(const std::string& text)
 {
     StringTable* table = StringTable::getInstance();
     return table && !text.empty() ? table->translate(text) : text;
@@ -23,8 +23,8 @@ IPAChartData::~IPAChartData() = default;
 void IPAChartData::readFromXML(const AdvXMLParser::Element& element)
 {
     SettingsLocaleGuard guard;
-    description = translateUserContent(element.getAttribute("description")->getValue());
-    category = translateUserContent(element.getAttribute("category")->getValue());
+    description = ipaTranslateUserContent(element.getAttribute("description")->getValue());
+    category = ipaTranslateUserContent(element.getAttribute("category")->getValue());
     readXMLAttribute(readOnly, element, "readOnly");
     readXMLAttribute(isDefault, element, "isDefault");
 

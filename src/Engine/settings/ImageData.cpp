@@ -40,7 +40,7 @@ void readInt64(std::int64_t& value, const AdvXMLParser::Element& element, const 
         value = static_cast<std::int64_t>(std::strtoll(text.c_str(), nullptr, 10));
 }
 
-void setText(AdvXMLParser::Element& element, const char* name, const std::string& value)
+void imageSetText(AdvXMLParser::Element& element, const char* name, const std::string& value)
 {
     AdvXMLParser::setNodeText(element.getOrAddAttribute(name), value);
 }
@@ -77,7 +77,7 @@ void ImageData::OutputInstance::readFromXML(const AdvXMLParser::Element& element
 
 void ImageData::OutputInstance::writeToXML(AdvXMLParser::Element& element) const
 {
-    setText(element, "name", name);
+    imageSetText(element, "name", name);
     element.getOrAddAttribute("cx")->setInt64(static_cast<long long>(cx));
     element.getOrAddAttribute("cy")->setInt64(static_cast<long long>(cy));
     if (scalingQuality != 7)
@@ -232,7 +232,7 @@ void ImageData::writeToXML(AdvXMLParser::Element& element) const
     element.getOrAddAttribute("cy")->setInt64(static_cast<long long>(cy));
     element.getOrAddAttribute("ecx")->setInt64(static_cast<long long>(ecx));
     element.getOrAddAttribute("ecy")->setInt64(static_cast<long long>(ecy));
-    setText(element, "loadedAudioFile", loadedAudioFile);
+    imageSetText(element, "loadedAudioFile", loadedAudioFile);
     element.getOrAddAttribute("makeNamesUnique")->setBool(makeNamesUnique);
     element.getOrAddAttribute("useRecordingFilename")->setBool(useRecordingFilename);
     element.getOrAddAttribute("useRecordingFolder")->setBool(useRecordingFolder);
@@ -242,10 +242,10 @@ void ImageData::writeToXML(AdvXMLParser::Element& element) const
         for (const OutputInstance& output : outputs)
             output.writeToXML(*list.addElement(output.getRootElementName()));
     }
-    setText(element, "baseName", baseName);
-    setText(element, "description", description);
-    setText(element, "imageDataFile", imageDataFile);
-    setText(element, "monitorInfo", monitorInfo);
+    imageSetText(element, "baseName", baseName);
+    imageSetText(element, "description", description);
+    imageSetText(element, "imageDataFile", imageDataFile);
+    imageSetText(element, "monitorInfo", monitorInfo);
 
     // Collected into a copy: writing must not change the record, and the
     // snapshot elements that no registered part replaces must survive.

@@ -22,14 +22,14 @@ std::string picturesFolder()
     return folder.toStdString();
 }
 
-void readInt64(std::int64_t& value, const AdvXMLParser::Element& element, const char* name)
+void imageExportReadInt64(std::int64_t& value, const AdvXMLParser::Element& element, const char* name)
 {
     const std::string text = element.getAttribute(name)->getValue();
     if (!text.empty())
         value = static_cast<std::int64_t>(std::strtoll(text.c_str(), nullptr, 10));
 }
 
-void setText(AdvXMLParser::Element& element, const char* name, const std::string& value)
+void imageExportSetText(AdvXMLParser::Element& element, const char* name, const std::string& value)
 {
     AdvXMLParser::setNodeText(element.getOrAddAttribute(name), value);
 }
@@ -77,8 +77,8 @@ void ImageExportOptions::readFromXML(const AdvXMLParser::Element& element)
     readXMLAttribute(keepAspectRatio, element, "keepAspectRatio");
     readXMLAttribute(captureCursor, element, "captureCursor");
     const AdvXMLParser::Element& size = firstChildElement(element, "lastRequestedSize");
-    readInt64(lastRequestedCx, size, "cx");
-    readInt64(lastRequestedCy, size, "cy");
+    imageExportReadInt64(lastRequestedCx, size, "cx");
+    imageExportReadInt64(lastRequestedCy, size, "cy");
     readCapture(imageDataTemplate, element, "ImageDataTemplate");
     readCapture(currentImageData, element, "CurrentImageData");
 }
@@ -86,9 +86,9 @@ void ImageExportOptions::readFromXML(const AdvXMLParser::Element& element)
 void ImageExportOptions::writeToXML(AdvXMLParser::Element& element) const
 {
     SettingsLocaleGuard guard;
-    setText(element, "exportPath", exportPath);
-    setText(element, "reExportSourcePath", reExportSourcePath);
-    setText(element, "reExportOutputPath", reExportOutputPath);
+    imageExportSetText(element, "exportPath", exportPath);
+    imageExportSetText(element, "reExportSourcePath", reExportSourcePath);
+    imageExportSetText(element, "reExportOutputPath", reExportOutputPath);
     element.getOrAddAttribute("jpgCompressLevel")->setInt(jpgCompressLevel);
     element.getOrAddAttribute("keepAspectRatio")->setBool(keepAspectRatio);
     element.getOrAddAttribute("overrideProperties")->setInt(overrideProperties);

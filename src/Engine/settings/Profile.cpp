@@ -32,7 +32,7 @@ const AdvXMLParser::Element& firstChildElement(const AdvXMLParser::NodeContainer
     return *static_cast<const AdvXMLParser::Element*>(parent.getElement(name));
 }
 
-std::string translateUserContent(const std::string& text)
+std::string profileTranslateUserContent(const std::string& text)
 {
     StringTable* table = StringTable::getInstance();
     return table && !text.empty() ? table->translate(text) : text;
@@ -176,13 +176,13 @@ void Profile::readHeader(const AdvXMLParser::Element& element, bool applyParts)
     AdvXMLParser::Element& root = *document->getRoot();
 
     name = root.getOrAddAttribute("name")->getValue();
-    displayName = translateUserContent(name);
+    displayName = profileTranslateUserContent(name);
     tag = root.getOrAddAttribute("tag")->getValue();
     categoryAsStored = root.getOrAddAttribute("category")->getValue();
-    categoryAsRead = translateUserContent(categoryAsStored);
+    categoryAsRead = profileTranslateUserContent(categoryAsStored);
     category = categoryAsRead;
     descriptionAsStored = root.getOrAddAttribute("description")->getValue();
-    descriptionAsRead = translateUserContent(descriptionAsStored);
+    descriptionAsRead = profileTranslateUserContent(descriptionAsStored);
     description = descriptionAsRead;
     const std::string includedText = root.getOrAddAttribute("included")->getValue();
     if (!includedText.empty())

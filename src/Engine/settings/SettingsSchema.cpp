@@ -13,7 +13,7 @@ namespace
 {
 
 const char* const profileElementName = "Profile";
-const char* const contentDescriptionElementName = "ContentDescription";
+const char* const schemaContentDescriptionElementName = "ContentDescription";
 
 struct ContentBitInfo
 {
@@ -29,7 +29,7 @@ const ContentBitInfo contentBits[SettingsSchema::kContentBitCount] = {
     {79, "Analyzer Settings"}, {80, "Fundamental Ranges"}, {81, "Analysis View"},
     {82, "Aux Window Layout"}};
 
-std::string tableText(int id, const char* englishText)
+std::string schemaTableText(int id, const char* englishText)
 {
     StringTable* table = StringTable::getInstance();
     if (!table)
@@ -39,7 +39,7 @@ std::string tableText(int id, const char* englishText)
     return text.empty() ? std::string(englishText) : text;
 }
 
-std::string translateUserContent(const std::string& text)
+std::string schemaTranslateUserContent(const std::string& text)
 {
     StringTable* table = StringTable::getInstance();
     return table && !text.empty() ? table->translate(text) : text;
@@ -50,12 +50,12 @@ bool validBit(int bit)
     return bit >= 0 && bit < SettingsSchema::kContentBitCount;
 }
 
-const AdvXMLParser::Element& firstChildElement(const AdvXMLParser::Element& parent, const char* name)
+const AdvXMLParser::Element& schemaFirstChildElement(const AdvXMLParser::Element& parent, const char* name)
 {
     return *static_cast<const AdvXMLParser::Element*>(parent.getElement(name));
 }
 
-void setText(AdvXMLParser::Element& element, const char* name, const std::string& value)
+void schemaSetText(AdvXMLParser::Element& element, const char* name, const std::string& value)
 {
     AdvXMLParser::setNodeText(element.getOrAddAttribute(name), value);
 }
@@ -165,7 +165,7 @@ std::string SettingsSchema::describeContentMask(std::int64_t mask)
             bits.push_back(bit);
     }
     if (bits.size() >= 4)
-        return tableText(kManyComponentsTextId, "many components");
+        return schemaTableText(kManyComponentsTextId, "many components");
     std::string text;
     for (int bit : bits) {
         if (!text.empty())
@@ -202,7 +202,7 @@ int SettingsSchema::getContentBitTextId(int bit)
 
 std::string SettingsSchema::getContentBitText(int bit)
 {
-    return validBit(bit) ? tableText(contentBits[bit].textId, contentBits[bit].englishText) : std::string();
+    return validBit(bit) ? schemaTableText(contentBits[bit].textId, contentBits[bit].englishText) : std::string();
 }
 
 void SettingsSchema::readFromXML(const AdvXMLParser::Element& element)
@@ -217,23 +217,23 @@ void SettingsSchema::readFromXML(const AdvXMLParser::Element& element)
         included = static_cast<std::int64_t>(std::strtoll(includedText.c_str(), nullptr, 10));
 
     categoryAsStored = element.getAttribute("category")->getValue();
-    categoryAsRead = translateUserContent(categoryAsStored);
+    categoryAsRead = schemaTranslateUserContent(categoryAsStored);
     category = categoryAsRead;
     descriptionAsStored = element.getAttribute("description")->getValue();
-    descriptionAsRead = translateUserContent(descriptionAsStored);
+    descriptionAsRead = schemaTranslateUserContent(descriptionAsStored);
     description = descriptionAsRead;
     const std::string tagText = element.getAttribute("tag")->getValue();
     if (!tagText.empty())
         tag = tagText;
 
-    const AdvXMLParser::Element& profileElement = firstChildElement(element, profileElementName);
+    const AdvXMLParser::Element& profileElement = schemaFirstChildElement(element, profileElementName);
     if (AdvXMLParser::isNull(&profileElement))
         resetProfile();
     else
         profile.readHeader(profileElement, false);
 
     ensureSixteenDescriptions();
-    const AdvXMLParser::Element& descriptions = firstChildElement(element, contentDescriptionElementName);
+    const AdvXMLParser::Element& descriptions = schemaFirstChildElement(element, schemaContentDescriptionElementName);
     for (int bit = 0; bit < kContentBitCount; ++bit)
         readXMLAttribute(contentDescription[static_cast<std::size_t>(bit)], descriptions, getContentBitKey(bit));
 }
@@ -245,9 +245,9 @@ void SettingsSchema::writeToXML(AdvXMLParser::Element& element) const
     element.getOrAddAttribute("isDefault")->setBool(isDefault);
     element.getOrAddAttribute("isVisible")->setBool(isVisible);
     element.getOrAddAttribute("included")->setInt64(static_cast<long long>(included));
-    setText(element, "category", category == categoryAsRead ? categoryAsStored : category);
-    setText(element, "description", description == descriptionAsRead ? descriptionAsStored : description);
-    setText(element, "tag", tag);
+    schemaSetText(element, "category", category == categoryAsRead ? categoryAsStored : category);
+    schemaSetText(element, "description", description == descriptionAsRead ? descriptionAsStored : description);
+    schemaSetText(element, "tag", tag);
 
     profile.writeToXML(*element.getOrAddElement(profileElementName));
 
@@ -257,8 +257,8 @@ void SettingsSchema::writeToXML(AdvXMLParser::Element& element) const
         if (contentDescription[bit].empty())
             continue;
         if (!descriptions)
-            descriptions = element.getOrAddElement(contentDescriptionElementName);
-        setText(*descriptions, getContentBitKey(static_cast<int>(bit)).c_str(), contentDescription[bit]);
+            descriptions = element.getOrAddElement(schemaContentDescriptionElementName);
+        schemaSetText(*descriptions, getContentBitKey(static_cast<int>(bit)).c_str(), contentDescription[bit]);
     }
 }
 

@@ -12,7 +12,7 @@
 
 namespace
 {
-int roundPixel(double x)
+int filterRoundPixel(double x)
 {
     return static_cast<int>(std::lrint(x + 1e-11));
 }
@@ -81,7 +81,7 @@ std::vector<std::pair<int, int>> FrequencyFilterData::enabledRanges() const
     std::vector<std::pair<int, int>> ranges;
     for (const FrequencyFilter& filter : filters)
         if (filter.enabled)
-            ranges.emplace_back(roundPixel(filter.lowerFrequency), roundPixel(filter.upperFrequency));
+            ranges.emplace_back(filterRoundPixel(filter.lowerFrequency), filterRoundPixel(filter.upperFrequency));
     return ranges;
 }
 
@@ -144,20 +144,20 @@ void FrequencyFilterData::sort()
 
 void FrequencyFilterData::insertAt(const LinLogConverter& axis, double v)
 {
-    const int c = roundPixel(axis.getPixelSize() / 15.0);
+    const int c = filterRoundPixel(axis.getPixelSize() / 15.0);
     const double h = axis.pixelToValue(axis.getPixelMin());
     const double l = axis.pixelToValue(axis.getPixelMax());
     double from = 0.0;
     double to = 0.0;
     if (h < v && v < l) {
-        const int r = std::max(roundPixel(axis.valueToPixelExact(v)), c);
+        const int r = std::max(filterRoundPixel(axis.valueToPixelExact(v)), c);
         from = axis.pixelToValue(r - c);
         to = axis.pixelToValue(r + c);
     } else {
         int r = 0;
         if (!filters.empty()) {
             const double last = std::max(h, std::min(l, static_cast<double>(filters.back().upperFrequency)));
-            r = roundPixel(axis.valueToPixelExact(last));
+            r = filterRoundPixel(axis.valueToPixelExact(last));
         }
         from = axis.pixelToValue(r + c);
         to = axis.pixelToValue(r + 1.6 * c);
