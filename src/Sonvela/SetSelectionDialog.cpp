@@ -16,10 +16,10 @@
 
 namespace
 {
-const char* const settingsGroup = "SetSelectionDialog";
+const char* const setSelectionDialogSettingsGroup = "SetSelectionDialog";
 const char* const geometryKey = "geometry";
 
-FileSession* activeSession()
+FileSession* setSelectionDialogActiveSession()
 {
     AppEngine* engine = AppEngine::instance();
     return engine ? engine->getActiveFileSession() : nullptr;
@@ -99,7 +99,7 @@ SetSelectionDialog::SetSelectionDialog(QWidget* parent)
     setCursor(Qt::ArrowCursor);
 
     QSettings settings;
-    settings.beginGroup(QLatin1String(settingsGroup));
+    settings.beginGroup(QLatin1String(setSelectionDialogSettingsGroup));
     if (settings.contains(QLatin1String(geometryKey)))
         restoreGeometry(settings.value(QLatin1String(geometryKey)).toByteArray());
     settings.endGroup();
@@ -171,7 +171,7 @@ void SetSelectionDialog::refresh()
 {
     if (m_updating)
         return;
-    FileSession* session = activeSession();
+    FileSession* session = setSelectionDialogActiveSession();
     if (!session) {
         showTime(m_selStartCtrl, 0.0);
         showTime(m_selEndCtrl, 0.0);
@@ -246,7 +246,7 @@ void SetSelectionDialog::OnChangeSelLength()
 
 void SetSelectionDialog::apply(double start, double end, bool moveCursor, QDateTimeEdit* typing)
 {
-    FileSession* session = activeSession();
+    FileSession* session = setSelectionDialogActiveSession();
     AppEngine* engine = AppEngine::instance();
     if (!session || !engine)
         return;
@@ -293,7 +293,7 @@ void SetSelectionDialog::OnCancel()
 void SetSelectionDialog::closeEvent(QCloseEvent* event)
 {
     QSettings settings;
-    settings.beginGroup(QLatin1String(settingsGroup));
+    settings.beginGroup(QLatin1String(setSelectionDialogSettingsGroup));
     settings.setValue(QLatin1String(geometryKey), saveGeometry());
     settings.endGroup();
     QDialog::closeEvent(event);

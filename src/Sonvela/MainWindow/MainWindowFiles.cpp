@@ -39,9 +39,9 @@
 
 namespace
 {
-AppEngine* engine() { return AppEngine::instance(); }
+AppEngine* mainWindowFilesEngine() { return AppEngine::instance(); }
 
-bool engineReady() { return engine() && engine()->hasImplementation(); }
+bool mainWindowFilesEngineReady() { return mainWindowFilesEngine() && mainWindowFilesEngine()->hasImplementation(); }
 
 // The last number handed out for a new recording in this process.
 int recordingNumber = 0;
@@ -86,16 +86,16 @@ void MainWindow::saveWindowState()
         if (FileManager* file = window->getSession()->getFileManager())
             activeFile = QString::fromStdString(file->getFilePath());
     settings.setValue("activeSessionFile", activeFile);
-    if (paneManager && engineReady())
-        paneManager->saveToWindowLayout(engine()->getOptions().getWindowLayout());
+    if (paneManager && mainWindowFilesEngineReady())
+        paneManager->saveToWindowLayout(mainWindowFilesEngine()->getOptions().getWindowLayout());
     settings.endGroup();
 }
 
 QStringList MainWindow::sessionFileList() const
 {
     QStringList files;
-    if (engineReady() && engine()->hasActiveFileSession())
-        if (FileSession* session = engine()->getActiveFileSession())
+    if (mainWindowFilesEngineReady() && mainWindowFilesEngine()->hasActiveFileSession())
+        if (FileSession* session = mainWindowFilesEngine()->getActiveFileSession())
             if (FileManager* file = session->getFileManager())
                 // A recording not saved yet has no file to reopen.
                 if (!file->getFilePath().empty())
@@ -108,8 +108,8 @@ QStringList MainWindow::sessionFileList() const
 void MainWindow::updateTitleAndActions()
 {
     FileSessionOperations::UpdateWindowTitle titles;
-    if (engineReady())
-        engine()->applyToFileSessions(&titles);
+    if (mainWindowFilesEngineReady())
+        mainWindowFilesEngine()->applyToFileSessions(&titles);
     QAction* save = actionForCommand(ID_FILE_SAVE);
     QAction* saveAs = actionForCommand(ID_FILE_SAVE_AS);
     QAction* close = actionForCommand(ID_FILE_CLOSE);
@@ -142,8 +142,8 @@ void MainWindow::updateWindowListActions()
     if (windowListActs.isEmpty())
         return;
     FileSessionOperations::WindowActionsUpdater updater(windowListActs);
-    if (engineReady())
-        engine()->applyToFileSessions(&updater);
+    if (mainWindowFilesEngineReady())
+        mainWindowFilesEngine()->applyToFileSessions(&updater);
     for (int i = updater.count(); i < windowListActs.size(); ++i)
         windowListActs[i]->setVisible(false);
 }
@@ -226,8 +226,8 @@ void MainWindow::activateListedSession()
         activateWindow();
         return;
     }
-    if (engineReady())
-        engine()->activateFileSessionById(int(action->data().toLongLong()));
+    if (mainWindowFilesEngineReady())
+        mainWindowFilesEngine()->activateFileSessionById(int(action->data().toLongLong()));
 }
 
 QString MainWindow::makeNewRecordingName()
@@ -254,26 +254,26 @@ void MainWindow::updateChannelDisplay()
 bool MainWindow::openFilePath(const QString& path)
 {
     const std::string utf8 = path.toStdString();
-    if (!QFileInfo(path).isFile() || !engineReady())
+    if (!QFileInfo(path).isFile() || !mainWindowFilesEngineReady())
         return false;
     // The open filter offers exported profiles: they are imported into the
     // profile list and applied, not opened as audio.
     if (QFileInfo(path).suffix().compare(QLatin1String("svpr"), Qt::CaseInsensitive) == 0)
         return openProfileFile(path);
     FileSessionOperations::MatchesFileName match(utf8);
-    if (engine()->queryFileSessions(&match)) {
-        engine()->activateFileSessionById(match.getResult());
+    if (mainWindowFilesEngine()->queryFileSessions(&match)) {
+        mainWindowFilesEngine()->activateFileSessionById(match.getResult());
         return true;
     }
     bool accepted = false;
     // The document the file replaces stays until the file has opened: a
     // file that cannot be opened leaves the user's take as it was. Its save
     // question comes first, as closing it would ask.
-    VuvidizeZidavEzez* previous = engine()->hasActiveFileSession() ? activeAnalysisWindow() : nullptr;
-    if (previous && engine()->isActiveSessionEmptyDocument())
+    VuvidizeZidavEzez* previous = mainWindowFilesEngine()->hasActiveFileSession() ? activeAnalysisWindow() : nullptr;
+    if (previous && mainWindowFilesEngine()->isActiveSessionEmptyDocument())
         previous = nullptr;
     if (previous) {
-        engine()->stopAudio(true, true);
+        mainWindowFilesEngine()->stopAudio(true, true);
         FileSession* kept = previous->getSession();
         if (kept->getViewCount() < 2 && !kept->isSaved() && !previous->saveFile(false, true))
             return false;
@@ -302,7 +302,7 @@ bool MainWindow::openFilePath(const QString& path)
                 // Its question was answered above.
                 previous->getSession()->setNoSaveQuestion(true);
                 closeView(previous);
-                engine()->activateFileSession(window->getSession());
+                mainWindowFilesEngine()->activateFileSession(window->getSession());
             }
             addRecentFile(path);
             if (FileManager* model = window->getSession()->getFileManager())
@@ -316,7 +316,7 @@ bool MainWindow::openFilePath(const QString& path)
             window->getSession()->setNoSaveQuestion(true);
             closeView(window);
             if (previous)
-                engine()->activateFileSession(previous->getSession());
+                mainWindowFilesEngine()->activateFileSession(previous->getSession());
             if (!cancelled) {
                 QString text = tr("Could not open the file: %1").arg(path);
                 if (!reason.isEmpty())
@@ -329,16 +329,16 @@ bool MainWindow::openFilePath(const QString& path)
         centralPane->updateContents();
     updateTitleAndActions();
     updateChannelDisplay();
-    engine()->requestUpdate(3);
+    mainWindowFilesEngine()->requestUpdate(3);
     return accepted;
 }
 
 VuvidizeZidavEzez* MainWindow::newFile(bool recording, const QString& name, FileSession* source)
 {
-    if (!engineReady())
+    if (!mainWindowFilesEngineReady())
         return nullptr;
-    engine()->stopAudio(true, true);
-    if (engine()->hasActiveFileSession()) {
+    mainWindowFilesEngine()->stopAudio(true, true);
+    if (mainWindowFilesEngine()->hasActiveFileSession()) {
         VuvidizeZidavEzez* current = activeAnalysisWindow();
         if (!current)
             return nullptr;
@@ -349,7 +349,7 @@ VuvidizeZidavEzez* MainWindow::newFile(bool recording, const QString& name, File
     }
     VuvidizeZidavEzez* window = nullptr;
     bool created = false;
-    if (!recording && engine()->isActiveSessionEmptyDocument())
+    if (!recording && mainWindowFilesEngine()->isActiveSessionEmptyDocument())
         window = activeAnalysisWindow();
     if (!window) {
         window = new VuvidizeZidavEzez(centralPane ? static_cast<QWidget*>(centralPane.data()) : this, source);
@@ -370,7 +370,7 @@ VuvidizeZidavEzez* MainWindow::newFile(bool recording, const QString& name, File
             if (centralPane)
                 centralPane->updateContents();
             updateTitleAndActions();
-            engine()->stopAudio(true, true);
+            mainWindowFilesEngine()->stopAudio(true, true);
         } catch (const std::bad_alloc&) {
             prompter().warn(this, tr("Not enough Memory"), tr("Not enough memory"));
         }
@@ -423,8 +423,8 @@ bool MainWindow::closeView(VuvidizeZidavEzez* view)
     // session while they are torn down.
     FileSession* session = view->getSession();
     delete view;
-    if (engineReady() && session)
-        engine()->closeFileSession(session);
+    if (mainWindowFilesEngineReady() && session)
+        mainWindowFilesEngine()->closeFileSession(session);
     QTimer::singleShot(0, this, &MainWindow::refreshAfterViewChange);
     return true;
 }
@@ -456,10 +456,10 @@ void MainWindow::saveActiveFileAs()
 
 bool MainWindow::closeSessionsNewestFirst(bool includeActive)
 {
-    if (!engineReady())
+    if (!mainWindowFilesEngineReady())
         return true;
-    const std::vector<FileSession*> sessions = engine()->getImplementation()->sessionsByRecency();
-    FileSession* active = engine()->getActiveFileSession();
+    const std::vector<FileSession*> sessions = mainWindowFilesEngine()->getImplementation()->sessionsByRecency();
+    FileSession* active = mainWindowFilesEngine()->getActiveFileSession();
     for (auto it = sessions.rbegin(); it != sessions.rend(); ++it) {
         if (!includeActive && *it == active)
             continue;
@@ -468,7 +468,7 @@ bool MainWindow::closeSessionsNewestFirst(bool includeActive)
             if (!closeView(window))
                 return false;
         } else {
-            engine()->closeFileSession(*it);
+            mainWindowFilesEngine()->closeFileSession(*it);
         }
     }
     return true;
@@ -502,16 +502,16 @@ void MainWindow::OnFileNew() { newFile(true, QString(), nullptr); }
 
 void MainWindow::OnFileOpen()
 {
-    if (engineReady())
-        engine()->stopAudio(false, true);
+    if (mainWindowFilesEngineReady())
+        mainWindowFilesEngine()->stopAudio(false, true);
     OnFileOpen(UserPrompter::workFolder());
 }
 
 void MainWindow::OnFileSaveall()
 {
     FileSessionOperations::SaveModifiedOrAbortClosing save;
-    if (engineReady())
-        engine()->queryFileSessions(&save);
+    if (mainWindowFilesEngineReady())
+        mainWindowFilesEngine()->queryFileSessions(&save);
     updateTitleAndActions();
 }
 

@@ -31,9 +31,9 @@
 
 namespace
 {
-AppEngine* engine() { return AppEngine::instance(); }
+AppEngine* mainWindowStartupEngine() { return AppEngine::instance(); }
 
-bool engineReady() { return engine() && engine()->hasImplementation(); }
+bool mainWindowStartupEngineReady() { return mainWindowStartupEngine() && mainWindowStartupEngine()->hasImplementation(); }
 
 // The words of the argument list that select behaviour rather than name a
 // document; the parser hands them on with the files.
@@ -110,8 +110,8 @@ void MainWindow::postStartup()
     // Takes left behind by a program that ended without closing them come
     // back after the documents opened, so that the recovered take is the
     // document on screen.
-    if (engineReady())
-        offerAbandonedRecordings(engine()->getDeviceOptions().recordingTempSubfolder(), prompter(), this,
+    if (mainWindowStartupEngineReady())
+        offerAbandonedRecordings(mainWindowStartupEngine()->getDeviceOptions().recordingTempSubfolder(), prompter(), this,
                                  [this](const std::string& path) {
                                      VuvidizeZidavEzez* window = newFile(true, QString(), nullptr);
                                      FileSession* session = window ? window->getSession() : nullptr;
@@ -127,13 +127,13 @@ void MainWindow::postStartup()
     // command line or of the last session opened, so that opening them does
     // not close the take's document; with none active the take makes its
     // own.
-    if (engineReady() && !engine()->hasActiveFileSession())
+    if (mainWindowStartupEngineReady() && !mainWindowStartupEngine()->hasActiveFileSession())
         newFile(true, QString(), nullptr);
     if (autoRecordPending) {
         autoRecordPending = false;
         OnToolsStartanalyzer();
-        if (engineReady() && engine()->hasActiveFileSession())
-            engine()->getActiveFileSession()->markChanged();
+        if (mainWindowStartupEngineReady() && mainWindowStartupEngine()->hasActiveFileSession())
+            mainWindowStartupEngine()->getActiveFileSession()->markChanged();
     }
 
     endProfileAppliedNotice();
@@ -161,7 +161,7 @@ void MainWindow::runStartupActions()
     DeviceAccessChecker::setListener(this);
 
     const QStringList arguments = QCoreApplication::arguments();
-    const bool autoRecord = (engineReady() && engine()->getOptions().autoStartRecording) ||
+    const bool autoRecord = (mainWindowStartupEngineReady() && mainWindowStartupEngine()->getOptions().autoStartRecording) ||
                             arguments.contains("/autostart") || arguments.contains("/record");
     checkSoundfont();
     startAutomaticUpdateCheck();
@@ -175,7 +175,7 @@ void MainWindow::runStartupActions()
 
 void MainWindow::reopenSessionFiles()
 {
-    if (!engineReady() || !engine()->getOptions().reopenLastSession)
+    if (!mainWindowStartupEngineReady() || !mainWindowStartupEngine()->getOptions().reopenLastSession)
         return;
     QSettings settings;
     settings.beginGroup("mainwindow");
@@ -194,8 +194,8 @@ void MainWindow::reopenSessionFiles()
     }
     settings.endGroup();
     if (paneManager) {
-        const bool spectrumOnly = getAnalyzerDisplayMode(engine()->getOptions()).getMode() == 1;
-        paneManager->restoreFromWindowLayout(engine()->getOptions().getWindowLayout(), !spectrumOnly);
+        const bool spectrumOnly = getAnalyzerDisplayMode(mainWindowStartupEngine()->getOptions()).getMode() == 1;
+        paneManager->restoreFromWindowLayout(mainWindowStartupEngine()->getOptions().getWindowLayout(), !spectrumOnly);
     }
     if (centralPane)
         centralPane->updateContents();
@@ -206,19 +206,19 @@ void MainWindow::reopenSessionFiles()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     Logger::logMessage("MainWindow: closing");
-    if (engineReady())
-        engine()->stopForClosing();
+    if (mainWindowStartupEngineReady())
+        mainWindowStartupEngine()->stopForClosing();
     // Written before any file is asked, so a cancelled close has it too.
     saveWindowState();
     if (closeSessionsNewestFirst(true)) {
-        if (engineReady())
-            engine()->shutdown();
+        if (mainWindowStartupEngineReady())
+            mainWindowStartupEngine()->shutdown();
         event->accept();
         return;
     }
     Logger::logMessage("MainWindow: close cancelled");
-    if (engineReady())
-        engine()->resumeAfterClosingCancelled();
+    if (mainWindowStartupEngineReady())
+        mainWindowStartupEngine()->resumeAfterClosingCancelled();
     event->ignore();
 }
 

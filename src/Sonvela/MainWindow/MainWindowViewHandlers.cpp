@@ -41,7 +41,7 @@
 
 namespace
 {
-AppEngine* readyEngine()
+AppEngine* mainWindowViewHandlersReadyEngine()
 {
     AppEngine* engine = AppEngine::instance();
     return engine && engine->hasImplementation() ? engine : nullptr;
@@ -49,7 +49,7 @@ AppEngine* readyEngine()
 
 Options::VarnikGraphOptions* liveOptions()
 {
-    AppEngine* engine = readyEngine();
+    AppEngine* engine = mainWindowViewHandlersReadyEngine();
     return engine ? &engine->getOptions() : nullptr;
 }
 
@@ -61,7 +61,7 @@ Options::WindowVisibility* visibility()
 
 void requestUpdate(int level)
 {
-    if (AppEngine* engine = readyEngine())
+    if (AppEngine* engine = mainWindowViewHandlersReadyEngine())
         engine->requestUpdate(level);
 }
 
@@ -327,7 +327,7 @@ void MainWindow::applyFullScreen()
 
 void MainWindow::OnToolbarScalelinear()
 {
-    if (AppEngine* engine = readyEngine())
+    if (AppEngine* engine = mainWindowViewHandlersReadyEngine())
     {
         engine->getFrequencyAxisSettings().setScaleMode(0, true);
         engine->commitScaleChange();
@@ -335,12 +335,12 @@ void MainWindow::OnToolbarScalelinear()
 }
 void MainWindow::OnUpdateToolbarScalelinear(QAction* action)
 {
-    AppEngine* engine = readyEngine();
+    AppEngine* engine = mainWindowViewHandlersReadyEngine();
     showCheck(action, engine && !engine->getFrequencyAxisSettings().isLogarithmic());
 }
 void MainWindow::OnToolbarScalelog()
 {
-    if (AppEngine* engine = readyEngine())
+    if (AppEngine* engine = mainWindowViewHandlersReadyEngine())
     {
         engine->getFrequencyAxisSettings().setScaleMode(1, true);
         engine->commitScaleChange();
@@ -348,7 +348,7 @@ void MainWindow::OnToolbarScalelog()
 }
 void MainWindow::OnUpdateToolbarScalelog(QAction* action)
 {
-    AppEngine* engine = readyEngine();
+    AppEngine* engine = mainWindowViewHandlersReadyEngine();
     showCheck(action, engine && engine->getFrequencyAxisSettings().isLogarithmic());
 }
 
@@ -468,7 +468,7 @@ void MainWindow::markerTypesChanged(bool anyShownBefore)
     const SearchHistoryData* filter = markerFilter();
     if (filter && filter->hasAnyTypeEnabled() != anyShownBefore)
         updateViewLayout();
-    if (AppEngine* engine = readyEngine())
+    if (AppEngine* engine = mainWindowViewHandlersReadyEngine())
         engine->onFileChanged();
 }
 
@@ -637,22 +637,22 @@ void MainWindow::OnUpdateSpectrumcontextWritecursorinfo(QAction* action)
 
 void MainWindow::OnToolsZoomin()
 {
-    if (AppEngine* engine = readyEngine())
+    if (AppEngine* engine = mainWindowViewHandlersReadyEngine())
         engine->zoomIn(-1);
 }
 void MainWindow::OnToolsZoomout()
 {
-    if (AppEngine* engine = readyEngine())
+    if (AppEngine* engine = mainWindowViewHandlersReadyEngine())
         engine->zoomOut(-1);
 }
 void MainWindow::OnToolsRewindStartOfFile()
 {
-    if (AppEngine* engine = readyEngine())
+    if (AppEngine* engine = mainWindowViewHandlersReadyEngine())
         engine->gotoStart(true);
 }
 void MainWindow::OnToolsForwardEndOfFile()
 {
-    if (AppEngine* engine = readyEngine())
+    if (AppEngine* engine = mainWindowViewHandlersReadyEngine())
         engine->gotoEnd(true);
 }
 
@@ -678,7 +678,7 @@ void MainWindow::OnZoomoutCurrent() { zoomCurrentView(false); }
 
 void MainWindow::OnSoundgeneratorStop()
 {
-    if (AppEngine* engine = readyEngine())
+    if (AppEngine* engine = mainWindowViewHandlersReadyEngine())
     {
         engine->stopTonePlayback();
         engine->stopAudio(true, true);
@@ -687,7 +687,7 @@ void MainWindow::OnSoundgeneratorStop()
 }
 void MainWindow::OnSoundgeneratorRecord()
 {
-    if (AppEngine* engine = readyEngine())
+    if (AppEngine* engine = mainWindowViewHandlersReadyEngine())
         engine->toggleRecording();
 }
 void MainWindow::OnUpdateSoundgeneratorRecord(QAction*) {}
@@ -706,7 +706,7 @@ void MainWindow::OnHelpReloadTranslation()
 }
 void MainWindow::OnHelpOpensamplefiles()
 {
-    if (AppEngine* engine = readyEngine())
+    if (AppEngine* engine = mainWindowViewHandlersReadyEngine())
         engine->stopAudio(false, true);
     if (CVarnikGraphApp* application = CVarnikGraphApp::instance())
         application->openSampleFiles();
@@ -772,7 +772,7 @@ void MainWindow::OnMarkerNext() {}
 void MainWindow::OnMarkersZoomtocurrentmarker() {}
 void MainWindow::OnMarkersRemoveAllOverlays()
 {
-    if (AppEngine* engine = readyEngine())
+    if (AppEngine* engine = mainWindowViewHandlersReadyEngine())
         engine->onFileChanged();
 }
 void MainWindow::OnMarkersImportfolderstructure() {}
@@ -786,7 +786,7 @@ void MainWindow::OnUpdateWindowMovetabtootherpane(QAction*) {}
 void MainWindow::OnWindowNewwindowofcurrentfile() {}
 void MainWindow::OnUpdateWindowNewwindowofcurrentfile(QAction* action)
 {
-    AppEngine* engine = readyEngine();
+    AppEngine* engine = mainWindowViewHandlersReadyEngine();
     action->setEnabled(engine && engine->hasActiveFileSession() &&
                        engine->getActiveFileSession()->getFrameCount() > 0);
 }

@@ -64,14 +64,14 @@
 
 namespace
 {
-AppEngine& engine()
+AppEngine& vuvidizeZidavEzezCommandsEngine()
 {
     return *AppEngine::instance();
 }
 
 Options::VarnikGraphOptions& options()
 {
-    return engine().getOptions();
+    return vuvidizeZidavEzezCommandsEngine().getOptions();
 }
 
 Options::WindowLayout& windowLayout()
@@ -79,7 +79,7 @@ Options::WindowLayout& windowLayout()
     return options().getWindowLayout();
 }
 
-Options::AnalyzerDisplayType& displayType()
+Options::AnalyzerDisplayType& vuvidizeZidavEzezCommandsDisplayType()
 {
     return options().getAnalyzerDisplayType();
 }
@@ -129,19 +129,19 @@ bool VuvidizeZidavEzez::hasSelection() const
 
 void VuvidizeZidavEzez::viewsChanged(const char* reason)
 {
-    if (MainApp* app = engine().getMainApp())
+    if (MainApp* app = vuvidizeZidavEzezCommandsEngine().getMainApp())
         app->updateAllViews(reason, __FILE__, __LINE__);
 }
 
 void VuvidizeZidavEzez::notifyCustomUI()
 {
-    if (CustomUIListenerRegistry* registry = engine().getCustomUIListeners())
+    if (CustomUIListenerRegistry* registry = vuvidizeZidavEzezCommandsEngine().getCustomUIListeners())
         registry->notifyAll();
 }
 
 void VuvidizeZidavEzez::requestUpdate(int level)
 {
-    engine().requestUpdate(level);
+    vuvidizeZidavEzezCommandsEngine().requestUpdate(level);
 }
 
 void VuvidizeZidavEzez::refreshActions()
@@ -163,7 +163,7 @@ void VuvidizeZidavEzez::markLabels()
 
 void VuvidizeZidavEzez::replayRulers()
 {
-    engine().playSelectedFrequencies(nullptr, true, false, true);
+    vuvidizeZidavEzezCommandsEngine().playSelectedFrequencies(nullptr, true, false, true);
 }
 
 OvertoneSlider* VuvidizeZidavEzez::contextSlider() const
@@ -225,7 +225,7 @@ void VuvidizeZidavEzez::OnFileExportdata() {}
 
 void VuvidizeZidavEzez::OnEditUndo()
 {
-    engine().stopAudio(true, true);
+    vuvidizeZidavEzezCommandsEngine().stopAudio(true, true);
     session->undo();
     refreshActions();
 }
@@ -237,7 +237,7 @@ void VuvidizeZidavEzez::OnUpdateEditUndo(QAction* action)
 
 void VuvidizeZidavEzez::OnEditRedo()
 {
-    engine().stopAudio(true, true);
+    vuvidizeZidavEzezCommandsEngine().stopAudio(true, true);
     session->redo();
     refreshActions();
 }
@@ -249,7 +249,7 @@ void VuvidizeZidavEzez::OnUpdateEditRedo(QAction* action)
 
 void VuvidizeZidavEzez::OnEditCut()
 {
-    engine().cut();
+    vuvidizeZidavEzezCommandsEngine().cut();
     refreshActions();
 }
 
@@ -260,7 +260,7 @@ void VuvidizeZidavEzez::OnUpdateEditCut(QAction* action)
 
 void VuvidizeZidavEzez::OnEditCopy()
 {
-    engine().copy();
+    vuvidizeZidavEzezCommandsEngine().copy();
     refreshActions();
 }
 
@@ -271,13 +271,13 @@ void VuvidizeZidavEzez::OnUpdateEditCopy(QAction* action)
 
 void VuvidizeZidavEzez::OnEditPaste()
 {
-    engine().paste();
+    vuvidizeZidavEzezCommandsEngine().paste();
     refreshActions();
 }
 
 void VuvidizeZidavEzez::OnUpdateEditPaste(QAction* action)
 {
-    action->setEnabled(engine().canPaste());
+    action->setEnabled(vuvidizeZidavEzezCommandsEngine().canPaste());
 }
 
 void VuvidizeZidavEzez::OnEditClear()
@@ -299,19 +299,19 @@ void VuvidizeZidavEzez::OnUpdateEditCroptoselection(QAction* action)
 
 void VuvidizeZidavEzez::OnEditSelectAll()
 {
-    engine().selectAll();
+    vuvidizeZidavEzezCommandsEngine().selectAll();
 }
 
 void VuvidizeZidavEzez::OnUpdateEditSelectAll(QAction*) {}
 
 void VuvidizeZidavEzez::OnSelectvisiblerange()
 {
-    engine().selectVisibleRange();
+    vuvidizeZidavEzezCommandsEngine().selectVisibleRange();
 }
 
 void VuvidizeZidavEzez::OnToolsClearselection()
 {
-    engine().selectNone(true);
+    vuvidizeZidavEzezCommandsEngine().selectNone(true);
 }
 
 void VuvidizeZidavEzez::OnEditLockselection()
@@ -385,12 +385,12 @@ void VuvidizeZidavEzez::OnEditInsertsilence()
 
 void VuvidizeZidavEzez::OnToolsZoomtoselection()
 {
-    engine().zoomToSelection();
+    vuvidizeZidavEzezCommandsEngine().zoomToSelection();
 }
 
 void VuvidizeZidavEzez::OnViewZoomoutfully()
 {
-    engine().zoomToFullFile();
+    vuvidizeZidavEzezCommandsEngine().zoomToFullFile();
 }
 
 // --- pane visibility ---
@@ -504,7 +504,7 @@ void VuvidizeZidavEzez::OnViewResetwindowlayout()
 {
     windowLayout().resetLayout();
     options().maxAmplitude = 1.0;
-    engine().getFrequencyAxisSettings().setRange(false, 65.0, 4186.0);
+    vuvidizeZidavEzezCommandsEngine().getFrequencyAxisSettings().setRange(false, 65.0, 4186.0);
     if (CVarnikGraphApp* application = CVarnikGraphApp::instance())
         ProfileProxies::TimeZoom(&application->profileServices()).setDesiredTimeRange(10.0);
     requestUpdate(4);
@@ -711,17 +711,17 @@ void VuvidizeZidavEzez::OnMarkerEditfiledescription() {}
 
 void VuvidizeZidavEzez::OnToolsStarttonegenerator()
 {
-    engine().replaySelectedFrequencies();
+    vuvidizeZidavEzezCommandsEngine().replaySelectedFrequencies();
 }
 
 void VuvidizeZidavEzez::OnToolsStoptonegenerator()
 {
-    engine().stopPlayingSelectedFrequencies(true);
+    vuvidizeZidavEzezCommandsEngine().stopPlayingSelectedFrequencies(true);
 }
 
 void VuvidizeZidavEzez::OnToolsDeselectalltones()
 {
-    engine().deselectAllTones();
+    vuvidizeZidavEzezCommandsEngine().deselectAllTones();
 }
 
 void VuvidizeZidavEzez::OnSlidersShowsliders()
@@ -748,7 +748,7 @@ void VuvidizeZidavEzez::OnUpdateToolbarFixslidersonscreen(QAction* action)
 
 void VuvidizeZidavEzez::OnUseTranscribeTool()
 {
-    if (!displayType().isPitchShown())
+    if (!vuvidizeZidavEzezCommandsDisplayType().isPitchShown())
         OnDisplayPitch();
     if (auto* view = dynamic_cast<FrequencyView*>(primaryView.get()))
         view->toggleTranscribeTool();
@@ -885,7 +885,7 @@ void VuvidizeZidavEzez::OnFileExportnoteslidersasmidi()
 
 void VuvidizeZidavEzez::OnToolsRewindToStart()
 {
-    engine().gotoStart(false);
+    vuvidizeZidavEzezCommandsEngine().gotoStart(false);
 }
 
 void VuvidizeZidavEzez::OnToolsPlay()
@@ -899,19 +899,19 @@ void VuvidizeZidavEzez::OnToolsPlay()
     if (playAction)
         playAction();
     else
-        engine().play(true);
+        vuvidizeZidavEzezCommandsEngine().play(true);
 }
 
 void VuvidizeZidavEzez::OnToolsStopanalyzer()
 {
-    engine().stopTonePlayback();
-    engine().stopAudio(true, true);
+    vuvidizeZidavEzezCommandsEngine().stopTonePlayback();
+    vuvidizeZidavEzezCommandsEngine().stopAudio(true, true);
     refreshActions();
 }
 
 void VuvidizeZidavEzez::OnToolsStartanalyzer()
 {
-    FileSession* active = engine().getActiveFileSession();
+    FileSession* active = vuvidizeZidavEzezCommandsEngine().getActiveFileSession();
     FileManager* manager = active ? active->getFileManager() : nullptr;
     // The main window may close this very window here: after that only the
     // engine and the guard are touched.
@@ -919,7 +919,7 @@ void VuvidizeZidavEzez::OnToolsStartanalyzer()
     MainWindowHooks* hooks = MainWindowHooks::instance();
     if (manager && manager->isReadOnly() && hooks && !hooks->closeView(this))
         return;
-    engine().record();
+    vuvidizeZidavEzezCommandsEngine().record();
     if (self)
         refreshActions();
     else if (hooks)
@@ -928,12 +928,12 @@ void VuvidizeZidavEzez::OnToolsStartanalyzer()
 
 void VuvidizeZidavEzez::OnToolsForwardToEnd()
 {
-    engine().gotoEnd(false);
+    vuvidizeZidavEzezCommandsEngine().gotoEnd(false);
 }
 
 void VuvidizeZidavEzez::OnToolsLoopselection()
 {
-    engine().setLoopPlayback(!options().loopSelection, options().loopEntireFile);
+    vuvidizeZidavEzezCommandsEngine().setLoopPlayback(!options().loopSelection, options().loopEntireFile);
 }
 
 void VuvidizeZidavEzez::OnUpdateToolsLoopselection(QAction* action)
@@ -978,7 +978,7 @@ void VuvidizeZidavEzez::OnDisplaySpectrogram()
 
 void VuvidizeZidavEzez::OnUpdateDisplaySpectrogram(QAction* action)
 {
-    toggle(action, displayType().getDisplaySpectrogram());
+    toggle(action, vuvidizeZidavEzezCommandsDisplayType().getDisplaySpectrogram());
 }
 
 void VuvidizeZidavEzez::OnDisplayPitch()
@@ -989,7 +989,7 @@ void VuvidizeZidavEzez::OnDisplayPitch()
 
 void VuvidizeZidavEzez::OnUpdateDisplayPitch(QAction* action)
 {
-    toggle(action, displayType().isPitchShown());
+    toggle(action, vuvidizeZidavEzezCommandsDisplayType().isPitchShown());
 }
 
 void VuvidizeZidavEzez::OnDisplaySpectrum()
@@ -1000,7 +1000,7 @@ void VuvidizeZidavEzez::OnDisplaySpectrum()
 
 void VuvidizeZidavEzez::OnUpdateDisplaySpectrum(QAction* action)
 {
-    toggle(action, displayType().getDisplaySpectrum());
+    toggle(action, vuvidizeZidavEzezCommandsDisplayType().getDisplaySpectrum());
 }
 
 void VuvidizeZidavEzez::OnDisplayAveragespectrum()
@@ -1023,12 +1023,12 @@ void VuvidizeZidavEzez::OnDisplayPitchOnSpectrum()
 
 void VuvidizeZidavEzez::OnUpdateDisplayPitchOnSpectrum(QAction* action)
 {
-    toggle(action, displayType().isPitchOnSpectrum());
+    toggle(action, vuvidizeZidavEzezCommandsDisplayType().isPitchOnSpectrum());
 }
 
 void VuvidizeZidavEzez::OnToolbarShowNotename()
 {
-    SliderData& defaults = engine().getSliderData();
+    SliderData& defaults = vuvidizeZidavEzezCommandsEngine().getSliderData();
     defaults.showNoteName = !defaults.showNoteName;
     session->getSliderData()->showNoteName = defaults.showNoteName;
     markLabels();
@@ -1042,7 +1042,7 @@ void VuvidizeZidavEzez::OnUpdateToolbarShowNotename(QAction* action)
 
 void VuvidizeZidavEzez::OnToolbarShowFrequency()
 {
-    SliderData& defaults = engine().getSliderData();
+    SliderData& defaults = vuvidizeZidavEzezCommandsEngine().getSliderData();
     defaults.showFrequency = !defaults.showFrequency;
     session->getSliderData()->showFrequency = defaults.showFrequency;
     markLabels();
@@ -1071,7 +1071,7 @@ void VuvidizeZidavEzez::OnToolbarDrawTransparent()
 {
     options().drawTransparentSliders = !options().drawTransparentSliders;
     FileSessionOperations::CommitTransparencyChange operation;
-    engine().applyToFileSessions(&operation);
+    vuvidizeZidavEzezCommandsEngine().applyToFileSessions(&operation);
 }
 
 void VuvidizeZidavEzez::OnUpdateToolbarDrawTransparent(QAction* action)
@@ -1108,32 +1108,32 @@ void VuvidizeZidavEzez::OnEditReinsertsilence()
 
 void VuvidizeZidavEzez::OnToolsCenterOnReticule()
 {
-    engine().scrollToCursor(0);
+    vuvidizeZidavEzezCommandsEngine().scrollToCursor(0);
 }
 
 void VuvidizeZidavEzez::OnToolsRewindPage()
 {
-    engine().pageLeft();
+    vuvidizeZidavEzezCommandsEngine().pageLeft();
 }
 
 void VuvidizeZidavEzez::OnToolsRewind()
 {
-    engine().scrollLeft();
+    vuvidizeZidavEzezCommandsEngine().scrollLeft();
 }
 
 void VuvidizeZidavEzez::OnToolsForward()
 {
-    engine().scrollRight();
+    vuvidizeZidavEzezCommandsEngine().scrollRight();
 }
 
 void VuvidizeZidavEzez::OnToolsForwardPage()
 {
-    engine().pageRight();
+    vuvidizeZidavEzezCommandsEngine().pageRight();
 }
 
 void VuvidizeZidavEzez::OnNormalizespectrum()
 {
-    displayType().normalizeSpectrum = !displayType().normalizeSpectrum;
+    vuvidizeZidavEzezCommandsDisplayType().normalizeSpectrum = !vuvidizeZidavEzezCommandsDisplayType().normalizeSpectrum;
     requestUpdate(2);
     options().notifyOutputZoomChanged();
 }
@@ -1160,46 +1160,46 @@ void VuvidizeZidavEzez::OnDisplayShowSpectrogramSpectrum()
 
 void VuvidizeZidavEzez::OnSpectrumcontextNormalizespectrum()
 {
-    displayType().normalizeSpectrum = !displayType().normalizeSpectrum;
+    vuvidizeZidavEzezCommandsDisplayType().normalizeSpectrum = !vuvidizeZidavEzezCommandsDisplayType().normalizeSpectrum;
     requestUpdate(3);
 }
 
 void VuvidizeZidavEzez::OnUpdateSpectrumcontextNormalizespectrum(QAction* action)
 {
-    toggle(action, displayType().normalizeSpectrum);
+    toggle(action, vuvidizeZidavEzezCommandsDisplayType().normalizeSpectrum);
 }
 
 void VuvidizeZidavEzez::OnSpectrumcontextShownotename()
 {
-    displayType().trackPitchOn2ndSpectrum = !displayType().trackPitchOn2ndSpectrum;
+    vuvidizeZidavEzezCommandsDisplayType().trackPitchOn2ndSpectrum = !vuvidizeZidavEzezCommandsDisplayType().trackPitchOn2ndSpectrum;
     requestUpdate(3);
 }
 
 void VuvidizeZidavEzez::OnUpdateSpectrumcontextShownotename(QAction* action)
 {
-    toggle(action, displayType().trackPitchOn2ndSpectrum);
+    toggle(action, vuvidizeZidavEzezCommandsDisplayType().trackPitchOn2ndSpectrum);
 }
 
 void VuvidizeZidavEzez::OnSpectrumcontextShowcurrentfrequency()
 {
-    displayType().showFreqOn2ndSpectrum = !displayType().showFreqOn2ndSpectrum;
+    vuvidizeZidavEzezCommandsDisplayType().showFreqOn2ndSpectrum = !vuvidizeZidavEzezCommandsDisplayType().showFreqOn2ndSpectrum;
     requestUpdate(3);
 }
 
 void VuvidizeZidavEzez::OnUpdateSpectrumcontextShowcurrentfrequency(QAction* action)
 {
-    toggle(action, displayType().showFreqOn2ndSpectrum);
+    toggle(action, vuvidizeZidavEzezCommandsDisplayType().showFreqOn2ndSpectrum);
 }
 
 void VuvidizeZidavEzez::OnSpectrumcontextShowcurrentintensity()
 {
-    displayType().showIntensityOn2ndSpectrum = !displayType().showIntensityOn2ndSpectrum;
+    vuvidizeZidavEzezCommandsDisplayType().showIntensityOn2ndSpectrum = !vuvidizeZidavEzezCommandsDisplayType().showIntensityOn2ndSpectrum;
     requestUpdate(3);
 }
 
 void VuvidizeZidavEzez::OnUpdateSpectrumcontextShowcurrentintensity(QAction* action)
 {
-    toggle(action, displayType().showIntensityOn2ndSpectrum);
+    toggle(action, vuvidizeZidavEzezCommandsDisplayType().showIntensityOn2ndSpectrum);
 }
 
 void VuvidizeZidavEzez::OnRepeatalloctaves()
@@ -1230,7 +1230,7 @@ void VuvidizeZidavEzez::OnUpdateVerticalscaletext(QAction* action)
 void VuvidizeZidavEzez::OnNoteslidercontextSelecttimerangeofthisslider()
 {
     if (OvertoneSlider* slider = contextSlider())
-        engine().selectSliderRange(*slider);
+        vuvidizeZidavEzezCommandsEngine().selectSliderRange(*slider);
 }
 
 void VuvidizeZidavEzez::OnUpdateNoteslidercontextSelecttimerangeofthisslider(QAction* action)
@@ -1275,7 +1275,7 @@ void VuvidizeZidavEzez::OnUpdateNoteslidercontextLocklabelformat(QAction* action
 
 void VuvidizeZidavEzez::OnFreqscaleNewruler()
 {
-    const float frequency = engine().getMouseFrequency();
+    const float frequency = vuvidizeZidavEzezCommandsEngine().getMouseFrequency();
     if (frequency > 0.0f)
         session->getSliderData()->rulers.addRuler(frequency);
     replayRulers();
@@ -1401,7 +1401,7 @@ void VuvidizeZidavEzez::undoSteps(int steps, bool redo)
 
 void VuvidizeZidavEzez::DoUndo(int numActions)
 {
-    engine().stopAudio(false, true);
+    vuvidizeZidavEzezCommandsEngine().stopAudio(false, true);
     undoSteps(numActions, false);
     updateToolbar(session);
     Logger::logMessage("finished UndoList Operation");
@@ -1409,7 +1409,7 @@ void VuvidizeZidavEzez::DoUndo(int numActions)
 
 void VuvidizeZidavEzez::DoRedo(int numActions)
 {
-    engine().stopAudio(false, true);
+    vuvidizeZidavEzezCommandsEngine().stopAudio(false, true);
     undoSteps(numActions, true);
     updateToolbar(session);
     Logger::logMessage("finished UndoList Operation");
@@ -1417,7 +1417,7 @@ void VuvidizeZidavEzez::DoRedo(int numActions)
 
 void VuvidizeZidavEzez::DoUndoRedo(int selNum, int commandId)
 {
-    engine().stopAudio(false, true);
+    vuvidizeZidavEzezCommandsEngine().stopAudio(false, true);
     if (commandId == ID_EDIT_REDO)
         undoSteps(selNum, true);
     else if (commandId == ID_EDIT_UNDO)

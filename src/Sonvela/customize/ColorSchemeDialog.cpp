@@ -27,7 +27,7 @@
 
 namespace
 {
-Options::VarnikGraphOptions& options()
+Options::VarnikGraphOptions& colorSchemeDialogOptions()
 {
     return AppEngine::instance()->getOptions();
 }
@@ -164,16 +164,16 @@ bool ColorSchemeDialog::OnInitDialog()
 {
     clearModified();
     ColorGradientEditor& editor = *m_colorGradientEditor;
-    editor.model = options().getSpectrogramColorMap();
+    editor.model = colorSchemeDialogOptions().getSpectrogramColorMap();
     linkedColorsPanel->control->setColorTables(baseColours(), editor.model.linkedColors);
     editor.listener = this;
     editor.updateLayout();
-    linkedColorsPanel->control->restoreExpansionState(*options().getExpansionState().getNode("LinkedColors").first);
+    linkedColorsPanel->control->restoreExpansionState(*colorSchemeDialogOptions().getExpansionState().getNode("LinkedColors").first);
     fillSchemeList(true);
     editor.axisTop = settingsPanel->m_colorMapTop->value();
     editor.axisRange = settingsPanel->m_colorMapRange->value();
     clearModified();
-    m_tabWidget->setCurrentIndex(options().activeColorSchemeTab);
+    m_tabWidget->setCurrentIndex(colorSchemeDialogOptions().activeColorSchemeTab);
 
     connect(saveSchemeButton, &QPushButton::clicked, this, &ColorSchemeDialog::OnBnClickedColorSaveScheme);
     connect(deleteSchemeButton, &QPushButton::clicked, this, &ColorSchemeDialog::OnBnClickedDeleteColorScheme);
@@ -346,7 +346,7 @@ void ColorSchemeDialog::OnBnClickedColorSaveScheme()
 
 void ColorSchemeDialog::followRenamedMaps(const ColorGradientModelSchemaManager& before)
 {
-    Options::VarnikGraphOptions& record = options();
+    Options::VarnikGraphOptions& record = colorSchemeDialogOptions();
     for (std::string* name : {&record.getEggDisplaySettings().EggColorMap, &record.getEggDisplaySettings().DEggColorMap,
                               &record.getAnalyzerDisplayType().pitchFrequencyColorMap}) {
         if (!before.find(*name) || colorMapSchemes.find(*name))
@@ -393,7 +393,7 @@ void ColorSchemeDialog::OnOK()
 {
     if (isModified()) {
         AppEngine* engine = AppEngine::instance();
-        Options::VarnikGraphOptions& record = options();
+        Options::VarnikGraphOptions& record = colorSchemeDialogOptions();
         record.getSpectrogramColorMap() = m_colorGradientEditor->model;
         const ColorGradientModelSchemaManager before = colorMapSchemes;
         colorMapSchemes = manager;
@@ -420,6 +420,6 @@ void ColorSchemeDialog::OnCancel()
 
 void ColorSchemeDialog::keepViewState()
 {
-    linkedColorsPanel->control->saveExpansionState(*options().getExpansionState().getNode("LinkedColors").first);
-    options().activeColorSchemeTab = m_tabWidget->currentIndex();
+    linkedColorsPanel->control->saveExpansionState(*colorSchemeDialogOptions().getExpansionState().getNode("LinkedColors").first);
+    colorSchemeDialogOptions().activeColorSchemeTab = m_tabWidget->currentIndex();
 }

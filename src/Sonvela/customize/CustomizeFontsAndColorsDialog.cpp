@@ -20,14 +20,14 @@
 
 namespace
 {
-Options::VarnikGraphOptions& options()
+Options::VarnikGraphOptions& customizeFontsAndColorsDialogOptions()
 {
     return AppEngine::instance()->getOptions();
 }
 
-Options::ExpansionState::Node& expansionNode()
+Options::ExpansionState::Node& customizeFontsAndColorsDialogExpansionNode()
 {
-    return *options().getExpansionState().getNode("FontsAndColors").first;
+    return *customizeFontsAndColorsDialogOptions().getExpansionState().getNode("FontsAndColors").first;
 }
 
 } // namespace
@@ -137,7 +137,7 @@ bool CustomizeFontsAndColorsDialog::OnInitDialog()
     connect(isReadOnlyCheckBox, &QCheckBox::toggled, this, &CustomizeFontsAndColorsDialog::OnBnClickedReadOnly);
     connect(schemeListCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CustomizeFontsAndColorsDialog::OnCbnSelchangeScheme);
-    m_propertyControl->restoreExpansionState(expansionNode());
+    m_propertyControl->restoreExpansionState(customizeFontsAndColorsDialogExpansionNode());
     clearModified();
     m_propertyControl->setInitialised(true);
     return true;
@@ -154,12 +154,12 @@ void CustomizeFontsAndColorsDialog::loadScheme(FontAndColorSchema* scheme)
         saveExpansionState();
     if (scheme)
         m_propertyControl->loadSchema(*scheme);
-    m_propertyControl->restoreExpansionState(expansionNode());
+    m_propertyControl->restoreExpansionState(customizeFontsAndColorsDialogExpansionNode());
 }
 
 void CustomizeFontsAndColorsDialog::saveExpansionState()
 {
-    m_propertyControl->saveExpansionState(expansionNode());
+    m_propertyControl->saveExpansionState(customizeFontsAndColorsDialogExpansionNode());
 }
 
 void CustomizeFontsAndColorsDialog::OnPropertyChanged(PropertyGrid::Property*, QVariant)
@@ -192,7 +192,7 @@ void CustomizeFontsAndColorsDialog::OnOK()
     if (isModified()) {
         fontAndColorSchemes = manager;
         if (const FontAndColorSchema* scheme = fontAndColorSchemes.current) {
-            ColorTable::applyLinkedColors(scheme->colorTable, options().getSpectrogramColorMap().linkedColors);
+            ColorTable::applyLinkedColors(scheme->colorTable, customizeFontsAndColorsDialogOptions().getSpectrogramColorMap().linkedColors);
             FontTable::instance() = scheme->fontTable;
         }
         AppEngine* engine = AppEngine::instance();

@@ -15,7 +15,7 @@ using Table = HotkeyTable::HotkeyTableInstance;
 
 constexpr int commandRowCount = Table::firstProfileSlotRow;
 
-QString fromUtf8(const std::string& text)
+QString customizeHotkeysCtrlFromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
@@ -101,7 +101,7 @@ void CustomizeHotkeysCtrl::addProfileProperties(Property* group)
         }
         for (int index = 0; index < Table::keysPerRow; ++index) {
             if (index == 0 || !m_schema.table.keyAt(slot, index).isEmpty())
-                addKeyProperty(group, slot, index, nullptr, fromUtf8(name));
+                addKeyProperty(group, slot, index, nullptr, customizeHotkeysCtrlFromUtf8(name));
         }
     }
 }
@@ -118,7 +118,7 @@ CustomizeUIPropertyCtrl::Property* CustomizeHotkeysCtrl::addKeyProperty(Property
         if (strings)
             name = strings->getString(static_cast<StringTable::StringID>(m_schema.table.nameIds[row]));
     } else {
-        name = label.isEmpty() ? fromUtf8(m_schema.table.getProfileNameForSlot(row)) : label;
+        name = label.isEmpty() ? customizeHotkeysCtrlFromUtf8(m_schema.table.getProfileNameForSlot(row)) : label;
         if (name.isEmpty())
             return nullptr;
     }
@@ -164,7 +164,7 @@ QString CustomizeHotkeysCtrl::slotName(int slot) const
 {
     const int row = slot / Table::keysPerRow;
     if (row >= commandRowCount)
-        return fromUtf8(m_schema.table.getProfileNameForSlot(row));
+        return customizeHotkeysCtrlFromUtf8(m_schema.table.getProfileNameForSlot(row));
     StringTable* strings = StringTable::getInstance();
     return strings ? strings->getString(static_cast<StringTable::StringID>(m_schema.table.nameIds[row])) : QString();
 }
@@ -205,7 +205,7 @@ void CustomizeHotkeysCtrl::OnPropertyChanged(PropertyGrid::Property* property, c
             if (StringTable* strings = StringTable::getInstance())
                 strings->formatStdString(static_cast<StringTable::StringID>(555), question, keyText.constData(),
                                          holderName.constData(), editedName.constData());
-            if (!prompter().askYesNo(this, QString(), fromUtf8(question))) {
+            if (!prompter().askYesNo(this, QString(), customizeHotkeysCtrlFromUtf8(question))) {
                 // The row gets back what its slot still holds, and the page
                 // hears of nothing: the scheme is as it was, so a read-only
                 // scheme is not copied and the page stays unchanged.

@@ -15,7 +15,7 @@
 
 namespace
 {
-Options::ExpansionState::Node& expansionNode()
+Options::ExpansionState::Node& customizeHotkeysDialogExpansionNode()
 {
     return CustomizePageForm::expansionNode("Hotkeys");
 }
@@ -85,7 +85,7 @@ CustomizeHotkeysDialog::~CustomizeHotkeysDialog()
 void CustomizeHotkeysDialog::OnInitDialog()
 {
     fillSchemeList(true);
-    m_propertyControl->restoreExpansionState(expansionNode());
+    m_propertyControl->restoreExpansionState(customizeHotkeysDialogExpansionNode());
     connect(renameCopyButton, &QPushButton::clicked, this, &CustomizeHotkeysDialog::OnBnClickedSaveScheme);
     connect(Ui::CustomizeHotkeysDialog::deleteButton, &QPushButton::clicked, this,
             &CustomizeHotkeysDialog::OnBnClickedDeleteScheme);
@@ -135,12 +135,12 @@ void CustomizeHotkeysDialog::loadScheme(HotkeySchema* scheme)
     if (m_propertyControl->isInitialised())
         saveExpansionState();
     m_propertyControl->loadSchema(*scheme);
-    m_propertyControl->restoreExpansionState(expansionNode());
+    m_propertyControl->restoreExpansionState(customizeHotkeysDialogExpansionNode());
 }
 
 void CustomizeHotkeysDialog::saveExpansionState()
 {
-    m_propertyControl->saveExpansionState(expansionNode());
+    m_propertyControl->saveExpansionState(customizeHotkeysDialogExpansionNode());
 }
 
 void CustomizeHotkeysDialog::OnOK()

@@ -12,7 +12,7 @@
 
 namespace
 {
-Options::ExpansionState::Node& expansionNode()
+Options::ExpansionState::Node& customizeOtherDialogExpansionNode()
 {
     return CustomizePageForm::expansionNode("Other");
 }
@@ -59,7 +59,7 @@ CustomizeOtherDialog::~CustomizeOtherDialog()
 bool CustomizeOtherDialog::OnInitDialog()
 {
     m_propertyControl->buildProperties();
-    m_propertyControl->restoreExpansionState(expansionNode());
+    m_propertyControl->restoreExpansionState(customizeOtherDialogExpansionNode());
     m_propertyControl->setInitialised(true);
     return true;
 }
@@ -89,5 +89,5 @@ void CustomizeOtherDialog::scrollToVowelChartOptions()
 
 void CustomizeOtherDialog::saveExpansionState()
 {
-    m_propertyControl->saveExpansionState(expansionNode());
+    m_propertyControl->saveExpansionState(customizeOtherDialogExpansionNode());
 }

@@ -22,7 +22,7 @@ namespace
 {
 using Options::VarnikGraphOptions;
 
-StringTable::StringID text(int id)
+StringTable::StringID customizeOtherOptionsCtrlText(int id)
 {
     return static_cast<StringTable::StringID>(id);
 }
@@ -83,10 +83,10 @@ void CustomizeOtherOptionsCtrl::buildProperties()
     const DeviceOptionsManager& devices = engine.getDeviceOptions();
     LanguageManager* languages = LanguageManager::instance();
 
-    Property* system = addGroupProperty(nullptr, text(172));
-    m_reopenLastSession = addBoolProperty(system, text(173), options.reopenLastSession);
-    m_numCachedFiles = addIntProperty(system, text(174), options.numCachedConvertedFiles, 0, 25);
-    m_logLevel = addEnumProperty(system, text(176),
+    Property* system = addGroupProperty(nullptr, customizeOtherOptionsCtrlText(172));
+    m_reopenLastSession = addBoolProperty(system, customizeOtherOptionsCtrlText(173), options.reopenLastSession);
+    m_numCachedFiles = addIntProperty(system, customizeOtherOptionsCtrlText(174), options.numCachedConvertedFiles, 0, 25);
+    m_logLevel = addEnumProperty(system, customizeOtherOptionsCtrlText(176),
                                  {tr("None"), tr("Errors"), tr("Warnings"), tr("Messages"), tr("Events"), tr("Debug")},
                                  Logger::Log::getInstance().getThreshold());
     m_language = addEnumProperty(system, tr("Language"), LanguageManager::languageNames(),
@@ -100,25 +100,25 @@ void CustomizeOtherOptionsCtrl::buildProperties()
                                     tr("Medium (150-180kbps)")},
                                    mp3Position >= 0 ? mp3Position : 2);
 
-    Property* display = addGroupProperty(nullptr, text(124));
-    Property* waveform = addGroupProperty(display, text(125));
-    m_waveformUseDB = addBoolProperty(waveform, text(126), layout.waveformUseDB);
-    m_symmetricWaveform = addBoolProperty(waveform, text(127), layout.symmetricWaveform);
-    Property* scales = addGroupProperty(display, text(128));
-    m_verticalScaleText = addBoolProperty(scales, text(129), layout.useVerticalScaleText);
-    m_hideScaleLabels = addBoolProperty(scales, text(130), layout.hideScaleLabels);
+    Property* display = addGroupProperty(nullptr, customizeOtherOptionsCtrlText(124));
+    Property* waveform = addGroupProperty(display, customizeOtherOptionsCtrlText(125));
+    m_waveformUseDB = addBoolProperty(waveform, customizeOtherOptionsCtrlText(126), layout.waveformUseDB);
+    m_symmetricWaveform = addBoolProperty(waveform, customizeOtherOptionsCtrlText(127), layout.symmetricWaveform);
+    Property* scales = addGroupProperty(display, customizeOtherOptionsCtrlText(128));
+    m_verticalScaleText = addBoolProperty(scales, customizeOtherOptionsCtrlText(129), layout.useVerticalScaleText);
+    m_hideScaleLabels = addBoolProperty(scales, customizeOtherOptionsCtrlText(130), layout.hideScaleLabels);
     m_secondaryTimeScales = addBoolProperty(scales, tr("Show all secondary time scales (for Waveform, EGG, Vibrato)"),
                                             layout.windowVisibility.isSet(Options::WindowVisibility::LayoutBit23));
-    m_initialTimeRange = addIntProperty(display, text(134), options.initialTimeRangeSeconds, 1, 60);
-    m_fixedTimelineRange = addDoubleProperty(display, text(135), options.getFixedTimelineRangeMinutes(), 0.0,
+    m_initialTimeRange = addIntProperty(display, customizeOtherOptionsCtrlText(134), options.initialTimeRangeSeconds, 1, 60);
+    m_fixedTimelineRange = addDoubleProperty(display, customizeOtherOptionsCtrlText(135), options.getFixedTimelineRangeMinutes(), 0.0,
                                              VarnikGraphOptions::maximumFixedTimelineRangeSeconds / 60.0);
-    m_initialNumSliders = addIntProperty(display, text(136), options.initialNumSliders, 0, 12);
-    m_timeRulerOnTop = addBoolProperty(display, text(137), layout.timeRulerOnTop);
+    m_initialNumSliders = addIntProperty(display, customizeOtherOptionsCtrlText(136), options.initialNumSliders, 0, 12);
+    m_timeRulerOnTop = addBoolProperty(display, customizeOtherOptionsCtrlText(137), layout.timeRulerOnTop);
     m_scrollType = addEnumProperty(display, tr("Spectrogram Scroll Mode"), {tr("Scrolling"), tr("Paging")},
                                    options.scrollType);
-    m_decibelLines = addDoubleProperty(display, text(138), options.drawDecibelLines, minimumDecibelLineStep,
+    m_decibelLines = addDoubleProperty(display, customizeOtherOptionsCtrlText(138), options.drawDecibelLines, minimumDecibelLineStep,
                                        Options::AnalyzerData::maximumLevelRange);
-    m_normalizedRange = addDoubleProperty(display, text(139), options.getAnalyzerData().normalizedSpectrumRange,
+    m_normalizedRange = addDoubleProperty(display, customizeOtherOptionsCtrlText(139), options.getAnalyzerData().normalizedSpectrumRange,
                                           Options::AnalyzerData::minimumLevelRange,
                                           Options::AnalyzerData::maximumLevelRange);
     m_toolbarIconSize = addEnumProperty(display, tr("Toolbar Icon Size"),
@@ -126,40 +126,40 @@ void CustomizeOtherOptionsCtrl::buildProperties()
                                         options.toolbarIconSize);
     m_contextMenuTitles = addBoolProperty(display, tr("Show context menu titles"), options.showContextMenuTitles);
 
-    Property* recording = addGroupProperty(nullptr, text(140));
-    m_silenceAfterTake = addDoubleProperty(recording, text(141), options.insertSilenceAfterTake, 0.0,
+    Property* recording = addGroupProperty(nullptr, customizeOtherOptionsCtrlText(140));
+    m_silenceAfterTake = addDoubleProperty(recording, customizeOtherOptionsCtrlText(141), options.insertSilenceAfterTake, 0.0,
                                            VarnikGraphOptions::maximumInsertSilenceAfterTake);
-    m_autoStartRecording = addBoolProperty(recording, text(142), options.autoStartRecording);
-    m_clearRecordingTime = addDoubleProperty(recording, text(143), options.clearRecordingTimeM, 0.0,
+    m_autoStartRecording = addBoolProperty(recording, customizeOtherOptionsCtrlText(142), options.autoStartRecording);
+    m_clearRecordingTime = addDoubleProperty(recording, customizeOtherOptionsCtrlText(143), options.clearRecordingTimeM, 0.0,
                                              VarnikGraphOptions::maximumClearRecordingTimeM);
 
-    Property* cursors = addGroupProperty(nullptr, text(149));
-    m_playbackCursor = addBoolProperty(cursors, text(151), options.showPlaybackCursor);
-    m_timeCursor = addBoolProperty(cursors, text(150), options.showTimeCursor);
-    m_frequencyCursor = addBoolProperty(cursors, text(152), options.showFrequencyCursor);
-    m_intensityCursor = addBoolProperty(cursors, text(153), options.showIntensityCursor);
-    m_timeRangeCrosshair = addBoolProperty(cursors, text(154), options.showTimeRangeCrosshair);
+    Property* cursors = addGroupProperty(nullptr, customizeOtherOptionsCtrlText(149));
+    m_playbackCursor = addBoolProperty(cursors, customizeOtherOptionsCtrlText(151), options.showPlaybackCursor);
+    m_timeCursor = addBoolProperty(cursors, customizeOtherOptionsCtrlText(150), options.showTimeCursor);
+    m_frequencyCursor = addBoolProperty(cursors, customizeOtherOptionsCtrlText(152), options.showFrequencyCursor);
+    m_intensityCursor = addBoolProperty(cursors, customizeOtherOptionsCtrlText(153), options.showIntensityCursor);
+    m_timeRangeCrosshair = addBoolProperty(cursors, customizeOtherOptionsCtrlText(154), options.showTimeRangeCrosshair);
 
-    Property* audio = addGroupProperty(nullptr, text(164));
+    Property* audio = addGroupProperty(nullptr, customizeOtherOptionsCtrlText(164));
     m_audioBackend = addEnumProperty(audio, tr("Audio Backend"), {tr("Backend P"), tr("Backend R")}, devices.audioApi);
-    m_recordingLatency = addIntProperty(audio, text(166), devices.inputLatencyMs, 1, 400);
-    m_playbackLatency = addIntProperty(audio, text(167), devices.outputLatencyMs, 1, 400);
-    m_fadeDuration = addIntProperty(audio, text(168), options.fadeInOutTimeMs2, 0, 500);
+    m_recordingLatency = addIntProperty(audio, customizeOtherOptionsCtrlText(166), devices.inputLatencyMs, 1, 400);
+    m_playbackLatency = addIntProperty(audio, customizeOtherOptionsCtrlText(167), devices.outputLatencyMs, 1, 400);
+    m_fadeDuration = addIntProperty(audio, customizeOtherOptionsCtrlText(168), options.fadeInOutTimeMs2, 0, 500);
 
-    Property* generator = addGroupProperty(nullptr, text(169));
+    Property* generator = addGroupProperty(nullptr, customizeOtherOptionsCtrlText(169));
     QStringList rates;
     for (int rate : DeviceOptionsManager::standardSampleRates())
         rates.append(QString::number(rate));
-    m_generatorRate = addEnumProperty(generator, text(170), rates, devices.generatorSampleRateRow());
-    m_generatorLatency = addIntProperty(generator, text(171), devices.generatorLatencyMs, 1, 400);
+    m_generatorRate = addEnumProperty(generator, customizeOtherOptionsCtrlText(170), rates, devices.generatorSampleRateRow());
+    m_generatorLatency = addIntProperty(generator, customizeOtherOptionsCtrlText(171), devices.generatorLatencyMs, 1, 400);
 
-    Property* meter = addGroupProperty(nullptr, text(177));
-    m_enableLevelMeter = addBoolProperty(meter, text(178), options.enableLevelMeter);
-    m_levelMeterRange = addIntProperty(meter, text(179), options.levelMeterRange, 1, 100);
-    m_levelMeterUpdates = addIntProperty(meter, text(180), options.levelMeterUpdateFreq,
+    Property* meter = addGroupProperty(nullptr, customizeOtherOptionsCtrlText(177));
+    m_enableLevelMeter = addBoolProperty(meter, customizeOtherOptionsCtrlText(178), options.enableLevelMeter);
+    m_levelMeterRange = addIntProperty(meter, customizeOtherOptionsCtrlText(179), options.levelMeterRange, 1, 100);
+    m_levelMeterUpdates = addIntProperty(meter, customizeOtherOptionsCtrlText(180), options.levelMeterUpdateFreq,
                                          VarnikGraphOptions::minimumLevelMeterUpdateFreq,
                                          VarnikGraphOptions::maximumLevelMeterUpdateFreq);
-    m_peakHistory = addIntProperty(meter, text(181), options.levelPeakHistorySecs, 1, 60);
+    m_peakHistory = addIntProperty(meter, customizeOtherOptionsCtrlText(181), options.levelPeakHistorySecs, 1, 60);
 
     // The vowel chart's ranges are set in the chart itself: this tree has
     // no group for them, and the start code that asks for it finds none.

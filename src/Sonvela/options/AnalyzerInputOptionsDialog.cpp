@@ -28,7 +28,7 @@
 
 namespace
 {
-QString tableText(int id)
+QString analyzerInputOptionsDialogTableText(int id)
 {
     StringTable* table = StringTable::getInstance();
     return table ? table->getString(static_cast<StringTable::StringID>(id)) : QString();
@@ -70,7 +70,7 @@ const WindowEntry windowFunctions[] = {
     {Options::AnalyzerData::BlackmanNuttallWindow, 117},
 };
 
-AppEngine& engine()
+AppEngine& analyzerInputOptionsDialogEngine()
 {
     return *AppEngine::instance();
 }
@@ -79,9 +79,9 @@ AppEngine& engine()
 AnalyzerInputOptionsDialog::AnalyzerInputOptionsDialog(DeviceOptionsDialogParent* parent)
     : OptionsPage(dynamic_cast<QWidget*>(parent))
     , deviceParent(parent)
-    , options(&engine().getOptions())
+    , options(&analyzerInputOptionsDialogEngine().getOptions())
     , settings(options->getAnalyzerData())
-    , deviceOptions(parent ? parent->getDeviceOptions() : &engine().getDeviceOptions())
+    , deviceOptions(parent ? parent->getDeviceOptions() : &analyzerInputOptionsDialogEngine().getDeviceOptions())
 {
     buildForm();
     verticalLayout_2->setSpacing(2);
@@ -267,7 +267,7 @@ void AnalyzerInputOptionsDialog::retranslateUi()
     m_defaultSettingsButton->setText(QCoreApplication::translate("AnalyzerInputOptionsForm", "Reset to defaults"));
     m_defaultSettingsButton->setToolTip(QCoreApplication::translate("AnalyzerInputOptionsForm", "Reset all options on this dialog to the factory settings."));
     for (int i = 0; i < m_windowFunction->count() && i < int(std::size(windowFunctions)); ++i)
-        m_windowFunction->setItemText(i, tableText(windowFunctions[i].textId));
+        m_windowFunction->setItemText(i, analyzerInputOptionsDialogTableText(windowFunctions[i].textId));
 }
 
 int AnalyzerInputOptionsDialog::sampleRateInUse() const
@@ -288,7 +288,7 @@ int AnalyzerInputOptionsDialog::sizeIndexOf(int points) const
 
 void AnalyzerInputOptionsDialog::OnInitDialog()
 {
-    AppEngine& app = engine();
+    AppEngine& app = analyzerInputOptionsDialogEngine();
     fileSampleRate = 0;
     if (app.hasActiveFileSession())
     {
@@ -307,7 +307,7 @@ void AnalyzerInputOptionsDialog::OnInitDialog()
     m_minimumIntensity->setup(NumericEditUnitDecibel, 1, false, -100.0, 0.0, -50.0, 1.0);
 
     for (const WindowEntry& entry : windowFunctions)
-        m_windowFunction->addItem(tableText(entry.textId), entry.value);
+        m_windowFunction->addItem(analyzerInputOptionsDialogTableText(entry.textId), entry.value);
 
     loadControls();
     initialised = true;
@@ -479,7 +479,7 @@ void AnalyzerInputOptionsDialog::OnOK()
 {
     if (!isModified())
         return;
-    AppEngine& app = engine();
+    AppEngine& app = analyzerInputOptionsDialogEngine();
     AppEngineState* state = app.getCurrentState();
     app.stopAudio(false, false);
 

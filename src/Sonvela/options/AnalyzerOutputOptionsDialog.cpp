@@ -28,7 +28,7 @@ using Options::AnalyzerDisplayType;
 
 namespace
 {
-Options::VarnikGraphOptions& options()
+Options::VarnikGraphOptions& analyzerOutputOptionsDialogOptions()
 {
     return AppEngine::instance()->getOptions();
 }
@@ -236,7 +236,7 @@ bool AnalyzerOutputOptionsDialog::OnInitDialog()
         button->setStyleSheet(QStringLiteral("padding: %1px;").arg(dpi.scaleX(1)));
     }
     updateSpectrumTypeButtons();
-    const AnalyzerDisplayType& display = options().getAnalyzerDisplayType();
+    const AnalyzerDisplayType& display = analyzerOutputOptionsDialogOptions().getAnalyzerDisplayType();
     m_trackPitchOn2ndSpectrumButton->setChecked(display.trackPitchOn2ndSpectrum);
     m_trackFreqOn2ndSpectrum->setChecked(display.showFreqOn2ndSpectrum);
     m_trackIntensityOn2ndSpectrum->setChecked(display.showIntensityOn2ndSpectrum);
@@ -312,7 +312,7 @@ void AnalyzerOutputOptionsDialog::customUIChanged()
 
 void AnalyzerOutputOptionsDialog::updateSpectrumTypeButtons()
 {
-    const int type = options().getAnalyzerDisplayType().getSpectrumType();
+    const int type = analyzerOutputOptionsDialogOptions().getAnalyzerDisplayType().getSpectrumType();
     // Auto-exclusive buttons cannot all be unchecked; a type outside the five
     // shows none, so exclusivity is off while they are set.
     for (size_t i = 0; i < spectrumTypeButtons.size(); ++i) {
@@ -326,14 +326,14 @@ void AnalyzerOutputOptionsDialog::updateSpectrumTypeButtons()
 
 void AnalyzerOutputOptionsDialog::updateViewIcons()
 {
-    const Options::WindowLayout& layout = options().getWindowLayout();
+    const Options::WindowLayout& layout = analyzerOutputOptionsDialogOptions().getWindowLayout();
     m_longTermViewButton->setIcon(iconFromStrip(mainframeStrip, layout.spectrogramFrequencyVertical ? 0 : 14));
     m_secondarySpectrumButton->setIcon(iconFromStrip(mainframeStrip, layout.spectrumFrequencyVertical ? 1 : 15));
 }
 
 void AnalyzerOutputOptionsDialog::updateControls()
 {
-    const Options::VarnikGraphOptions& record = options();
+    const Options::VarnikGraphOptions& record = analyzerOutputOptionsDialogOptions();
     const AnalyzerDisplayType& display = record.getAnalyzerDisplayType();
     const Options::WindowLayout& layout = record.getWindowLayout();
     const Options::WindowVisibility& visibility = layout.windowVisibility;
@@ -372,85 +372,85 @@ void AnalyzerOutputOptionsDialog::switched()
 
 void AnalyzerOutputOptionsDialog::OnBnClickedLongtermView()
 {
-    options().toggleSpectrogramMode();
+    analyzerOutputOptionsDialogOptions().toggleSpectrogramMode();
     switched();
 }
 
 void AnalyzerOutputOptionsDialog::OnBnClickedAnalyzerSpectrogram()
 {
-    options().toggleDisplaySpectrogram();
+    analyzerOutputOptionsDialogOptions().toggleDisplaySpectrogram();
     switched();
 }
 
 void AnalyzerOutputOptionsDialog::OnBnClickedPitchOnSpectrogram()
 {
     // The spectrogram's pitch only: the short-term box keeps its own.
-    options().togglePitchOnSpectrogram();
+    analyzerOutputOptionsDialogOptions().togglePitchOnSpectrogram();
     switched();
 }
 
 void AnalyzerOutputOptionsDialog::OnBnClickedPianoOnSpectrogram()
 {
-    Options::VarnikGraphOptions& record = options();
+    Options::VarnikGraphOptions& record = analyzerOutputOptionsDialogOptions();
     getAnalyzerDisplayMode(record).togglePrimaryPanelA(record.getWindowLayout());
     switched();
 }
 
 void AnalyzerOutputOptionsDialog::OnBnClickedStaffViewOnSpectrogram()
 {
-    Options::VarnikGraphOptions& record = options();
+    Options::VarnikGraphOptions& record = analyzerOutputOptionsDialogOptions();
     getAnalyzerDisplayMode(record).togglePrimaryPanelB(record.getWindowLayout());
     switched();
 }
 
 void AnalyzerOutputOptionsDialog::OnBnClickedShorttermView()
 {
-    options().toggleSpectrumMode();
+    analyzerOutputOptionsDialogOptions().toggleSpectrumMode();
     switched();
 }
 
 void AnalyzerOutputOptionsDialog::OnBnClickedAnalyzerSpectrum()
 {
-    options().toggleDisplaySpectrum();
+    analyzerOutputOptionsDialogOptions().toggleDisplaySpectrum();
     switched();
 }
 
 void AnalyzerOutputOptionsDialog::OnBnClickedAverageSpectrum()
 {
-    options().showAverageSpectrum();
+    analyzerOutputOptionsDialogOptions().showAverageSpectrum();
     switched();
 }
 
 void AnalyzerOutputOptionsDialog::OnBnClickedPitchOnSpectrum()
 {
-    options().togglePitchOnSpectrum();
+    analyzerOutputOptionsDialogOptions().togglePitchOnSpectrum();
     switched();
 }
 
 void AnalyzerOutputOptionsDialog::OnBnClickedPianoOnSpectrum()
 {
-    Options::VarnikGraphOptions& record = options();
+    Options::VarnikGraphOptions& record = analyzerOutputOptionsDialogOptions();
     getAnalyzerDisplayMode(record).toggleSecondaryPanelA(record.getWindowLayout());
     switched();
 }
 
 void AnalyzerOutputOptionsDialog::OnBnClickedStaffViewOnSpectrum()
 {
-    Options::VarnikGraphOptions& record = options();
+    Options::VarnikGraphOptions& record = analyzerOutputOptionsDialogOptions();
     getAnalyzerDisplayMode(record).toggleSecondaryPanelB(record.getWindowLayout());
     switched();
 }
 
 void AnalyzerOutputOptionsDialog::OnBnClickedSpectrogramOrientation()
 {
-    options().getWindowLayout().setSpectrogramFrequencyVertical(m_verticalSpectrogramFrequency->isChecked());
+    analyzerOutputOptionsDialogOptions().getWindowLayout().setSpectrogramFrequencyVertical(m_verticalSpectrogramFrequency->isChecked());
     updateViewIcons();
     switched();
 }
 
 void AnalyzerOutputOptionsDialog::OnBnClickedSpectrumOrientation()
 {
-    options().getWindowLayout().setSpectrumFrequencyVertical(m_verticalSpectrumFrequency->isChecked());
+    analyzerOutputOptionsDialogOptions().getWindowLayout().setSpectrumFrequencyVertical(m_verticalSpectrumFrequency->isChecked());
     updateViewIcons();
     switched();
 }
@@ -474,7 +474,7 @@ void AnalyzerOutputOptionsDialog::OnOK()
 {
     if (!isModified())
         return;
-    AnalyzerDisplayType& display = options().getAnalyzerDisplayType();
+    AnalyzerDisplayType& display = analyzerOutputOptionsDialogOptions().getAnalyzerDisplayType();
     for (size_t i = 0; i < spectrumTypeButtons.size(); ++i)
         if (spectrumTypeButtons[i]->isChecked()) {
             display.spectrumType2 = spectrumTypeValues[i];

@@ -25,7 +25,7 @@
 
 namespace
 {
-Options::VarnikGraphOptions& options()
+Options::VarnikGraphOptions& eggSettingsDialogOptions()
 {
     return AppEngine::instance()->getOptions();
 }
@@ -49,7 +49,7 @@ EggSettingsDialog::EggSettingsDialog(QWidget* parent)
 {
     buildForm();
     m_eggWavegramColormap->setMinimumSize(CDPI::getInstance().scaleX(300), 0);
-    Options::EggDisplaySettings& egg = options().getEggDisplaySettings();
+    Options::EggDisplaySettings& egg = eggSettingsDialogOptions().getEggDisplaySettings();
     eggColorMaps->attachCombo(m_eggWavegramColormap, egg.EggColorMap);
     dEggColorMaps->attachCombo(m_dEggWavegramColormap, egg.DEggColorMap);
     for (QCheckBox* box : {m_CQHistoryButton, m_shortTermAudioEggButton}) {
@@ -62,7 +62,7 @@ EggSettingsDialog::EggSettingsDialog(QWidget* parent)
                            m_shortTermAudioDerivative, m_shortTermEGG, m_shortTermDEGG, m_invertAudioDisplayPolarity,
                            m_invertEGGDisplayPolarity})
         connect(box, &QCheckBox::clicked, this, &EggSettingsDialog::OnBnClicked);
-    const Options::QNOptions& qn = options().getAnalyzerData().eggOptions;
+    const Options::QNOptions& qn = eggSettingsDialogOptions().getAnalyzerData().eggOptions;
     m_criterionLevelWidget->setup(NumericEditUnitPercent, 2, false, 0.0, 100.0, qn.criterionLevel * 100.0, 1.0);
     connect(m_criterionLevelWidget->spinBox(), qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &EggSettingsDialog::OnBnClicked);
@@ -204,7 +204,7 @@ void EggSettingsDialog::OnOK()
 {
     if (!isModified())
         return;
-    Options::VarnikGraphOptions& record = options();
+    Options::VarnikGraphOptions& record = eggSettingsDialogOptions();
     Options::EggDisplaySettings& egg = record.getEggDisplaySettings();
     Options::WindowVisibility& visibility = record.getWindowLayout().windowVisibility;
     visibility.setEggHistory(m_CQHistoryButton->isChecked());

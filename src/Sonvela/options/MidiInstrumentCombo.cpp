@@ -26,7 +26,7 @@ QColor groupColour(int index)
     return colours[index & 7];
 }
 
-QString tableText(int id)
+QString midiInstrumentComboTableText(int id)
 {
     StringTable* table = StringTable::getInstance();
     return table ? table->getString(static_cast<StringTable::StringID>(id)) : QString();
@@ -52,7 +52,7 @@ void MidiInstrumentCombo::fillInstruments(int instrument)
     int rowToSelect = 0;
     if (m_showSineWave)
     {
-        addItem(tableText(sineWaveText));
+        addItem(midiInstrumentComboTableText(sineWaveText));
         const int row = count() - 1;
         setItemData(row, bold, Qt::FontRole);
         setItemData(row, QColor(0, 204, 0), Qt::BackgroundRole);
@@ -62,7 +62,7 @@ void MidiInstrumentCombo::fillInstruments(int instrument)
             rowToSelect = row;
     }
     std::vector<std::string> names;
-    splitString(tableText(instrumentNamesText).toStdString(), ";", names);
+    splitString(midiInstrumentComboTableText(instrumentNamesText).toStdString(), ";", names);
     int program = 0;
     int colour = -1;
     for (std::size_t i = 0; i < names.size(); ++i)

@@ -24,7 +24,7 @@ QFont boldFont()
     return font;
 }
 
-Options::VarnikGraphOptions& options()
+Options::VarnikGraphOptions& navigationOptionsDialogOptions()
 {
     return AppEngine::instance()->getOptions();
 }
@@ -129,8 +129,8 @@ void NavigationOptionsDialog::retranslateUi()
 
 void NavigationOptionsDialog::OnInitDialog()
 {
-    m_lockSelection->setChecked(options().lockSelection2);
-    m_enableHover->setChecked(options().enableHoverCursor);
+    m_lockSelection->setChecked(navigationOptionsDialogOptions().lockSelection2);
+    m_enableHover->setChecked(navigationOptionsDialogOptions().enableHoverCursor);
     registerOptionsResources();
     m_lockSelection->setIcon(iconFromStrip(loadIconStrip(QStringLiteral(":/res/hiresMainframe@2x.png")), 11));
     connect(m_modifierHelpLabel, &QLabel::linkActivated, this, &NavigationOptionsDialog::onClickLearnMore);
@@ -146,8 +146,8 @@ void NavigationOptionsDialog::onClickLearnMore(const QString&)
 
 void NavigationOptionsDialog::OnOK()
 {
-    options().lockSelection2 = m_lockSelection->isChecked();
-    options().enableHoverCursor = m_enableHover->isChecked();
+    navigationOptionsDialogOptions().lockSelection2 = m_lockSelection->isChecked();
+    navigationOptionsDialogOptions().enableHoverCursor = m_enableHover->isChecked();
     services.updateMainWindowActions();
     clearModified();
 }

@@ -22,10 +22,10 @@
 
 namespace
 {
-const char* const settingsGroup = "optionsDialog";
-const char* const geometryKey = "geometry";
+const char* const optionsSheetSettingsGroup = "optionsDialog";
+const char* const optionsSheetGeometryKey = "geometry";
 
-AppEngine& engine()
+AppEngine& optionsSheetEngine()
 {
     return *AppEngine::instance();
 }
@@ -55,12 +55,12 @@ OptionsSheet::OptionsSheet(const QString& title, QWidget* parent, int startCode,
     , sheetServices(services)
     , table(pageTable)
 {
-    deviceOptions = &engine().getDeviceOptions();
+    deviceOptions = &optionsSheetEngine().getDeviceOptions();
     CursorManager::setCursor(0);
     pageStack = new QStackedWidget(this);
     setWindowTitle(title);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    engine().storeRuntimeSettings();
+    optionsSheetEngine().storeRuntimeSettings();
     createPages(startCode);
     if (table.linkPages)
         table.linkPages(*this);
@@ -73,7 +73,7 @@ OptionsSheet::OptionsSheet(const QString& title, QWidget* parent, int startCode,
 
 OptionsSheet::~OptionsSheet()
 {
-    engine().getOptions().lastOptionsPage = pageStack->currentIndex();
+    optionsSheetEngine().getOptions().lastOptionsPage = pageStack->currentIndex();
     sheetServices.saveUserSettings();
     // Pages go in the table's order; a page destructor may still write into
     // the options record (it reaches the file with the next save).
@@ -97,7 +97,7 @@ void OptionsSheet::createPages(int startCode)
             if (DeviceOptionsDialogListener* listener = table.rows[i].deviceListener(pages[static_cast<int>(i)]))
                 deviceListeners.push_back(listener);
 
-    const int startRow = startRowFor(startCode, pageRows, pageStack->count(), engine().getOptions().lastOptionsPage);
+    const int startRow = startRowFor(startCode, pageRows, pageStack->count(), optionsSheetEngine().getOptions().lastOptionsPage);
     if (table.afterStart)
         table.afterStart(*this, startCode);
     pageStack->setCurrentIndex(startRow);
@@ -159,10 +159,10 @@ void OptionsSheet::applyDeviceOptions(bool commitInput, const QString& recording
 {
     if (!recordingFolder.isEmpty())
         deviceOptions->setRecordingTempFolder(recordingFolder.toUtf8().constData());
-    AppEngineState* state = engine().getCurrentState();
+    AppEngineState* state = optionsSheetEngine().getCurrentState();
     if (commitInput)
-        engine().applyInputSettings(*deviceOptions);
-    engine().setState(state);
+        optionsSheetEngine().applyInputSettings(*deviceOptions);
+    optionsSheetEngine().setState(state);
 }
 
 void OptionsSheet::notifyDeviceOptionsChanged(DeviceOptionsDialogListener* sender)
@@ -206,9 +206,9 @@ void OptionsSheet::showEvent(QShowEvent*)
     disableWindowAnimation(this);
     clearDefaultButtons();
     QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    settings.beginGroup(settingsGroup);
-    if (settings.contains(geometryKey))
-        restoreGeometry(settings.value(geometryKey, saveGeometry()).toByteArray());
+    settings.beginGroup(optionsSheetSettingsGroup);
+    if (settings.contains(optionsSheetGeometryKey))
+        restoreGeometry(settings.value(optionsSheetGeometryKey, saveGeometry()).toByteArray());
     // The sheet opens over the window the user works in, at the size it was
     // left at: a stored place (or none, without a window manager) would put
     // it in a screen corner.
@@ -236,15 +236,15 @@ void OptionsSheet::closeEvent(QCloseEvent* event)
         page->OnOK();
     }
     QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    settings.beginGroup(settingsGroup);
-    settings.setValue(geometryKey, saveGeometry());
+    settings.beginGroup(optionsSheetSettingsGroup);
+    settings.setValue(optionsSheetGeometryKey, saveGeometry());
     event->accept();
 }
 
 void showOptionsSheet(QWidget* mainWindow, int startCode, OptionsSheetServices& services,
                       const std::function<int(QDialog&)>& run)
 {
-    engine().storeRuntimeSettings();
+    optionsSheetEngine().storeRuntimeSettings();
     auto* sheet = new OptionsSheet(QCoreApplication::translate("MainWindow", "Preferences"), mainWindow, startCode,
                                    services);
     sheet->setAttribute(Qt::WA_DeleteOnClose);

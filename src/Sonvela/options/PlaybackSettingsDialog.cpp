@@ -31,7 +31,7 @@
 
 namespace
 {
-AppEngine* engine()
+AppEngine* playbackSettingsDialogEngine()
 {
     return AppEngine::instance();
 }
@@ -62,8 +62,8 @@ PlaybackSettingsDialog::PlaybackSettingsDialog(DeviceOptionsDialogParent* device
     : OptionsPage(parentWidget),
       m_deviceParent(deviceParent),
       m_deviceOptions(deviceParent->getDeviceOptions()),
-      m_tonePlayer(engine() ? engine()->getMidiOutDevice() : nullptr),
-      m_sinePlayer(engine() ? engine()->getSineWavePlayer() : nullptr)
+      m_tonePlayer(playbackSettingsDialogEngine() ? playbackSettingsDialogEngine()->getMidiOutDevice() : nullptr),
+      m_sinePlayer(playbackSettingsDialogEngine() ? playbackSettingsDialogEngine()->getSineWavePlayer() : nullptr)
 {
     buildForm();
     for (MidiInstrumentCombo* list : {m_midiOutInstrument, m_overtoneInstrument})
@@ -236,7 +236,7 @@ bool PlaybackSettingsDialog::OnInitDialog()
     m_midiVolume->setValue(m_deviceOptions->midiVelocity);
     m_midiOutInstrument->fillInstruments(m_deviceOptions->midiOutInstrument);
     m_overtoneInstrument->fillInstruments(m_deviceOptions->tonePlayerInstrument);
-    if (AppEngine* e = engine())
+    if (AppEngine* e = playbackSettingsDialogEngine())
         m_loopSelection->setChecked(e->getOptions().loopSelection);
 
     connect(m_midiOutInstrument, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -284,7 +284,7 @@ void PlaybackSettingsDialog::updateSliderLabels()
 void PlaybackSettingsDialog::OnMidiVolumeChanged()
 {
     m_deviceOptions->midiVelocity = m_midiVolume->value();
-    if (AppEngine* e = engine())
+    if (AppEngine* e = playbackSettingsDialogEngine())
         e->setMasterVolume(sliderFraction(m_masterVolume));
     SetModified();
 }
@@ -294,7 +294,7 @@ void PlaybackSettingsDialog::OnMasterVolumeChanged()
     const float master = sliderFraction(m_masterVolume);
     m_deviceOptions->playbackVolume = master;
     // The engine applies it to running playback and tones at once.
-    if (AppEngine* e = engine())
+    if (AppEngine* e = playbackSettingsDialogEngine())
         e->setMasterVolume(master);
     if (FileSessionManager::MainAppWindow* window = FileSessionManager::mainAppWindow())
         window->broadcastVolumeChanged(false);
@@ -336,7 +336,7 @@ void PlaybackSettingsDialog::OnOK()
         return;
     }
     m_instrumentsEdited = false;
-    AppEngine* e = engine();
+    AppEngine* e = playbackSettingsDialogEngine();
     DeviceOptionsManager& options = e ? e->getDeviceOptions() : *m_deviceOptions;
     options.setMidiOutInstrument(m_midiOutInstrument->selectedInstrument());
     options.setTonePlayerInstrument(m_overtoneInstrument->selectedInstrument());
@@ -387,7 +387,7 @@ void PlaybackSettingsDialog::setOutputDevice(int displayDeviceIndex)
 {
     if (displayDeviceIndex < 0 || displayDeviceIndex == m_deviceOptions->outputDeviceIndex)
         return;
-    AppEngine* e = engine();
+    AppEngine* e = playbackSettingsDialogEngine();
     AppEngineState* previous = e ? e->getCurrentState() : nullptr;
     try
     {
@@ -433,21 +433,21 @@ void PlaybackSettingsDialog::commitDeviceChange()
     stopPlaying(true);
     m_tonePlayer.setDevice(nullptr);
     m_deviceParent->applyDeviceOptions(false);
-    if (AppEngine* e = engine())
+    if (AppEngine* e = playbackSettingsDialogEngine())
         e->openMidi(false);
     attachTonePlayer();
 }
 
 void PlaybackSettingsDialog::attachTonePlayer()
 {
-    AppEngine* e = engine();
+    AppEngine* e = playbackSettingsDialogEngine();
     m_tonePlayer.setDevice(e ? e->getMidiOutDevice() : nullptr);
     m_sinePlayer.setAdapter(e ? e->getSineWavePlayer() : nullptr);
 }
 
 void PlaybackSettingsDialog::stopPlaying(bool stopImmediately)
 {
-    if (AppEngine* e = engine())
+    if (AppEngine* e = playbackSettingsDialogEngine())
         e->stopPlayingSelectedFrequencies(false);
     attachTonePlayer();
     m_tonePlayer.stopAll(stopImmediately);

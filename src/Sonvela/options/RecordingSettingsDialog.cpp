@@ -39,12 +39,12 @@
 
 namespace
 {
-AppEngine* engine()
+AppEngine* recordingSettingsDialogEngine()
 {
     return AppEngine::instance();
 }
 
-QString tableText(int id)
+QString recordingSettingsDialogTableText(int id)
 {
     StringTable* table = StringTable::getInstance();
     return table ? table->getString(static_cast<StringTable::StringID>(id)) : QString();
@@ -113,7 +113,7 @@ RecordingSettingsParent::RecordingSettingsParent(DeviceOptionsDialogParent* devi
 
 RecordingSettingsParent::~RecordingSettingsParent()
 {
-    if (AppEngine* e = engine())
+    if (AppEngine* e = recordingSettingsDialogEngine())
         e->getOptions().activeRecordingSettingsTab = m_tabWidget->currentIndex();
 }
 
@@ -152,7 +152,7 @@ RecordingSettingsDialog::RecordingSettingsDialog(DeviceOptionsDialogParent* devi
         CVarnikGraphApp* application = CVarnikGraphApp::instance();
         m_prompter = application ? &application->prompter() : &UserPrompter::standard();
     }
-    if (AppEngine* e = engine())
+    if (AppEngine* e = recordingSettingsDialogEngine())
         m_volumeControl = e->getInputVolumeControl();
     loadFormatTexts();
     OnInitDialog();
@@ -174,14 +174,14 @@ void RecordingSettingsDialog::loadFormatTexts()
 {
     const int channelIds[6] = {97, 98, 100, 101, 102, 103};
     for (int i = 0; i < 6; ++i)
-        m_channelFormatNames[i] = tableText(channelIds[i]);
+        m_channelFormatNames[i] = recordingSettingsDialogTableText(channelIds[i]);
     const int displayIds[4] = {97, 99, 100, 101};
-    const QString display = tableText(104);
+    const QString display = recordingSettingsDialogTableText(104);
     for (int i = 0; i < 4; ++i)
-        m_displayNames[i] = QString(display).replace(QLatin1String("%1"), tableText(displayIds[i]));
+        m_displayNames[i] = QString(display).replace(QLatin1String("%1"), recordingSettingsDialogTableText(displayIds[i]));
     const int sizeIds[3] = {12, 13, 15};
     for (int i = 0; i < 3; ++i)
-        m_bitDepthNames[i] = tableText(sizeIds[i]);
+        m_bitDepthNames[i] = recordingSettingsDialogTableText(sizeIds[i]);
 }
 
 void RecordingSettingsDialog::buildForm()
@@ -389,7 +389,7 @@ bool RecordingSettingsDialog::OnInitDialog()
     m_enableSoftwarePlaythrough->hide();
     m_showAdvancedSettings->hide();
     m_recordingPolarityGroup->hide();
-    if (AppEngine* e = engine())
+    if (AppEngine* e = recordingSettingsDialogEngine())
     {
         const Options::EggDisplaySettings& egg = e->getOptions().getEggDisplaySettings();
         m_invertAudioRecordingPolarity->setChecked(egg.invertRecordingAudio);
@@ -429,7 +429,7 @@ bool RecordingSettingsDialog::OnInitDialog()
         m_tempFolderControl->setText(QString::fromStdString(m_deviceOptions->getRecordingTempFolder()));
     }
 
-    AppEngine* e = engine();
+    AppEngine* e = recordingSettingsDialogEngine();
     FileManager* file = e && e->hasActiveFileSession() ? e->getActiveFileSession()->getFileManager() : nullptr;
     if (file && file->getFrameCount() > 0)
     {
@@ -460,7 +460,7 @@ void RecordingSettingsDialog::updateVolumeSlider()
 {
     // The engine may have made its control after the page was built.
     if (!m_volumeControl)
-        if (AppEngine* e = engine())
+        if (AppEngine* e = recordingSettingsDialogEngine())
             m_volumeControl = e->getInputVolumeControl();
     PortMixerVolumeControl* control = openVolumeControl();
     {
@@ -501,14 +501,14 @@ void RecordingSettingsDialog::selectInputDevice()
 
 void RecordingSettingsDialog::refreshFormatControls()
 {
-    if (AppEngine* e = engine())
+    if (AppEngine* e = recordingSettingsDialogEngine())
         m_inputFormat = e->getInputFormat(false);
     refill(m_inputSamplingRate, m_deviceOptions->sampleRateRow(), [this] {
         for (int rate : m_deviceOptions->getSupportedSampleRates())
             m_inputSamplingRate->addItem(QString::fromStdString(intToString(rate)));
     });
     refill(m_channels, m_deviceOptions->channelFormatRow(), [this] {
-        const QString record = tableText(105);
+        const QString record = recordingSettingsDialogTableText(105);
         for (int format : m_deviceOptions->getSupportedChannelFormats())
         {
             const QString name = format >= 0 && format < 6 ? m_channelFormatNames[format] : QString();
@@ -534,7 +534,7 @@ void RecordingSettingsDialog::updateFreeSpace()
     const QString folder = m_tempFolderControl->text();
     if (folder.isEmpty())
         return;
-    AppEngine* e = engine();
+    AppEngine* e = recordingSettingsDialogEngine();
     const int64_t bytesPerSecond = e ? e->getInputFormat(true).getBytesPerSecond() : 0;
     StringTable* table = StringTable::getInstance();
     if (bytesPerSecond <= 0 || !table)
@@ -551,7 +551,7 @@ void RecordingSettingsDialog::OnCbnSelchangeComboInputsources()
         return;
     // The engine stops audio, probes the device, reopens the mixer, tells
     // its device listeners (the sheet refills this form) and resumes.
-    if (AppEngine* e = engine())
+    if (AppEngine* e = recordingSettingsDialogEngine())
         e->changeInputDevice(row);
 }
 
@@ -568,7 +568,7 @@ void RecordingSettingsDialog::OnCbnSelchangeInputsamplingrate()
     updateFreeSpace();
     SetModified();
     m_deviceParent->notifyDeviceOptionsChanged(this);
-    if (AppEngine* e = engine())
+    if (AppEngine* e = recordingSettingsDialogEngine())
         e->requestUpdate(3);
 }
 
@@ -591,7 +591,7 @@ void RecordingSettingsDialog::OnCbnSelchangeChannels()
 
 void RecordingSettingsDialog::OnCbnSelchangeChannelDisplay()
 {
-    AppEngine* e = engine();
+    AppEngine* e = recordingSettingsDialogEngine();
     FileSession* session = e && e->hasActiveFileSession() ? e->getActiveFileSession() : nullptr;
     if (!session)
         return;
@@ -609,7 +609,7 @@ void RecordingSettingsDialog::OnCbnSelchangeChannelDisplay()
 void RecordingSettingsDialog::OnBnClickedSelectTempFolder()
 {
     const QString before = m_tempFolderControl->text();
-    const QString chosen = QDir::toNativeSeparators(m_prompter->chooseFolder(this, tableText(106), before));
+    const QString chosen = QDir::toNativeSeparators(m_prompter->chooseFolder(this, recordingSettingsDialogTableText(106), before));
     if (chosen.isEmpty() || chosen == before)
         return;
     m_tempFolderControl->setText(chosen);
@@ -636,7 +636,7 @@ void RecordingSettingsDialog::OnOK()
         return;
     m_deviceParent->applyDeviceOptions(true, m_tempFolderControl->text());
     refreshFormatControls();
-    if (AppEngine* e = engine())
+    if (AppEngine* e = recordingSettingsDialogEngine())
         e->requestUpdate(2);
     clearModified();
 }
@@ -682,19 +682,19 @@ void RecordingSettingsDialog::onPreliminaryChangeDeviceNumber()
 void RecordingSettingsDialog::onClickShowAdvancedSettings()
 {
     const bool show = m_showAdvancedSettings->isChecked();
-    if (AppEngine* e = engine())
+    if (AppEngine* e = recordingSettingsDialogEngine())
         e->getOptions().showAdvancedRecordingSettings = show;
     m_recordingPolarityGroup->setVisible(show);
 }
 
 void RecordingSettingsDialog::onClickInvertAudioPolarity()
 {
-    if (AppEngine* e = engine())
+    if (AppEngine* e = recordingSettingsDialogEngine())
         e->getOptions().getEggDisplaySettings().invertRecordingAudio = m_invertAudioRecordingPolarity->isChecked();
 }
 
 void RecordingSettingsDialog::onClickInvertEGGPolarity()
 {
-    if (AppEngine* e = engine())
+    if (AppEngine* e = recordingSettingsDialogEngine())
         e->getOptions().getEggDisplaySettings().invertRecordingEGG = m_invertEGGRecordingPolarity->isChecked();
 }

@@ -32,7 +32,7 @@ using Options::AnalyzerDisplayType;
 
 namespace
 {
-AppEngine& engine()
+AppEngine& scaleOptionsDialogEngine()
 {
     return *AppEngine::instance();
 }
@@ -54,12 +54,12 @@ QString notationName(int n)
 ScaleOptionsDialog::ScaleOptionsDialog(QWidget* parent, OptionsSheetServices& services)
     : OptionsPage(parent)
     , services(services)
-    , axis(engine().getFrequencyAxis())
+    , axis(scaleOptionsDialogEngine().getFrequencyAxis())
     , colorMaps(std::make_unique<ColorSchemeComboModel>())
 {
     buildForm();
     m_pitchFrequencyColormap->setMinimumWidth(CDPI::getInstance().scaleX(300));
-    const AnalyzerDisplayType& display = engine().getOptions().getAnalyzerDisplayType();
+    const AnalyzerDisplayType& display = scaleOptionsDialogEngine().getOptions().getAnalyzerDisplayType();
     colorMaps->attachCombo(m_pitchFrequencyColormap, display.pitchFrequencyColorMap);
     m_colorPitchByFrequency->setChecked(display.colorPitchByFrequency);
     for (QWidget* unused : std::initializer_list<QWidget*>{m_colorPianoLabels, m_colorStaffViewNotes,
@@ -219,7 +219,7 @@ void ScaleOptionsDialog::buildForm()
 
 bool ScaleOptionsDialog::OnInitDialog()
 {
-    AppEngine& app = engine();
+    AppEngine& app = scaleOptionsDialogEngine();
     FrequencyConverter& notes = frequencyConverter();
     m_sharpLabel->setText(QString(QChar(0xF023)));
     m_flatLabel->setText(QString(QChar(0xF062)));
@@ -269,7 +269,7 @@ bool ScaleOptionsDialog::OnInitDialog()
 
 void ScaleOptionsDialog::OnOK()
 {
-    AppEngine& app = engine();
+    AppEngine& app = scaleOptionsDialogEngine();
     FrequencyConverter& notes = frequencyConverter();
     const bool modified = isModified();
     // An apply without a range edit leaves the engine's range alone: the
@@ -353,7 +353,7 @@ void ScaleOptionsDialog::commitScaleChange()
 
 void ScaleOptionsDialog::showLabelPart(const char* commandName, bool SliderData::*flag, bool on)
 {
-    AppEngine& app = engine();
+    AppEngine& app = scaleOptionsDialogEngine();
     QAction* action = app.hasActiveFileSession() ? services.mainWindowAction(QLatin1String(commandName)) : nullptr;
     if (action) {
         action->activate(QAction::Trigger);

@@ -18,7 +18,7 @@
 
 namespace
 {
-AppEngine& engine()
+AppEngine& sliderOptionsDialogEngine()
 {
     return *AppEngine::instance();
 }
@@ -201,8 +201,8 @@ void SliderOptionsDialog::buildForm()
 
 bool SliderOptionsDialog::OnInitDialog()
 {
-    const Options::VarnikGraphOptions& options = engine().getOptions();
-    const SliderData& sliders = engine().getCurrentSliderData();
+    const Options::VarnikGraphOptions& options = sliderOptionsDialogEngine().getOptions();
+    const SliderData& sliders = sliderOptionsDialogEngine().getCurrentSliderData();
 
     NumericEditSpinBox::setup(m_editSpinSliderTransparency, m_editSpinSliderTransparencyBtn, NumericEditUnitPercent,
                               0, false, 20.0, 90.0, options.sliderTransparencyValue, 1.0);
@@ -266,7 +266,7 @@ void SliderOptionsDialog::OnBnClickedSlidersSpatial()
 
 void SliderOptionsDialog::OnOK()
 {
-    AppEngine& app = engine();
+    AppEngine& app = sliderOptionsDialogEngine();
     Options::VarnikGraphOptions& options = app.getOptions();
     SliderData& sliders = app.getCurrentSliderData();
 

@@ -24,7 +24,7 @@ using Options::AnalyzerDisplayType;
 
 namespace
 {
-Options::VarnikGraphOptions& options()
+Options::VarnikGraphOptions& vibratoSettingsDialogOptions()
 {
     return AppEngine::instance()->getOptions();
 }
@@ -50,7 +50,7 @@ VibratoSettingsDialog::VibratoSettingsDialog(QWidget* parent)
     bold.setWeight(75);
     m_displayVibratoView->setFont(bold);
 
-    const Options::VibratoDisplaySettings& vibrato = options().getVibratoDisplaySettings();
+    const Options::VibratoDisplaySettings& vibrato = vibratoSettingsDialogOptions().getVibratoDisplaySettings();
     m_rateFrom->setup(NumericEditUnitHertz, 2, true, 0.0, 100.0, vibrato.rateFrom, 0.1);
     m_rateTo->setup(NumericEditUnitHertz, 2, true, 0.0, 100.0, vibrato.rateTo, 0.1);
     m_extentFrom->setup(NumericEditUnitCent, 0, true, 0.0, 1200.0, vibrato.extentFrom, 1.0);
@@ -58,7 +58,7 @@ VibratoSettingsDialog::VibratoSettingsDialog(QWidget* parent)
     m_meanInterval->setup(NumericEditUnitMilliseconds, 0, false, 1.0, 2000.0, vibrato.meanInterval * 1000.0, 1.0);
     m_peakThreshold->setup(NumericEditUnitCent, 1, true, 0.0, 100.0, vibrato.peakThreshold, 0.1);
 
-    const AnalyzerDisplayType& display = options().getAnalyzerDisplayType();
+    const AnalyzerDisplayType& display = vibratoSettingsDialogOptions().getAnalyzerDisplayType();
     m_displayVibratoView->setChecked(isVibratoVisible());
     m_showRate->setChecked(vibrato.showRate);
     m_showExtent->setChecked(vibrato.showExtent);
@@ -182,8 +182,8 @@ void VibratoSettingsDialog::customUIChanged()
 
 void VibratoSettingsDialog::updateControls()
 {
-    const Options::VibratoDisplaySettings& vibrato = options().getVibratoDisplaySettings();
-    const AnalyzerDisplayType& display = options().getAnalyzerDisplayType();
+    const Options::VibratoDisplaySettings& vibrato = vibratoSettingsDialogOptions().getVibratoDisplaySettings();
+    const AnalyzerDisplayType& display = vibratoSettingsDialogOptions().getAnalyzerDisplayType();
     // NumericEditWidget::setValue emits nothing; the boxes are blocked.
     const QSignalBlocker a(m_showMeanPitch);
     const QSignalBlocker b(m_showVibratoCycles);
@@ -215,14 +215,14 @@ void VibratoSettingsDialog::OnBnClickedDisplayVibratoView()
 
 void VibratoSettingsDialog::OnBnClickedShowRate()
 {
-    options().getVibratoDisplaySettings().showRate = m_showRate->isChecked();
+    vibratoSettingsDialogOptions().getVibratoDisplaySettings().showRate = m_showRate->isChecked();
     updateVibratoViewControls();
     SetModified();
 }
 
 void VibratoSettingsDialog::OnBnClickedShowExtent()
 {
-    options().getVibratoDisplaySettings().showExtent = m_showExtent->isChecked();
+    vibratoSettingsDialogOptions().getVibratoDisplaySettings().showExtent = m_showExtent->isChecked();
     updateVibratoViewControls();
     SetModified();
 }
@@ -232,7 +232,7 @@ void VibratoSettingsDialog::updateVibratoViewControls()
     const QSignalBlocker a(m_displayVibratoView);
     const QSignalBlocker b(m_showRate);
     const QSignalBlocker c(m_showExtent);
-    Options::VarnikGraphOptions& record = options();
+    Options::VarnikGraphOptions& record = vibratoSettingsDialogOptions();
     record.updateVibratoVisibility();
     const Options::VibratoDisplaySettings& vibrato = record.getVibratoDisplaySettings();
     m_displayVibratoView->setChecked(isVibratoVisible());
@@ -243,14 +243,14 @@ void VibratoSettingsDialog::updateVibratoViewControls()
 
 void VibratoSettingsDialog::OnBnClickedDefaultSettings()
 {
-    options().getVibratoDisplaySettings().resetDefaults();
+    vibratoSettingsDialogOptions().getVibratoDisplaySettings().resetDefaults();
     updateControls();
     SetModified();
 }
 
 void VibratoSettingsDialog::OnOK()
 {
-    Options::VarnikGraphOptions& record = options();
+    Options::VarnikGraphOptions& record = vibratoSettingsDialogOptions();
     Options::VibratoDisplaySettings& vibrato = record.getVibratoDisplaySettings();
     vibrato.rateFrom = value(m_rateFrom);
     vibrato.rateTo = value(m_rateTo);

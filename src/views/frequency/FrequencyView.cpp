@@ -53,7 +53,7 @@
 
 namespace
 {
-int opaque(int colour)
+int frequencyViewOpaque(int colour)
 {
     return (colour & 0xFFFFFF) | int(0xFF000000u);
 }
@@ -777,7 +777,7 @@ void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float p
         else
             pen.addVerticalLine(pixel);
     };
-    const int cursorColour = opaque(ColorTable::getColor(ColorTable::TimeCursorLine));
+    const int cursorColour = frequencyViewOpaque(ColorTable::getColor(ColorTable::TimeCursorLine));
     const bool timeAxis = allowsSelection();
     const bool positionWanted = secondary ? option(&Options::VarnikGraphOptions::showIntensityCursor, true)
                                           : option(&Options::VarnikGraphOptions::showTimeCursor, true) ||
@@ -811,7 +811,7 @@ void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float p
     if (!spectrumPass)
         for (const FileMarkerLine& marker : fileMarkerLinesOfView())
         {
-            pen.setColour(opaque(marker.colour));
+            pen.setColour(frequencyViewOpaque(marker.colour));
             if (marker.width <= 1.0f)
                 line(pen.getColour(), marker.pixel, false);
             else if (frequencyVertical)
@@ -830,7 +830,7 @@ void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float p
             const double column = double(frame) / std::max(1, input->servedFramesPerColumn) - input->servedColumns.start;
             const int pixel = int(std::lrint(std::floor(column) + 1e-11));
             if (pixel < input->width - 3)
-                line(opaque(ColorTable::getColor(ColorTable::PlaybackPositionLine)), pixel, false);
+                line(frequencyViewOpaque(ColorTable::getColor(ColorTable::PlaybackPositionLine)), pixel, false);
         }
     }
 
@@ -840,7 +840,7 @@ void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float p
         if (at >= 0.0)
         {
             const float lineWidth = std::max(1.0f, ColorTable::getLineWidth(ColorTable::PitchLine));
-            pen.setColour(opaque(ColorTable::getColor(ColorTable::PitchLine)));
+            pen.setColour(frequencyViewOpaque(ColorTable::getColor(ColorTable::PitchLine)));
             if (frequencyVertical)
                 pen.addHorizontalSegment(float(at), -1.0f, 1.0f, lineWidth);
             else

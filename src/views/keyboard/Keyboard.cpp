@@ -24,7 +24,7 @@ namespace
 constexpr int semitoneGrid[12] = {-1, 2, 3, 6, 7, 11, 14, 15, 18, 19, 22, 23};
 constexpr int keyboardBackground = 50;
 
-ToneDispatcher* dispatcherOf(FileSession* session)
+ToneDispatcher* keyboardDispatcherOf(FileSession* session)
 {
     return session && session->getAppEngine() ? &session->getAppEngine()->getToneSelection() : nullptr;
 }
@@ -130,7 +130,7 @@ void Keyboard::PianoKey::draw(QPainter& painter, bool hideLabelsThatDontFit) con
 
 Keyboard::Keyboard(FileSession* fileSession, int frequencyScaleIndex, MultiOpenGLWindow* parent, int cell)
     : OpenGLBitmapChildWindow(parent, cell),
-      MidiInputSource(dispatcherOf(fileSession), fileSession ? fileSession->getImplementation() : nullptr),
+      MidiInputSource(keyboardDispatcherOf(fileSession), fileSession ? fileSession->getImplementation() : nullptr),
       session(fileSession), converter(&frequencyConverter()),
       frequencyScale(&fileSession->getFrequencyScale(frequencyScaleIndex))
 {

@@ -19,7 +19,7 @@
 
 namespace
 {
-ToneDispatcher* dispatcherOf(FileSession* session)
+ToneDispatcher* keyboardViewDispatcherOf(FileSession* session)
 {
     return session && session->getAppEngine() ? &session->getAppEngine()->getToneSelection() : nullptr;
 }
@@ -33,7 +33,7 @@ bool isWhite(int note)
 
 KeyboardView::KeyboardView(FileSession* fileSession, int frequencyScaleIndex, MultiOpenGLWindow* parent, int cell)
     : OpenGLBitmapChildWindow(parent, cell),
-      MidiInputSource(dispatcherOf(fileSession), fileSession ? fileSession->getImplementation() : nullptr),
+      MidiInputSource(keyboardViewDispatcherOf(fileSession), fileSession ? fileSession->getImplementation() : nullptr),
       session(fileSession), frequencyScale(&fileSession->getFrequencyScale(frequencyScaleIndex)),
       keyImage(&frequencyConverter(), frequencyScale), sink(std::make_unique<TexturedRectSink>(false, false, false))
 {

@@ -32,10 +32,10 @@ bool AxisTickSpacing::valueSpanPerSlot(int labelSlot, double axisLength, double&
     if (labelSlot <= 0 || !std::isfinite(axisLength) || !std::isfinite(rangeStart)
         || !std::isfinite(rangeSpan) || rangeSpan <= 0.0)
         return false;
-    const double slots = std::floor(axisLength / labelSlot);
-    if (!(slots >= 1.0))
+    const double slotCount = std::floor(axisLength / labelSlot);
+    if (!(slotCount >= 1.0))
         return false;
-    perSlot = rangeSpan / slots;
+    perSlot = rangeSpan / slotCount;
     return perSlot > 0.0 && std::isfinite(perSlot);
 }
 

@@ -28,7 +28,7 @@ FrameNumberFormatter* formatterOf(FileSession* session)
     return session ? session->getFrameFormatter() : nullptr;
 }
 
-LinLogConverter* axisOf(FileSession* session, int index)
+LinLogConverter* timeScalesAxisOf(FileSession* session, int index)
 {
     return session ? &session->getFrequencyScale(index) : nullptr;
 }
@@ -308,7 +308,7 @@ int frequencyAxisIndexOf(RangedViewBase* target)
 } // namespace
 
 FreqViewTimeScale::FreqViewTimeScale(FileSession* session, RangedViewBase* target, MultiOpenGLWindow* parent, int id)
-    : TimeScaleBase(session, axisOf(session, frequencyAxisIndexOf(target)), target, parent, id)
+    : TimeScaleBase(session, timeScalesAxisOf(session, frequencyAxisIndexOf(target)), target, parent, id)
 {
     if (session)
         session->getTimeRulerEventManager()->addFreqViewRangeListener(this);
@@ -340,7 +340,7 @@ void FreqViewTimeScale::freqViewRangeChanged(double startSeconds, double endSeco
 
 TimeRulerTimeScale::TimeRulerTimeScale(FileSession* session, RangedViewBase* target, MultiOpenGLWindow* parent,
                                        int id)
-    : TimeScaleBase(session, axisOf(session, 0), target, parent, id)
+    : TimeScaleBase(session, timeScalesAxisOf(session, 0), target, parent, id)
 {
     if (session)
         session->getTimeRulerEventManager()->addTimeRulerListener(this);
@@ -434,7 +434,7 @@ void TimeRulerTimeScale::paintScale(QPainter* qp)
 }
 
 WaveViewTimeScale::WaveViewTimeScale(FileSession* session, RangedViewBase* target, MultiOpenGLWindow* parent, int id)
-    : TimeScaleBase(session, axisOf(session, 0), target, parent, id)
+    : TimeScaleBase(session, timeScalesAxisOf(session, 0), target, parent, id)
 {
     if (session)
         session->getTimeRulerEventManager()->addWaveViewRangeListener(this);

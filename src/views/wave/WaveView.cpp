@@ -18,7 +18,7 @@
 
 namespace
 {
-UICursorListener::Registry* cursorRegistryOf(FileSession* session)
+UICursorListener::Registry* waveViewCursorRegistryOf(FileSession* session)
 {
     return session ? &session->getViewData().cursorListeners : nullptr;
 }
@@ -110,7 +110,7 @@ WaveView::WaveView(FileSession* session, MultiOpenGLWindow* parent, int id)
     : WaveViewBase(session, session ? session->getWaveViewModel() : nullptr,
                    session ? session->getUpdateLevel() : nullptr, session ? session->getWaveViewModelOutput() : nullptr,
                    ColorTable::WaveViewRMS, ColorTable::WaveViewMinMax, ColorTable::WaveformBackground, parent, id),
-      UICursorListener(cursorRegistryOf(session))
+      UICursorListener(waveViewCursorRegistryOf(session))
 {
     if (TimeRulerEventManager* m = manager())
         m->addWaveViewRangeListener(this);

@@ -13,7 +13,7 @@
 
 namespace
 {
-int opaque(int colour)
+int waveViewGLPainterOpaque(int colour)
 {
     return int(std::uint32_t(colour) | 0xFF000000u);
 }
@@ -63,17 +63,17 @@ bool WaveViewGLPainter::isProgramReady() const
 
 void WaveViewGLPainter::updateColors()
 {
-    colour.band = opaque(ColorTable::getColor(ColorTable::SelectedScaleBackground));
-    colour.edges = opaque(ColorTable::getColor(ColorTable::SelectionLine));
-    colour.minMax = opaque(ColorTable::getColor(unsigned(view->getMinMaxColourIndex())));
-    colour.rms = opaque(ColorTable::getColor(unsigned(view->getRmsColourIndex())));
-    colour.minMaxHighlighted = opaque(ColorTable::getColor(ColorTable::WaveViewMinMax));
-    colour.rmsHighlighted = opaque(ColorTable::getColor(ColorTable::WaveViewRMS));
-    colour.slider = opaque(ColorTable::getColor(ColorTable::TimeRangeSlider));
-    colour.cursor = opaque(ColorTable::getColor(ColorTable::PlaybackPositionLine));
+    colour.band = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::SelectedScaleBackground));
+    colour.edges = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::SelectionLine));
+    colour.minMax = waveViewGLPainterOpaque(ColorTable::getColor(unsigned(view->getMinMaxColourIndex())));
+    colour.rms = waveViewGLPainterOpaque(ColorTable::getColor(unsigned(view->getRmsColourIndex())));
+    colour.minMaxHighlighted = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::WaveViewMinMax));
+    colour.rmsHighlighted = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::WaveViewRMS));
+    colour.slider = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::TimeRangeSlider));
+    colour.cursor = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::PlaybackPositionLine));
     colour.samples = ColorTable::getColor(ColorTable::OszillogramLine);
     colour.samplesWidth = std::max(1.0f, ColorTable::getLineWidth(ColorTable::OszillogramLine));
-    colour.mouse = opaque(ColorTable::getColor(ColorTable::TimeCursorLine));
+    colour.mouse = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::TimeCursorLine));
 }
 
 void WaveViewGLPainter::resize(int width, int height)
