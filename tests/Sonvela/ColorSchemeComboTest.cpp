@@ -14,8 +14,8 @@
 
 namespace
 {
-constexpr int green = 0x0000ff00; // 0x00BBGGRR
-constexpr int blue = 0x00ff0000;
+constexpr int colorSchemeComboGreen = 0x0000ff00; // 0x00BBGGRR
+constexpr int colorSchemeComboBlue = 0x00ff0000;
 
 ColorGradientModel plainMap(int color)
 {
@@ -33,8 +33,8 @@ protected:
     {
         saved = colorMapSchemes;
         colorMapSchemes.schemes.clear();
-        colorMapSchemes.schemes.emplace("Blue", plainMap(blue));
-        colorMapSchemes.schemes.emplace("Green", plainMap(green));
+        colorMapSchemes.schemes.emplace("Blue", plainMap(colorSchemeComboBlue));
+        colorMapSchemes.schemes.emplace("Green", plainMap(colorSchemeComboGreen));
         colorMapSchemes.setCurrent("Blue");
     }
     void TearDown() override { colorMapSchemes = saved; }
@@ -71,19 +71,19 @@ TEST_F(ColorSchemeComboTest, ClosedFaceShowsTheChosenMapEnding22PixelsBeforeTheR
     const int last = 419 - 22 - 1; // the strip's last column
     const int first = last - combo.previewWidth + 1;
     const int middle = 15;
-    EXPECT_TRUE(isColor(image, last, middle, green));
-    EXPECT_TRUE(isColor(image, first, middle, green));
-    EXPECT_FALSE(isColor(image, last + 1, middle, green));
-    EXPECT_FALSE(isColor(image, first - 1, middle, green));
+    EXPECT_TRUE(isColor(image, last, middle, colorSchemeComboGreen));
+    EXPECT_TRUE(isColor(image, first, middle, colorSchemeComboGreen));
+    EXPECT_FALSE(isColor(image, last + 1, middle, colorSchemeComboGreen));
+    EXPECT_FALSE(isColor(image, first - 1, middle, colorSchemeComboGreen));
     // From top + 5.5 with height - 13: rows 6..22 covered.
-    EXPECT_TRUE(isColor(image, first + 10, 6, green));
-    EXPECT_TRUE(isColor(image, first + 10, 22, green));
-    EXPECT_FALSE(isColor(image, first + 10, 4, green));
-    EXPECT_FALSE(isColor(image, first + 10, 24, green));
+    EXPECT_TRUE(isColor(image, first + 10, 6, colorSchemeComboGreen));
+    EXPECT_TRUE(isColor(image, first + 10, 22, colorSchemeComboGreen));
+    EXPECT_FALSE(isColor(image, first + 10, 4, colorSchemeComboGreen));
+    EXPECT_FALSE(isColor(image, first + 10, 24, colorSchemeComboGreen));
 
     // Another choice shows the other map.
     combo.setCurrentIndex(model.rowOfScheme("Blue"));
-    EXPECT_TRUE(isColor(renderClosed(combo), last, middle, blue));
+    EXPECT_TRUE(isColor(renderClosed(combo), last, middle, colorSchemeComboBlue));
 }
 
 TEST_F(ColorSchemeComboTest, NoStripWithoutTableOrForAnUnknownKey)
@@ -107,7 +107,7 @@ TEST_F(ColorSchemeComboTest, NoStripWithoutTableOrForAnUnknownKey)
         else
             combo.setItemData(combo.currentIndex(), QString::fromUtf8(c.key), SchemeRowRoles::SchemeName);
         const int before = combo.previewRenderCount();
-        EXPECT_FALSE(isColor(renderClosed(combo), column, 15, green));
+        EXPECT_FALSE(isColor(renderClosed(combo), column, 15, colorSchemeComboGreen));
         EXPECT_EQ(combo.previewRenderCount(), before);
         combo.schemeTable = &model.manager;
         combo.setItemData(combo.currentIndex(), QStringLiteral("Green"), SchemeRowRoles::SchemeName);
@@ -132,14 +132,14 @@ TEST_F(ColorSchemeComboTest, PopupEntryStripSitsAtTheRightEndInsideOnePixelMargi
     }
     const int first = 409 - combo.previewWidth;
     const int last = first + combo.previewWidth - 1;
-    EXPECT_TRUE(isColor(image, first, 10, green));
-    EXPECT_TRUE(isColor(image, last, 10, green));
-    EXPECT_FALSE(isColor(image, first - 1, 10, green));
-    EXPECT_FALSE(isColor(image, last + 1, 10, green));
-    EXPECT_TRUE(isColor(image, first, 1, green));
-    EXPECT_TRUE(isColor(image, first, 18, green));
-    EXPECT_FALSE(isColor(image, first, 0, green));
-    EXPECT_FALSE(isColor(image, first, 19, green));
+    EXPECT_TRUE(isColor(image, first, 10, colorSchemeComboGreen));
+    EXPECT_TRUE(isColor(image, last, 10, colorSchemeComboGreen));
+    EXPECT_FALSE(isColor(image, first - 1, 10, colorSchemeComboGreen));
+    EXPECT_FALSE(isColor(image, last + 1, 10, colorSchemeComboGreen));
+    EXPECT_TRUE(isColor(image, first, 1, colorSchemeComboGreen));
+    EXPECT_TRUE(isColor(image, first, 18, colorSchemeComboGreen));
+    EXPECT_FALSE(isColor(image, first, 0, colorSchemeComboGreen));
+    EXPECT_FALSE(isColor(image, first, 19, colorSchemeComboGreen));
 }
 
 TEST_F(ColorSchemeComboTest, AttachingReportsTheChoiceOnce)

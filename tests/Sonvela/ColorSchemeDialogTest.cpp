@@ -42,17 +42,17 @@
 
 namespace
 {
-constexpr int black = 0x000000; // 0x00BBGGRR
-constexpr int green = 0x00ff00;
-constexpr int blue = 0xff0000;
+constexpr int colorSchemeDialogBlack = 0x000000; // 0x00BBGGRR
+constexpr int colorSchemeDialogGreen = 0x00ff00;
+constexpr int colorSchemeDialogBlue = 0xff0000;
 constexpr int red = 0x0000ff;
 
 ColorGradientModel threeStops(bool readOnly)
 {
     ColorGradientModel map;
-    map.addSlider(0.0, black);
-    map.addSlider(0.5, green);
-    map.addSlider(1.0, blue);
+    map.addSlider(0.0, colorSchemeDialogBlack);
+    map.addSlider(0.5, colorSchemeDialogGreen);
+    map.addSlider(1.0, colorSchemeDialogBlue);
     map.readOnly = readOnly;
     return map;
 }
@@ -394,9 +394,9 @@ TEST_F(ColorSchemePageTest, AnUnmodifiedOkOnlyKeepsTheViewState)
 TEST_F(ColorSchemePageTest, AnEditLinksOnlyTheEditedEntryAndUseSchemeColourUnlinksIt)
 {
     FontAndColorSchema& plain = *fontAndColorSchemes.current;
-    plain.colorTable.setColor(ColorTable::Background, green);
-    plain.colorTable.setColor(ColorTable::SpectrumLine, blue);
-    plain.colorTable.setColor(ColorTable::PitchLine, black);
+    plain.colorTable.setColor(ColorTable::Background, colorSchemeDialogGreen);
+    plain.colorTable.setColor(ColorTable::SpectrumLine, colorSchemeDialogBlue);
+    plain.colorTable.setColor(ColorTable::PitchLine, colorSchemeDialogBlack);
     ColorGradientModel linkedStandard = threeStops(true);
     linkedStandard.linkedColors.setColor(ColorTable::PitchLine, red);
     colorMapSchemes.schemes.at("Standard") = linkedStandard;
@@ -440,14 +440,14 @@ TEST_F(ColorSchemePageTest, AnEditLinksOnlyTheEditedEntryAndUseSchemeColourUnlin
     // entries laid over them.
     p.OnOK();
     EXPECT_EQ(ColorTable::getColor(ColorTable::SpectrumLine) & 0xffffff, 0x800000);
-    EXPECT_EQ(ColorTable::getColor(ColorTable::PitchLine) & 0xffffff, black);
-    EXPECT_EQ(ColorTable::getColor(ColorTable::Background) & 0xffffff, green);
+    EXPECT_EQ(ColorTable::getColor(ColorTable::PitchLine) & 0xffffff, colorSchemeDialogBlack);
+    EXPECT_EQ(ColorTable::getColor(ColorTable::Background) & 0xffffff, colorSchemeDialogGreen);
 }
 
 TEST_F(ColorSchemePageTest, AnotherMapRefreshesTheLinkedColoursWithoutRebuildingTheTree)
 {
     ColorGradientModel linkedMine = threeStops(false);
-    linkedMine.linkedColors.setColor(ColorTable::Background, blue);
+    linkedMine.linkedColors.setColor(ColorTable::Background, colorSchemeDialogBlue);
     colorMapSchemes.schemes.at("Mine") = linkedMine;
     ColorSchemeDialog& p = makePage();
     CustomizeLinkedColorsCtrl& tree = *p.linkedColors()->control;

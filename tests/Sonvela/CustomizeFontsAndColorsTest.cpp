@@ -27,7 +27,7 @@ namespace
 {
 using Property = PropertyGrid::Property;
 
-struct CountingUIListener : CustomUIListener
+struct CustomizeFontsAndColorsCountingUIListener : CustomUIListener
 {
     void customUIChanged() override { ++calls; }
     int calls = 0;
@@ -273,7 +273,7 @@ TEST_F(FontsAndColorsTest, OkPublishesColoursWithTheMapsLinkedColoursAndTheFonts
     ColorGradientModel map(true);
     map.linkedColors.setColor(ColorTable::Background, 0x00ff00);
     options().getSpectrogramColorMap() = map;
-    CountingUIListener views;
+    CustomizeFontsAndColorsCountingUIListener views;
     CustomizeFontsAndColorsDialog& p = makePage();
     p.tree()->colorProperty(ColorTable::Background)->setValue(QColor(0, 0, 255));
     p.tree()->colorProperty(ColorTable::PitchLine)->setValue(QColor(255, 0, 0));
@@ -297,7 +297,7 @@ TEST_F(FontsAndColorsTest, OkPublishesColoursWithTheMapsLinkedColoursAndTheFonts
 
 TEST_F(FontsAndColorsTest, AnUnmodifiedOkOnlyKeepsTheExpansion)
 {
-    CountingUIListener views;
+    CustomizeFontsAndColorsCountingUIListener views;
     CustomizeFontsAndColorsDialog& p = makePage();
     p.manager.schemes.emplace("Unpublished", FontAndColorSchema());
     p.OnOK();

@@ -30,7 +30,7 @@ using PropertyGrid::PropertyType;
 
 namespace
 {
-struct RecordingClient : CustomizeUIPropertyCtrl::Client
+struct PropertyGridRecordingClient : CustomizeUIPropertyCtrl::Client
 {
     void OnPropertyChanged(Property* property, QVariant value) override { changes.emplace_back(property, value); }
     void OnSelectionChanged(Property* property) override { selections.push_back(property); }
@@ -213,7 +213,7 @@ TEST(PropertyGridBrowser, RowsFollowInsertRemoveRenameAndDeletion)
 TEST(CustomizeUIPropertyCtrl, ChangesReachTheClientOnlyWhenNotSuppressed)
 {
     SampleTree tree;
-    RecordingClient client;
+    PropertyGridRecordingClient client;
     tree.setClient(&client);
     tree.build();
     EXPECT_TRUE(client.changes.empty()) << "building the tree tells the page nothing";
@@ -355,7 +355,7 @@ TEST(CustomizeUIPropertyCtrl, BindingsMoveValuesBothWaysAndColourWordsRoundTrip)
     tree.addBinding<DoublePropertyDataBinding>(&data.gain, gain);
     tree.addBinding<ColorPropertyDataBinding>(&data.color, color);
     tree.addBinding<KeySequencePropertyDataBinding>(&data.keys, keys);
-    RecordingClient client;
+    PropertyGridRecordingClient client;
     tree.setClient(&client);
 
     tree.updatePropertiesFromData();
@@ -410,7 +410,7 @@ TEST(CustomizeUIPropertyCtrl, EditsAreCommittedThroughTheEditors)
     Property* font = tree.addValueProperty(nullptr, "font", start);
     Property* flag = tree.addValueProperty(nullptr, "flag", false);
     EXPECT_EQ("second", tree.items(mode).first()->treeItem()->text(1));
-    RecordingClient client;
+    PropertyGridRecordingClient client;
     tree.setClient(&client);
 
     auto* spin = qobject_cast<QSpinBox*>(openEditor(tree, count));

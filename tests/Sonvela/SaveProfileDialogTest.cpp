@@ -32,7 +32,7 @@ std::int64_t bits(std::initializer_list<int> set)
     return mask;
 }
 
-class FakeServices : public ProfileDialogServices
+class SaveProfileDialogFakeServices : public ProfileDialogServices
 {
 public:
     SettingsSchemaManager& profiles() override { return live; }
@@ -74,7 +74,7 @@ public:
     int optionNotices = 0;
 };
 
-SettingsSchema profileWith(std::int64_t mask, bool readOnly = false, bool isDefault = false,
+SettingsSchema saveProfileDialogProfileWith(std::int64_t mask, bool readOnly = false, bool isDefault = false,
                            const std::string& description = {})
 {
     SettingsSchema profile;
@@ -157,21 +157,21 @@ class SaveProfileDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SettingsSchema mine = profileWith(bits({1, 4}), false, false, "My view\nwith details");
+        SettingsSchema mine = saveProfileDialogProfileWith(bits({1, 4}), false, false, "My view\nwith details");
         mine.contentDescription[1] = "2.5 s";
         mine.contentDescription[4] = "Rainbow";
         mine.category = "Mine";
         services.live.schemes["Mine"] = mine;
-        services.live.schemes["Locked"] = profileWith(bits({0, 2}), true);
-        services.live.schemes["Standard"] = profileWith(bits({7, 9}), false, true);
-        SettingsSchema hidden = profileWith(bits({3}));
+        services.live.schemes["Locked"] = saveProfileDialogProfileWith(bits({0, 2}), true);
+        services.live.schemes["Standard"] = saveProfileDialogProfileWith(bits({7, 9}), false, true);
+        SettingsSchema hidden = saveProfileDialogProfileWith(bits({3}));
         hidden.category = "Secret";
         services.live.schemes["Ghost"] = hidden;
         services.live.setVisible("Ghost", false);
         services.live.setCurrent("Mine");
     }
 
-    FakeServices services;
+    SaveProfileDialogFakeServices services;
     RecordingPrompter prompter;
 };
 } // namespace
@@ -238,11 +238,11 @@ TEST_F(SaveProfileDialogTest, FormShowsTheCurrentProfilesPartsAllTickedUnderAFre
 TEST_F(SaveProfileDialogTest, ProposedNameIsTheFirstFreeUserProfileName)
 {
     {
-        services.live.schemes["User Profile"] = profileWith(0);
+        services.live.schemes["User Profile"] = saveProfileDialogProfileWith(0);
         SaveProfileDialog dialog(nullptr, services, prompter);
         EXPECT_EQ(dialog.profileName(), "User Profile1");
     }
-    services.live.schemes["User Profile1"] = profileWith(0);
+    services.live.schemes["User Profile1"] = saveProfileDialogProfileWith(0);
     SaveProfileDialog dialog(nullptr, services, prompter);
     EXPECT_EQ(dialog.profileName(), "User Profile2");
 
@@ -315,7 +315,7 @@ TEST_F(SaveProfileDialogTest, SaveCreatesOrOverwritesAndPublishesTheList)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        FakeServices services;
+        SaveProfileDialogFakeServices services;
         services.live = this->services.live;
         RecordingPrompter prompter;
         SaveProfileDialog dialog(nullptr, services, prompter);
@@ -357,7 +357,7 @@ TEST_F(SaveProfileDialogTest, ProtectedProfilesAreNeverOverwritten)
     };
     for (const Case& c : {Case{"Locked", "Locked1"}, Case{"Standard", "Standard1"}}) {
         SCOPED_TRACE(c.typed);
-        FakeServices services;
+        SaveProfileDialogFakeServices services;
         services.live = this->services.live;
         RecordingPrompter prompter;
         const SettingsSchema original = *services.live.find(c.typed);
@@ -406,7 +406,7 @@ TEST_F(SaveProfileDialogTest, AFailedStoreIsReportedAndChangesNoList)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeServices services;
+        SaveProfileDialogFakeServices services;
         services.live = this->services.live;
         services.failStore = c.failStore;
         services.failFile = c.failFile;
@@ -463,7 +463,7 @@ TEST_F(SaveProfileDialogTest, AdvancedStoresTheEntryWithoutSettingsAndAsksForThe
     EXPECT_TRUE(prompter.callsOf("inform").empty());
 
     // A failed file write keeps the dialog open and asks for nothing.
-    FakeServices failing;
+    SaveProfileDialogFakeServices failing;
     failing.live = services.live;
     failing.failFile = true;
     RecordingPrompter quiet;

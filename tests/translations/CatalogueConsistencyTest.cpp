@@ -30,15 +30,15 @@ struct Entry
     bool numerus = false;
 };
 
-struct Catalogue
+struct CatalogueConsistencyCatalogue
 {
     std::vector<Entry> entries;
     QString error;
 };
 
-Catalogue readCatalogue(const QString& path)
+CatalogueConsistencyCatalogue catalogueConsistencyReadCatalogue(const QString& path)
 {
-    Catalogue catalogue;
+    CatalogueConsistencyCatalogue catalogue;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         catalogue.error = "cannot open " + path;
@@ -210,8 +210,8 @@ TEST(CatalogueConsistencyTest, EveryEntryIsFinishedAndFitsItsSource)
 {
     for (const char* language : languages) {
         SCOPED_TRACE(language);
-        const Catalogue catalogue =
-            readCatalogue(QStringLiteral(SONVELA_CATALOGUE_DIR "/sonvela_%1.ts").arg(QLatin1String(language)));
+        const CatalogueConsistencyCatalogue catalogue =
+            catalogueConsistencyReadCatalogue(QStringLiteral(SONVELA_CATALOGUE_DIR "/sonvela_%1.ts").arg(QLatin1String(language)));
         ASSERT_TRUE(catalogue.error.isEmpty()) << catalogue.error.toStdString();
         ASSERT_FALSE(catalogue.entries.empty());
 

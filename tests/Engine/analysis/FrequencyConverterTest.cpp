@@ -23,7 +23,7 @@ FrequencyConverter converterWith(int notation, double a1 = 440.0)
     return converter;
 }
 
-LinLogConverter makeAxis(int scaleMode, double minimum, double maximum, int pixels)
+LinLogConverter frequencyConverterMakeAxis(int scaleMode, double minimum, double maximum, int pixels)
 {
     LinLogConverter axis;
     axis.setScaleMode(scaleMode, false);
@@ -305,7 +305,7 @@ TEST(FrequencyConverter, NoteRowsRunDownFromC10)
 TEST(FrequencyConverter, GridPositionsOnAxes)
 {
     const FrequencyConverter converter;
-    const LinLogConverter axis = makeAxis(1, converter.getC0Frequency(), converter.getC0Frequency() * 4.0, 56);
+    const LinLogConverter axis = frequencyConverterMakeAxis(1, converter.getC0Frequency(), converter.getC0Frequency() * 4.0, 56);
     // 28 grid positions per octave on 28 pixels per octave.
     for (int p : {0, 1, 14, 28, 55, 56})
     {
@@ -324,12 +324,12 @@ TEST(FrequencyConverter, GridPositionsOnAxes)
 TEST(FrequencyConverter, CentsAcrossPixels)
 {
     const FrequencyConverter converter;
-    const LinLogConverter logAxis = makeAxis(1, 100.0, 1600.0, 400); // 100 pixels per octave
+    const LinLogConverter logAxis = frequencyConverterMakeAxis(1, 100.0, 1600.0, 400); // 100 pixels per octave
     EXPECT_NEAR(converter.centsAcrossPixels(100, logAxis), 1200.0, 1e-9);
     EXPECT_NEAR(converter.centsAcrossPixels(1, logAxis), 12.0, 1e-9);
-    const LinLogConverter linear = makeAxis(0, 100.0, 200.0, 100); // 1 Hz per pixel
+    const LinLogConverter linear = frequencyConverterMakeAxis(0, 100.0, 200.0, 100); // 1 Hz per pixel
     EXPECT_NEAR(converter.centsAcrossPixels(100, linear), 1200.0 * std::log2(201.0 / 101.0), 1e-9);
-    const LinLogConverter fromZero = makeAxis(0, -100.0, 100.0, 200);
+    const LinLogConverter fromZero = frequencyConverterMakeAxis(0, -100.0, 100.0, 200);
     EXPECT_EQ(converter.centsAcrossPixels(10, fromZero), 0.0);
 }
 

@@ -18,10 +18,10 @@ namespace
 {
 constexpr double rate = 44100.0;
 
-class ToneSource : public AnalysisSampleSource
+class SpectrogramModelToneSource : public AnalysisSampleSource
 {
 public:
-    explicit ToneSource(int frames) : data(size_t(frames), 0.0f)
+    explicit SpectrogramModelToneSource(int frames) : data(size_t(frames), 0.0f)
     {
         // A rising tone, so that every window differs from its neighbours.
         for (int i = 0; i < frames; ++i)
@@ -37,7 +37,7 @@ public:
     std::vector<float> data;
 };
 
-LinLogConverter linearAxis(int pixels)
+LinLogConverter spectrogramModelLinearAxis(int pixels)
 {
     LinLogConverter axis;
     axis.setScaleMode(0, false);
@@ -72,7 +72,7 @@ protected:
         g.axisPixels = 64;
         g.binCount = analyzer.binCount;
         g.sampleRate = int(rate);
-        model.setupDisplay(g, linearAxis(64), 0);
+        model.setupDisplay(g, spectrogramModelLinearAxis(64), 0);
         model.setColumnOptions(true, true, false);
 
         request.setWindow(1024, analyzer.binCount);
@@ -111,7 +111,7 @@ protected:
         }
     }
 
-    ToneSource source{44100};
+    SpectrogramModelToneSource source{44100};
     FrequencyAndPitchAnalyzer analyzer;
     FreqViewModelSpectrogram model;
     FreqViewModelInput request;
@@ -290,7 +290,7 @@ TEST_F(SpectrogramModelTest, ABinMapBuiltForAnotherTransformSizeComputesNothing)
     // Rebuilt for the analyzer's bins, the columns come again.
     SpectrogramColumnExchange::Geometry g = model.getExchange().getGeometry();
     g.binCount = analyzer.binCount;
-    model.setupDisplay(g, linearAxis(64), 0);
+    model.setupDisplay(g, spectrogramModelLinearAxis(64), 0);
     request.invalidate(0);
     pass();
     EXPECT_EQ(model.getLastPassColumns(), width);

@@ -28,7 +28,7 @@
 
 namespace
 {
-constexpr int rate = 44100;
+constexpr int spectrogramPitchRate = 44100;
 
 class StartingToneSource : public AnalysisSampleSource
 {
@@ -36,7 +36,7 @@ public:
     StartingToneSource(double hertz, int frames) : data(static_cast<std::size_t>(frames))
     {
         for (int i = 0; i < frames; ++i) {
-            const double t = double(i) / rate;
+            const double t = double(i) / spectrogramPitchRate;
             const double v = 0.3 * std::sin(2.0 * M_PI * hertz * t) + 0.2 * std::sin(2.0 * M_PI * 2.0 * hertz * t)
                              + 0.15 * std::sin(2.0 * M_PI * 3.0 * hertz * t);
             // As a 16-bit file holds it.
@@ -63,12 +63,12 @@ TEST(SpectrogramPitch, ToneStartingFromSilenceKeepsItsOctaveInEveryColumn)
         Options::AnalyzerData settings;
         tartini::Tartini3 detector;
         FrequencyAndPitchAnalyzer analyzer;
-        detector.initFromSettings(rate, settings);
+        detector.initFromSettings(spectrogramPitchRate, settings);
         analyzer.setPitchFilter(&detector);
-        analyzer.initFromSettings(settings, rate);
+        analyzer.initFromSettings(settings, spectrogramPitchRate);
         ASSERT_EQ(analyzer.getPitchFilter(), &detector);
 
-        StartingToneSource source(hertz, rate);
+        StartingToneSource source(hertz, spectrogramPitchRate);
         FreqViewModelSpectrogram model;
         model.setSampleSource(&source);
         model.setAnalyzer(&analyzer);
@@ -78,14 +78,14 @@ TEST(SpectrogramPitch, ToneStartingFromSilenceKeepsItsOctaveInEveryColumn)
         geometry.columnPlaces = columns;
         geometry.axisPixels = 256;
         geometry.binCount = analyzer.binCount;
-        geometry.sampleRate = rate;
+        geometry.sampleRate = spectrogramPitchRate;
         model.setupDisplay(geometry, axis, 0);
         model.setColumnOptions(true, true, false);
 
         FreqViewModelInput request;
         request.setWindow(analyzer.windowLength(), analyzer.binCount);
         request.pitchWindow = detector.windowSize();
-        request.secondsPerFrame = 1.0 / rate;
+        request.secondsPerFrame = 1.0 / spectrogramPitchRate;
         request.setDisplayMode(2, 0);
         request.setWidth(columns);
         request.columnCount = columns;

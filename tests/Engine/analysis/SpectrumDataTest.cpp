@@ -24,7 +24,7 @@
 
 namespace
 {
-constexpr double rate = 44100.0;
+constexpr double spectrumDataRate = 44100.0;
 constexpr int windowFrames = 1024;
 
 // A file held in memory; frames outside it read as 0.
@@ -46,7 +46,7 @@ public:
 std::vector<float> toneFile(int frames, double frequency, float amplitude)
 {
     std::vector<float> s(size_t(frames), 0.0f);
-    generateTestTone(s.data(), frames, rate, float(frequency), amplitude);
+    generateTestTone(s.data(), frames, spectrumDataRate, float(frequency), amplitude);
     return s;
 }
 
@@ -58,7 +58,7 @@ bool allFinite(const std::vector<float>& v)
 class SpectrumDataTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { analyzer.init(windowFrames, windowFrames, 6, rate, 0.0); }
+    void SetUp() override { analyzer.init(windowFrames, windowFrames, 6, spectrumDataRate, 0.0); }
     void init(VectorSource& source, bool normalize, double averagingSeconds = 0.1)
     {
         data.init(&source, &analyzer, nullptr, normalize, averagingSeconds, 0.5);
@@ -276,9 +276,9 @@ TEST_F(SpectrumDataTest, ResultIsMappedForDisplayOnce)
 
 TEST_F(SpectrumDataTest, PitchStageRunsOnTheCentredPartAndIsAveraged)
 {
-    analyzer.init(4096, 4096, 6, rate, 0.0);
+    analyzer.init(4096, 4096, 6, spectrumDataRate, 0.0);
     VectorSource source(toneFile(44100, 220.0, 0.5f));
-    tartini::Tartini3 detector(2048, rate, 0.9);
+    tartini::Tartini3 detector(2048, spectrumDataRate, 0.9);
     data.init(&source, &analyzer, &detector, false, 0.2, 0.5);
     ASSERT_EQ(data.getWindowAnalyzer().getPitchFilter(), &detector);
     const SpectrumResult& single = computeAndTake(20000, source.length(), false);
@@ -287,7 +287,7 @@ TEST_F(SpectrumDataTest, PitchStageRunsOnTheCentredPartAndIsAveraged)
     EXPECT_NEAR(averaged.pitch, 220.0, 1.0);
 
     // A detector whose window is longer than the analysis window is dropped.
-    tartini::Tartini3 tooLong(8192, rate, 0.9);
+    tartini::Tartini3 tooLong(8192, spectrumDataRate, 0.9);
     data.init(&source, &analyzer, &tooLong, false, 0.2, 0.5);
     EXPECT_EQ(data.getWindowAnalyzer().getPitchFilter(), nullptr);
     EXPECT_EQ(computeAndTake(20000, source.length(), false).pitch, 0.0);
@@ -332,7 +332,7 @@ TEST(FrameRangeAccumulatorSpectrum, EachWindowIsJudgedByItsOwnBlocksSpectrum)
     LoudestBinPitch detector;
     FrequencyAndPitchAnalyzer analyzer;
     analyzer.setPitchFilter(&detector);
-    analyzer.init(4096, 4096, 6, rate, 0.0);
+    analyzer.init(4096, 4096, 6, spectrumDataRate, 0.0);
     ASSERT_EQ(detector.record, &analyzer.spectrumRecord());
 
     // The analyzer last saw a block of the first part, as after showing
@@ -347,12 +347,12 @@ TEST(FrameRangeAccumulatorSpectrum, EachWindowIsJudgedByItsOwnBlocksSpectrum)
     acc.update(40000, 40000, false);
     ASSERT_TRUE(acc.hasValue());
     ASSERT_GT(acc.getWindowCount(), 5);
-    EXPECT_NEAR(acc.getResult(), 880.0, rate / 4096);
+    EXPECT_NEAR(acc.getResult(), 880.0, spectrumDataRate / 4096);
 
     // And back: a window of the first part reads its own spectrum again.
     double pitch = 0.0;
     ASSERT_TRUE(acc.pitchAt(15000 / 735, pitch));
-    EXPECT_NEAR(pitch, 440.0, rate / 4096);
+    EXPECT_NEAR(pitch, 440.0, spectrumDataRate / 4096);
 }
 
 TEST_F(SpectrumDataTest, RepeatedAveragedRequestsReuseTheirBuffers)
@@ -386,7 +386,7 @@ class PeakFinderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        points.setBins(rate, 1024); // 512 bins of 43.07 Hz
+        points.setBins(spectrumDataRate, 1024); // 512 bins of 43.07 Hz
         axis.setScaleMode(0, false);
         axis.setRange(false, 0.0, 22050.0);
         axis.setPixelSize(100); // about 5 bins per pixel

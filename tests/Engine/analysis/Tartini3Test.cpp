@@ -21,7 +21,7 @@
 namespace
 {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double tartini3Pi = 3.14159265358979323846;
 
 std::vector<float> sineMix(int count, double rate, const std::vector<std::pair<double, double>>& partials)
 {
@@ -29,7 +29,7 @@ std::vector<float> sineMix(int count, double rate, const std::vector<std::pair<d
     for (int i = 0; i < count; ++i) {
         double v = 0.0;
         for (const auto& partial : partials)
-            v += partial.second * std::cos(2.0 * pi * partial.first * i / rate);
+            v += partial.second * std::cos(2.0 * tartini3Pi * partial.first * i / rate);
         samples[static_cast<std::size_t>(i)] = static_cast<float>(v);
     }
     return samples;

@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr double pi = 3.14159265358979323846;
+constexpr double vibratoAnalysisPi = 3.14159265358979323846;
 constexpr double columnsPerSecond = 100.0;
 
 // A history as the column exchange fills it: pitch, the float copy raised to
@@ -34,7 +34,7 @@ std::vector<double> vibratoTrack(int n, double centre, double rateHz, double cen
 {
     std::vector<double> pitch(n);
     for (int i = 0; i < n; ++i)
-        pitch[i] = centre * std::pow(2.0, cents / 1200.0 * std::sin(2 * pi * rateHz * i / columnsPerSecond + phase));
+        pitch[i] = centre * std::pow(2.0, cents / 1200.0 * std::sin(2 * vibratoAnalysisPi * rateHz * i / columnsPerSecond + phase));
     return pitch;
 }
 

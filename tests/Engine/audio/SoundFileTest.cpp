@@ -17,12 +17,12 @@
 
 namespace
 {
-constexpr int rate = 48000;
+constexpr int soundFileRate = 48000;
 constexpr double twoPi = 6.283185307179586;
 
 float sineAt(int frame, int channel)
 {
-    const float value = static_cast<float>(0.5 * std::sin(twoPi * 440.0 * frame / rate));
+    const float value = static_cast<float>(0.5 * std::sin(twoPi * 440.0 * frame / soundFileRate));
     return channel == 0 ? value : -0.8f * value;
 }
 
@@ -31,16 +31,16 @@ float sineAt(int frame, int channel)
 bool writeSine(const std::string& path, int format, int channels)
 {
     SoundFile file;
-    file.info.samplerate = rate;
+    file.info.samplerate = soundFileRate;
     file.info.channels = channels;
     file.info.format = format;
     if (!file.open(path, SFM_WRITE))
         return false;
-    std::vector<float> samples(static_cast<std::size_t>(rate) * channels);
-    for (int i = 0; i < rate; ++i)
+    std::vector<float> samples(static_cast<std::size_t>(soundFileRate) * channels);
+    for (int i = 0; i < soundFileRate; ++i)
         for (int c = 0; c < channels; ++c)
             samples[static_cast<std::size_t>(i) * channels + c] = sineAt(i, c);
-    return file.writef_float(samples.data(), rate) == rate;
+    return file.writef_float(samples.data(), soundFileRate) == soundFileRate;
 }
 
 QByteArray readAll(const std::string& path)
@@ -49,7 +49,7 @@ QByteArray readAll(const std::string& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeBytes(const std::string& path, const QByteArray& bytes)
+void soundFileWriteBytes(const std::string& path, const QByteArray& bytes)
 {
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -100,8 +100,8 @@ TEST_F(SoundFileTest, EveryFormatReadsBackByFrameRange)
             SoundFile file;
             std::string problem;
             ASSERT_TRUE(file.openForReading(path(name), &problem)) << problem;
-            EXPECT_EQ(file.frames(), rate);
-            EXPECT_EQ(file.sampleRate(), rate);
+            EXPECT_EQ(file.frames(), soundFileRate);
+            EXPECT_EQ(file.sampleRate(), soundFileRate);
             EXPECT_EQ(file.channels(), channels);
             EXPECT_EQ(file.format(), c.format);
             int bits = 0;
@@ -165,7 +165,7 @@ TEST_F(SoundFileTest, BrokenFilesAreRefusedWithAClearMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeBytes(path(c.name), c.bytes);
+        soundFileWriteBytes(path(c.name), c.bytes);
         SoundFile file;
         std::string problem;
         EXPECT_FALSE(file.openForReading(path(c.name), &problem));
@@ -181,7 +181,7 @@ TEST_F(SoundFileTest, BrokenFilesAreRefusedWithAClearMessage)
     for (const auto& [name, bytes] : {std::pair<const char*, QByteArray>{"cut.wav", wav.left(44 + 1000)},
                                       std::pair<const char*, QByteArray>{"cut.flac", flac.left(flac.size() / 2)}}) {
         SCOPED_TRACE(name);
-        writeBytes(path(name), bytes);
+        soundFileWriteBytes(path(name), bytes);
         SoundFile file;
         std::string problem;
         ASSERT_TRUE(file.openForReading(path(name), &problem)) << problem;
@@ -194,7 +194,7 @@ TEST_F(SoundFileTest, BrokenFilesAreRefusedWithAClearMessage)
     }
 
     // The intact files themselves pass, whatever the case of the extension.
-    writeBytes(path("GOOD.WAV"), wav);
+    soundFileWriteBytes(path("GOOD.WAV"), wav);
     for (const char* name : {"good.wav", "good.flac", "good.ogg", "GOOD.WAV"}) {
         SoundFile file;
         std::string problem;
@@ -294,35 +294,35 @@ TEST_F(SoundFileTest, AudioAfterATooSmallDataSizeOpensWithANotice)
         int format;
     };
     const Case cases[] = {
-        {"zero16.wav", {1, 1, rate, 16, 0}, sine16, 4800, "longer than its header says",
+        {"zero16.wav", {1, 1, soundFileRate, 16, 0}, sine16, 4800, "longer than its header says",
          SF_FORMAT_WAV | SF_FORMAT_PCM_16},
-        {"zerofloat.wav", {3, 2, rate, 32, 0}, stereoFloat, 2400, "longer than its header says",
+        {"zerofloat.wav", {3, 2, soundFileRate, 32, 0}, stereoFloat, 2400, "longer than its header says",
          SF_FORMAT_WAV | SF_FORMAT_FLOAT},
-        {"zero8.wav", {1, 1, rate, 8, 0}, sineBytes(4800, 1, 8, false), 4800, "longer than its header says",
+        {"zero8.wav", {1, 1, soundFileRate, 8, 0}, sineBytes(4800, 1, 8, false), 4800, "longer than its header says",
          SF_FORMAT_WAV | SF_FORMAT_PCM_U8},
         // Half a frame at the end is left out.
-        {"odd.wav", {1, 2, rate, 16, 0}, sineBytes(1200, 2, 16, false) + QByteArray(3, '\x55'), 1200,
+        {"odd.wav", {1, 2, soundFileRate, 16, 0}, sineBytes(1200, 2, 16, false) + QByteArray(3, '\x55'), 1200,
          "longer than its header says", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
         // The size of an earlier header update.
-        {"earlier.wav", {1, 1, rate, 16, 1000}, sine16, 4800, "longer than its header says",
+        {"earlier.wav", {1, 1, soundFileRate, 16, 1000}, sine16, 4800, "longer than its header says",
          SF_FORMAT_WAV | SF_FORMAT_PCM_16},
-        {"zero.rf64.wav", {1, 1, rate, 16, 0xffffffffu, true, 0}, sine16, 4800, "longer than its header says",
+        {"zero.rf64.wav", {1, 1, soundFileRate, 16, 0xffffffffu, true, 0}, sine16, 4800, "longer than its header says",
          SF_FORMAT_RF64 | SF_FORMAT_PCM_16},
         // A size no header update writes: the library reads to the end.
-        {"unknown.wav", {1, 1, rate, 16, 0xffffffffu}, sine16, 4800, "shorter than its header says",
+        {"unknown.wav", {1, 1, soundFileRate, 16, 0xffffffffu}, sine16, 4800, "shorter than its header says",
          SF_FORMAT_WAV | SF_FORMAT_PCM_16},
         // Nothing after an empty data chunk, or only a chunk: empty, as it
         // says.
-        {"empty.wav", {1, 1, rate, 16, 0}, QByteArray(), 0, "", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
-        {"emptylist.wav", {1, 1, rate, 16, 0}, list, 0, "", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        {"empty.wav", {1, 1, soundFileRate, 16, 0}, QByteArray(), 0, "", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        {"emptylist.wav", {1, 1, soundFileRate, 16, 0}, list, 0, "", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
         // A whole data chunk with a chunk or a few stray bytes after it.
-        {"list.wav", {1, 1, rate, 16, 9600}, sine16 + list, 4800, "", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
-        {"stray.wav", {1, 1, rate, 16, 9600}, sine16 + QByteArray(100, '\x7f'), 4800, "",
+        {"list.wav", {1, 1, soundFileRate, 16, 9600}, sine16 + list, 4800, "", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        {"stray.wav", {1, 1, soundFileRate, 16, 9600}, sine16 + QByteArray(100, '\x7f'), 4800, "",
          SF_FORMAT_WAV | SF_FORMAT_PCM_16},
     };
     // One case per call, so that a failed assertion ends only its case.
     const auto check = [this](const Case& c) {
-        writeBytes(path(c.name), waveFile(c.header, c.after));
+        soundFileWriteBytes(path(c.name), waveFile(c.header, c.after));
         SoundFile file;
         std::string problem;
         ASSERT_TRUE(file.openForReading(path(c.name), &problem)) << problem;
@@ -380,16 +380,16 @@ TEST_F(SoundFileTest, AudioAfterATooSmallDataSizeOpensWithANotice)
         const char* why;
     };
     const Absurd absurd[] = {
-        {"nochannels.wav", {1, 0, rate, 16, 0}, "cannot be read"},
-        {"channels.wav", {1, 1000, rate, 16, 0}, "1000 channels"},
+        {"nochannels.wav", {1, 0, soundFileRate, 16, 0}, "cannot be read"},
+        {"channels.wav", {1, 1000, soundFileRate, 16, 0}, "1000 channels"},
         {"norate.wav", {1, 1, 0, 16, 0}, "cannot be read"},
         {"rate.wav", {1, 1, 2000000000, 16, 0}, "sample rate of 2000000000 Hz"},
-        {"nobits.wav", {1, 1, rate, 0, 0}, "cannot be read"},
-        {"tag.wav", {0x1234, 1, rate, 16, 0}, "cannot be read"},
+        {"nobits.wav", {1, 1, soundFileRate, 0, 0}, "cannot be read"},
+        {"tag.wav", {0x1234, 1, soundFileRate, 16, 0}, "cannot be read"},
     };
     for (const Absurd& c : absurd) {
         SCOPED_TRACE(c.name);
-        writeBytes(path(c.name), waveFile(c.header, sine16));
+        soundFileWriteBytes(path(c.name), waveFile(c.header, sine16));
         SoundFile file;
         std::string problem;
         EXPECT_FALSE(file.openForReading(path(c.name), &problem));
@@ -405,7 +405,7 @@ TEST_F(SoundFileTest, CommentIsUtf8AndOlderLatin1StillReads)
     const QString text = QString::fromUtf8("<Sonvela build=\"5.4.2.5435\">Grüße – ♪ 音</Sonvela>");
     {
         SoundFile file;
-        file.info.samplerate = rate;
+        file.info.samplerate = soundFileRate;
         file.info.channels = 1;
         file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
         ASSERT_TRUE(file.open(path("comment.wav"), SFM_WRITE));
@@ -419,7 +419,7 @@ TEST_F(SoundFileTest, CommentIsUtf8AndOlderLatin1StillReads)
 
     {
         SoundFile file;
-        file.info.samplerate = rate;
+        file.info.samplerate = soundFileRate;
         file.info.channels = 1;
         file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
         ASSERT_TRUE(file.open(path("latin1.wav"), SFM_WRITE));
@@ -438,7 +438,7 @@ TEST_F(SoundFileTest, RemoveRangesMovesTheRestDown)
     const std::string name = path("ramp.wav");
     {
         SoundFile file;
-        file.info.samplerate = rate;
+        file.info.samplerate = soundFileRate;
         file.info.channels = 1;
         file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
         ASSERT_TRUE(file.open(name, SFM_WRITE));
@@ -492,7 +492,7 @@ TEST_F(SoundFileTest, FullScaleClippingPackingAndByteOrder)
         SCOPED_TRACE(c.name);
         {
             SoundFile file;
-            file.info.samplerate = rate;
+            file.info.samplerate = soundFileRate;
             file.info.channels = 1;
             file.info.format = SF_FORMAT_WAV | c.subtype;
             ASSERT_TRUE(file.open(path(c.name), SFM_WRITE));
@@ -514,7 +514,7 @@ TEST_F(SoundFileTest, FullScaleClippingPackingAndByteOrder)
     // integer range when asked.
     {
         SoundFile file;
-        file.info.samplerate = rate;
+        file.info.samplerate = soundFileRate;
         file.info.channels = 1;
         file.info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
         ASSERT_TRUE(file.open(path("float.wav"), SFM_WRITE));
@@ -543,13 +543,13 @@ TEST_F(SoundFileTest, CopiesHoldNoHandleAndOnlyWaveTypesReportBits)
 
     SoundFile copy(aiff);
     EXPECT_FALSE(copy.isOpen());
-    EXPECT_EQ(copy.frames(), rate);
+    EXPECT_EQ(copy.frames(), soundFileRate);
     SoundFile moved(std::move(aiff));
     EXPECT_TRUE(moved.isOpen());
     EXPECT_FALSE(aiff.isOpen());
     EXPECT_NE(moved.getLogText().find("AIFF"), std::string::npos);
     moved.close(false);
-    EXPECT_EQ(moved.frames(), rate); // info kept when not asked to clear
+    EXPECT_EQ(moved.frames(), soundFileRate); // info kept when not asked to clear
 
     SoundFile missing;
     EXPECT_FALSE(missing.open(path("nothing-here.wav"), SFM_READ));

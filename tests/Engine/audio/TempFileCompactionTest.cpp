@@ -25,10 +25,10 @@ namespace
 {
 
 // A table of file lengths that records what compaction asks of it.
-class LengthTable : public FileManagerBase
+class TempFileCompactionLengthTable : public FileManagerBase
 {
 public:
-    LengthTable() : list(this) {}
+    TempFileCompactionLengthTable() : list(this) {}
     bool removeRanges(int32_t file, const FrameRange::List& ranges) override
     {
         removedRanges[file] = ranges;
@@ -129,7 +129,7 @@ TEST(TempFileCompaction, CutsTheGapsBetweenUsesAndMovesTheBlocks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LengthTable table;
+        TempFileCompactionLengthTable table;
         table.lengths[5] = c.length;
         table.list.current = readingRanges(5, c.uses);
         const BlockSequence before = table.list.current;
@@ -143,7 +143,7 @@ TEST(TempFileCompaction, CutsTheGapsBetweenUsesAndMovesTheBlocks)
 
 TEST(TempFileCompaction, SavedBlocksKeepTheirFramesAndUnusedOrProtectedFilesAreHandledApart)
 {
-    LengthTable table;
+    TempFileCompactionLengthTable table;
     table.lengths = {{0, 800}, {3, 1000}, {4, 700}};
     BlockList& list = table.list;
     list.current = readingRanges(3, {{0, 100}});
@@ -168,7 +168,7 @@ TEST(TempFileCompaction, SavedBlocksKeepTheirFramesAndUnusedOrProtectedFilesAreH
 
 TEST(TempFileCompaction, ARefusedOrImplausibleCompactionChangesNothing)
 {
-    LengthTable table;
+    TempFileCompactionLengthTable table;
     table.lengths[3] = 1000;
     table.list.current = readingRanges(3, {{0, 100}, {300, 400}});
     const BlockSequence before = table.list.current;
@@ -193,7 +193,7 @@ TEST(TempFileCompaction, ReexpandingPutsBlocksBackOntoTheFullFile)
     // After the gap {100, 300} was cut, the file is written afresh (500
     // frames): the block that read compacted {100, 200} reads {300, 400}.
     {
-        LengthTable table;
+        TempFileCompactionLengthTable table;
         table.lengths[3] = 500;
         table.list.current = readingRanges(3, {{0, 100}, {300, 400}});
         ASSERT_TRUE(table.list.trimFile(3));
@@ -204,7 +204,7 @@ TEST(TempFileCompaction, ReexpandingPutsBlocksBackOntoTheFullFile)
     }
     // Two compactions, then the transform rewrites the 100-frame file.
     {
-        LengthTable table;
+        TempFileCompactionLengthTable table;
         table.lengths[3] = 100;
         BlockList& list = table.list;
         list.current = readingRanges(3, {{0, 40}, {40, 50}, {60, 65}, {65, 100}});
@@ -221,7 +221,7 @@ TEST(TempFileCompaction, ReexpandingPutsBlocksBackOntoTheFullFile)
     }
     // A block that crosses a hole is split at it; saved blocks move too.
     {
-        LengthTable table;
+        TempFileCompactionLengthTable table;
         table.lengths[3] = 500;
         BlockList& list = table.list;
         list.current = readingRanges(3, {{0, 100}, {300, 400}});

@@ -16,19 +16,19 @@
 
 namespace
 {
-constexpr int alsa = 8;
-constexpr int jack = 12;
+constexpr int deviceOptionsManagerAlsa = 8;
+constexpr int deviceOptionsManagerJack = 12;
 
 // Two outputs, two inputs on ALSA, one duplex JACK device and one device of
 // a host API that is not listed.
 void addStandardDevices(FakeAudioDeviceHost& host)
 {
-    host.addPortAudio("HDA Intel PCH: ALC892 Analog (hw:0,0)", alsa, 2, 2);
-    host.addPortAudio("pulse", alsa, 32, 32);
-    host.addPortAudio("default", alsa, 32, 32);
-    host.addPortAudio("system", jack, 2, 2);
+    host.addPortAudio("HDA Intel PCH: ALC892 Analog (hw:0,0)", deviceOptionsManagerAlsa, 2, 2);
+    host.addPortAudio("pulse", deviceOptionsManagerAlsa, 32, 32);
+    host.addPortAudio("default", deviceOptionsManagerAlsa, 32, 32);
+    host.addPortAudio("system", deviceOptionsManagerJack, 2, 2);
     host.addPortAudio("OSS /dev/dsp", 7, 2, 2);
-    host.addPortAudio("HDMI 0 (hw:1,3)", alsa, 0, 8);
+    host.addPortAudio("HDMI 0 (hw:1,3)", deviceOptionsManagerAlsa, 0, 8);
 }
 
 std::string elementText(const DeviceOptionsManager& options)
@@ -222,7 +222,7 @@ TEST(DeviceOptionsManagerTest, AbsentInputKeepsItsNameAndIsFoundAgainWhenItRetur
     EXPECT_EQ(options.outputDeviceIndex, 0);
     EXPECT_EQ(options.outputDeviceName, QStringLiteral("Gone"));
 
-    host.addPortAudio("USB Mic (hw:2,0)", alsa, 1, 0);
+    host.addPortAudio("USB Mic (hw:2,0)", deviceOptionsManagerAlsa, 1, 0);
     options.rescanDevices(true);
     ASSERT_NE(options.selectedInputDevice(), nullptr);
     EXPECT_EQ(options.selectedInputDevice()->name, QStringLiteral("USB Mic (hw:2,0)"));
@@ -288,9 +288,9 @@ TEST(DeviceOptionsManagerTest, OutputDeviceForEachRole)
     options.selectSignalOutDevice(3);
     int hostApi = 0;
     EXPECT_EQ(options.outputPortAudioDevice(&hostApi, 0), 2);
-    EXPECT_EQ(hostApi, alsa);
+    EXPECT_EQ(hostApi, deviceOptionsManagerAlsa);
     EXPECT_EQ(options.outputPortAudioDevice(&hostApi, 1), 3);
-    EXPECT_EQ(hostApi, jack);
+    EXPECT_EQ(hostApi, deviceOptionsManagerJack);
 }
 
 TEST(DeviceOptionsManagerTest, RowsAndChannelFormatsForADevice)

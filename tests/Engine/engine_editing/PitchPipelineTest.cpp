@@ -57,7 +57,7 @@ bool writeSungTone(const std::string& path)
     return written;
 }
 
-class ThreadResults : public FreqViewRangeThreadListener, public SpectrumUpdateListener
+class PitchPipelineThreadResults : public FreqViewRangeThreadListener, public SpectrumUpdateListener
 {
 public:
     void columnsComputed(const FrameRange&) override
@@ -155,7 +155,7 @@ protected:
     static constexpr int columns = 40;
     std::unique_ptr<engine_test::HeadlessEngine> h;
     FileSession* session = nullptr;
-    ThreadResults results;
+    PitchPipelineThreadResults results;
 };
 
 TEST_F(PitchPipelineTest, ColumnsAndSpectrumCarryTheSungPitch)

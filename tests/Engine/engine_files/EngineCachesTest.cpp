@@ -49,7 +49,7 @@ bool writeOgg(const std::string& path)
 }
 
 // A 1 s tone encoded by the ffmpeg program in the codec its extension takes.
-bool writeWithFFmpeg(const std::string& path)
+bool engineCachesWriteWithFFmpeg(const std::string& path)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (program.isEmpty())
@@ -84,7 +84,7 @@ TEST(EngineCaches, CompressedFilesOpenThroughTheConversionCacheOnceAndExportThro
     {
         const char* extension;
         bool (*make)(const std::string&);
-    } cases[] = {{"ogg", writeOgg}, {"mp3", writeWithFFmpeg}, {"m4a", writeWithFFmpeg}};
+    } cases[] = {{"ogg", writeOgg}, {"mp3", engineCachesWriteWithFFmpeg}, {"m4a", engineCachesWriteWithFFmpeg}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.extension);

@@ -17,7 +17,7 @@ using namespace engine_files_test;
 
 namespace
 {
-constexpr int rate = 48000;
+constexpr int playbackFrequencyFiltersRate = 48000;
 constexpr double pi = 3.14159265358979323846;
 
 // 300 Hz and 3000 Hz, each at a quarter of full scale.
@@ -26,7 +26,7 @@ std::vector<short> twoTones(int frames)
     std::vector<short> samples(static_cast<std::size_t>(frames));
     for (int n = 0; n < frames; ++n)
         samples[static_cast<std::size_t>(n)] = static_cast<short>(
-            std::lrint(8192.0 * (std::sin(2.0 * pi * 300.0 * n / rate) + std::sin(2.0 * pi * 3000.0 * n / rate))));
+            std::lrint(8192.0 * (std::sin(2.0 * pi * 300.0 * n / playbackFrequencyFiltersRate) + std::sin(2.0 * pi * 3000.0 * n / playbackFrequencyFiltersRate))));
     return samples;
 }
 
@@ -36,8 +36,8 @@ double amplitude(const std::vector<float>& samples, int from, double hz)
     double im = 0.0;
     for (std::size_t k = static_cast<std::size_t>(from); k < samples.size(); ++k)
     {
-        re += samples[k] * std::cos(2.0 * pi * hz * static_cast<double>(k) / rate);
-        im += samples[k] * std::sin(2.0 * pi * hz * static_cast<double>(k) / rate);
+        re += samples[k] * std::cos(2.0 * pi * hz * static_cast<double>(k) / playbackFrequencyFiltersRate);
+        im += samples[k] * std::sin(2.0 * pi * hz * static_cast<double>(k) / playbackFrequencyFiltersRate);
     }
     return 2.0 * std::hypot(re, im) / static_cast<double>(samples.size() - static_cast<std::size_t>(from));
 }
@@ -49,7 +49,7 @@ struct Playing
 
     explicit Playing(bool filtersOn)
     {
-        const std::string path = writeWav(h.folder.filePath("tones.wav"), twoTones(2 * rate), rate);
+        const std::string path = writeWav(h.folder.filePath("tones.wav"), twoTones(2 * playbackFrequencyFiltersRate), playbackFrequencyFiltersRate);
         session = h.engine.createFileSession(true, nullptr);
         EXPECT_TRUE(session->openFile(path, nullptr));
         FrequencyFilterData& filters = session->getSliderData()->frequencyFilters;

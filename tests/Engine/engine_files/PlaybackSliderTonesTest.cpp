@@ -16,7 +16,7 @@ using namespace engine_files_test;
 
 namespace
 {
-constexpr int rate = 48000;
+constexpr int playbackSliderTonesRate = 48000;
 
 // What the output thread would do: render the fade controller a while.
 void renderPlayback(engine_test::HeadlessEngine& h, int frames)
@@ -33,16 +33,16 @@ ToneList sliderGroup(engine_test::HeadlessEngine& h)
     return h.impl()->toneDispatcher.tones(nullptr, 1);
 }
 
-struct Playing
+struct PlaybackSliderTonesPlaying
 {
     engine_test::HeadlessEngine h;
     FileSession* session = nullptr;
 
     // A 2 s file with one temporal slider at 330 Hz over [begin, end] s,
     // playing from 1 s.
-    Playing(double begin, double end, bool playSliders)
+    PlaybackSliderTonesPlaying(double begin, double end, bool playSliders)
     {
-        const std::string path = writeWav(h.folder.filePath("two.wav"), engine_test::pattern(0, 2 * rate), rate);
+        const std::string path = writeWav(h.folder.filePath("two.wav"), engine_test::pattern(0, 2 * playbackSliderTonesRate), playbackSliderTonesRate);
         session = h.engine.createFileSession(true, nullptr);
         EXPECT_TRUE(session->openFile(path, nullptr));
         SliderData& sliders = *session->getSliderData();
@@ -50,13 +50,13 @@ struct Playing
         sliders.insertSliderAt(0, begin, end, 330.0f);
         sliders.playbackPlay = playSliders;
         sliders.playBottomLabels = true;
-        session->setCursorFrame(rate);
+        session->setCursorFrame(playbackSliderTonesRate);
         h.engine.startPlayback(0);
     }
     // Without a stop the engine would wait for the silent player's fade tail.
-    ~Playing() { h.engine.stopAudio(false, false); }
-    Playing(const Playing&) = delete;
-    Playing& operator=(const Playing&) = delete;
+    ~PlaybackSliderTonesPlaying() { h.engine.stopAudio(false, false); }
+    PlaybackSliderTonesPlaying(const PlaybackSliderTonesPlaying&) = delete;
+    PlaybackSliderTonesPlaying& operator=(const PlaybackSliderTonesPlaying&) = delete;
     bool playing() const { return h.state() == h.stateAt(AppEngineImplementation::PlaybackFileState); }
     void tick(int frames)
     {
@@ -81,12 +81,12 @@ TEST(PlaybackSliderTones, TheSliderUnderThePlayPositionSoundsUntilPlaybackStops)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Playing p(c.begin, c.end, true);
+        PlaybackSliderTonesPlaying p(c.begin, c.end, true);
         ASSERT_TRUE(p.playing());
         EXPECT_TRUE(sliderGroup(p.h).empty());
         ASSERT_NE(p.h.impl()->getPlaybackState()->getSliderTracker(), nullptr);
         p.tick(1024);
-        EXPECT_GT(p.session->getCursorFrame(), rate);
+        EXPECT_GT(p.session->getCursorFrame(), playbackSliderTonesRate);
         const ToneList tones = sliderGroup(p.h);
         if (c.sounds)
         {
@@ -106,7 +106,7 @@ TEST(PlaybackSliderTones, TheSliderUnderThePlayPositionSoundsUntilPlaybackStops)
 
 TEST(PlaybackSliderTones, TheToneGoesWhenTheStreamEndsByItself)
 {
-    Playing p(0.5, 1.5, true);
+    PlaybackSliderTonesPlaying p(0.5, 1.5, true);
     ASSERT_TRUE(p.playing());
     p.tick(1024);
     ASSERT_EQ(sliderGroup(p.h).size(), 1u);
@@ -118,7 +118,7 @@ TEST(PlaybackSliderTones, TheToneGoesWhenTheStreamEndsByItself)
 
 TEST(PlaybackSliderTones, WithoutPlaySlidersDuringPlaybackNothingSounds)
 {
-    Playing p(0.5, 1.5, false);
+    PlaybackSliderTonesPlaying p(0.5, 1.5, false);
     ASSERT_TRUE(p.playing());
     EXPECT_EQ(p.h.impl()->getPlaybackState()->getSliderTracker(), nullptr);
     p.tick(1024);
@@ -136,14 +136,14 @@ TEST(PlaybackSliderTones, ACursorMovedIntoAnotherFileSoundsThatFilesSliders)
     std::vector<FileSession*> sessions;
     for (const auto& f : files)
     {
-        const std::string path = writeWav(h.folder.filePath(f.name), engine_test::pattern(0, 2 * rate), rate);
+        const std::string path = writeWav(h.folder.filePath(f.name), engine_test::pattern(0, 2 * playbackSliderTonesRate), playbackSliderTonesRate);
         FileSession* session = h.engine.createFileSession(true, nullptr);
         ASSERT_TRUE(session->openFile(path, nullptr));
         SliderData& sliders = *session->getSliderData();
         sliders.setTemporal(true);
         sliders.insertSliderAt(0, 0.5, 1.5, f.frequency);
         sliders.playbackPlay = true;
-        session->setCursorFrame(rate);
+        session->setCursorFrame(playbackSliderTonesRate);
         sessions.push_back(session);
     }
     h.engine.activateFileSession(sessions[0]);
@@ -158,7 +158,7 @@ TEST(PlaybackSliderTones, ACursorMovedIntoAnotherFileSoundsThatFilesSliders)
     // The user clicks into the other file while playing.
     h.engine.activateFileSession(sessions[1]);
     ASSERT_EQ(h.state(), playback);
-    playback->setCursor(rate, true);
+    playback->setCursor(playbackSliderTonesRate, true);
     ASSERT_EQ(playback->getSession(), sessions[1]);
     renderPlayback(h, 1024);
     h.engine.onFrameSwapped();

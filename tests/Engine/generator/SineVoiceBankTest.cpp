@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr double twoPi = 6.283185307179586476925286766559;
+constexpr double sineVoiceBankTwoPi = 6.283185307179586476925286766559;
 constexpr float rate = 1000.0f;
 constexpr float toneHz = 50.0f;
 constexpr double tolerance = 2e-5;
@@ -47,7 +47,7 @@ std::vector<float> renderInPieces(SineVoiceBank& bank, int count, int piece)
 
 double sineAt(long sample, double hz = toneHz)
 {
-    return std::sin(twoPi * hz / rate * sample);
+    return std::sin(sineVoiceBankTwoPi * hz / rate * sample);
 }
 } // namespace
 
@@ -184,20 +184,20 @@ TEST(SineVoiceBank, DragRetuneGlidesAtSustainOverATenthOfASecond)
     EXPECT_NEAR(voice->glideSlope, 1.0, 1e-12); // 100 Hz over 100 samples
 
     const std::vector<float> out = renderInPieces(bank, 160, 33);
-    double phase = rate * startPhase / twoPi;
+    double phase = rate * startPhase / sineVoiceBankTwoPi;
     double hz = toneHz;
     for (long i = 0; i < 100; ++i)
     {
-        ASSERT_NEAR(out[i], 0.6 * std::sin(phase * twoPi / rate), 1e-4) << "glide sample " << i;
+        ASSERT_NEAR(out[i], 0.6 * std::sin(phase * sineVoiceBankTwoPi / rate), 1e-4) << "glide sample " << i;
         phase += hz;
         hz += 1.0;
     }
     EXPECT_EQ(voice->glideRemaining, 0);
-    double steady = phase * twoPi / rate;
+    double steady = phase * sineVoiceBankTwoPi / rate;
     for (long i = 100; i < 160; ++i)
     {
         ASSERT_NEAR(out[i], 0.6 * std::sin(steady), 1e-4) << "after glide " << i;
-        steady += twoPi * 150.0 / rate;
+        steady += sineVoiceBankTwoPi * 150.0 / rate;
     }
 }
 

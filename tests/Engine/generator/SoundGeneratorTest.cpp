@@ -20,7 +20,7 @@ using Options::ToneGeneratorOptions;
 
 namespace
 {
-class CollectingSink : public GeneratedSoundSink
+class SoundGeneratorCollectingSink : public GeneratedSoundSink
 {
 public:
     void consumeBlock(const float* samples, int count) override
@@ -56,7 +56,7 @@ std::vector<float> generate(const ToneGeneratorOptions& options, double sampleRa
     SoundGenerator generator;
     generator.setupForFile(options, seed, sampleRate);
     generator.fadeEnabled = fades;
-    CollectingSink sink;
+    SoundGeneratorCollectingSink sink;
     EXPECT_TRUE(generator.generate(sink));
     if (blockSizes)
         *blockSizes = sink.blockSizes;
@@ -346,7 +346,7 @@ TEST(SoundGenerator, CancelledGenerationDeliversNothing)
     SoundGenerator generator;
     generator.setupForFile(options, 1, 44100.0);
     DecliningReporter reporter(3);
-    CollectingSink sink;
+    SoundGeneratorCollectingSink sink;
     EXPECT_FALSE(generator.generate(sink, &reporter));
     EXPECT_TRUE(generator.cancelled());
     EXPECT_TRUE(sink.blockSizes.empty());

@@ -13,7 +13,7 @@
 
 namespace
 {
-SineTone tone(int id, float hz, int kind = 1)
+SineTone wavePlayerAdapterTone(int id, float hz, int kind = 1)
 {
     return SineTone{id, hz, kind};
 }
@@ -44,7 +44,7 @@ TEST(WavePlayerAdapter, PlaysSilenceWithoutVoicesAndStartsTheOutputOnlyForAVoice
 
     adapter.playTones({});
     EXPECT_EQ(player.starts, 0);
-    adapter.playTones({tone(1, 50.0f)});
+    adapter.playTones({wavePlayerAdapterTone(1, 50.0f)});
     EXPECT_EQ(player.starts, 1);
     EXPECT_EQ(adapter.getVoices().voiceCount(), 1);
 }
@@ -56,8 +56,8 @@ TEST(WavePlayerAdapter, VolumeScalesTheBlock)
     WavePlayerAdapter full(&fullPlayer, nullptr, 1000);
     WavePlayerAdapter half(&halfPlayer, nullptr, 1000);
     half.setVolume(0.5f);
-    full.playTones({tone(1, 50.0f)});
-    half.playTones({tone(1, 50.0f)});
+    full.playTones({wavePlayerAdapterTone(1, 50.0f)});
+    half.playTones({wavePlayerAdapterTone(1, 50.0f)});
     const std::vector<float> a = fullPlayer.renderBlock(300, 1);
     const std::vector<float> b = halfPlayer.renderBlock(300, 1);
     for (int i = 0; i < 300; ++i)
@@ -70,7 +70,7 @@ TEST(WavePlayerAdapter, StopAllReleasesOrSilencesAtOnce)
 {
     GeneratorTestPlayer player;
     WavePlayerAdapter adapter(&player, nullptr, 1000);
-    adapter.playTones({tone(1, 50.0f), tone(2, 60.0f)});
+    adapter.playTones({wavePlayerAdapterTone(1, 50.0f), wavePlayerAdapterTone(2, 60.0f)});
     adapter.stopAll(false);
     EXPECT_EQ(adapter.getVoices().voiceCount(), 2);
     EXPECT_TRUE(adapter.getVoices().findVoice(1)->released);
@@ -78,7 +78,7 @@ TEST(WavePlayerAdapter, StopAllReleasesOrSilencesAtOnce)
     player.renderBlock(600, 1); // past the release: the voices are gone
     EXPECT_EQ(adapter.getVoices().voiceCount(), 0);
 
-    adapter.playTones({tone(3, 50.0f)});
+    adapter.playTones({wavePlayerAdapterTone(3, 50.0f)});
     adapter.stopAll(true);
     EXPECT_EQ(adapter.getVoices().voiceCount(), 0);
     EXPECT_TRUE(adapter.getVoices().getTones().empty());
@@ -106,7 +106,7 @@ TEST(WavePlayerAdapter, FormatChangesRebuildOrStopOnlyWhenNeeded)
     {
         GeneratorTestPlayer player;
         WavePlayerAdapter adapter(&player, nullptr, 1000);
-        adapter.playTones({tone(1, 50.0f)});
+        adapter.playTones({wavePlayerAdapterTone(1, 50.0f)});
         adapter.setFormat(c.rate, c.latency, c.channels);
         EXPECT_EQ(player.stops, c.stops ? 1 : 0) << c.rate << " " << c.latency << " " << c.channels;
         EXPECT_EQ(adapter.getVoices().voiceCount(), c.keepsVoices ? 1 : 0);
@@ -121,7 +121,7 @@ TEST(WavePlayerAdapter, StereoOutputFollowsTheToneKinds)
     GeneratorTestPlayer player;
     WavePlayerAdapter adapter(&player, nullptr, 1000);
     adapter.setFormat(1000, 250, 2);
-    adapter.playTones({tone(1, 50.0f, 2)});
+    adapter.playTones({wavePlayerAdapterTone(1, 50.0f, 2)});
     const std::vector<float> out = player.renderBlock(300, 2);
     double left = 0.0;
     double right = 0.0;
@@ -132,6 +132,6 @@ TEST(WavePlayerAdapter, StereoOutputFollowsTheToneKinds)
     }
     EXPECT_EQ(left, 0.0);
     EXPECT_GT(right, 10.0);
-    adapter.retrigger(tone(1, 50.0f, 2));
+    adapter.retrigger(wavePlayerAdapterTone(1, 50.0f, 2));
     EXPECT_EQ(adapter.getVoices().findVoice(1)->envelopePosition, 120); // from sustain
 }

@@ -47,11 +47,11 @@ void touch(const std::string& path, const QByteArray& bytes = "x")
     file.write(bytes);
 }
 
-class ConverterProgram
+class FileConverterCacheConverterProgram
 {
 public:
-    explicit ConverterProgram(const QString& path) { setFFmpegExecutablePath(path); }
-    ~ConverterProgram() { setFFmpegExecutablePath(QString()); }
+    explicit FileConverterCacheConverterProgram(const QString& path) { setFFmpegExecutablePath(path); }
+    ~FileConverterCacheConverterProgram() { setFFmpegExecutablePath(QString()); }
 };
 
 } // namespace
@@ -187,7 +187,7 @@ TEST(FileConverterCache, ConvertsFlacWithTheLibraryAndOtherMediaWithTheProgram)
     const QString failing = writeScript(f.dir, "failing",
                                         "for last; do :; done\necho partial > \"${last#file:}\"\nexit 1\n");
     {
-        ConverterProgram program(failing);
+        FileConverterCacheConverterProgram program(failing);
         std::string out;
         bool video = false;
         EXPECT_FALSE(f.cache.convertFile(media, out, nullptr, video, nullptr, duration));
@@ -200,7 +200,7 @@ TEST(FileConverterCache, ConvertsFlacWithTheLibraryAndOtherMediaWithTheProgram)
                                         "for last; do :; done\ncp '" + QString::fromStdString(wav) +
                                             "' \"${last#file:}\"\n");
     {
-        ConverterProgram program(working);
+        FileConverterCacheConverterProgram program(working);
         std::string out;
         bool video = false;
         ASSERT_TRUE(f.cache.convertFile(media, out, nullptr, video, nullptr, duration));
@@ -241,7 +241,7 @@ TEST(FileConverterCache, ACancelledConversionLeavesNothingAndAVideoWithoutSoundS
                                         "while true; do echo 'frame_pts_time:0.10 time_base:1/10' >&2; sleep 0.05; "
                                         "done\n");
     {
-        ConverterProgram program(endless);
+        FileConverterCacheConverterProgram program(endless);
         ProgressListener cancelling;
         cancelling.cancelAfter = 0;
         std::string out;
@@ -263,7 +263,7 @@ TEST(FileConverterCache, ACancelledConversionLeavesNothingAndAVideoWithoutSoundS
     ASSERT_EQ(make.exitCode(), 0) << "ffmpeg could not make the fixture: "
                                   << make.readAllStandardError().toStdString();
     const QString failing = writeScript(f.dir, "failing", "exit 1\n");
-    ConverterProgram program(failing);
+    FileConverterCacheConverterProgram program(failing);
     std::string out;
     bool hasVideo = false;
     double duration = 0.0;
@@ -292,7 +292,7 @@ TEST(FileConverterCache, AConversionCutOffLeavesNoEntryThatALaterOpenTakesForAHi
                                         "'; else rm -f '" + snapshot + "'; fi\nexit 1\n");
     std::string partial;
     {
-        ConverterProgram program(cut);
+        FileConverterCacheConverterProgram program(cut);
         bool video = false;
         double duration = 0.0;
         EXPECT_FALSE(f.cache.convertFile(media, partial, nullptr, video, nullptr, duration));
@@ -316,7 +316,7 @@ TEST(FileConverterCache, AConversionCutOffLeavesNoEntryThatALaterOpenTakesForAHi
     const QString working = writeScript(f.dir, "working",
                                         "for last; do :; done\ncp '" + QString::fromStdString(good) +
                                             "' \"${last#file:}\"\n");
-    ConverterProgram program(working);
+    FileConverterCacheConverterProgram program(working);
     std::string out;
     bool video = false;
     double duration = 0.0;

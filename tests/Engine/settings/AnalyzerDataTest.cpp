@@ -18,11 +18,11 @@ using Options::QNOptions;
 
 namespace
 {
-const char* const declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const char* const analyzerDataDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 // The text that the defaults write; the format of every number is the
 // writer's (doubles with at least one decimal).
-const std::string defaultsText = std::string(declaration) +
+const std::string defaultsText = std::string(analyzerDataDeclaration) +
                                  "<AnalyzerData useMaximumFreqResolution=\"false\" updatesPerSecond=\"12.0\""
                                  " numPointsPerTransform=\"8192\" numPointsPerHDTransform=\"8192\""
                                  " colorMapTop=\"-20.0\" colorMapRange=\"60.0\" normalizedSpectrumRange=\"30.0\""

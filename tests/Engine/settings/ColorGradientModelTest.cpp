@@ -22,9 +22,9 @@ namespace
 {
 using Slider = ColorGradientModel::Slider;
 
-const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const std::string colorGradientModelDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
-const std::string builtInText = declaration +
+const std::string colorGradientModelBuiltInText = colorGradientModelDeclaration +
                                 "<ColorGradient readOnly=\"true\" isDefault=\"true\" interpolateColors=\"1\">\n"
                                 "  <Sliders>\n"
                                 "    <Slider pos=\"0.0\" color=\"0\"/>\n"
@@ -45,7 +45,7 @@ std::string written(const ColorGradientModel& model)
     return text;
 }
 
-ColorGradientModel readFrom(const std::string& text)
+ColorGradientModel colorGradientModelReadFrom(const std::string& text)
 {
     ColorGradientModel model;
     EXPECT_TRUE(model.loadFromString(text.c_str())) << text;
@@ -87,14 +87,14 @@ TEST(ColorGradientModelTest, BuiltInMapWritesAndReadsBackItsExactText)
     EXPECT_TRUE(model.isDefault);
     EXPECT_FALSE(model.canSave());
     EXPECT_EQ(model.getRootElementName(), "ColorGradient");
-    EXPECT_EQ(written(model), builtInText);
+    EXPECT_EQ(written(model), colorGradientModelBuiltInText);
 
-    ColorGradientModel reread = readFrom(builtInText);
-    EXPECT_EQ(written(reread), builtInText);
+    ColorGradientModel reread = colorGradientModelReadFrom(colorGradientModelBuiltInText);
+    EXPECT_EQ(written(reread), colorGradientModelBuiltInText);
 
     ColorGradientModel loaded;
     loaded.loadBuiltInGradient();
-    EXPECT_EQ(written(loaded), builtInText);
+    EXPECT_EQ(written(loaded), colorGradientModelBuiltInText);
 }
 
 TEST(ColorGradientModelTest, DefaultsAndAnEmptyModel)
@@ -111,7 +111,7 @@ TEST(ColorGradientModelTest, DefaultsAndAnEmptyModel)
     EXPECT_EQ(model.offset, 0.92);
     EXPECT_EQ(model.range, 1.0);
     EXPECT_TRUE(model.linkedColors.isLinkedTable);
-    EXPECT_EQ(written(model), declaration +
+    EXPECT_EQ(written(model), colorGradientModelDeclaration +
                                   "<ColorGradient readOnly=\"false\" isDefault=\"false\" interpolateColors=\"1\">\n"
                                   "  <LinkedColors/>\n"
                                   "</ColorGradient>");
@@ -129,12 +129,12 @@ TEST(ColorGradientModelTest, LoadingTheBuiltInMapLeavesTheFileVersionAlone)
 
 TEST(ColorGradientModelTest, ReadingRestoresTheEndPoints)
 {
-    EXPECT_EQ(points(readFrom("<ColorGradient/>")),
+    EXPECT_EQ(points(colorGradientModelReadFrom("<ColorGradient/>")),
               (std::vector<std::pair<double, int>>{{0.0, 0}, {1.0, 0xFFFFFF}}));
-    EXPECT_EQ(points(readFrom("<ColorGradient><Sliders><Slider pos=\"0.5\" color=\"255\"/></Sliders></ColorGradient>")),
+    EXPECT_EQ(points(colorGradientModelReadFrom("<ColorGradient><Sliders><Slider pos=\"0.5\" color=\"255\"/></Sliders></ColorGradient>")),
               (std::vector<std::pair<double, int>>{{0.0, 0}, {0.5, 255}, {1.0, 0xFFFFFF}}));
     // Sorted; missing attributes give 0; positions are clamped into the map.
-    EXPECT_EQ(points(readFrom("<ColorGradient><Sliders>"
+    EXPECT_EQ(points(colorGradientModelReadFrom("<ColorGradient><Sliders>"
                               "<Slider pos=\"1.0\" color=\"7\"/><Slider pos=\"0.25\"/><Slider color=\"9\"/>"
                               "<Slider pos=\"0.75\" color=\"5\"/><Slider pos=\"1.5\" color=\"6\"/>"
                               "<Slider pos=\"-2\" color=\"4\"/><Slider pos=\"nan\" color=\"3\"/>"
@@ -171,7 +171,7 @@ TEST(ColorGradientModelTest, ReadingTheModes)
 
 TEST(ColorGradientModelTest, ReadingTheGeneratorAndNumbers)
 {
-    ColorGradientModel model = readFrom("<ColorGradient useGenerator=\"true\" generator=\"1\" gamma=\"2.2\""
+    ColorGradientModel model = colorGradientModelReadFrom("<ColorGradient useGenerator=\"true\" generator=\"1\" gamma=\"2.2\""
                                         " offset=\"0.5\" range=\"-0.25\"/>");
     EXPECT_TRUE(model.useGenerator);
     EXPECT_EQ(model.generator, 1);
@@ -215,7 +215,7 @@ TEST(ColorGradientModelTest, WritingLeavesOutWhatIsNotUsed)
     model.readOnly = true;
     model.linkedColors.setColor(7, int(0xFF0000FFu));
     text = written(model);
-    EXPECT_EQ(text, declaration +
+    EXPECT_EQ(text, colorGradientModelDeclaration +
                         "<ColorGradient readOnly=\"true\" isDefault=\"false\" interpolateColors=\"2\" gamma=\"0.5\""
                         " useGenerator=\"true\" generator=\"0\" offset=\"0.3\" range=\"1.0\">\n"
                         "  <Sliders>\n"
@@ -226,7 +226,7 @@ TEST(ColorGradientModelTest, WritingLeavesOutWhatIsNotUsed)
                         "    <Color name=\"Background\" value=\"FF0000\"/>\n"
                         "  </LinkedColors>\n"
                         "</ColorGradient>");
-    const ColorGradientModel reread = readFrom(text);
+    const ColorGradientModel reread = colorGradientModelReadFrom(text);
     EXPECT_EQ(written(reread), text);
     EXPECT_EQ(reread.linkedColors.colors[7], int(0xFF0000FFu));
     EXPECT_EQ(reread.linkedColors.colors[9], ColorTable::notSet);
@@ -236,8 +236,8 @@ TEST(ColorGradientModelTest, NumbersKeepTheDecimalPointUnderACommaLocale)
 {
     ScopedProcessLocale locale(commaDecimalLocaleName());
     REQUIRE_COMMA_DECIMAL_LOCALE(locale);
-    EXPECT_EQ(written(ColorGradientModel(true)), builtInText);
-    const ColorGradientModel model = readFrom("<ColorGradient gamma=\"1.5\"><Sliders>"
+    EXPECT_EQ(written(ColorGradientModel(true)), colorGradientModelBuiltInText);
+    const ColorGradientModel model = colorGradientModelReadFrom("<ColorGradient gamma=\"1.5\"><Sliders>"
                                               "<Slider pos=\"0.375\" color=\"1\"/></Sliders></ColorGradient>");
     EXPECT_EQ(model.gamma, 1.5);
     EXPECT_EQ(points(model)[1].first, 0.375);
@@ -402,7 +402,7 @@ TEST(ColorGradientModelTest, GeneratorRendersTheSinebow)
 TEST(ColorGradientModelTest, LinkedColoursOfAMapReachTheLiveTable)
 {
     const ColorTable::ColorTableInstance saved(ColorTable::instance());
-    const ColorGradientModel model = readFrom("<ColorGradient><LinkedColors>"
+    const ColorGradientModel model = colorGradientModelReadFrom("<ColorGradient><LinkedColors>"
                                               "<Color name=\"Background\" value=\"102030\"/>"
                                               "<Color name=\"PitchLine\" value=\"FFFFFF\" width=\"2\"/>"
                                               "</LinkedColors></ColorGradient>");
@@ -628,7 +628,7 @@ TEST(ColorGradientModelTest, LimitsThePointsOfAFile)
     for (int i = 0; i < ColorGradientModel::maxSliders + 10; ++i)
         text += "<Slider pos=\"0.5\" color=\"1\"/>";
     text += "</Sliders></ColorGradient>";
-    const ColorGradientModel model = readFrom(text);
+    const ColorGradientModel model = colorGradientModelReadFrom(text);
     EXPECT_EQ(model.getSliders().size(), std::size_t(ColorGradientModel::maxSliders + 2));
 }
 
@@ -663,11 +663,11 @@ TEST(ColorMapSchemesTest, DefaultCollectionHoldsTheBuiltInMapAndWritesItExactly)
     // Built in: not written to the user's file.
     std::string text;
     maps.saveToString(text);
-    EXPECT_EQ(text, declaration + "<ColorGradientTable current=\"Standard\"/>");
+    EXPECT_EQ(text, colorGradientModelDeclaration + "<ColorGradientTable current=\"Standard\"/>");
 
     maps.writeAll = true;
     maps.saveToString(text);
-    const std::string all = declaration +
+    const std::string all = colorGradientModelDeclaration +
                             "<ColorGradientTable current=\"Standard\">\n"
                             "  <ColorGradient name=\"Standard\" readOnly=\"true\" isDefault=\"true\""
                             " interpolateColors=\"1\">\n"

@@ -19,7 +19,7 @@ namespace
 {
 using Table = ColorTable::ColorTableInstance;
 
-const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const std::string colorTableDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 std::string written(const Table& table)
 {
@@ -255,12 +255,12 @@ TEST_F(ColorTableTest, LinkedTables)
     EXPECT_TRUE(linked.isLinkedTable);
     for (int color : linked.colors)
         EXPECT_EQ(color, ColorTable::notSet);
-    EXPECT_EQ(written(linked), declaration + "<ColorTable/>");
+    EXPECT_EQ(written(linked), colorTableDeclaration + "<ColorTable/>");
 
     linked.setColor(7, 0x0000FF);
     // A linked table has no widths of its own: they stay 1.0.
     linked.setColor(14, 0xFF0000);
-    EXPECT_EQ(written(linked), declaration +
+    EXPECT_EQ(written(linked), colorTableDeclaration +
                                    "<ColorTable>\n"
                                    "  <Color name=\"Background\" value=\"FF0000\"/>\n"
                                    "  <Color name=\"PitchLine\" value=\"0000FF\" width=\"1.0\"/>\n"

@@ -19,7 +19,7 @@ using Options::VibratoDisplaySettings;
 
 namespace
 {
-const char* const declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const char* const displaySettingsDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 std::string written(const LoadableFromXML& record)
 {
@@ -34,7 +34,7 @@ void load(LoadableFromXML& record, const std::string& text)
 }
 
 const std::string displayTypeDefaultText =
-    std::string(declaration) +
+    std::string(displaySettingsDeclaration) +
     "<AnalyzerDisplayType spectrumType2=\"4\" spectrogramType=\"1\" displaySpectrogram=\"true\""
     " displaySpectrum=\"true\" displayPitch=\"3\" showMeanPitchLine=\"true\" showVibratoCycles=\"false\""
     " colorPitchByFrequency=\"false\" pitchFrequencyColorMap=\"Sinebow\" displayAverageSpectrum=\"true\""
@@ -43,7 +43,7 @@ const std::string displayTypeDefaultText =
     " stereoDisplay=\"0\" pitchCursorLabel=\"true\" writeCursorInfo=\"true\" writePitchInfo=\"true\"/>";
 
 const std::string eggDefaultText =
-    std::string(declaration) +
+    std::string(displaySettingsDeclaration) +
     "<EggDisplaySettings displayShortTermAudio=\"true\" displayShortTermDAudio=\"true\""
     " displayShortTermEgg=\"true\" displayShortTermDEgg=\"true\" numPeriodsToDisplay=\"1.1\""
     " eggAudioDelay=\"1.0\" eggHistoryShowCQ=\"true\" eggHistoryShowMinMax=\"true\""
@@ -266,7 +266,7 @@ TEST(VibratoDisplaySettingsTest, AFileNeverChangesThemAndSavingWritesAnEmptyElem
 {
     VibratoDisplaySettings vibrato;
     EXPECT_EQ(vibrato.getRootElementName(), "VibratoSettings");
-    EXPECT_EQ(written(vibrato), std::string(declaration) + "<VibratoSettings/>");
+    EXPECT_EQ(written(vibrato), std::string(displaySettingsDeclaration) + "<VibratoSettings/>");
 
     load(vibrato, "<VibratoSettings rateFrom=\"1\" showRate=\"false\" computeRangeMeans=\"true\"/>");
     EXPECT_DOUBLE_EQ(vibrato.rateFrom, -5.0);

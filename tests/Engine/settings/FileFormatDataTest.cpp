@@ -10,7 +10,7 @@
 
 namespace
 {
-FileFormatData readFrom(const std::string& attributes, int before = 1)
+FileFormatData fileFormatDataReadFrom(const std::string& attributes, int before = 1)
 {
     FileFormatData data;
     data.setChannelType(before);
@@ -45,14 +45,14 @@ TEST(FileFormatData, ChannelTypesReadAsStoredOrNotSet)
         {" channelType=\"\"", 7},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(readFrom(c.attributes).channelType, c.channelType) << c.attributes;
+        EXPECT_EQ(fileFormatDataReadFrom(c.attributes).channelType, c.channelType) << c.attributes;
 }
 
 TEST(FileFormatData, UserSettingsKeepTheValueWhenTheAttributeIsMissing)
 {
     LoadingUserSettingsScope userFile;
-    EXPECT_EQ(readFrom("", 4).channelType, 4);
-    EXPECT_EQ(readFrom(" channelType=\"1\"", 4).channelType, 1);
+    EXPECT_EQ(fileFormatDataReadFrom("", 4).channelType, 4);
+    EXPECT_EQ(fileFormatDataReadFrom(" channelType=\"1\"", 4).channelType, 1);
 }
 
 TEST(FileFormatData, WritesTheNumberNotSetIncluded)

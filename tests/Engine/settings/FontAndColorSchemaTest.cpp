@@ -17,7 +17,7 @@
 
 namespace
 {
-const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const std::string fontAndColorSchemaDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 // The default scheme as the collection writes it (two levels deep).
 const std::string defaultSchemeColors =
@@ -207,7 +207,7 @@ TEST(FontTableTest, FactoryFontsWriteAndReadBackTheirExactText)
     const FontTable::FontTableInstance table;
     const std::string text = written(table);
     const std::string expected =
-        declaration + "<FontTable>\n" + outdented(defaultFonts.substr(defaultFonts.find('\n') + 1), 4);
+        fontAndColorSchemaDeclaration + "<FontTable>\n" + outdented(defaultFonts.substr(defaultFonts.find('\n') + 1), 4);
     const std::string closing = "</Fonts>\n";
     ASSERT_EQ(text, expected.substr(0, expected.size() - closing.size()) + "</FontTable>");
 
@@ -276,7 +276,7 @@ TEST_F(FontAndColorSchemaTest, DefaultSchemeWritesAndReadsBackItsExactText)
     EXPECT_FALSE(schemes.current->isDefault);
     EXPECT_EQ(schemes.getRootElementName(), "FontAndColorTable");
 
-    const std::string expected = declaration +
+    const std::string expected = fontAndColorSchemaDeclaration +
                                  "<FontAndColorTable current=\"Standard\">\n"
                                  "  <FontAndColorSchema name=\"Standard\" readOnly=\"true\" isDefault=\"false\">\n" +
                                  defaultSchemeColors + defaultFonts +
@@ -293,7 +293,7 @@ TEST_F(FontAndColorSchemaTest, DefaultSchemeWritesAndReadsBackItsExactText)
 
     // The scheme on its own.
     const FontAndColorSchema scheme;
-    EXPECT_EQ(written(scheme), declaration + "<FontAndColorSchema readOnly=\"false\" isDefault=\"false\">\n" +
+    EXPECT_EQ(written(scheme), fontAndColorSchemaDeclaration + "<FontAndColorSchema readOnly=\"false\" isDefault=\"false\">\n" +
                                    outdented(defaultSchemeColors + defaultFonts, 2) + "</FontAndColorSchema>");
     EXPECT_EQ(fontAndColorSchemes.getRootElementName(), "FontAndColorTable");
 }

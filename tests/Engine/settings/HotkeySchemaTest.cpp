@@ -16,7 +16,7 @@
 
 namespace
 {
-const char* const declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const char* const hotkeySchemaDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 QKeySequence key(const char* portableText)
 {
@@ -25,7 +25,7 @@ QKeySequence key(const char* portableText)
 
 // What a defaults file's standard scheme looks like: built in, read-only,
 // some command keys.
-const std::string standardSchemeText = std::string(declaration) +
+const std::string standardSchemeText = std::string(hotkeySchemaDeclaration) +
                                        "<HotkeySchema readOnly=\"true\" isDefault=\"true\">\n"
                                        "  <Hotkeys2>\n"
                                        "    <Hotkey name=\"New\" value=\"Ctrl+N\"/>\n"
@@ -74,7 +74,7 @@ TEST(HotkeySchemaXml, StandardSchemeWritesAndReadsBackItsExactText)
 
     auto empty = std::make_unique<HotkeySchema>();
     empty->saveToString(text);
-    EXPECT_EQ(text, std::string(declaration) + "<HotkeySchema readOnly=\"false\" isDefault=\"false\">\n"
+    EXPECT_EQ(text, std::string(hotkeySchemaDeclaration) + "<HotkeySchema readOnly=\"false\" isDefault=\"false\">\n"
                                                "  <Hotkeys2/>\n"
                                                "</HotkeySchema>");
 }
@@ -115,7 +115,7 @@ TEST(HotkeySchemaCollection, DefaultsWithoutSchemeGiveAReadOnlyStandardAndUserSc
     EXPECT_EQ(schemes.current->table.keyAt(2, 0), key("F2"));
     std::string text;
     schemes.saveToString(text);
-    EXPECT_EQ(text, std::string(declaration) + "<HotkeySchemaTable current=\"Mine\">\n"
+    EXPECT_EQ(text, std::string(hotkeySchemaDeclaration) + "<HotkeySchemaTable current=\"Mine\">\n"
                                                "  <HotkeySchema name=\"Mine\" readOnly=\"false\" isDefault=\"false\">\n"
                                                "    <Hotkeys2>\n"
                                                "      <Hotkey name=\"Open\" value=\"F2\"/>\n"

@@ -17,7 +17,7 @@ using HotkeyTable::HotkeyTableInstance;
 
 namespace
 {
-const char* const declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const char* const hotkeyTableDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 std::unique_ptr<HotkeyTableInstance> newTable()
 {
@@ -31,7 +31,7 @@ std::string written(const HotkeyTableInstance& table)
     return text;
 }
 
-QKeySequence key(const char* portableText)
+QKeySequence hotkeyTableKey(const char* portableText)
 {
     return QKeySequence::fromString(QString::fromLatin1(portableText), QKeySequence::PortableText);
 }
@@ -146,14 +146,14 @@ TEST(HotkeyTableSlots, AssignReleaseAndReuseTheLowestFreeSlot)
     EXPECT_EQ(table->getProfileNameForSlot(188), "B");
     EXPECT_EQ(table->getProfileNameForSlot(189), "");
 
-    table->setKey(187, 0, key("Ctrl+1"));
+    table->setKey(187, 0, hotkeyTableKey("Ctrl+1"));
     table->releaseProfileSlot("A");
     EXPECT_FALSE(table->slotUsed[187]);
     EXPECT_EQ(table->profileSlotOf("A"), 231);
     EXPECT_EQ(table->getProfileNameForSlot(187), "");
     table->assignProfileSlot("C");
     EXPECT_EQ(table->profileSlotOf("C"), 187);
-    EXPECT_EQ(table->keyAt(187, 0), key("Ctrl+1")) << "a reused slot keeps the keys of its former profile";
+    EXPECT_EQ(table->keyAt(187, 0), hotkeyTableKey("Ctrl+1")) << "a reused slot keeps the keys of its former profile";
 
     table->releaseProfileSlot("nobody");
     EXPECT_EQ(table->profileSlots.size(), 2u);
@@ -183,18 +183,18 @@ TEST(HotkeyTableKeys, FreePlacesAndRemovingAKeyEverywhere)
 {
     auto table = newTable();
     for (int index = 0; index < 10; ++index)
-        table->setKey(5, index, key("F5"));
+        table->setKey(5, index, hotkeyTableKey("F5"));
     EXPECT_EQ(table->firstFreeKeyIndex(5), -1);
     EXPECT_EQ(table->firstFreeKeyIndex(230), -1);
-    table->setKey(2, 0, key("Ctrl+O"));
-    table->setKey(2, 1, key("F3"));
-    table->setKey(40, 4, key("F3"));
-    table->setKey(200, 9, key("F3"));
-    table->removeKeyEverywhere(key("F3"));
+    table->setKey(2, 0, hotkeyTableKey("Ctrl+O"));
+    table->setKey(2, 1, hotkeyTableKey("F3"));
+    table->setKey(40, 4, hotkeyTableKey("F3"));
+    table->setKey(200, 9, hotkeyTableKey("F3"));
+    table->removeKeyEverywhere(hotkeyTableKey("F3"));
     EXPECT_TRUE(table->keyAt(2, 1).isEmpty());
     EXPECT_TRUE(table->keyAt(40, 4).isEmpty());
     EXPECT_TRUE(table->keyAt(200, 9).isEmpty());
-    EXPECT_EQ(table->keyAt(2, 0), key("Ctrl+O"));
+    EXPECT_EQ(table->keyAt(2, 0), hotkeyTableKey("Ctrl+O"));
     EXPECT_EQ(table->firstFreeKeyIndex(2), 1);
     table->removeKeyEverywhere(QKeySequence());
     EXPECT_EQ(table->firstFreeKeyIndex(40), 0) << "removing the empty key must not count as setting one";
@@ -211,20 +211,20 @@ TEST(HotkeyTableKeys, FreePlacesAndRemovingAKeyEverywhere)
 TEST(HotkeyTableXml, WritesOnlyRowsWithKeysAndCountsTheValueAttributes)
 {
     auto table = newTable();
-    table->setKey(2, 0, key("Ctrl+O"));
-    EXPECT_EQ(written(*table), std::string(declaration) +
+    table->setKey(2, 0, hotkeyTableKey("Ctrl+O"));
+    EXPECT_EQ(written(*table), std::string(hotkeyTableDeclaration) +
                                    "<HotkeyTable2>\n"
                                    "  <Hotkey name=\"Open\" value=\"Ctrl+O\"/>\n"
                                    "</HotkeyTable2>");
 
     auto spread = newTable();
-    spread->setKey(15, 0, key("Ctrl+Z"));
-    spread->setKey(15, 3, key("Alt+Backspace"));
-    spread->setKey(15, 5, key("Ctrl+Shift+Z, U"));
-    spread->setKey(16, 2, key("Ctrl+Y"));
-    spread->setKey(0, 0, key("F1")); // a group heading is never written
+    spread->setKey(15, 0, hotkeyTableKey("Ctrl+Z"));
+    spread->setKey(15, 3, hotkeyTableKey("Alt+Backspace"));
+    spread->setKey(15, 5, hotkeyTableKey("Ctrl+Shift+Z, U"));
+    spread->setKey(16, 2, hotkeyTableKey("Ctrl+Y"));
+    spread->setKey(0, 0, hotkeyTableKey("F1")); // a group heading is never written
     const std::string text = written(*spread);
-    EXPECT_EQ(text, std::string(declaration) +
+    EXPECT_EQ(text, std::string(hotkeyTableDeclaration) +
                         "<HotkeyTable2>\n"
                         "  <Hotkey name=\"Undo\" value=\"Ctrl+Z\" value1=\"Alt+Backspace\" value2=\"Ctrl+Shift+Z, U\"/>\n"
                         "  <Hotkey name=\"Redo\" value1=\"Ctrl+Y\"/>\n"
@@ -232,11 +232,11 @@ TEST(HotkeyTableXml, WritesOnlyRowsWithKeysAndCountsTheValueAttributes)
 
     auto back = newTable();
     ASSERT_TRUE(back->loadFromString(text.c_str()));
-    EXPECT_EQ(back->keyAt(15, 0), key("Ctrl+Z"));
-    EXPECT_EQ(back->keyAt(15, 1), key("Alt+Backspace"));
-    EXPECT_EQ(back->keyAt(15, 2), key("Ctrl+Shift+Z, U"));
+    EXPECT_EQ(back->keyAt(15, 0), hotkeyTableKey("Ctrl+Z"));
+    EXPECT_EQ(back->keyAt(15, 1), hotkeyTableKey("Alt+Backspace"));
+    EXPECT_EQ(back->keyAt(15, 2), hotkeyTableKey("Ctrl+Shift+Z, U"));
     EXPECT_TRUE(back->keyAt(15, 3).isEmpty());
-    EXPECT_EQ(back->keyAt(16, 0), key("Ctrl+Y"));
+    EXPECT_EQ(back->keyAt(16, 0), hotkeyTableKey("Ctrl+Y"));
     // Read keys close up from place 0, so the row now starts with "value".
     std::string compacted = text;
     compacted.replace(compacted.find("value1=\"Ctrl+Y\""), 6, "value");
@@ -257,15 +257,15 @@ TEST(HotkeyTableXml, ReadingDropsWhatItCannotPlace)
               "<Hotkey name=\"Close\" value=\"  \" value1=\"Ctrl+W\" value2=\"Ctrl+NoSuchKey\" value3=\" F4 \"/>"
               "</HotkeyTable2>";
     auto table = newTable();
-    table->setKey(100, 0, key("R"));
+    table->setKey(100, 0, hotkeyTableKey("R"));
     ASSERT_TRUE(table->loadFromString(eleven.c_str()));
     EXPECT_TRUE(table->keyAt(100, 0).isEmpty()) << "reading starts from a cleared table";
     EXPECT_EQ(table->firstFreeKeyIndex(5), -1);
-    EXPECT_EQ(table->keyAt(5, 9), key("F10")) << "the eleventh key is dropped";
-    EXPECT_EQ(table->keyAt(0, 0), key("Ctrl+F")) << "a heading row takes its keys";
+    EXPECT_EQ(table->keyAt(5, 9), hotkeyTableKey("F10")) << "the eleventh key is dropped";
+    EXPECT_EQ(table->keyAt(0, 0), hotkeyTableKey("Ctrl+F")) << "a heading row takes its keys";
     EXPECT_TRUE(table->keyAt(2, 0).isEmpty());
-    EXPECT_EQ(table->keyAt(3, 0), key("Ctrl+W"));
-    EXPECT_EQ(table->keyAt(3, 1), key("F4")) << "blank and unparsable texts take no place";
+    EXPECT_EQ(table->keyAt(3, 0), hotkeyTableKey("Ctrl+W"));
+    EXPECT_EQ(table->keyAt(3, 1), hotkeyTableKey("F4")) << "blank and unparsable texts take no place";
     EXPECT_TRUE(table->keyAt(3, 2).isEmpty());
     EXPECT_EQ(written(*table).find("\"File\""), std::string::npos);
 }
@@ -282,15 +282,15 @@ TEST(HotkeyTableXml, ProfileSlotsBindInDocumentOrderAndDeletedProfilesAreNotWrit
     EXPECT_EQ(table->profileSlotOf(slotName(0)), 187);
     EXPECT_EQ(table->profileSlotOf(slotName(42)), 229);
     EXPECT_EQ(table->profileSlotOf(slotName(43)), 231);
-    EXPECT_EQ(table->keyAt(229, 0), key("Ctrl+Alt+2"));
+    EXPECT_EQ(table->keyAt(229, 0), hotkeyTableKey("Ctrl+Alt+2"));
 
     auto small = newTable();
     small->assignProfileSlot("Kept");
     small->assignProfileSlot("Deleted");
-    small->setKey(187, 0, key("Ctrl+1"));
-    small->setKey(188, 0, key("Ctrl+2"));
-    small->setKey(189, 0, key("Ctrl+3")); // keys on a slot nobody holds
-    const std::string withoutList = std::string(declaration) +
+    small->setKey(187, 0, hotkeyTableKey("Ctrl+1"));
+    small->setKey(188, 0, hotkeyTableKey("Ctrl+2"));
+    small->setKey(189, 0, hotkeyTableKey("Ctrl+3")); // keys on a slot nobody holds
+    const std::string withoutList = std::string(hotkeyTableDeclaration) +
                                     "<HotkeyTable2>\n"
                                     "  <Profile name=\"Kept\" value=\"Ctrl+1\"/>\n"
                                     "  <Profile name=\"Deleted\" value=\"Ctrl+2\"/>\n"
@@ -298,7 +298,7 @@ TEST(HotkeyTableXml, ProfileSlotsBindInDocumentOrderAndDeletedProfilesAreNotWrit
     EXPECT_EQ(written(*small), withoutList);
     {
         FakeProfileList list({"Kept"});
-        EXPECT_EQ(written(*small), std::string(declaration) +
+        EXPECT_EQ(written(*small), std::string(hotkeyTableDeclaration) +
                                        "<HotkeyTable2>\n"
                                        "  <Profile name=\"Kept\" value=\"Ctrl+1\"/>\n"
                                        "</HotkeyTable2>");
@@ -311,8 +311,8 @@ TEST(HotkeyLiveTable, AccessorsAnswerForAnyRow)
     EXPECT_EQ(&live, &HotkeyTable::instance());
     const HotkeyTableInstance saved = live;
     live.clear();
-    live.setKey(2, 0, key("Ctrl+O"));
-    EXPECT_EQ(HotkeyTable::getFirstKey(2), key("Ctrl+O"));
+    live.setKey(2, 0, hotkeyTableKey("Ctrl+O"));
+    EXPECT_EQ(HotkeyTable::getFirstKey(2), hotkeyTableKey("Ctrl+O"));
     EXPECT_FALSE(HotkeyTable::getFirstKeyText(2).empty());
     EXPECT_TRUE(HotkeyTable::getFirstKey(230).isEmpty());
     EXPECT_TRUE(HotkeyTable::getFirstKey(-1).isEmpty());
@@ -325,11 +325,11 @@ TEST(HotkeyLiveTable, AccessorsAnswerForAnyRow)
 
     HotkeyTableInstance copy;
     copy.assignProfileSlot("P");
-    copy.setKey(187, 2, key("Ctrl+P"));
+    copy.setKey(187, 2, hotkeyTableKey("Ctrl+P"));
     live = copy;
     EXPECT_EQ(live.profileSlotOf("P"), 187);
     EXPECT_TRUE(live.slotUsed[187]);
-    EXPECT_EQ(live.keyAt(187, 2), key("Ctrl+P"));
+    EXPECT_EQ(live.keyAt(187, 2), hotkeyTableKey("Ctrl+P"));
     EXPECT_TRUE(live.keyAt(2, 0).isEmpty());
     live = saved;
 }

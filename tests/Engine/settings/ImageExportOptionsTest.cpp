@@ -17,7 +17,7 @@ using Options::ImageExportOptions;
 
 namespace
 {
-std::unique_ptr<AdvXMLParser::Document> parse(const std::string& text)
+std::unique_ptr<AdvXMLParser::Document> imageExportOptionsParse(const std::string& text)
 {
     AdvXMLParser::Parser parser;
     return std::unique_ptr<AdvXMLParser::Document>(parser.parse(text.c_str(), static_cast<int>(text.size())));
@@ -71,7 +71,7 @@ TEST(ImageExportOptionsTest, OutputInstanceAspectModeOutOfRangeOrMissingReadsAsT
         std::unique_ptr<LoadingUserSettings> flag(c.userSettings ? new LoadingUserSettings : nullptr);
         ImageData::OutputInstance output;
         output.aspectMode = c.before;
-        output.readFromXML(*parse(c.xml)->getRoot());
+        output.readFromXML(*imageExportOptionsParse(c.xml)->getRoot());
         EXPECT_EQ(output.aspectMode, c.expected) << c.xml;
     }
 }
@@ -79,7 +79,7 @@ TEST(ImageExportOptionsTest, OutputInstanceAspectModeOutOfRangeOrMissingReadsAsT
 TEST(ImageExportOptionsTest, OutputInstanceWritesDefaultsSparinglyAndReadsBack)
 {
     ImageData::OutputInstance plain;
-    const auto plainDocument = parse(write(plain));
+    const auto plainDocument = imageExportOptionsParse(write(plain));
     const AdvXMLParser::Element& element = *plainDocument->getRoot();
     ASSERT_EQ(element.attributes.size(), 4u) << write(plain);
     EXPECT_EQ(element.attributes[0]->getName(), "name");
@@ -90,7 +90,7 @@ TEST(ImageExportOptionsTest, OutputInstanceWritesDefaultsSparinglyAndReadsBack)
     ImageData::OutputInstance full("%name%_large", 5000000000LL, 1080, false, 90, 1);
     full.scalingQuality = 3;
     ImageData::OutputInstance back;
-    back.readFromXML(*parse(write(full))->getRoot());
+    back.readFromXML(*imageExportOptionsParse(write(full))->getRoot());
     EXPECT_EQ(back.name, "%name%_large");
     EXPECT_EQ(back.cx, 5000000000LL);
     EXPECT_EQ(back.cy, 1080);
@@ -142,7 +142,7 @@ TEST(ImageExportOptionsTest, ResetOutputsWritesOneInstanceWithCompressionSeventy
     data.addOutputInstance("old", 1, 1, true, 50, 2);
     data.resetOutputs("%name%");
     const std::string text = write(data);
-    const auto document = parse(text);
+    const auto document = imageExportOptionsParse(text);
     const auto& list = *static_cast<const AdvXMLParser::Element*>(document->getRoot()->getElement("OutputInstances"));
     ASSERT_FALSE(AdvXMLParser::isNull(&list));
     const auto& output = *static_cast<const AdvXMLParser::Element*>(list.getElement("OutputInstance"));
@@ -169,7 +169,7 @@ TEST(ImageExportOptionsTest, ImageDataRoundTripAndADocumentWithoutOutputsEmpties
     data.addOutputInstance("%name%", 800, 600, true, 50, 2);
 
     ImageData back;
-    back.readFromXML(*parse(write(data))->getRoot());
+    back.readFromXML(*imageExportOptionsParse(write(data))->getRoot());
     EXPECT_EQ(back.sourceMode, 1);
     EXPECT_EQ(back.sourceWindows.bits(), 0x8816054Fu) << "the top bit survives";
     EXPECT_EQ(back.x, -20);
@@ -183,7 +183,7 @@ TEST(ImageExportOptionsTest, ImageDataRoundTripAndADocumentWithoutOutputsEmpties
     ASSERT_EQ(back.outputs.size(), 1u);
     EXPECT_EQ(back.outputs[0].cx, 800);
 
-    back.readFromXML(*parse("<ImageData sourceMode=\"4\"/>")->getRoot());
+    back.readFromXML(*imageExportOptionsParse("<ImageData sourceMode=\"4\"/>")->getRoot());
     EXPECT_TRUE(back.outputs.empty());
     EXPECT_EQ(back.sourceMode, 0) << "out of range";
     EXPECT_EQ(back.baseName, "take") << "missing texts are kept";
@@ -194,7 +194,7 @@ TEST(ImageExportOptionsTest, SnapshotProfileAppliesRegisteredPartsAndKeepsForeig
     NumberPart options;
     ImageData data;
     data.profile.addPart(&options);
-    data.readFromXML(*parse("<ImageData><Profile><Options value=\"12\"/><SliderData name=\"s\"/></Profile>"
+    data.readFromXML(*imageExportOptionsParse("<ImageData><Profile><Options value=\"12\"/><SliderData name=\"s\"/></Profile>"
                             "</ImageData>")
                           ->getRoot());
     EXPECT_EQ(options.value, 12) << "reading applies the registered parts";
@@ -209,7 +209,7 @@ TEST(ImageExportOptionsTest, SnapshotProfileAppliesRegisteredPartsAndKeepsForeig
 TEST(ImageExportOptionsTest, CopyFromTakesOnlyTheFlaggedParts)
 {
     ImageData source;
-    source.readFromXML(*parse("<ImageData x=\"5\" cx=\"640\" baseName=\"source\" description=\"never copied\">"
+    source.readFromXML(*imageExportOptionsParse("<ImageData x=\"5\" cx=\"640\" baseName=\"source\" description=\"never copied\">"
                               "<OutputInstances><OutputInstance name=\"%name%_big\"/></OutputInstances>"
                               "<Profile><Options><AnalyzerInput a=\"1\"/><AnalyzerDisplayType b=\"2\"/></Options>"
                               "<SliderData c=\"3\"/><ColorTable/><FontTable/></Profile></ImageData>")
@@ -255,7 +255,7 @@ TEST(ImageExportOptionsTest, ExportOptionsRoundTripAndCanExport)
     options.imageDataTemplate.resetOutputs("template");
 
     ImageExportOptions back;
-    back.readFromXML(*parse(write(options))->getRoot());
+    back.readFromXML(*imageExportOptionsParse(write(options))->getRoot());
     EXPECT_EQ(back.exportPath, "/pictures/sonvela");
     EXPECT_EQ(back.reExportSourcePath, "/in");
     EXPECT_EQ(back.jpgCompressLevel, 80);
@@ -268,7 +268,7 @@ TEST(ImageExportOptionsTest, ExportOptionsRoundTripAndCanExport)
     EXPECT_EQ(back.imageDataTemplate.outputs[0].name, "template");
     EXPECT_TRUE(back.canExport());
 
-    back.readFromXML(*parse("<ImageExport exportPath=\"\"/>")->getRoot());
+    back.readFromXML(*imageExportOptionsParse("<ImageExport exportPath=\"\"/>")->getRoot());
     EXPECT_EQ(back.exportPath, "/pictures/sonvela") << "an empty path is kept";
     EXPECT_TRUE(back.currentImageData.outputs.empty()) << "a missing capture empties its outputs";
     EXPECT_EQ(back.currentImageData.baseName, "take");

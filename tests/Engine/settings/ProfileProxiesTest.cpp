@@ -25,7 +25,7 @@ namespace
 {
 using AdvXMLParser::Element;
 
-std::unique_ptr<AdvXMLParser::Document> parse(const std::string& text)
+std::unique_ptr<AdvXMLParser::Document> profileProxiesParse(const std::string& text)
 {
     AdvXMLParser::Parser parser;
     return std::unique_ptr<AdvXMLParser::Document>(parser.parse(text.c_str(), static_cast<int>(text.size())));
@@ -100,7 +100,7 @@ TEST(ProfileProxiesTest, TimeZoomChangesTheViewOnlyForAPositiveSpanWithAnActiveV
         FakeHost host;
         host.viewActive = c.viewActive;
         ProfileProxies::TimeZoom zoom(&host);
-        zoom.readFromXML(*parse(c.xml)->getRoot());
+        zoom.readFromXML(*profileProxiesParse(c.xml)->getRoot());
         EXPECT_EQ(host.rangesSet, c.changes ? 1 : 0) << c.xml;
         EXPECT_EQ(host.updates, 1) << "the views are brought up to date in every case: " << c.xml;
         if (c.changes) {
@@ -130,16 +130,16 @@ TEST(ProfileProxiesTest, InnerWindowLayoutDisplayModeAndMarkerKinds)
     ProfileProxies::InnerWindowLayout proxy(&options);
     options.setAnalyzerDisplayMode(Options::VarnikGraphOptions::spectrumPane);
 
-    proxy.readFromXML(*parse("<InnerWindowLayout analyzerDisplayMode=\"5\"/>")->getRoot());
+    proxy.readFromXML(*profileProxiesParse("<InnerWindowLayout analyzerDisplayMode=\"5\"/>")->getRoot());
     EXPECT_EQ(options.getAnalyzerDisplayModeBits(), Options::VarnikGraphOptions::spectrumPane)
         << "out of range keeps the mode";
-    proxy.readFromXML(*parse("<InnerWindowLayout analyzerDisplayMode=\"0\"/>")->getRoot());
+    proxy.readFromXML(*profileProxiesParse("<InnerWindowLayout analyzerDisplayMode=\"0\"/>")->getRoot());
     EXPECT_EQ(options.getAnalyzerDisplayModeBits(), 2u) << "a mode without panes becomes 2";
 
     options.getSearchHistory().types = 5;
-    proxy.readFromXML(*parse("<InnerWindowLayout/>")->getRoot());
+    proxy.readFromXML(*profileProxiesParse("<InnerWindowLayout/>")->getRoot());
     EXPECT_EQ(options.getSearchHistory().types, 5u) << "missing kinds are kept";
-    proxy.readFromXML(*parse("<InnerWindowLayout visibleMarkerTypes=\"2\"/>")->getRoot());
+    proxy.readFromXML(*profileProxiesParse("<InnerWindowLayout visibleMarkerTypes=\"2\"/>")->getRoot());
     EXPECT_EQ(options.getSearchHistory().types, 2u);
 
     options.setAnalyzerDisplayMode(3);
@@ -151,7 +151,7 @@ TEST(ProfileProxiesTest, InnerWindowLayoutDisplayModeAndMarkerKinds)
 
     Options::VarnikGraphOptions other;
     ProfileProxies::InnerWindowLayout otherProxy(&other);
-    otherProxy.readFromXML(*parse(text)->getRoot());
+    otherProxy.readFromXML(*profileProxiesParse(text)->getRoot());
     EXPECT_EQ(other.getAnalyzerDisplayModeBits(), 3u);
     EXPECT_EQ(other.getWindowLayout().tilingMode, 1);
     EXPECT_EQ(other.getSearchHistory().types, 2u);
@@ -162,13 +162,13 @@ TEST(ProfileProxiesTest, AuxWindowLayoutGoesThroughTheMainWindowOnly)
     FakeHost host;
     ProfileProxies::AuxWindowLayoutProxy proxy(&host);
     EXPECT_EQ(write(proxy).find("Piano"), std::string::npos) << "nothing without a main window";
-    proxy.readFromXML(*parse("<AuxWindowLayout/>")->getRoot());
+    proxy.readFromXML(*profileProxiesParse("<AuxWindowLayout/>")->getRoot());
     EXPECT_EQ(host.layoutsApplied, 0);
 
     host.mainWindow = true;
     const std::string text = write(proxy);
     EXPECT_NE(text.find("Piano"), std::string::npos) << text;
-    proxy.readFromXML(*parse(text)->getRoot());
+    proxy.readFromXML(*profileProxiesParse(text)->getRoot());
     EXPECT_EQ(host.layoutsApplied, 1);
     EXPECT_EQ(host.appliedWindows, 1u);
 }
@@ -177,10 +177,10 @@ TEST(ProfileProxiesTest, SliderSettingsSwitchModeAndCarryNoLayout)
 {
     FakeHost host;
     ProfileProxies::SliderSettings settings(&host);
-    settings.readFromXML(*parse("<SliderSettings temporal=\"true\" showFrequency=\"false\"/>")->getRoot());
+    settings.readFromXML(*profileProxiesParse("<SliderSettings temporal=\"true\" showFrequency=\"false\"/>")->getRoot());
     EXPECT_TRUE(host.sliders.temporal);
     EXPECT_FALSE(host.sliders.showFrequency);
-    settings.readFromXML(*parse("<SliderSettings/>")->getRoot());
+    settings.readFromXML(*profileProxiesParse("<SliderSettings/>")->getRoot());
     EXPECT_FALSE(host.sliders.temporal) << "no temporal flag means fixed sliders";
 
     host.sliders.name = "layout name";
@@ -204,7 +204,7 @@ TEST(ProfileProxiesTest, SliderAndRulerLayoutsWriteOnlyTheirOwnPart)
 
     FakeHost other;
     ProfileProxies::SliderLayout otherSliders(&other);
-    otherSliders.readFromXML(*parse(write(sliders))->getRoot());
+    otherSliders.readFromXML(*profileProxiesParse(write(sliders))->getRoot());
     EXPECT_EQ(other.sliders.name, "layout name");
 }
 
@@ -235,14 +235,14 @@ TEST(ProfileProxiesTest, FontAndColorImportIsStoredAsImportedProfileAndLaidOntoT
     locked.readOnly = true;
     manager.schemes["Imported Profile"] = locked;
     manager.setCurrent("Standard");
-    proxy.readFromXML(*parse(embedded)->getRoot());
+    proxy.readFromXML(*profileProxiesParse(embedded)->getRoot());
     EXPECT_EQ(manager.currentName, "Imported Profile1") << "the read-only scheme of that name stays";
     ASSERT_NE(manager.current, nullptr);
     EXPECT_FALSE(manager.current->isDefault);
     EXPECT_EQ(ColorTable::getColor(1) & 0xFFFFFF, 0x123456);
     EXPECT_EQ(FontTable::getFont(1).size, 31);
 
-    proxy.readFromXML(*parse("<FontAndColorTable current=\"Standard\"/>")->getRoot());
+    proxy.readFromXML(*profileProxiesParse("<FontAndColorTable current=\"Standard\"/>")->getRoot());
     EXPECT_EQ(manager.currentName, "Standard");
 }
 
@@ -257,10 +257,10 @@ TEST(ProfileProxiesTest, ToolbarImportReplacesTheLiveRows)
     ProfileProxies::ToolbarSchemeProxy proxy(&manager);
     EXPECT_EQ(proxy.getRootElementName(), "ToolbarSchemaTable");
 
-    proxy.readFromXML(*parse("<ToolbarSchemaTable current=\"Standard\"/>")->getRoot());
+    proxy.readFromXML(*profileProxiesParse("<ToolbarSchemaTable current=\"Standard\"/>")->getRoot());
     EXPECT_EQ(ToolbarTable::instance().rows, standard.table.rows);
 
-    proxy.readFromXML(*parse("<ToolbarSchemaTable current=\"x\"><ToolbarSchema isDefault=\"true\"><Toolbars>"
+    proxy.readFromXML(*profileProxiesParse("<ToolbarSchemaTable current=\"x\"><ToolbarSchema isDefault=\"true\"><Toolbars>"
                              "<Toolbar><Row1><Tool id=\"ID_EDIT_UNDO\"/></Row1><Row2/></Toolbar></Toolbars>"
                              "</ToolbarSchema></ToolbarSchemaTable>")
                           ->getRoot());

@@ -90,7 +90,7 @@ const char* const sampleText = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                "</Sonvela>\n";
 
 // Translates one text, as the user-content table of a language does.
-class GermanTable : public NullStringTable
+class ProfileGermanTable : public NullStringTable
 {
 public:
     std::string translate(const std::string& text) override
@@ -396,7 +396,7 @@ TEST(ProfileTest, SaveDocumentWritesHeaderVersionAndBuildCompactWhenAsked)
 
 TEST(ProfileTest, TranslatedHeaderTextsAreWrittenBackAsStored)
 {
-    GermanTable table;
+    ProfileGermanTable table;
     Profile profile;
     ASSERT_TRUE(profile.loadFromString("<Sonvela name=\"Voice\" category=\"Voice\" description=\"Speech\"/>"));
     EXPECT_EQ(profile.displayName, "Stimme");

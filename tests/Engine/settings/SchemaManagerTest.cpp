@@ -107,7 +107,7 @@ namespace
 using TestManager = SchemaManager<TestScheme, IsCategorized, TranslateNames>;
 using TestProxy = ProfileProxies::SchemaManagerProxy<TestManager, TestScheme>;
 
-const char* const declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const char* const schemaManagerDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 // A collection holding the given schemes, the first one current.
 TestManager managerWith(const std::vector<std::pair<std::string, TestScheme>>& entries)
@@ -641,7 +641,7 @@ TEST_F(SchemaManagerXml, WritesTheUserSchemesAndListsExactly)
                           "</TestSchemeTable>"));
     manager.setVisible("Zed", false);
 
-    const std::string expected = std::string(declaration) +
+    const std::string expected = std::string(schemaManagerDeclaration) +
                                  "<TestSchemeTable current=\"Mine &amp; yours\">\n"
                                  "  <TestScheme name=\"Alpha\" value=\"-6\" readOnly=\"true\" isDefault=\"false\"/>\n"
                                  "  <TestScheme name=\"Mine &amp; yours\" value=\"5\" readOnly=\"false\" isDefault=\"false\"/>\n"
@@ -669,7 +669,7 @@ TEST_F(SchemaManagerXml, WritesTheUserSchemesAndListsExactly)
     // As a part of the user's settings document.
     std::string profileText;
     manager.saveToString(profileText, true, "Sonvela");
-    EXPECT_EQ(0u, profileText.find(std::string(declaration) +
+    EXPECT_EQ(0u, profileText.find(std::string(schemaManagerDeclaration) +
                                   "<Sonvela releaseVersion=\"7\">\n"
                                   "  <TestSchemeTable current=\"Mine &amp; yours\">\n"
                                   "    <TestScheme name=\"Alpha\""))
@@ -680,10 +680,10 @@ TEST_F(SchemaManagerXml, BuiltInsAreWrittenOnlyWithWriteAll)
 {
     readDefaults(defaultsTable);
     manager.hiddenNames.clear();
-    EXPECT_EQ(std::string(declaration) + "<TestSchemeTable current=\"Dark\"/>", written(manager));
+    EXPECT_EQ(std::string(schemaManagerDeclaration) + "<TestSchemeTable current=\"Dark\"/>", written(manager));
 
     manager.writeAll = true;
-    EXPECT_EQ(std::string(declaration) +
+    EXPECT_EQ(std::string(schemaManagerDeclaration) +
                   "<TestSchemeTable current=\"Dark\">\n"
                   "  <TestScheme name=\"Dark\" value=\"2\" readOnly=\"true\" isDefault=\"true\"/>\n"
                   "  <TestScheme name=\"Standard\" value=\"1\" readOnly=\"true\" isDefault=\"true\"/>\n"
@@ -692,7 +692,7 @@ TEST_F(SchemaManagerXml, BuiltInsAreWrittenOnlyWithWriteAll)
               written(manager));
 
     TestManager empty;
-    EXPECT_EQ(std::string(declaration) + "<TestSchemeTable current=\"\"/>", written(empty));
+    EXPECT_EQ(std::string(schemaManagerDeclaration) + "<TestSchemeTable current=\"\"/>", written(empty));
 }
 
 TEST_F(SchemaManagerXml, ProxyWritesTheCurrentSchemeUnlessItIsBuiltIn)
@@ -705,12 +705,12 @@ TEST_F(SchemaManagerXml, ProxyWritesTheCurrentSchemeUnlessItIsBuiltIn)
 
     std::string text;
     proxy.saveToString(text);
-    EXPECT_EQ(std::string(declaration) + "<TestSchemeTable current=\"Dark\"/>", text) << "the name suffices";
+    EXPECT_EQ(std::string(schemaManagerDeclaration) + "<TestSchemeTable current=\"Dark\"/>", text) << "the name suffices";
 
     std::string name = "Mine";
     manager.saveAs(name, scheme(5), true);
     proxy.saveToString(text);
-    EXPECT_EQ(std::string(declaration) +
+    EXPECT_EQ(std::string(schemaManagerDeclaration) +
                   "<TestSchemeTable current=\"Mine\">\n"
                   "  <TestScheme value=\"5\" readOnly=\"false\" isDefault=\"false\"/>\n"
                   "</TestSchemeTable>",
@@ -719,7 +719,7 @@ TEST_F(SchemaManagerXml, ProxyWritesTheCurrentSchemeUnlessItIsBuiltIn)
     TestManager none;
     TestProxy liveOnly(&none, &live);
     liveOnly.saveToString(text);
-    EXPECT_EQ(std::string(declaration) +
+    EXPECT_EQ(std::string(schemaManagerDeclaration) +
                   "<TestSchemeTable current=\"\">\n"
                   "  <TestScheme value=\"8\" readOnly=\"false\" isDefault=\"false\"/>\n"
                   "</TestSchemeTable>",

@@ -18,10 +18,10 @@ namespace
 {
 using AdvXMLParser::Element;
 
-class NumberPart : public LoadableFromXML
+class SettingsSchemaNumberPart : public LoadableFromXML
 {
 public:
-    NumberPart(std::string elementName, int value)
+    SettingsSchemaNumberPart(std::string elementName, int value)
         : elementName(std::move(elementName))
         , value(value)
     {
@@ -35,7 +35,7 @@ public:
     int value;
 };
 
-std::unique_ptr<AdvXMLParser::Document> parse(const std::string& text)
+std::unique_ptr<AdvXMLParser::Document> settingsSchemaParse(const std::string& text)
 {
     AdvXMLParser::Parser parser;
     return std::unique_ptr<AdvXMLParser::Document>(parser.parse(text.c_str(), static_cast<int>(text.size())));
@@ -46,7 +46,7 @@ std::int64_t bit(int n)
     return std::int64_t(1) << n;
 }
 
-class GermanTable : public NullStringTable
+class SettingsSchemaGermanTable : public NullStringTable
 {
 public:
     std::string translate(const std::string& text) override { return text == "Voice" ? "Stimme" : text; }
@@ -116,7 +116,7 @@ TEST(SettingsSchemaTest, DescriptionsCategoriesAndFirstLine)
 
 TEST(SettingsSchemaTest, IncludedThirtySixSelectsBitsTwoAndFive)
 {
-    const auto document = parse("<SettingsSchema included=\"36\"/>");
+    const auto document = settingsSchemaParse("<SettingsSchema included=\"36\"/>");
     SettingsSchema schema;
     schema.readFromXML(*document->getRoot());
     for (int n = 0; n < 16; ++n)
@@ -127,8 +127,8 @@ TEST(SettingsSchemaTest, AddPartIfIncludedRecordsTheSummaryAndRegistersOnlySelec
 {
     SettingsSchema schema;
     schema.included = bit(3);
-    NumberPart selected("Selected", 4);
-    NumberPart other("Other", 5);
+    SettingsSchemaNumberPart selected("Selected", 4);
+    SettingsSchemaNumberPart other("Other", 5);
     EXPECT_TRUE(schema.addPartIfIncluded(3, &selected));
     EXPECT_FALSE(schema.addPartIfIncluded(2, &other));
     EXPECT_EQ(schema.contentDescription[3], "value 4");
@@ -151,14 +151,14 @@ TEST(SettingsSchemaTest, WriteAndReadBackKeepsFlagsTextsDescriptionsAndStoredPar
     schema.category = "Voice & Speech";
     schema.description = "Line \"one\"";
     schema.tag = "{tag}";
-    NumberPart part("AnalyzerData", 17);
+    SettingsSchemaNumberPart part("AnalyzerData", 17);
     schema.addPartIfIncluded(12, &part);
     schema.contentDescription[9] = "labels";
     schema.updateTagIfChanged(&schema.tag); // collects the part
 
     std::string text;
     schema.saveToString(text);
-    const auto document = parse(text);
+    const auto document = settingsSchemaParse(text);
     const Element& root = *document->getRoot();
     EXPECT_EQ(root.getAttribute("included")->getValue(), std::to_string(bit(12) | bit(9)));
     EXPECT_EQ(root.getAttribute("isDefault")->getValue(), "false");
@@ -183,7 +183,7 @@ TEST(SettingsSchemaTest, WriteAndReadBackKeepsFlagsTextsDescriptionsAndStoredPar
     EXPECT_EQ(back.contentDescription, schema.contentDescription);
     EXPECT_TRUE(back.profile.isPartIncluded("AnalyzerData"));
 
-    NumberPart live("AnalyzerData", 0);
+    SettingsSchemaNumberPart live("AnalyzerData", 0);
     Profile copy(back.profile);
     copy.addPart(&live);
     copy.applyToParts(true);
@@ -199,7 +199,7 @@ TEST(SettingsSchemaTest, MissingAttributesKeepFlagsAndTagButCategoryIsAlwaysAssi
     schema.category = "old";
     schema.included = 5;
     schema.contentDescription[0] = "kept";
-    const auto document = parse("<SettingsSchema readOnly=\"\" isDefault=\"yes\" tag=\"\">"
+    const auto document = settingsSchemaParse("<SettingsSchema readOnly=\"\" isDefault=\"yes\" tag=\"\">"
                                 "<ContentDescription timeZoom=\"2.0s\" frequencyScale=\"\"/></SettingsSchema>");
     schema.readFromXML(*document->getRoot());
     EXPECT_TRUE(schema.readOnly);
@@ -213,8 +213,8 @@ TEST(SettingsSchemaTest, MissingAttributesKeepFlagsAndTagButCategoryIsAlwaysAssi
 
 TEST(SettingsSchemaTest, TranslatedCategoryIsShownTranslatedButStoredAsWritten)
 {
-    GermanTable table;
-    const auto document = parse("<SettingsSchema category=\"Voice\" description=\"Voice\"/>");
+    SettingsSchemaGermanTable table;
+    const auto document = settingsSchemaParse("<SettingsSchema category=\"Voice\" description=\"Voice\"/>");
     SettingsSchema schema;
     schema.readFromXML(*document->getRoot());
     EXPECT_EQ(schema.category, "Stimme");
@@ -229,7 +229,7 @@ TEST(SettingsSchemaTest, TranslatedCategoryIsShownTranslatedButStoredAsWritten)
 
 TEST(SettingsSchemaTest, TagStaysWhileTheStoredContentIsUnchangedAndIsRenewedOtherwise)
 {
-    NumberPart part("AnalyzerData", 1);
+    SettingsSchemaNumberPart part("AnalyzerData", 1);
     SettingsSchema schema;
     schema.included = bit(12);
 
@@ -260,12 +260,12 @@ TEST(SettingsSchemaTest, OnlyKeyboardShortcutsSavesAnEmptyProfileElement)
 {
     SettingsSchema schema;
     schema.included = bit(8);
-    NumberPart part("Anything", 1);
+    SettingsSchemaNumberPart part("Anything", 1);
     EXPECT_FALSE(schema.addPartIfIncluded(12, &part));
     schema.updateTagIfChanged(nullptr);
     std::string text;
     schema.saveToString(text);
-    const auto document = parse(text);
+    const auto document = settingsSchemaParse(text);
     const Element& profileElement = *static_cast<const Element*>(document->getRoot()->getElement("Profile"));
     ASSERT_FALSE(AdvXMLParser::isNull(&profileElement));
     EXPECT_TRUE(profileElement.children.empty()) << text;
@@ -296,7 +296,7 @@ TEST(SettingsSchemaTest, ConstructedFromAnImportedProfileTakesItsHeaderAndDocume
 
 TEST(SettingsSchemaTest, ProfileListDropsInvisibleProfilesAndCategorisesByMask)
 {
-    const auto document = parse("<SettingsSchemaTable current=\"B\">"
+    const auto document = settingsSchemaParse("<SettingsSchemaTable current=\"B\">"
                                 "<SettingsSchema name=\"A\" isVisible=\"false\"/>"
                                 "<SettingsSchema name=\"B\" included=\"2\"/>"
                                 "</SettingsSchemaTable>");

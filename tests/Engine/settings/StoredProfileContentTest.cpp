@@ -47,7 +47,7 @@ std::string xmlOf(const LoadableFromXML& part)
     return text;
 }
 
-std::int64_t bit(int n)
+std::int64_t storedProfileContentBit(int n)
 {
     return std::int64_t(1) << n;
 }
@@ -176,7 +176,7 @@ SettingsSchema throughTheProfileList(const SettingsSchema& schema)
 SettingsSchema savedProfile(LiveSettings& live, int contentBit)
 {
     SettingsSchema schema;
-    schema.included = bit(contentBit);
+    schema.included = storedProfileContentBit(contentBit);
     StoredProfileSequences::saveCurrentSettings(schema, live);
     return schema;
 }
@@ -351,7 +351,7 @@ void forEachPlace(Element& element, const std::function<void(AdvXMLParser::Attri
     }
 }
 
-std::unique_ptr<AdvXMLParser::Document> parse(const std::string& text)
+std::unique_ptr<AdvXMLParser::Document> storedProfileContentParse(const std::string& text)
 {
     AdvXMLParser::Parser parser;
     return std::unique_ptr<AdvXMLParser::Document>(parser.parse(text.c_str(), static_cast<int>(text.size())));
@@ -361,7 +361,7 @@ std::unique_ptr<AdvXMLParser::Document> parse(const std::string& text)
 // its name as value.
 std::string withPlaces(const LoadableFromXML& part, const std::string& prefix, int* count = nullptr)
 {
-    std::unique_ptr<AdvXMLParser::Document> document = parse(xmlOf(part));
+    std::unique_ptr<AdvXMLParser::Document> document = storedProfileContentParse(xmlOf(part));
     int found = 0;
     forEachPlace(*document->getRoot(), [&](AdvXMLParser::Attribute& attribute) {
         AdvXMLParser::setNodeText(&attribute, prefix + attribute.getName());
@@ -419,7 +419,7 @@ TEST(StoredProfileContent, NoFolderOrFilePathComesFromTheContent)
 
         // A stored profile holding all user settings with other places.
         SettingsSchema schema;
-        schema.included = bit(SettingsSchema::AllUserSettings);
+        schema.included = storedProfileContentBit(SettingsSchema::AllUserSettings);
         ASSERT_TRUE(schema.profile.loadFromString(("<Sonvela releaseVersion=\"7\">" +
                                                    outside.substr(outside.find("<" + part.getRootElementName())) +
                                                    "</Sonvela>")

@@ -61,10 +61,10 @@ std::string partName(int bit)
 }
 
 // One live part per content bit that has one, and three user-settings parts.
-class FakeHost : public StoredProfileHost
+class StoredProfileSequencesFakeHost : public StoredProfileHost
 {
 public:
-    FakeHost()
+    StoredProfileSequencesFakeHost()
     {
         for (int bit = 0; bit < 16; ++bit) {
             if (bit == 6 || bit == 8 || bit == 13 || bit == 14)
@@ -106,12 +106,12 @@ public:
     int toolbarRebuilds = 0;
 };
 
-std::int64_t bit(int n)
+std::int64_t storedProfileSequencesBit(int n)
 {
     return std::int64_t(1) << n;
 }
 
-const std::int64_t everyPartBit = 0xFFFF & ~bit(6);
+const std::int64_t everyPartBit = 0xFFFF & ~storedProfileSequencesBit(6);
 } // namespace
 
 TEST(StoredProfileSequencesTest, AppliesOnlyThePartsItsMaskSelects)
@@ -124,28 +124,28 @@ TEST(StoredProfileSequencesTest, AppliesOnlyThePartsItsMaskSelects)
     };
     const Case cases[] = {
         {0, {}, false},
-        {bit(0), {0}, false},
-        {bit(1), {1}, false},
-        {bit(2), {2}, false},
-        {bit(3), {3}, false},
-        {bit(4), {4}, false},
-        {bit(5), {5}, false},
-        {bit(7), {7}, false},
-        {bit(8), {}, false},
-        {bit(9), {9}, false},
-        {bit(10), {10}, false},
-        {bit(11), {11}, false},
-        {bit(12), {12}, false},
-        {bit(13), {}, false},
-        {bit(14), {}, false},
-        {bit(15), {15}, false},
-        {bit(0) | bit(12) | bit(15), {0, 12, 15}, false},
+        {storedProfileSequencesBit(0), {0}, false},
+        {storedProfileSequencesBit(1), {1}, false},
+        {storedProfileSequencesBit(2), {2}, false},
+        {storedProfileSequencesBit(3), {3}, false},
+        {storedProfileSequencesBit(4), {4}, false},
+        {storedProfileSequencesBit(5), {5}, false},
+        {storedProfileSequencesBit(7), {7}, false},
+        {storedProfileSequencesBit(8), {}, false},
+        {storedProfileSequencesBit(9), {9}, false},
+        {storedProfileSequencesBit(10), {10}, false},
+        {storedProfileSequencesBit(11), {11}, false},
+        {storedProfileSequencesBit(12), {12}, false},
+        {storedProfileSequencesBit(13), {}, false},
+        {storedProfileSequencesBit(14), {}, false},
+        {storedProfileSequencesBit(15), {15}, false},
+        {storedProfileSequencesBit(0) | storedProfileSequencesBit(12) | storedProfileSequencesBit(15), {0, 12, 15}, false},
         {everyPartBit, {0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 15}, false},
         // Bit 6 stands for the whole user settings instead of any other bit.
-        {bit(6) | bit(0), {}, true},
+        {storedProfileSequencesBit(6) | storedProfileSequencesBit(0), {}, true},
     };
     for (const Case& c : cases) {
-        FakeHost host;
+        StoredProfileSequencesFakeHost host;
         // A stored document that holds every part's element with value 7.
         std::string text = "<Sonvela>";
         for (int n = 0; n < 16; ++n)
@@ -169,16 +169,16 @@ TEST(StoredProfileSequencesTest, AppliesOnlyThePartsItsMaskSelects)
             EXPECT_EQ(part->value, c.userParts ? 7 : 1) << "mask " << c.mask << " " << part->elementName;
         EXPECT_EQ(host.depth, 0);
         EXPECT_EQ(host.updatesEnded, 1);
-        EXPECT_EQ(host.toolbarRebuilds, (c.mask & bit(5)) ? 1 : 0) << c.mask;
+        EXPECT_EQ(host.toolbarRebuilds, (c.mask & storedProfileSequencesBit(5)) ? 1 : 0) << c.mask;
     }
 }
 
 TEST(StoredProfileSequencesTest, SaveStoresSelectedPartsWithSummariesAndKeepsNoRegistrations)
 {
-    FakeHost host;
+    StoredProfileSequencesFakeHost host;
     host.setAll(3);
     SettingsSchema schema;
-    schema.included = bit(1) | bit(12) | bit(8);
+    schema.included = storedProfileSequencesBit(1) | storedProfileSequencesBit(12) | storedProfileSequencesBit(8);
     StoredProfileSequences::saveCurrentSettings(schema, host);
 
     EXPECT_EQ(schema.contentDescription[1], "Bit01=3");
@@ -207,9 +207,9 @@ TEST(StoredProfileSequencesTest, SaveStoresSelectedPartsWithSummariesAndKeepsNoR
 
 TEST(StoredProfileSequencesTest, AllUserSettingsDoesNotRefreshTheOtherDescriptions)
 {
-    FakeHost host;
+    StoredProfileSequencesFakeHost host;
     SettingsSchema schema;
-    schema.included = bit(6) | bit(1);
+    schema.included = storedProfileSequencesBit(6) | storedProfileSequencesBit(1);
     schema.contentDescription[1] = "from before";
     StoredProfileSequences::saveCurrentSettings(schema, host);
     EXPECT_EQ(schema.contentDescription[1], "from before");
@@ -221,9 +221,9 @@ TEST(StoredProfileSequencesTest, AllUserSettingsDoesNotRefreshTheOtherDescriptio
 
 TEST(StoredProfileSequencesTest, TheUpdateBracketClosesWhenAPartFails)
 {
-    FakeHost host;
+    StoredProfileSequencesFakeHost host;
     SettingsSchema schema;
-    schema.included = bit(0);
+    schema.included = storedProfileSequencesBit(0);
     StoredProfileSequences::saveCurrentSettings(schema, host);
     host.bitParts[0]->throwOnRead = true;
     EXPECT_THROW(StoredProfileSequences::applyStoredProfile(schema, host), std::runtime_error);
@@ -240,7 +240,7 @@ TEST(StoredProfileSequencesTest, AnImportedProfileNeverChangesFolderOrLibraryPat
     SettingsSchema schema(imported);
     ASSERT_TRUE(schema.isIncluded(6));
 
-    FakeHost host;
+    StoredProfileSequencesFakeHost host;
     ValuePart& options = *host.userParts[0];
     options.folder = "/home/me/Recordings";
     options.library = "";

@@ -16,7 +16,7 @@
 
 namespace
 {
-std::unique_ptr<AdvXMLParser::Document> parse(const std::string& text)
+std::unique_ptr<AdvXMLParser::Document> toolbarSchemaParse(const std::string& text)
 {
     AdvXMLParser::Parser parser;
     return std::unique_ptr<AdvXMLParser::Document>(parser.parse(text.c_str(), static_cast<int>(text.size())));
@@ -24,7 +24,7 @@ std::unique_ptr<AdvXMLParser::Document> parse(const std::string& text)
 
 ToolbarSchema readScheme(const std::string& text)
 {
-    const auto document = parse(text);
+    const auto document = toolbarSchemaParse(text);
     ToolbarSchema scheme;
     scheme.readFromXML(*document->getRoot());
     return scheme;
@@ -77,9 +77,9 @@ TEST(ToolbarSchemaTest, EveryToolbarAddsItsRowsAndOnlyRowNamesCount)
 
 TEST(ToolbarSchemaTest, ReadingAgainReplacesTheRowsAndFlagsNeedAValue)
 {
-    const auto first = parse("<ToolbarSchema readOnly=\"true\" isDefault=\"true\"><Toolbars><Toolbar>"
+    const auto first = toolbarSchemaParse("<ToolbarSchema readOnly=\"true\" isDefault=\"true\"><Toolbars><Toolbar>"
                              "<Row1/><Row2/><Row3/></Toolbar></Toolbars></ToolbarSchema>");
-    const auto second = parse("<ToolbarSchema readOnly=\"\" isDefault=\"no\"><Toolbars><Toolbar>"
+    const auto second = toolbarSchemaParse("<ToolbarSchema readOnly=\"\" isDefault=\"no\"><Toolbars><Toolbar>"
                               "<Row1><Tool id=\"ID_EDIT_UNDO\"/></Row1></Toolbar></Toolbars></ToolbarSchema>");
     ToolbarSchema scheme;
     scheme.readFromXML(*first->getRoot());
@@ -92,7 +92,7 @@ TEST(ToolbarSchemaTest, ReadingAgainReplacesTheRowsAndFlagsNeedAValue)
     EXPECT_TRUE(scheme.readOnly) << "an empty value leaves the flag";
     EXPECT_FALSE(scheme.isDefault);
 
-    const auto none = parse("<ToolbarSchema/>");
+    const auto none = toolbarSchemaParse("<ToolbarSchema/>");
     scheme.readFromXML(*none->getRoot());
     EXPECT_TRUE(scheme.table.rows.empty());
 }
@@ -143,7 +143,7 @@ TEST(ToolbarSchemaTest, LiveTableTakesACopyOfTheCurrentSchemesRows)
 
 TEST(ToolbarSchemaTest, CollectionKeepsSchemesAndGivesTakenNamesANumber)
 {
-    const auto document = parse("<ToolbarSchemaTable current=\"Toolbar\">"
+    const auto document = toolbarSchemaParse("<ToolbarSchemaTable current=\"Toolbar\">"
                                 "<ToolbarSchema name=\"Toolbar\" readOnly=\"true\"><Toolbars><Toolbar><Row1/>"
                                 "</Toolbar></Toolbars></ToolbarSchema>"
                                 "<ToolbarSchema name=\"Toolbar3\"/>"

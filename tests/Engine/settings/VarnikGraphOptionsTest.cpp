@@ -28,7 +28,7 @@ using Options::VarnikGraphOptions;
 
 namespace
 {
-const char* const declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const char* const varnikGraphOptionsDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 // The reset values in the order they are written.
 const std::vector<std::pair<const char*, const char*>> resetAttributes = {
@@ -121,7 +121,7 @@ const std::vector<std::pair<const char*, const char*>> resetAttributes = {
     {"signalPhaseRatio", "0.5"},
 };
 
-std::string written(const LoadableFromXML& record)
+std::string varnikGraphOptionsWritten(const LoadableFromXML& record)
 {
     std::string text;
     record.saveToString(text);
@@ -245,33 +245,33 @@ struct CountingListener : Options::OptionsChangeListener, Options::OutputZoomLis
 
 TEST(VarnikGraphOptionsTest, ResetValuesWriteTheExactText)
 {
-    std::string expected = std::string(declaration) + "<Options";
+    std::string expected = std::string(varnikGraphOptionsDeclaration) + "<Options";
     for (const auto& attribute : resetAttributes)
         expected += std::string(" ") + attribute.first + "=\"" + attribute.second + "\"";
     expected += "/>";
 
     VarnikGraphOptions options;
     EXPECT_EQ(options.getRootElementName(), "Options");
-    EXPECT_EQ(written(options), expected);
+    EXPECT_EQ(varnikGraphOptionsWritten(options), expected);
     EXPECT_FALSE(options.safeMode);
     EXPECT_TRUE(options.canSave());
     EXPECT_EQ(options.getValueSummary(), "");
 
     // Reading its own text changes nothing; the owned parts are not written.
     VarnikGraphOptions reread;
-    load(reread, written(options));
-    EXPECT_EQ(written(reread), expected);
+    load(reread, varnikGraphOptionsWritten(options));
+    EXPECT_EQ(varnikGraphOptionsWritten(reread), expected);
 }
 
 TEST(VarnikGraphOptionsTest, EveryWrittenFieldSurvivesTheRoundTrip)
 {
     VarnikGraphOptions original;
     customise(original);
-    const std::string text = written(original);
+    const std::string text = varnikGraphOptionsWritten(original);
 
     VarnikGraphOptions copy;
     load(copy, text);
-    EXPECT_EQ(written(copy), text);
+    EXPECT_EQ(varnikGraphOptionsWritten(copy), text);
     EXPECT_EQ(copy.defaultRecordingFolder, "/home/singer/Takes & Tries");
     EXPECT_EQ(copy.lameDllPath, "/opt/lame/libmp3lame.so.0");
     EXPECT_DOUBLE_EQ(copy.fixedTimelineRangeSeconds, 90.25);
@@ -390,7 +390,7 @@ TEST(VarnikGraphOptionsTest, OutsideTheUserFileAReadStartsFromTheResetValues)
     expected.snapMode = 2;
     expected.mp3PresetMode = 3;
     expected.lameDllPath = options.lameDllPath; // never reset
-    EXPECT_EQ(written(options), written(expected));
+    EXPECT_EQ(varnikGraphOptionsWritten(options), varnikGraphOptionsWritten(expected));
     EXPECT_EQ(options.lameDllPath, "/opt/lame/libmp3lame.so.0");
 }
 
@@ -398,7 +398,7 @@ TEST(VarnikGraphOptionsTest, TheUserFileMergesOverTheValuesInMemory)
 {
     VarnikGraphOptions options;
     customise(options);
-    const std::string before = written(options);
+    const std::string before = varnikGraphOptionsWritten(options);
     {
         LoadingUserSettingsScope userFile;
         load(options, optionsElement("numUndoSteps=\"75\""));
@@ -412,7 +412,7 @@ TEST(VarnikGraphOptionsTest, TheUserFileMergesOverTheValuesInMemory)
     VarnikGraphOptions expected;
     customise(expected);
     expected.numUndoSteps = 75;
-    EXPECT_EQ(written(options), written(expected));
+    EXPECT_EQ(varnikGraphOptionsWritten(options), varnikGraphOptionsWritten(expected));
 
     // Present values are still read by their rules.
     {
@@ -422,7 +422,7 @@ TEST(VarnikGraphOptionsTest, TheUserFileMergesOverTheValuesInMemory)
     EXPECT_EQ(options.snapMode, 2);
     EXPECT_EQ(options.midiExport, 1);
     EXPECT_EQ(options.numUndoSteps, 1);
-    EXPECT_NE(before, written(options));
+    EXPECT_NE(before, varnikGraphOptionsWritten(options));
 }
 
 TEST(VarnikGraphOptionsTest, DefaultFormantNodeComesOnlyFromTheDefaultsFile)
@@ -440,7 +440,7 @@ TEST(VarnikGraphOptionsTest, DefaultFormantNodeComesOnlyFromTheDefaultsFile)
     ASSERT_EQ(node.filters.size(), 2u);
     EXPECT_DOUBLE_EQ(node.filters[0].frequency, 800.0) << "filters are held in ascending frequency";
     EXPECT_TRUE(node.filters[1].enabled);
-    EXPECT_EQ(written(options).find("DefaultFormantNode"), std::string::npos) << "the node is never written";
+    EXPECT_EQ(varnikGraphOptionsWritten(options).find("DefaultFormantNode"), std::string::npos) << "the node is never written";
 
     {
         LoadingUserSettingsScope userFile;
@@ -732,18 +732,18 @@ TEST(VarnikGraphOptionsTest, OwnedPartsExistFromConstruction)
     ColorGradientModel builtIn(true);
     std::string expected;
     builtIn.saveToString(expected);
-    EXPECT_EQ(written(options.getSpectrogramColorMap()), expected);
+    EXPECT_EQ(varnikGraphOptionsWritten(options.getSpectrogramColorMap()), expected);
 }
 
 TEST(VarnikGraphOptionsTest, NumbersKeepTheirPointUnderACommaLocale)
 {
     VarnikGraphOptions original;
     customise(original);
-    const std::string plain = written(original);
+    const std::string plain = varnikGraphOptionsWritten(original);
 
     ScopedProcessLocale comma(commaDecimalLocaleName());
     REQUIRE_COMMA_DECIMAL_LOCALE(comma);
-    const std::string text = written(original);
+    const std::string text = varnikGraphOptionsWritten(original);
     EXPECT_EQ(text, plain);
     EXPECT_NE(text.find("soundGeneratorScaleFactor=\"0.5\""), std::string::npos);
     EXPECT_NE(text.find("signalPhaseRatio=\"0.125\""), std::string::npos);
@@ -753,5 +753,5 @@ TEST(VarnikGraphOptionsTest, NumbersKeepTheirPointUnderACommaLocale)
     EXPECT_DOUBLE_EQ(copy.signalFrequency, 22.75);
     EXPECT_DOUBLE_EQ(copy.vowelChartPlayFundamental, 110.5);
     EXPECT_DOUBLE_EQ(copy.normalizeToDB, -1.5);
-    EXPECT_EQ(written(copy), plain);
+    EXPECT_EQ(varnikGraphOptionsWritten(copy), plain);
 }

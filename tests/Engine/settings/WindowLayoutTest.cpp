@@ -41,7 +41,7 @@ void load(WindowLayout& layout, const std::string& attributes)
     ASSERT_TRUE(layout.loadFromString(text.c_str())) << text;
 }
 
-WindowLayout customised()
+WindowLayout windowLayoutCustomised()
 {
     WindowLayout layout;
     layout.maxStaffWidth = 240;
@@ -90,7 +90,7 @@ TEST(WindowLayoutTest, DefaultsWriteTheExactText)
 
 TEST(WindowLayoutTest, EveryFieldSurvivesTheRoundTrip)
 {
-    const WindowLayout original = customised();
+    const WindowLayout original = windowLayoutCustomised();
     const std::string text = written(original);
     WindowLayout copy;
     ASSERT_TRUE(copy.loadFromString(text.c_str()));
@@ -154,7 +154,7 @@ TEST(WindowLayoutTest, TilingModeFallsBackToZeroExceptForAMissingOneInTheUserFil
 
 TEST(WindowLayoutTest, ReadingDoesNotResetFirst)
 {
-    WindowLayout layout = customised();
+    WindowLayout layout = windowLayoutCustomised();
     const std::string before = written(layout);
     load(layout, "tilingMode=\"2\"");
     EXPECT_EQ(written(layout), before);
@@ -193,7 +193,7 @@ TEST(WindowLayoutTest, SettersKeepRangesAndOrientationsTogether)
 
 TEST(WindowLayoutTest, ResetLayoutKeepsVisibilityAndTheDisplaySwitches)
 {
-    WindowLayout layout = customised();
+    WindowLayout layout = windowLayoutCustomised();
     layout.resetLayout();
     WindowLayout expected;
     expected.windowVisibility.setBits(0x80000001u);

@@ -10,7 +10,7 @@
 
 namespace
 {
-void addNote(SliderData& data, float f0, float begin, float end, int overtones = 0, int undertones = 0)
+void sliderEditingAddNote(SliderData& data, float f0, float begin, float end, int overtones = 0, int undertones = 0)
 {
     OvertoneSlider slider;
     slider.fundamental = f0;
@@ -28,9 +28,9 @@ SliderData threeNotes()
     SliderData data;
     data.setTemporal(true);
     data.setVisibleTimeRange(0.0, 10.0, nullptr, true);
-    addNote(data, 100.0f, 0.0f, 1.0f, 2, 2);
-    addNote(data, 150.0f, 1.0f, 2.0f, 3);
-    addNote(data, 220.0f, 4.0f, 6.0f);
+    sliderEditingAddNote(data, 100.0f, 0.0f, 1.0f, 2, 2);
+    sliderEditingAddNote(data, 150.0f, 1.0f, 2.0f, 3);
+    sliderEditingAddNote(data, 220.0f, 4.0f, 6.0f);
     data.resort();
     return data;
 }
@@ -278,9 +278,9 @@ TEST(SliderEditing, HitTestPrefersHandlesAndSkipsSlidersThePointerIsOutside)
     SliderData data;
     data.setTemporal(true);
     data.setVisibleTimeRange(0.0, 1.0, nullptr, true);
-    addNote(data, 100.0f, 0.0f, 0.3f);
-    addNote(data, 200.0f, 0.2f, 1.0f);
-    addNote(data, 300.0f, 0.4f, 1.0f);
+    sliderEditingAddNote(data, 100.0f, 0.0f, 0.3f);
+    sliderEditingAddNote(data, 200.0f, 0.2f, 1.0f);
+    sliderEditingAddNote(data, 300.0f, 0.4f, 1.0f);
     data.resort();
     OvertoneSlider::HitContext dc;
     dc.width = 1000;

@@ -56,7 +56,7 @@ using Route = LoopbackHttpsServer::Route;
 
 // Counts the closes the update asks for and keeps the window open, so the
 // engine lives on for the test.
-class ClosingWindow : public MainWindow
+class MainWindowDownloadsClosingWindow : public MainWindow
 {
 public:
     int closes = 0;
@@ -80,7 +80,7 @@ protected:
         tls.setCaCertificates(QSslCertificate::fromData(QByteArray(TestCertificates::caCertificate), QSsl::Pem));
         QSslConfiguration::setDefaultConfiguration(tls);
 
-        window = std::make_unique<ClosingWindow>();
+        window = std::make_unique<MainWindowDownloadsClosingWindow>();
         window->setPrompter(&prompter);
         window->setDialogRunner([this](QDialog& dialog) { return runDialog(dialog); });
         window->setProcessStarter(&starter);
@@ -124,7 +124,7 @@ protected:
 
     RecordingPrompter prompter;
     RecordingProcessStarter starter;
-    std::unique_ptr<ClosingWindow> window;
+    std::unique_ptr<MainWindowDownloadsClosingWindow> window;
     std::vector<QString> shownDialogs;
     std::vector<QString> noticeTexts;
     bool cancelNoticeOnRequest = false;

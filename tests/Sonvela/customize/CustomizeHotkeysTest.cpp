@@ -30,7 +30,7 @@ constexpr int rowSave = 5;
 constexpr int rowSaveAll = 7; // never shown
 constexpr int rowUndo = 15;
 
-QStringList namesOf(const QList<Property*>& properties)
+QStringList customizeHotkeysNamesOf(const QList<Property*>& properties)
 {
     QStringList names;
     for (Property* property : properties)
@@ -85,7 +85,7 @@ protected:
 TEST_F(HotkeysTreeTest, AnEmptySchemeShowsTheShownCommandsOnceEachAndAnEmptyProfilesGroup)
 {
     load(schema);
-    EXPECT_EQ(namesOf(tree.properties()),
+    EXPECT_EQ(customizeHotkeysNamesOf(tree.properties()),
               QStringList({"File", "Edit", "View", "Tools", "Volume", "Rovarezi Sliders", "Display", "Option Pages",
                            "File Export", "Profiles"}));
     struct Case
@@ -105,14 +105,14 @@ TEST_F(HotkeysTreeTest, AnEmptySchemeShowsTheShownCommandsOnceEachAndAnEmptyProf
                           Case{"File Export", 6, "Save As Wav", "Save Copy As Mp3"}}) {
         Property* g = group(tree, QString::fromLatin1(c.group));
         ASSERT_NE(g, nullptr) << c.group;
-        const QStringList rows = namesOf(g->subProperties());
+        const QStringList rows = customizeHotkeysNamesOf(g->subProperties());
         ASSERT_EQ(rows.size(), c.rows) << c.group;
         EXPECT_EQ(rows.first(), QLatin1String(c.first)) << c.group;
         EXPECT_EQ(rows.last(), QLatin1String(c.last)) << c.group;
         for (Property* row : g->subProperties())
             EXPECT_TRUE(row->value().value<QKeySequence>().isEmpty());
     }
-    const QStringList file = namesOf(group(tree, "File")->subProperties());
+    const QStringList file = customizeHotkeysNamesOf(group(tree, "File")->subProperties());
     for (const char* hidden : {"Save All", "Export Data", "Export Data Hotkey"})
         EXPECT_FALSE(file.contains(QLatin1String(hidden))) << hidden;
     EXPECT_TRUE(group(tree, "Profiles")->subProperties().isEmpty());
@@ -126,7 +126,7 @@ TEST_F(HotkeysTreeTest, FurtherKeysGetRowsOfTheirOwn)
     schema.table.setKey(rowOpen, 0, key("Ctrl+O"));
     schema.table.setKey(rowOpen, 3, key("F3"));
     load(schema);
-    const QStringList file = namesOf(group(tree, "File")->subProperties());
+    const QStringList file = customizeHotkeysNamesOf(group(tree, "File")->subProperties());
     EXPECT_EQ(file.count("Open"), 2);
     ASSERT_NE(tree.keyProperty(rowOpen, 3), nullptr);
     EXPECT_EQ(tree.keyProperty(rowOpen, 3)->value().value<QKeySequence>(), key("F3"));
@@ -271,7 +271,7 @@ TEST_F(HotkeysTreeTest, AddKeyAddsTheFirstFreePlaceOnceAndClearKeyKeepsOneEmptyR
     schema.table.setKey(rowOpen, 3, key("F3"));
     load(schema);
     Property* files = group(tree, "File");
-    const auto openRows = [&] { return namesOf(files->subProperties()).count("Open"); };
+    const auto openRows = [&] { return customizeHotkeysNamesOf(files->subProperties()).count("Open"); };
 
     select(tree, tree.keyProperty(rowOpen, 3));
     tree.addKeyForCurrent();

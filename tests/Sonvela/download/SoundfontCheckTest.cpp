@@ -28,7 +28,7 @@ using Route = LoopbackHttpsServer::Route;
 using Mode = LoopbackHttpsServer::Mode;
 using Outcome = SoundfontCheck::Outcome;
 
-void wait(int ms)
+void soundfontCheckWait(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -60,15 +60,15 @@ public:
             // The user cancels a transfer that is under way.
             QDeadlineTimer started(10000);
             while (!dialog.downloader().isRunning() && !started.hasExpired())
-                wait(2);
+                soundfontCheckWait(2);
             dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
         }
         if (!cancels.empty())
             cancels.pop_front();
         QDeadlineTimer deadline(10000);
         while (dialog.isVisible() && !deadline.hasExpired())
-            wait(5);
-        wait(10);
+            soundfontCheckWait(5);
+        soundfontCheckWait(10);
     }
     bool askRetry() override
     {

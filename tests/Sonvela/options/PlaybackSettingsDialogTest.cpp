@@ -30,10 +30,10 @@ namespace
 using engine_midi_test::MidiEngine;
 using engine_midi_test::RecordingDevice;
 
-class FakeDeviceParent : public DeviceOptionsDialogParent
+class PlaybackSettingsDialogFakeDeviceParent : public DeviceOptionsDialogParent
 {
 public:
-    explicit FakeDeviceParent(DeviceOptionsManager& options) : options(options) {}
+    explicit PlaybackSettingsDialogFakeDeviceParent(DeviceOptionsManager& options) : options(options) {}
     const DeviceOptionsManager* getDeviceOptions() const override { return &options; }
     DeviceOptionsManager* getDeviceOptions() override { return &options; }
     void applyDeviceOptions(bool commitInput, const QString& folder) override
@@ -77,7 +77,7 @@ protected:
 
     StringTableQt strings;
     MidiEngine h;
-    FakeDeviceParent parent{h.options()};
+    PlaybackSettingsDialogFakeDeviceParent parent{h.options()};
 };
 } // namespace
 

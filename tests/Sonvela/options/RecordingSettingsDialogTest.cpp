@@ -90,7 +90,7 @@ struct ProbingEngine
     engine_test::SilentPlayer* player = nullptr;
 };
 
-class FakeDeviceParent : public QWidget, public DeviceOptionsDialogParent
+class RecordingSettingsDialogFakeDeviceParent : public QWidget, public DeviceOptionsDialogParent
 {
 public:
     const DeviceOptionsManager* getDeviceOptions() const override { return &AppEngine::instance()->getDeviceOptions(); }
@@ -156,7 +156,7 @@ protected:
 
     StringTableQt strings;
     ProbingEngine h;
-    FakeDeviceParent parent;
+    RecordingSettingsDialogFakeDeviceParent parent;
     FakeServices services;
     RecordingPrompter prompter;
 };
@@ -394,7 +394,7 @@ class FileRecordingPageTest : public dialog_test::SessionDialogTest
 {
 protected:
     StringTableQt strings;
-    FakeDeviceParent parent;
+    RecordingSettingsDialogFakeDeviceParent parent;
     FakeServices services;
     RecordingPrompter prompter;
 };

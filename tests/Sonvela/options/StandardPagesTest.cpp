@@ -21,7 +21,7 @@ using namespace options_test;
 
 namespace
 {
-const std::vector<int> listOrder = {1, 2, 3, 4, 5, 6, 7, 10, 13, 8, 9, 11};
+const std::vector<int> standardPagesListOrder = {1, 2, 3, 4, 5, 6, 7, 10, 13, 8, 9, 11};
 
 class StandardPagesTest : public ::testing::Test
 {
@@ -58,10 +58,10 @@ TEST_F(StandardPagesTest, TheTableHoldsExactlyTheTwelvePagesInListOrder)
         ids.push_back(row.id);
         EXPECT_TRUE(static_cast<bool>(row.make)) << "row " << row.id << " builds no page";
     }
-    EXPECT_EQ(ids, listOrder);
+    EXPECT_EQ(ids, standardPagesListOrder);
     std::vector<int> deleted = table.deletionOrder;
     std::sort(deleted.begin(), deleted.end());
-    std::vector<int> sortedIds = listOrder;
+    std::vector<int> sortedIds = standardPagesListOrder;
     std::sort(sortedIds.begin(), sortedIds.end());
     EXPECT_EQ(deleted, sortedIds) << "the deletion order names every page once";
 }

@@ -21,7 +21,7 @@
 
 namespace
 {
-CVarnikGraphApp& app()
+CVarnikGraphApp& profileMasksApp()
 {
     return *CVarnikGraphApp::instance();
 }
@@ -52,7 +52,7 @@ SettingsSchema schemaWithMask(std::int64_t mask)
 
 TEST(ProfileMasksTest, EachContentBitHasItsLivePartOrNone)
 {
-    ApplicationProfileServices& services = app().profileServices();
+    ApplicationProfileServices& services = profileMasksApp().profileServices();
     Options::VarnikGraphOptions& options = engine().getOptions();
     const struct
     {
@@ -90,16 +90,16 @@ TEST(ProfileMasksTest, EachContentBitHasItsLivePartOrNone)
 
 TEST(ProfileMasksTest, AllUserSettingsAreTheTwentyPartsOfTheUserFile)
 {
-    const std::vector<LoadableFromXML*> parts = app().profileServices().allUserSettingsParts();
+    const std::vector<LoadableFromXML*> parts = profileMasksApp().profileServices().allUserSettingsParts();
     EXPECT_EQ(parts.size(), 20u);
-    EXPECT_EQ(app().settingsParts(0).size(), 25u);
+    EXPECT_EQ(profileMasksApp().settingsParts(0).size(), 25u);
     for (LoadableFromXML* part : parts) {
         EXPECT_NE(part, static_cast<LoadableFromXML*>(&engine().getSliderData()));
         EXPECT_NE(part, static_cast<LoadableFromXML*>(&settingsProfiles));
     }
 
     SettingsSchema everything = schemaWithMask(1 << SettingsSchema::AllUserSettings);
-    app().saveSettingsToProfile(everything);
+    profileMasksApp().saveSettingsToProfile(everything);
     const std::string text = storedText(everything);
     EXPECT_NE(text.find("<" + axis().getRootElementName()), std::string::npos);
     EXPECT_NE(text.find("<DefaultToneGeneratorOptions"), std::string::npos);
@@ -112,42 +112,42 @@ TEST(ProfileMasksTest, SavingAndApplyingMoveOnlyTheMaskedParts)
 {
     axis().setRange(false, 20.0, 2000.0);
     SettingsSchema scale = schemaWithMask(1 << SettingsSchema::FrequencyScale);
-    app().saveSettingsToProfile(scale);
+    profileMasksApp().saveSettingsToProfile(scale);
     const std::string firstTag = scale.tag;
     EXPECT_FALSE(firstTag.empty());
-    app().saveSettingsToProfile(scale);
+    profileMasksApp().saveSettingsToProfile(scale);
     EXPECT_EQ(scale.tag, firstTag);
 
     axis().setRange(false, 20.0, 3000.0);
     SettingsSchema keysOnly = schemaWithMask((1 << SettingsSchema::KeyboardShortcuts) |
                                              (1 << SettingsSchema::FundamentalRanges) |
                                              (1 << SettingsSchema::AnalysisView));
-    app().saveSettingsToProfile(keysOnly);
-    app().applyProfile(keysOnly);
+    profileMasksApp().saveSettingsToProfile(keysOnly);
+    profileMasksApp().applyProfile(keysOnly);
     EXPECT_DOUBLE_EQ(axis().getRequiredMax(), 3000.0);
 
-    app().applyProfile(scale);
+    profileMasksApp().applyProfile(scale);
     EXPECT_DOUBLE_EQ(axis().getRequiredMax(), 2000.0);
 
     axis().setRange(false, 20.0, 2500.0);
-    app().saveSettingsToProfile(scale);
+    profileMasksApp().saveSettingsToProfile(scale);
     EXPECT_NE(scale.tag, firstTag);
 }
 
 TEST(ProfileMasksTest, TheWelcomeLayoutsSwitchTheFrequencyScaleAndOrientation)
 {
-    app().loadSettingsFiles();
+    profileMasksApp().loadSettingsFiles();
     const SettingsSchema* logLayout = settingsProfiles.find("Quennel Log Layout");
     const SettingsSchema* linLayout = settingsProfiles.find("Quennel Lin Layout");
     ASSERT_TRUE(logLayout && linLayout);
     Options::WindowLayout& layout = engine().getOptions().getWindowLayout();
 
-    app().applyProfile(*linLayout);
+    profileMasksApp().applyProfile(*linLayout);
     EXPECT_EQ(axis().getScaleMode(), 0);
     EXPECT_FALSE(layout.spectrumFrequencyVertical);
     EXPECT_FALSE(engine().getOptions().getAnalyzerDisplayType().isPitchShown());
 
-    app().applyProfile(*logLayout);
+    profileMasksApp().applyProfile(*logLayout);
     EXPECT_EQ(axis().getScaleMode(), 1);
     EXPECT_TRUE(layout.spectrumFrequencyVertical);
     EXPECT_TRUE(engine().getOptions().getAnalyzerDisplayType().isPitchShown());

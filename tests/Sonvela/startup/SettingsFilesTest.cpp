@@ -36,12 +36,12 @@
 
 namespace
 {
-CVarnikGraphApp& app()
+CVarnikGraphApp& settingsFilesApp()
 {
     return *CVarnikGraphApp::instance();
 }
 
-AppEngine& engine()
+AppEngine& settingsFilesEngine()
 {
     return *AppEngine::instance();
 }
@@ -51,7 +51,7 @@ class SettingsFilesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QDir folder(app().getDataFolder());
+        QDir folder(settingsFilesApp().getDataFolder());
         folder.mkpath(".");
         for (const char* name : {"UserSettings.sv", "UserSettings.sv.bad", "UserSettings.sv.bad1", "UserSettings.sv.bad2",
                                  "UserSettings.sv.bad3", "UserSettings.sv.bad4", "UserSettings.sv.bad5",
@@ -63,19 +63,19 @@ protected:
                 QFile::remove(entry.filePath());
         }
         StartupTestEnvironment::prompter().calls.clear();
-        engine().getFrequencyAxisSettings().setRange(false, 10.0, 4000.0);
+        settingsFilesEngine().getFrequencyAxisSettings().setRange(false, 10.0, 4000.0);
     }
 
-    QString dataPath(const char* name) const { return app().getDataFolder() + name; }
+    QString dataPath(const char* name) const { return settingsFilesApp().getDataFolder() + name; }
     std::vector<RecordingPrompter::Call> warnings() const { return StartupTestEnvironment::prompter().callsOf("warn"); }
 };
 
 TEST_F(SettingsFilesTest, FirstStartRunsOnTheDefaultsAndTheSaveCreatesTheUserFile)
 {
-    app().loadSettingsFiles();
+    settingsFilesApp().loadSettingsFiles();
     EXPECT_TRUE(warnings().empty());
-    EXPECT_FALSE(app().userSettingsWereLoaded());
-    EXPECT_EQ(app().getLoadedUserSettingsPath(), dataPath("UserSettings.sv"));
+    EXPECT_FALSE(settingsFilesApp().userSettingsWereLoaded());
+    EXPECT_EQ(settingsFilesApp().getLoadedUserSettingsPath(), dataPath("UserSettings.sv"));
 
     // The defaults file brings a current "Standard" scheme into every
     // collection and the two layouts of the welcome dialog.
@@ -96,7 +96,7 @@ TEST_F(SettingsFilesTest, FirstStartRunsOnTheDefaultsAndTheSaveCreatesTheUserFil
     EXPECT_FALSE(HotkeyTable::instance().keyAt(HotkeyTable::HotkeyTableInstance::rowOfName("Open"), 0).isEmpty());
 
     QString error;
-    ASSERT_TRUE(app().saveUserSettings(&error)) << error.toStdString();
+    ASSERT_TRUE(settingsFilesApp().saveUserSettings(&error)) << error.toStdString();
     EXPECT_TRUE(QFileInfo(dataPath("UserSettings.sv")).isFile());
 }
 
@@ -116,17 +116,17 @@ TEST_F(SettingsFilesTest, AnUnreadableUserFileIsKeptAsBadAndNeverOverwritten)
         SCOPED_TRACE(entry.what);
         SetUp();
         ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv"), entry.bytes));
-        app().loadSettingsFiles();
+        settingsFilesApp().loadSettingsFiles();
 
         ASSERT_EQ(warnings().size(), 1u);
         EXPECT_TRUE(warnings()[0].text.contains("UserSettings.sv.bad"));
-        EXPECT_FALSE(app().userSettingsWereLoaded());
+        EXPECT_FALSE(settingsFilesApp().userSettingsWereLoaded());
         EXPECT_EQ(readBytes(dataPath("UserSettings.sv.bad")), entry.bytes);
         // The shipped defaults hold, not a value of the broken file.
-        EXPECT_DOUBLE_EQ(engine().getFrequencyAxisSettings().getRequiredMax(), 5000.0);
+        EXPECT_DOUBLE_EQ(settingsFilesEngine().getFrequencyAxisSettings().getRequiredMax(), 5000.0);
 
         // The exit writes a fresh file; the unreadable one stays beside it.
-        ASSERT_TRUE(app().saveUserSettings());
+        ASSERT_TRUE(settingsFilesApp().saveUserSettings());
         EXPECT_TRUE(QFileInfo(dataPath("UserSettings.sv")).isFile());
         EXPECT_EQ(readBytes(dataPath("UserSettings.sv.bad")), entry.bytes);
     }
@@ -138,7 +138,7 @@ TEST_F(SettingsFilesTest, AHugeLineIsQuotedShortInABoxThatFitsTheScreen)
 {
     const QByteArray head = "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\"><LinLog requiredMax=\"";
     ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv"), head + QByteArray(1 << 20, '7')));
-    app().loadSettingsFiles();
+    settingsFilesApp().loadSettingsFiles();
     ASSERT_EQ(warnings().size(), 1u);
     // Zero-width spaces let the one long word wrap in the box.
     QString text = warnings()[0].text;
@@ -168,8 +168,8 @@ TEST_F(SettingsFilesTest, UnreadableCopiesAreNumberedAndTheNewestFiveKept)
 {
     for (int start = 1; start <= 7; ++start) {
         ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv"), "<Sonvela broken=\"" + QByteArray::number(start)));
-        app().loadSettingsFiles();
-        ASSERT_TRUE(app().saveUserSettings());
+        settingsFilesApp().loadSettingsFiles();
+        ASSERT_TRUE(settingsFilesApp().saveUserSettings());
     }
     const struct
     {
@@ -191,7 +191,7 @@ TEST_F(SettingsFilesTest, UnreadableCopiesAreNumberedAndTheNewestFiveKept)
 // exit then writes nothing and reports nothing.
 TEST_F(SettingsFilesTest, AnUnusableSettingsFolderIsToldAtTheStartAndNothingAtTheExit)
 {
-    const QString folder = QDir::cleanPath(app().getDataFolder());
+    const QString folder = QDir::cleanPath(settingsFilesApp().getDataFolder());
     const QString aside = folder + ".aside";
     QDir(aside).removeRecursively();
     ASSERT_TRUE(QDir().rename(folder, aside));
@@ -224,7 +224,7 @@ TEST_F(SettingsFilesTest, AnUnusableSettingsFolderIsToldAtTheStartAndNothingAtTh
                                     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
                          },
                          [&] {
-                             EXPECT_DOUBLE_EQ(engine().getFrequencyAxisSettings().getRequiredMax(), 3000.0);
+                             EXPECT_DOUBLE_EQ(settingsFilesEngine().getFrequencyAxisSettings().getRequiredMax(), 3000.0);
                              QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                                QFileDevice::ExeOwner);
                              QDir(folder).removeRecursively();
@@ -234,14 +234,14 @@ TEST_F(SettingsFilesTest, AnUnusableSettingsFolderIsToldAtTheStartAndNothingAtTh
         SCOPED_TRACE(c.what);
         StartupTestEnvironment::prompter().calls.clear();
         ASSERT_TRUE(c.make());
-        app().loadSettingsFiles();
+        settingsFilesApp().loadSettingsFiles();
         ASSERT_EQ(warnings().size(), 1u);
         EXPECT_EQ(warnings()[0].title, "ERROR");
         const QString plain = warnings()[0].text;
         EXPECT_TRUE(plain.contains("its settings folder")) << plain.toStdString();
         EXPECT_TRUE(plain.contains(folder)) << plain.toStdString();
 
-        EXPECT_TRUE(app().saveUserSettings());
+        EXPECT_TRUE(settingsFilesApp().saveUserSettings());
         EXPECT_EQ(warnings().size(), 1u) << "nothing more at the exit";
         c.undo();
     }
@@ -257,46 +257,46 @@ TEST_F(SettingsFilesTest, TheUserFilesTagIsKeptOrMadeOnce)
                               "tag=\"{0d9c3f1e-4a6b-4c1d-9e2f-7a8b9c0d1e2f}\">"
                               "<LinLog scaleMode=\"0\" requiredMin=\"5.0\" requiredMax=\"3000.0\"/></Sonvela>";
     ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv"), tagged));
-    app().loadSettingsFiles();
+    settingsFilesApp().loadSettingsFiles();
     EXPECT_TRUE(warnings().empty());
-    EXPECT_TRUE(app().userSettingsWereLoaded());
-    EXPECT_EQ(app().getUserSettingsTag(), "{0d9c3f1e-4a6b-4c1d-9e2f-7a8b9c0d1e2f}");
-    EXPECT_DOUBLE_EQ(engine().getFrequencyAxisSettings().getRequiredMax(), 3000.0);
-    ASSERT_TRUE(app().saveUserSettings());
+    EXPECT_TRUE(settingsFilesApp().userSettingsWereLoaded());
+    EXPECT_EQ(settingsFilesApp().getUserSettingsTag(), "{0d9c3f1e-4a6b-4c1d-9e2f-7a8b9c0d1e2f}");
+    EXPECT_DOUBLE_EQ(settingsFilesEngine().getFrequencyAxisSettings().getRequiredMax(), 3000.0);
+    ASSERT_TRUE(settingsFilesApp().saveUserSettings());
     EXPECT_TRUE(readSettingsText(dataPath("UserSettings.sv")).contains("tag=\"{0d9c3f1e-4a6b-4c1d-9e2f-7a8b9c0d1e2f}\""));
 
     // A file without a tag gets one at the first save, the same at the next.
     ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv"), "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\"/>"));
-    app().loadSettingsFiles();
-    ASSERT_TRUE(app().getUserSettingsTag().empty());
-    ASSERT_TRUE(app().saveUserSettings());
-    const std::string madeTag = app().getUserSettingsTag();
+    settingsFilesApp().loadSettingsFiles();
+    ASSERT_TRUE(settingsFilesApp().getUserSettingsTag().empty());
+    ASSERT_TRUE(settingsFilesApp().saveUserSettings());
+    const std::string madeTag = settingsFilesApp().getUserSettingsTag();
     ASSERT_EQ(madeTag.size(), 38u);
     EXPECT_EQ(madeTag.front(), '{');
-    ASSERT_TRUE(app().saveUserSettings());
-    EXPECT_EQ(app().getUserSettingsTag(), madeTag);
+    ASSERT_TRUE(settingsFilesApp().saveUserSettings());
+    EXPECT_EQ(settingsFilesApp().getUserSettingsTag(), madeTag);
     EXPECT_TRUE(readSettingsText(dataPath("UserSettings.sv")).contains(QString::fromStdString("tag=\"" + madeTag + "\"")));
 }
 
 TEST_F(SettingsFilesTest, NumbersAreWrittenWithAPointUnderACommaLocale)
 {
-    app().loadSettingsFiles();
-    engine().getFrequencyAxisSettings().setRange(false, 1.5, 4321.25);
+    settingsFilesApp().loadSettingsFiles();
+    settingsFilesEngine().getFrequencyAxisSettings().setRange(false, 1.5, 4321.25);
     {
         ScopedProcessLocale german(commaDecimalLocaleName());
         ASSERT_TRUE(german.active());
-        ASSERT_TRUE(app().saveUserSettings());
+        ASSERT_TRUE(settingsFilesApp().saveUserSettings());
     }
     const QString text = readSettingsText(dataPath("UserSettings.sv"));
     EXPECT_TRUE(text.contains("requiredMax=\"4321.25\"")) << text.left(400).toStdString();
 
-    engine().getFrequencyAxisSettings().setRange(false, 10.0, 4000.0);
+    settingsFilesEngine().getFrequencyAxisSettings().setRange(false, 10.0, 4000.0);
     {
         ScopedProcessLocale german(commaDecimalLocaleName());
         REQUIRE_COMMA_DECIMAL_LOCALE(german);
-        app().loadSettingsFiles();
+        settingsFilesApp().loadSettingsFiles();
     }
-    EXPECT_DOUBLE_EQ(engine().getFrequencyAxisSettings().getRequiredMax(), 4321.25);
+    EXPECT_DOUBLE_EQ(settingsFilesEngine().getFrequencyAxisSettings().getRequiredMax(), 4321.25);
 }
 
 TEST_F(SettingsFilesTest, AFailedWriteIsReportedAndLeavesWhatWasThere)
@@ -304,13 +304,13 @@ TEST_F(SettingsFilesTest, AFailedWriteIsReportedAndLeavesWhatWasThere)
     // What stands at the file's place cannot be replaced by a file.
     ASSERT_TRUE(QDir().mkpath(dataPath("UserSettings.sv")));
     ASSERT_TRUE(writeBytes(dataPath("UserSettings.sv") + "/keep.txt", "mine"));
-    app().loadSettingsFiles();
+    settingsFilesApp().loadSettingsFiles();
 
     QString error;
-    EXPECT_FALSE(app().saveUserSettings(&error, true));
+    EXPECT_FALSE(settingsFilesApp().saveUserSettings(&error, true));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(warnings().empty());
-    EXPECT_FALSE(app().saveUserSettings());
+    EXPECT_FALSE(settingsFilesApp().saveUserSettings());
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_EQ(warnings()[0].title, "Unhandled Exception");
     EXPECT_EQ(readBytes(dataPath("UserSettings.sv") + "/keep.txt"), "mine");
@@ -321,19 +321,19 @@ TEST_F(SettingsFilesTest, TheDataFolderComesBeforeTheResources)
     ASSERT_TRUE(writeBytes(dataPath("DefaultSliderLayout.sv"),
                            "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\">"
                            "<SliderData numSliders=\"5\" hitTolerancePx=\"9\"/></Sonvela>"));
-    app().loadSettingsFiles();
-    EXPECT_EQ(engine().getSliderData().hitTolerancePx, 9);
+    settingsFilesApp().loadSettingsFiles();
+    EXPECT_EQ(settingsFilesEngine().getSliderData().hitTolerancePx, 9);
 
     // A file found only in the resources still answers the data-folder path.
     Profile target;
     QString path;
-    EXPECT_TRUE(app().loadXmlSettingsFile("DefaultSettings.sv", &path, target, true, true));
+    EXPECT_TRUE(settingsFilesApp().loadXmlSettingsFile("DefaultSettings.sv", &path, target, true, true));
     EXPECT_EQ(path, dataPath("DefaultSettings.sv"));
-    EXPECT_FALSE(app().loadXmlSettingsFile("DefaultSettings.sv", &path, target, false, true));
-    EXPECT_FALSE(app().loadXmlSettingsFile("NoSuchSettings.sv", nullptr, target, true, false));
+    EXPECT_FALSE(settingsFilesApp().loadXmlSettingsFile("DefaultSettings.sv", &path, target, false, true));
+    EXPECT_FALSE(settingsFilesApp().loadXmlSettingsFile("NoSuchSettings.sv", nullptr, target, true, false));
     // The translation table was read from the resources; its query file
     // lies in the data folder all the same.
-    EXPECT_EQ(app().getTranslationQueryFilePath(), dataPath("TranslationsEN.sv.queried.csv"));
+    EXPECT_EQ(settingsFilesApp().getTranslationQueryFilePath(), dataPath("TranslationsEN.sv.queried.csv"));
 }
 
 } // namespace

@@ -62,8 +62,8 @@
 
 namespace
 {
-constexpr int rate = 44100;
-constexpr double toneHz = 220.0;
+constexpr int toneRenderingRate = 44100;
+constexpr double toneRenderingToneHz = 220.0;
 
 bool writeHarmonicTone(const std::string& path, double vibratoCents = 10.0)
 {
@@ -71,9 +71,9 @@ bool writeHarmonicTone(const std::string& path, double vibratoCents = 10.0)
     // 5.5 Hz) as a voice has: a strictly stationary tone is as periodic at
     // twice its period as at its own. Samples come in order.
     double phase = 0.0;
-    return frequency_test::writeTone(path, rate, [&](int i) {
-        const double f0 = toneHz * std::pow(2.0, vibratoCents / 1200.0 * std::sin(2 * M_PI * 5.5 * i / rate));
-        phase += 2 * M_PI * f0 / rate;
+    return frequency_test::writeTone(path, toneRenderingRate, [&](int i) {
+        const double f0 = toneRenderingToneHz * std::pow(2.0, vibratoCents / 1200.0 * std::sin(2 * M_PI * 5.5 * i / toneRenderingRate));
+        phase += 2 * M_PI * f0 / toneRenderingRate;
         double v = 0.0;
         for (int partial = 1; partial <= 6; ++partial)
             v += std::sin(partial * phase) / partial;
@@ -89,11 +89,11 @@ protected:
         GLTest::SetUp();
         if (HasFatalFailure())
             return;
-        h = std::make_unique<engine_test::HeadlessEngine>(rate);
+        h = std::make_unique<engine_test::HeadlessEngine>(toneRenderingRate);
         const std::string path = h->folder.filePath("tone.wav").toStdString();
         ASSERT_TRUE(writeHarmonicTone(path, vibratoCents()));
         h->engine.getOptions().drawTempered = false;
-        frequency_test::openToneSession(*h, path, rate, width, height, session, axis);
+        frequency_test::openToneSession(*h, path, toneRenderingRate, width, height, session, axis);
     }
     virtual double vibratoCents() const { return 10.0; }
     void TearDown() override
@@ -212,7 +212,7 @@ TEST_F(ToneRenderingTest, PitchCurveLiesOnTheFundamentalsRow)
     ASSERT_NE(painter, nullptr);
     EXPECT_GT(painter->getPitchIndexCount(), 0);
     const Rgb pitchColour = rgbOf(ColorTable::getColor(ColorTable::PitchLine));
-    const int row = rowOf(toneHz);
+    const int row = rowOf(toneRenderingToneHz);
     int onRow = 0, elsewhere = 0;
     for (int column = 8; column < width - 8; ++column)
         for (int y = 0; y < height; ++y)
@@ -233,7 +233,7 @@ TEST_F(ToneRenderingTest, SpectrumShowsThePeakAndThePitchLineAt220Hz)
     EXPECT_GT(painter->getCurveIndexCount(), 0);
 
     const Rgb pitchColour = rgbOf(ColorTable::getColor(ColorTable::PitchLine));
-    const int row = rowOf(toneHz);
+    const int row = rowOf(toneRenderingToneHz);
     int best = 0;
     for (int y = row - 1; y <= row + 1; ++y)
         best = std::max(best, countInRow(y, 0, width - 1, pitchColour));
@@ -250,7 +250,7 @@ TEST_F(ToneRenderingTest, SpectrumShowsThePeakAndThePitchLineAt220Hz)
                     rightmost = std::max(rightmost, column);
         return rightmost;
     };
-    EXPECT_GT(reach(toneHz), reach(toneHz * 1.25) + 10);
+    EXPECT_GT(reach(toneRenderingToneHz), reach(toneRenderingToneHz * 1.25) + 10);
 }
 
 // The sung note reaches the keyboard and the staff: drawing a spectrum with
@@ -275,7 +275,7 @@ TEST_F(ToneRenderingTest, DrawingTheSpectrumDispatchesThePitchNote)
             continue;
         }
         ASSERT_EQ(tracked.size(), 1u);
-        EXPECT_EQ(tracked[0].noteIndex, frequencyConverter().noteIndex(toneHz, false));
+        EXPECT_EQ(tracked[0].noteIndex, frequencyConverter().noteIndex(toneRenderingToneHz, false));
     }
 }
 // A marker added, moved or removed through the file session reaches the
@@ -348,7 +348,7 @@ TEST_F(ToneRenderingTest, SpectrumFillAndSecondCurve)
     EXPECT_GT(painter->getCurveIndexCount(), 0);
     // Left of the curve at the fundamental the fill colour covers the row.
     const Rgb fillColour = rgbOf(ColorTable::getColor(ColorTable::SpectrumFill));
-    const int row = rowOf(toneHz);
+    const int row = rowOf(toneRenderingToneHz);
     int filled = 0;
     // Beside the pitch line, which crosses the view at the fundamental.
     for (int y = row - 5; y <= row + 5; ++y)
@@ -393,7 +393,7 @@ TEST_F(ToneRenderingTest, PitchColourByFrequencyWithoutItsMapIsPlain)
     const Rgb pitchColour = rgbOf(ColorTable::getColor(ColorTable::PitchLine));
     int onRow = 0;
     for (int column = 8; column < width - 8; ++column)
-        for (int y = rowOf(toneHz) - 3; y <= rowOf(toneHz) + 3; ++y)
+        for (int y = rowOf(toneRenderingToneHz) - 3; y <= rowOf(toneRenderingToneHz) + 3; ++y)
             onRow += at(column, y) == pitchColour;
     EXPECT_GT(onRow, (width - 16) / 2);
 }
@@ -511,12 +511,12 @@ TEST_F(VibratoRenderingTest, VibratoCyclesMarkTheGrid)
     h->engine.getOptions().showPlaybackCursor = false;
     h->engine.reinitializeAnalyzers();
     // The whole second in view: about 128 columns per second.
-    session->getFreqViewModelInput()->setVisibleFrameRange(FrameRange{0, rate});
+    session->getFreqViewModelInput()->setVisibleFrameRange(FrameRange{0, toneRenderingRate});
     FreqViewGLPainter* painter = showSpectrogram();
     ASSERT_NE(painter, nullptr);
     const std::vector<double> marks = painter->getVibratoMarks();
     ASSERT_GE(marks.size(), 3u) << "the cycles of the vibrato are measured from the pitch history";
-    const double columnsPerSecond = double(rate) / session->getFreqViewModelInput()->servedFramesPerColumn;
+    const double columnsPerSecond = double(toneRenderingRate) / session->getFreqViewModelInput()->servedFramesPerColumn;
     for (std::size_t i = 1; i < marks.size(); ++i)
         EXPECT_NEAR(marks[i] - marks[i - 1], columnsPerSecond / 11.0, columnsPerSecond / 11.0 * 0.3) << i;
 
@@ -600,9 +600,9 @@ protected:
 TEST_F(FrequencyViewInputTest, CursorIsSharedWithTheOtherViewsOfTheSession)
 {
     h->engine.getOptions().enableHoverCursor = true;
-    const int row = rowOf(toneHz);
+    const int row = rowOf(toneRenderingToneHz);
     mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, row), Qt::NoButton);
-    EXPECT_NEAR(spectrogram->getCursorFrequency(), toneHz, toneHz * 0.03);
+    EXPECT_NEAR(spectrogram->getCursorFrequency(), toneRenderingToneHz, toneRenderingToneHz * 0.03);
     EXPECT_EQ(spectrogram->getCursorPositionPixel(), 40);
     EXPECT_DOUBLE_EQ(spectrum->getCursorFrequency(), spectrogram->getCursorFrequency());
     EXPECT_EQ(spectrum->getCursorFrequencyPixel(), spectrogram->getCursorFrequencyPixel());
@@ -1012,12 +1012,12 @@ TEST_F(FrequencyViewInputTest, TranscribeToolAddsASliderPerDraggedRange)
 TEST_F(ToneRenderingTest, PlaybackCursorLineStandsAtTheDisplayedCursor)
 {
     Options::VarnikGraphOptions& options = h->engine.getOptions();
-    session->getFreqViewModelInput()->setVisibleFrameRange(FrameRange{0, rate});
+    session->getFreqViewModelInput()->setVisibleFrameRange(FrameRange{0, toneRenderingRate});
     FreqViewGLPainter* painter = showSpectrogram();
     ASSERT_NE(painter, nullptr);
     const FreqViewModelInput& input = *session->getFreqViewModelInput();
     const int frame = session->getTimeRulerModel()->getDrawnCursor();
-    ASSERT_EQ(frame, rate / 2);
+    ASSERT_EQ(frame, toneRenderingRate / 2);
     const int pixel = int(std::floor(double(frame) / input.servedFramesPerColumn - input.servedColumns.start));
     ASSERT_TRUE(pixel > 0 && pixel < width - 3) << pixel;
     const Rgb playback = rgbOf(ColorTable::getColor(ColorTable::PlaybackPositionLine));
@@ -1070,7 +1070,7 @@ TEST_F(FrequencyViewInputTest, SpectrumTextsStackAboveTheBottom)
 
     ScopedProcessLocale comma(commaDecimalLocaleName());
     REQUIRE_COMMA_DECIMAL_LOCALE(comma);
-    mouse(spectrum.get(), QEvent::MouseMove, QPoint(40, rowOf(toneHz)), Qt::NoButton);
+    mouse(spectrum.get(), QEvent::MouseMove, QPoint(40, rowOf(toneRenderingToneHz)), Qt::NoButton);
     texts = spectrum->infoTexts(220.0f, 0.5f, line);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, QStringLiteral("Cursor:"));
@@ -1088,12 +1088,12 @@ TEST_F(FrequencyViewInputTest, CrosshairMarksHalfTheAnalysisWindow)
 {
     Options::VarnikGraphOptions& options = h->engine.getOptions();
     options.enableHoverCursor = true;
-    session->getFreqViewModelInput()->setVisibleFrameRange(FrameRange{0, rate});
+    session->getFreqViewModelInput()->setVisibleFrameRange(FrameRange{0, toneRenderingRate});
     runThreads();
     const FreqViewModelInput& input = *session->getFreqViewModelInput();
     const int half = int(std::lrint(input.windowLength * 0.5 / input.framesPerColumn + 1e-11));
     ASSERT_GT(half, 0);
-    const QPoint pointer(60, rowOf(toneHz));
+    const QPoint pointer(60, rowOf(toneRenderingToneHz));
     mouse(spectrogram.get(), QEvent::MouseMove, pointer, Qt::NoButton);
     ASSERT_EQ(spectrogram->getCursorPositionPixel(), pointer.x());
     const Rgb cursor = rgbOf(ColorTable::getColor(ColorTable::TimeCursorLine));
@@ -1229,9 +1229,9 @@ TEST_F(FrequencyViewInputTest, StatusBarShowsTheCursor)
     StatusbarHost* before = StatusbarHost::instance();
     StatusbarHost::setInstance(&host);
     h->engine.getOptions().enableHoverCursor = true;
-    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, rowOf(toneHz)), Qt::NoButton);
+    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, rowOf(toneRenderingToneHz)), Qt::NoButton);
     EXPECT_EQ(host.updates, 1);
-    EXPECT_NEAR(host.last.frequency, toneHz, toneHz * 0.03);
+    EXPECT_NEAR(host.last.frequency, toneRenderingToneHz, toneRenderingToneHz * 0.03);
     EXPECT_TRUE(host.last.frequencyText.endsWith(QStringLiteral(" Hz"))) << host.last.frequencyText.toStdString();
     EXPECT_TRUE(host.last.noteText.contains(QStringLiteral("A3"))) << host.last.noteText.toStdString();
     EXPECT_GE(host.last.time, 0.0);
@@ -1250,7 +1250,7 @@ TEST_F(FrequencyViewInputTest, CursorTextUsesTheCNumericForm)
     REQUIRE_COMMA_DECIMAL_LOCALE(comma);
     ASSERT_TRUE(comma.active());
     h->engine.getOptions().enableHoverCursor = true;
-    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, rowOf(toneHz)), Qt::NoButton);
+    mouse(spectrogram.get(), QEvent::MouseMove, QPoint(40, rowOf(toneRenderingToneHz)), Qt::NoButton);
     const QString text = spectrogram->cursorText();
     EXPECT_TRUE(text.contains(QLatin1Char('.'))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1Char(','))) << text.toStdString();
@@ -1321,8 +1321,8 @@ TEST_F(FrequencyViewInputTest, SpectrumCursorTakesTheLevelUnderIt)
     runThreads();
     FreqViewSpectrumData& data = *session->getSpectrumModel();
     const std::vector<float>& values = data.acquireLatest().values;
-    const double hzPerBin = double(rate) / session->getViewAnalysis().getSpectrumAnalyzer().points();
-    const int bin = int(std::lrint(toneHz / hzPerBin));
+    const double hzPerBin = double(toneRenderingRate) / session->getViewAnalysis().getSpectrumAnalyzer().points();
+    const int bin = int(std::lrint(toneRenderingToneHz / hzPerBin));
     float peak = -1e30f;
     for (int b = bin - 2; b <= bin + 2; ++b)
         if (b >= 0 && b < int(values.size()))
@@ -1341,7 +1341,7 @@ TEST_F(FrequencyViewInputTest, SpectrumCursorTakesTheLevelUnderIt)
     options.snapMode = 2;
     mouse(spectrum.get(), QEvent::MouseMove, QPoint(40, rowOf(232.0)), Qt::NoButton);
     ASSERT_TRUE(spectrum->isCursorLevelValid());
-    EXPECT_NEAR(spectrum->getCursorFrequency(), toneHz, hzPerBin) << "snapped onto the peak";
+    EXPECT_NEAR(spectrum->getCursorFrequency(), toneRenderingToneHz, hzPerBin) << "snapped onto the peak";
     EXPECT_NEAR(spectrum->getCursorLevel(), peak, 1.0f);
     EXPECT_EQ(spectrum->getCursorFrequencyPixel(), rowOf(spectrum->getCursorFrequency()));
     EXPECT_EQ(spectrum->getCursorPositionPixel(), spectrum->levelPixel(peak));
@@ -1361,7 +1361,7 @@ TEST_F(FrequencyViewInputTest, SpectrumCursorTakesTheLevelUnderIt)
     // A press enters the trace; moving on follows the peak.
     mouse(spectrum.get(), QEvent::MouseButtonPress, QPoint(40, rowOf(232.0)));
     mouse(spectrum.get(), QEvent::MouseMove, QPoint(60, rowOf(228.0)), Qt::NoButton);
-    EXPECT_NEAR(spectrum->getCursorFrequency(), toneHz, hzPerBin);
+    EXPECT_NEAR(spectrum->getCursorFrequency(), toneRenderingToneHz, hzPerBin);
     EXPECT_EQ(spectrum->getCursorPositionPixel(), spectrum->levelPixel(spectrum->getCursorLevel()));
     mouse(spectrum.get(), QEvent::MouseButtonRelease, QPoint(60, rowOf(228.0)));
 
@@ -1392,19 +1392,19 @@ TEST_F(FrequencyViewInputTest, ReportedCursorMovesTheSpectrumLevelLine)
     // A level whose pixel rounds up.
     const double level = spectrum->intensityMapping().toSource(85.7);
     const double exact = spectrum->intensityMapping().toTarget(level);
-    spectrum->uiCursorMoved(UICursorListener::HasFrequency | UICursorListener::HasLevel, -1, toneHz, level);
+    spectrum->uiCursorMoved(UICursorListener::HasFrequency | UICursorListener::HasLevel, -1, toneRenderingToneHz, level);
     EXPECT_EQ(spectrum->getCursorPositionPixel(), int(exact));
     EXPECT_TRUE(spectrum->isCursorLevelValid());
-    EXPECT_EQ(spectrum->getCursorFrequencyPixel(), rowOf(toneHz));
+    EXPECT_EQ(spectrum->getCursorFrequencyPixel(), rowOf(toneRenderingToneHz));
 
     spectrum->uiCursorMoved(UICursorListener::HasFrequency | UICursorListener::HasPixel | UICursorListener::HasLevel,
-                            17, toneHz, level);
+                            17, toneRenderingToneHz, level);
     EXPECT_EQ(spectrum->getCursorPositionPixel(), 17);
 
     spectrogram->uiCursorMoved(UICursorListener::HasFrequency | UICursorListener::HasPixel | UICursorListener::HasLevel,
-                               17, toneHz, level);
+                               17, toneRenderingToneHz, level);
     EXPECT_EQ(spectrogram->getCursorPositionPixel(), -1);
-    EXPECT_EQ(spectrogram->getCursorFrequencyPixel(), rowOf(toneHz));
+    EXPECT_EQ(spectrogram->getCursorFrequencyPixel(), rowOf(toneRenderingToneHz));
 }
 } // namespace
 

@@ -59,7 +59,7 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000)
     return true;
 }
 
-void runFor(int ms)
+void hostWindowRunFor(int ms)
 {
     QElapsedTimer clock;
     clock.start();
@@ -201,7 +201,7 @@ TEST_F(HostWindow, TheFrameLoopTicksOncePerSwappedFrameAtMostAtTheDisplayRate)
     QElapsedTimer clock;
     clock.start();
     host->setContinuousRepaint(true);
-    runFor(600);
+    hostWindowRunFor(600);
     host->setContinuousRepaint(false);
     const qint64 elapsed = clock.elapsed();
     const int ticks = link.ticks;
@@ -210,7 +210,7 @@ TEST_F(HostWindow, TheFrameLoopTicksOncePerSwappedFrameAtMostAtTheDisplayRate)
     EXPECT_LE(ticks, int(elapsed / MultiOpenGLMdiParentWindow::frameIntervalMs) + 3);
     EXPECT_NEAR(host->framesPainted() - framesBefore, ticks, 2);
     // Repaint requests are dropped while the loop runs; after it, no more ticks.
-    runFor(150);
+    hostWindowRunFor(150);
     EXPECT_EQ(link.ticks, ticks);
     EXPECT_GE(views[0]->glChild->renders, ticks);
 }

@@ -27,7 +27,7 @@
 
 namespace
 {
-class NoParentView : public MultiOpenGLWindow::MultiOpenGLParentView
+class ScaleEditingNoParentView : public MultiOpenGLWindow::MultiOpenGLParentView
 {
 public:
     bool handleEvent(QEvent*) override { return false; }
@@ -83,7 +83,7 @@ protected:
     AppEngine engine;
     std::unique_ptr<FileSession> session;
     Options::VarnikGraphOptions* options = nullptr;
-    NoParentView parentView;
+    ScaleEditingNoParentView parentView;
     std::unique_ptr<MultiOpenGLWindow> pane;
     Scale* scale = nullptr;
 };

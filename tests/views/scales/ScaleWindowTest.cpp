@@ -29,7 +29,7 @@
 
 namespace
 {
-class NoParentView : public MultiOpenGLWindow::MultiOpenGLParentView
+class ScaleWindowNoParentView : public MultiOpenGLWindow::MultiOpenGLParentView
 {
 public:
     bool handleEvent(QEvent*) override { return false; }
@@ -90,7 +90,7 @@ protected:
 
     AppEngine engine;
     std::unique_ptr<FileSession> session;
-    NoParentView parentView;
+    ScaleWindowNoParentView parentView;
     std::unique_ptr<MultiOpenGLWindow> pane;
     DraggableScale* scale = nullptr;
 };

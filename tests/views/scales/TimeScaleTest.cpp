@@ -20,7 +20,7 @@
 
 namespace
 {
-class NoParentView : public MultiOpenGLWindow::MultiOpenGLParentView
+class TimeScaleNoParentView : public MultiOpenGLWindow::MultiOpenGLParentView
 {
 public:
     bool handleEvent(QEvent*) override { return false; }
@@ -97,7 +97,7 @@ protected:
 
     AppEngine engine;
     std::unique_ptr<FileSession> session;
-    NoParentView parentView;
+    TimeScaleNoParentView parentView;
     std::unique_ptr<MultiOpenGLWindow> pane;
     TargetView* target = nullptr;
     FreqViewTimeScale* scale = nullptr;
