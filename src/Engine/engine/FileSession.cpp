@@ -249,7 +249,7 @@ bool FileSession::setMarkerColor(int64_t id, int32_t colorWord)
     return true;
 }
 
-int64_t FileSession::markerAtCursor(int toleranceFrames) const
+int64_t FileSession::markerAtCursor(int toleranceFrames, bool orHolding) const
 {
     const std::vector<FileMarker>& markers = file->markerData.getMarkers();
     const auto usable = [](const FileMarker& m) { return m.kind() != FileMarker::DescriptionMarker; };
@@ -276,7 +276,7 @@ int64_t FileSession::markerAtCursor(int toleranceFrames) const
             bestDistance = distance;
             best = m.id;
         }
-        if (!holding && r.start <= cursor && cursor < r.end)
+        if (orHolding && !holding && r.start <= cursor && cursor < r.end)
             holding = m.id;
     }
     return best ? best : holding;

@@ -104,9 +104,9 @@ public:
     // The marker a marker command at the cursor acts on: the selected
     // marker, else the one whose range is the selection, else the one whose
     // point or edge lies within `toleranceFrames` of the cursor (the
-    // nearest), else one whose range holds the cursor; 0 for none. The
-    // description marker is never found.
-    int64_t markerAtCursor(int toleranceFrames) const;
+    // nearest), else (with orHolding) one whose range holds the cursor; 0
+    // for none. The description marker is never found.
+    int64_t markerAtCursor(int toleranceFrames, bool orHolding = true) const;
     Options::VarnikGraphOptions* getOptions() const;
     AppEngine* getAppEngine() const;
     int64_t getLoadSerial() const;

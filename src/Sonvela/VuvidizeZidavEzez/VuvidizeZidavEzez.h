@@ -234,7 +234,8 @@ private:
     // Adds a marker over the selection, or at the cursor without one, with
     // the colour request (FileSession::addMarker); with askText the user
     // names it first (Cancel adds nothing). A marker already over those
-    // frames takes the text instead; a thumb (FileMarker::thumbUpWord or
+    // frames, or without a selection the one whose point or edge is at the
+    // cursor, takes the text instead; a thumb (FileMarker::thumbUpWord or
     // thumbDownWord) rates the marker at the cursor (markerAtCursor) and adds
     // one only where there is none. Answers
     // the marker's id, 0 when nothing was added or changed.
@@ -242,7 +243,7 @@ private:
     // The marker at the cursor (FileSession::markerAtCursor with the slider
     // hit tolerance in the spectrogram's frames); Delete falls back on the
     // list's current marker.
-    int64_t markerAtCursor() const;
+    int64_t markerAtCursor(bool orHolding = true) const;
     // Runs `edit` with the listener of a progress window titled `title`
     // (shown once the edit takes more than a second, with Cancel).
     void runUnderEditProgress(const QString& title, const std::function<void(WaveViewLoadListener*)>& edit);

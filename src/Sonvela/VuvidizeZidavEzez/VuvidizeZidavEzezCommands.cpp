@@ -612,6 +612,10 @@ int64_t VuvidizeZidavEzez::addMarkerHere(int32_t colorRequest, bool askText)
     const bool thumb = colorRequest == FileMarker::thumbUpWord || colorRequest == FileMarker::thumbDownWord;
     if (!existing && thumb)
         existing = markerAtCursor();
+    // Add and edit at a marker renames it: a marker line cannot be clicked
+    // on its exact frame.
+    if (!existing && askText && !(selection.start < selection.end))
+        existing = markerAtCursor(false);
     std::string text;
     if (askText)
     {
@@ -640,13 +644,13 @@ int64_t VuvidizeZidavEzez::addMarkerHere(int32_t colorRequest, bool askText)
     return existing;
 }
 
-int64_t VuvidizeZidavEzez::markerAtCursor() const
+int64_t VuvidizeZidavEzez::markerAtCursor(bool orHolding) const
 {
     const FreqViewModelInput* input = session->getFreqViewModelInput();
     const int framesPerColumn = input ? std::max(1, input->servedFramesPerColumn) : 1;
     const SliderData* sliders = session->getSliderData();
     const int pixels = std::max(3, sliders ? sliders->hitTolerancePx : 3);
-    return session->markerAtCursor(pixels * framesPerColumn);
+    return session->markerAtCursor(pixels * framesPerColumn, orHolding);
 }
 
 void VuvidizeZidavEzez::OnMarkerAdd()
@@ -704,7 +708,12 @@ void VuvidizeZidavEzez::OnUpdateMarkerDelete(QAction* action)
 
 void VuvidizeZidavEzez::OnMarkersExportmarkers() {}
 void VuvidizeZidavEzez::OnFileSavedatapoint() {}
-void VuvidizeZidavEzez::OnMarkerInsertrangemarker() {}
+void VuvidizeZidavEzez::OnMarkerInsertrangemarker()
+{
+    // A range marker needs a range: without a selection nothing is added.
+    if (hasSelection())
+        addMarkerHere(FileMarkerData::automaticColorRequest, false);
+}
 void VuvidizeZidavEzez::OnMarkerEditfiledescription() {}
 
 // --- tones and sliders ---

@@ -778,6 +778,27 @@ TEST_F(CommandTest, MarkerToolsActAtTheCursor)
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(named->getText(), "Chorus");
 
+    // Add and edit beside a marker renames it: its line cannot be clicked
+    // on its exact frame.
+    session->setCursorFrame(20005);
+    answerDialog(true, "Chorus 2");
+    view->OnMarkerAddandedit();
+    EXPECT_EQ(kinds().size(), 4u) << "renamed, not added";
+    const FileMarker* renamed = session->getMarkers().findMarker(session->markerAtCursor(10));
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(renamed->getText(), "Chorus 2");
+    session->setCursorFrame(20000);
+    // A range marker only over a selection.
+    view->OnMarkerInsertrangemarker();
+    EXPECT_EQ(kinds().size(), 4u) << "no selection, no range marker";
+    select(10000, 12000);
+    view->OnMarkerInsertrangemarker();
+    const Kinds withRange = kinds();
+    EXPECT_EQ(std::count(withRange.begin(), withRange.end(), std::make_pair(10000, int(FileMarker::RangeMarker))), 1);
+    view->OnEditUndo();
+    select(0, 0);
+    session->setCursorFrame(20000);
+
     const int32_t steps = session->getCommandHistory()->getPosition();
     view->OnMarkerDelete();
     EXPECT_EQ(kinds().size(), 3u);
