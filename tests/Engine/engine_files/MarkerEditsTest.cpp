@@ -19,36 +19,36 @@ using namespace engine_files_test;
 
 namespace
 {
-constexpr int frames = 4800;
+constexpr int markerEditsFrames = 4800;
 
 // The markers after the description place, as (start, end, kind, text).
-struct Seen
+struct SeenMarker
 {
     int start;
     int end;
     int kind;
     std::string text;
-    bool operator==(const Seen& o) const
+    bool operator==(const SeenMarker& o) const
     {
         return start == o.start && end == o.end && kind == o.kind && text == o.text;
     }
 };
 
-std::ostream& operator<<(std::ostream& out, const Seen& s)
+std::ostream& operator<<(std::ostream& out, const SeenMarker& s)
 {
     return out << "(" << s.start << ".." << s.end << " kind " << s.kind << " \"" << s.text << "\")";
 }
 
-std::vector<Seen> userMarkers(const FileSession& session)
+std::vector<SeenMarker> userMarkers(const FileSession& session)
 {
-    std::vector<Seen> out;
+    std::vector<SeenMarker> out;
     for (const FileMarker& m : session.getMarkers().getMarkers())
         if (m.kind() != FileMarker::DescriptionMarker)
             out.push_back({m.range.start, m.range.end, m.kind(), m.getText()});
     return out;
 }
 
-FileSession* openSaved(engine_test::HeadlessEngine& h, const std::string& path)
+FileSession* openMarkedFile(engine_test::HeadlessEngine& h, const std::string& path)
 {
     FileSession* session = h.engine.createFileSession(true, nullptr);
     EXPECT_TRUE(session->openFile(path, nullptr));
@@ -56,7 +56,7 @@ FileSession* openSaved(engine_test::HeadlessEngine& h, const std::string& path)
     return session;
 }
 
-int64_t idAt(const FileSession& session, int start)
+int64_t markerIdAt(const FileSession& session, int start)
 {
     for (const FileMarker& m : session.getMarkers().getMarkers())
         if (m.kind() != FileMarker::DescriptionMarker && m.range.start == start)
@@ -71,10 +71,10 @@ TEST(MarkerEdits, EachEditLeavesTheFileUnsavedAndIsOneUndoStep)
     {
         const char* name;
         std::function<bool(FileSession&)> edit;
-        std::vector<Seen> after;
+        std::vector<SeenMarker> after;
     };
     const int point = FileMarker::PointMarker;
-    const std::vector<Seen> start{{1000, 1000, point, "one"}};
+    const std::vector<SeenMarker> start{{1000, 1000, point, "one"}};
     const Case cases[] = {
         {"add a point marker",
          [](FileSession& s) { return s.addMarker({2000, 2000}, "two", FileMarkerData::automaticColorRequest) != 0; },
@@ -85,20 +85,20 @@ TEST(MarkerEdits, EachEditLeavesTheFileUnsavedAndIsOneUndoStep)
         {"add a thumb up marker",
          [](FileSession& s) { return s.addMarker({3000, 3000}, "", FileMarker::thumbUpWord) != 0; },
          {{1000, 1000, point, "one"}, {3000, 3000, FileMarker::ThumbUpMarker, ""}}},
-        {"delete", [](FileSession& s) { return s.deleteMarker(idAt(s, 1000)); }, {}},
-        {"move", [](FileSession& s) { return s.moveMarker(idAt(s, 1000), {1500, 1500}); },
+        {"delete", [](FileSession& s) { return s.deleteMarker(markerIdAt(s, 1000)); }, {}},
+        {"move", [](FileSession& s) { return s.moveMarker(markerIdAt(s, 1000), {1500, 1500}); },
          {{1500, 1500, point, "one"}}},
-        {"edit the text", [](FileSession& s) { return s.setMarkerText(idAt(s, 1000), "first"); },
+        {"edit the text", [](FileSession& s) { return s.setMarkerText(markerIdAt(s, 1000), "first"); },
          {{1000, 1000, point, "first"}}},
-        {"thumb down", [](FileSession& s) { return s.setMarkerColor(idAt(s, 1000), FileMarker::thumbDownWord); },
+        {"thumb down", [](FileSession& s) { return s.setMarkerColor(markerIdAt(s, 1000), FileMarker::thumbDownWord); },
          {{1000, 1000, FileMarker::ThumbDownMarker, "one"}}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         engine_test::HeadlessEngine h;
-        const std::string path = writeWav(h.folder.filePath("take.wav"), engine_test::pattern(0, frames));
-        FileSession* session = openSaved(h, path);
+        const std::string path = writeWav(h.folder.filePath("take.wav"), engine_test::pattern(0, markerEditsFrames));
+        FileSession* session = openMarkedFile(h, path);
         ASSERT_NE(session->addMarker({1000, 1000}, "one", FileMarkerData::automaticColorRequest), 0);
         ASSERT_TRUE(session->saveFile(path, nullptr));
         ASSERT_TRUE(session->isSaved());
@@ -122,8 +122,8 @@ TEST(MarkerEdits, EachEditLeavesTheFileUnsavedAndIsOneUndoStep)
 TEST(MarkerEdits, RequestsThatChangeNothingLeaveTheFileSaved)
 {
     engine_test::HeadlessEngine h;
-    const std::string path = writeWav(h.folder.filePath("take.wav"), engine_test::pattern(0, frames));
-    FileSession* session = openSaved(h, path);
+    const std::string path = writeWav(h.folder.filePath("take.wav"), engine_test::pattern(0, markerEditsFrames));
+    FileSession* session = openMarkedFile(h, path);
     const int64_t id = session->addMarker({1000, 2000}, "one", FileMarkerData::automaticColorRequest);
     ASSERT_NE(id, 0);
     ASSERT_TRUE(session->saveFile(path, nullptr));
@@ -142,38 +142,38 @@ TEST(MarkerEdits, RequestsThatChangeNothingLeaveTheFileSaved)
 TEST(MarkerEdits, SavedMarkersComeBackWhenTheFileIsOpenedAgain)
 {
     engine_test::HeadlessEngine h;
-    const std::string path = writeWav(h.folder.filePath("take.wav"), engine_test::pattern(0, frames));
-    FileSession* session = openSaved(h, path);
+    const std::string path = writeWav(h.folder.filePath("take.wav"), engine_test::pattern(0, markerEditsFrames));
+    FileSession* session = openMarkedFile(h, path);
     ASSERT_NE(session->addMarker({3000, 3000}, "", FileMarker::thumbDownWord), 0);
     ASSERT_NE(session->addMarker({1000, 2000}, "Verse\r\nsecond line", FileMarkerData::automaticColorRequest), 0);
     ASSERT_NE(session->addMarker({500, 500}, "", FileMarker::thumbUpWord), 0);
-    const std::vector<Seen> expected{{500, 500, FileMarker::ThumbUpMarker, ""},
+    const std::vector<SeenMarker> expected{{500, 500, FileMarker::ThumbUpMarker, ""},
                                      {1000, 2000, FileMarker::RangeMarker, "Verse\r\nsecond line"},
                                      {3000, 3000, FileMarker::ThumbDownMarker, ""}};
     ASSERT_EQ(userMarkers(*session), expected);
     ASSERT_TRUE(session->saveFile(path, nullptr));
     EXPECT_NE(readSoundFile(path).comment.find("<FileMarkers"), std::string::npos);
 
-    FileSession* reopened = openSaved(h, path);
+    FileSession* reopened = openMarkedFile(h, path);
     EXPECT_EQ(userMarkers(*reopened), expected);
     // What was read can be edited by id like what was added.
-    const int64_t verse = idAt(*reopened, 1000);
+    const int64_t verse = markerIdAt(*reopened, 1000);
     ASSERT_NE(verse, 0);
     EXPECT_TRUE(reopened->deleteMarker(verse));
     EXPECT_FALSE(reopened->isSaved());
 
     // Deleting every marker and saving leaves a file that opens without any.
     for (int start : {500, 3000})
-        EXPECT_TRUE(reopened->deleteMarker(idAt(*reopened, start)));
+        EXPECT_TRUE(reopened->deleteMarker(markerIdAt(*reopened, start)));
     ASSERT_TRUE(reopened->saveFile(path, nullptr));
-    EXPECT_TRUE(userMarkers(*openSaved(h, path)).empty());
+    EXPECT_TRUE(userMarkers(*openMarkedFile(h, path)).empty());
 }
 
 TEST(MarkerEdits, TheMarkerAtTheCursor)
 {
     engine_test::HeadlessEngine h;
-    const std::string path = writeWav(h.folder.filePath("take.wav"), engine_test::pattern(0, frames));
-    FileSession* session = openSaved(h, path);
+    const std::string path = writeWav(h.folder.filePath("take.wav"), engine_test::pattern(0, markerEditsFrames));
+    FileSession* session = openMarkedFile(h, path);
     const int64_t point = session->addMarker({1000, 1000}, "", FileMarkerData::automaticColorRequest);
     const int64_t range = session->addMarker({2000, 3000}, "", FileMarkerData::automaticColorRequest);
     const struct
