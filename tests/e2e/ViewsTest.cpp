@@ -1,7 +1,8 @@
 // The views as the user sees them in the real program: the piano keyboard
 // beside the spectrogram on the logarithmic axis has equal white keys with
-// a sounding A4 on the middle of its key, and a right click on a view away
-// from the window's top-left corner opens its menu at the pointer.
+// a sounding A4 on the middle of its key, a right click on a view away
+// from the window's top-left corner opens its menu at the pointer, and a
+// marker set with the toolbar stands over the spectrogram at its column.
 #include "e2e/support/Desktop.h"
 #include "e2e/support/Pictures.h"
 #include "e2e/support/SonvelaRun.h"
