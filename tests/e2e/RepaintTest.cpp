@@ -66,6 +66,17 @@ protected:
         return path;
     }
 
+    // A steady sine of the given frequency, three seconds long.
+    QString sine(double frequency)
+    {
+        const QString path = fixtures + QString("/sine-%1.wav").arg(frequency);
+        if (!QFile::exists(path))
+        {
+            EXPECT_TRUE(writeSine(path, 3.0, frequency));
+        }
+        return path;
+    }
+
     bool start(const QStringList& arguments)
     {
         QString why;
@@ -346,6 +357,37 @@ TEST_F(RepaintTest, ThePitchLineStaysAfterZoomingOutPlayingAndScrolling)
         ++x;
     EXPECT_EQ(x, picture.width()) << "the timeline shows audio again at " << x << " after the file ended at "
                                   << fileEnd << "; see " << keep(picture, "timeline-after-scroll").toStdString();
+}
+
+// A steady pure tone, just opened, has its pitch line along its band over
+// the whole file, not only at its start.
+TEST_F(RepaintTest, APureToneShowsItsPitchLineAlongItsBand)
+{
+    ASSERT_TRUE(start({sine(220.0)}));
+    QImage picture;
+    ASSERT_TRUE(waitForDrawnAnalysis(&picture));
+    EXPECT_TRUE(waitFor([&] { picture = run.grabAnalysis(); return pitchLineCoverage(picture) > 0.9; }, 10000))
+        << "the pitch line covers " << pitchLineCoverage(picture) << " of the tone's columns; see "
+        << keep(picture, "pure-tone-pitch").toStdString();
+    // The line lies on the tone's band: the mean row of its pixels within a
+    // few pixels of the mean row of the band's red.
+    const QRect area = spectrogramRect(picture);
+    ASSERT_FALSE(area.isNull());
+    double lineRows = 0.0, bandRows = 0.0;
+    int linePixels = 0, bandPixels = 0;
+    for (int x = area.left() + area.width() / 10; x <= area.right() - area.width() / 10; ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+        {
+            const QRgb p = picture.pixel(x, y);
+            if (std::abs(qRed(p) - 0x47) < 20 && std::abs(qGreen(p) - 0xB6) < 20 && std::abs(qBlue(p) - 0xF0) < 20)
+                lineRows += y, ++linePixels;
+            else if (qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80)
+                bandRows += y, ++bandPixels;
+        }
+    ASSERT_GT(linePixels, 0) << keep(picture, "pure-tone-no-line").toStdString();
+    ASSERT_GT(bandPixels, 0) << keep(picture, "pure-tone-no-band").toStdString();
+    EXPECT_NEAR(lineRows / linePixels, bandRows / bandPixels, 4.0)
+        << "the pitch line lies off the tone's band; see " << keep(picture, "pure-tone-line-off").toStdString();
 }
 
 } // namespace
