@@ -74,6 +74,21 @@ constexpr float strongHarmonicPowerRatio = 2.5118864f; // 4 dB above the noise l
 // pitch rather than a wrong one.
 constexpr double ambiguousNoiseShare = 0.3;
 constexpr double ambiguousRunnerUp = 0.9;
+// Such a pair an octave apart is told over the same band: the higher pitch
+// when the lower one's odd harmonics, which only it has, hold at most this
+// share of the rises of its harmonics (a voice at the lower pitch gives them
+// about half).
+constexpr double sameBandOddShare = 0.05;
+// The half lag of the chosen one is taken too when it is nearly as clear
+// (at least this share of its clarity), the block holds little noise and
+// the odd harmonics of the chosen pitch hold at most the second share of
+// its harmonics' rises: a voice whose alternate cycles differ (in speech,
+// about its onsets and ends) is so a little less clear at its period than
+// at the pair of cycles, and its odd subharmonics barely rise. In strong
+// noise the odd harmonics tell too little to lean on.
+constexpr double halfLagClarityShare = 0.9;
+constexpr double halfLagNoiseShare = 0.2;
+constexpr double halfLagOddShare = 0.1;
 // A candidate within a quarter tone of the previous block's pitch scores a
 // tenth more. (A vibrato moves the pitch by up to 30 cents from one block to
 // the next, 10 ms on, so a narrower window gave a voice in vibrato no
@@ -643,6 +658,7 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
     float bestScore = 0.0f;
     float secondScore = 0.0f;
     int result = 0;
+    int second = 0;
     for (const Candidate& candidate : candidates) {
         float total = candidate.totalScore;
         const double cents = previousPitch > 0.0f && candidate.frequency > 0.0f
@@ -651,14 +667,64 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
         if (std::fabs(cents) < continuityCents)
             total *= continuityBonus;
         if (total >= bestScore) {
+            second = result;
             result = candidate.position;
             secondScore = bestScore;
             bestScore = total;
-        } else
-            secondScore = std::max(secondScore, total);
+        } else if (total > secondScore) {
+            second = candidate.position;
+            secondScore = total;
+        }
     }
     runnerUp = bestScore > 0.0f ? secondScore / bestScore : 0.0;
+    if (runnerUp > ambiguousRunnerUp && second > 0 && noiseShare() > ambiguousNoiseShare) {
+        const int decided = octaveOverSameBand(std::min(result, second), std::max(result, second));
+        if (decided > 0) {
+            result = decided;
+            runnerUp = 0.0;
+        }
+    }
     return halfLagIfAsClear(result);
+}
+
+double Tartini3::ownHarmonicShare(double low, int ratio) const
+{
+    // One harmonic per fundamental, so that each rise is that of one
+    // harmonic (the first harmonic's weight is 1).
+    constexpr int batch = PowerSpectrumRecord::maximumFundamentals;
+    double harmonics[batch];
+    double rises[batch];
+    double own = 0.0;
+    double all = 0.0;
+    for (int first = 1; first <= harmonicsPerScore; first += batch) {
+        int count = 0;
+        for (int h = first; h < first + batch && h <= harmonicsPerScore; ++h)
+            harmonics[count++] = h * low;
+        spectrum->harmonicContrastsAbove(1, harmonics, count, noiseLimit, rises);
+        for (int j = 0; j < count; ++j) {
+            all += rises[j];
+            if ((first + j) % ratio != 0)
+                own += rises[j];
+        }
+    }
+    return all > 0.0 ? own / all : 0.0;
+}
+
+int Tartini3::octaveOverSameBand(int shorter, int longer) const
+{
+    // The harmonic scores count twelve harmonics of each candidate, so that
+    // those of the pitch an octave higher reach twice as high; in strong
+    // noise, where the NSDF is about as clear at every multiple of the
+    // period, that decides nothing. Over the band of the lower pitch's
+    // twelve harmonics the two differ only in the lower one's odd
+    // harmonics: a voice there has them about as strong as the rest, noise
+    // gives them a rise now and then. (Where they do rise the noise leaves
+    // the lower pitch no surer than before: its odd harmonics may be noise
+    // over a voice an octave higher, so that stays undecided.)
+    const double ratio = refinedLag(longer) / refinedLag(shorter);
+    if (std::fabs(ratio - 2.0) > 0.06)
+        return 0;
+    return ownHarmonicShare(sampleRate / refinedLag(longer), 2) <= sameBandOddShare ? shorter : 0;
 }
 
 double Tartini3::noiseShare() const
@@ -692,7 +758,9 @@ int Tartini3::halfLagIfAsClear(int c) const
             // Refined lags are good to a fraction of a sample; a voice whose
             // pitch moves within the block shifts the pair's lag a little.
             if (std::fabs(refinedLag(p) * 2.0 - lag) <= std::max(1.5, 0.03 * lag)
-                && nsdf[static_cast<std::size_t>(p)] >= clarity)
+                && (nsdf[static_cast<std::size_t>(p)] >= clarity
+                    || (nsdf[static_cast<std::size_t>(p)] >= halfLagClarityShare * clarity
+                        && noiseShare() < halfLagNoiseShare && ownHarmonicShare(sampleRate / lag, 2) <= halfLagOddShare)))
                 half = p;
         }
         if (half == 0)

@@ -134,8 +134,20 @@ private:
     int choose(float previousPitch);
     int harmonicChoice(int best, float previousPitch);
     // The key maximum at half the lag of position c when it is at least as
-    // clear (and again from there), else c.
+    // clear, or nearly as clear in a block of little noise where the odd
+    // harmonics of c's pitch barely rise (and again from there), else c.
     int halfLagIfAsClear(int c) const;
+    // The share of the rises of the first harmonics of `low` that falls on
+    // the harmonics it does not share with the pitch `ratio` times higher
+    // (its odd ones for an octave): about (ratio - 1) / ratio for a voice at
+    // `low`, near 0 for a voice at the higher pitch, whose harmonics are the
+    // rest. Both pitches are so weighed over the same band of frequencies.
+    // Needs the spectrum and its noise limit.
+    double ownHarmonicShare(double low, int ratio) const;
+    // Of two candidates an octave apart (positions, the second of longer
+    // lag) that strong noise leaves within a tenth of each other in score,
+    // the shorter when the harmonics over the same band tell it, else 0.
+    int octaveOverSameBand(int shorter, int longer) const;
     // Broadband noise's share of the block's energy, 0..1, estimated from
     // the spectrum's median bin (0 without a noise estimate of this block).
     double noiseShare() const;
