@@ -67,6 +67,11 @@ constexpr double medianToMeanPower = 1.4426950408889634;
 constexpr double largestNoiseShare = 0.6;
 constexpr double raisedClarityMargin = 1.2;
 constexpr int strongHarmonicsInNoise = 2;
+// A pitch that goes on from the previous block's (within a quarter tone)
+// needs only one of them: noise alone seldom repeats a pitch from one block
+// to the next, whereas a voice in strong noise often keeps only its
+// strongest harmonic well above the noise for a block or two.
+constexpr int strongHarmonicsGoingOn = 1;
 constexpr float strongHarmonicPowerRatio = 2.5118864f; // 4 dB above the noise limit (median + 6 dB)
 // In strong noise (more than this share of the block's energy) the octave
 // candidates' scores are as much noise as voice: when the runner-up scores
@@ -77,8 +82,8 @@ constexpr double ambiguousRunnerUp = 0.9;
 // Such a pair an octave apart is told over the same band: the higher pitch
 // when the lower one's odd harmonics, which only it has, hold at most this
 // share of the rises of its harmonics (a voice at the lower pitch gives them
-// about half).
-constexpr double sameBandOddShare = 0.05;
+// about half, noise over a voice an octave higher a few hundredths).
+constexpr double sameBandOddShare = 0.1;
 // The half lag of the chosen one is taken too when it is nearly as clear
 // (at least this share of its clarity), the block holds little noise and
 // the odd harmonics of the chosen pitch hold at most the second share of
@@ -449,7 +454,9 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
     if (clarity < minimumClarity && clarity > 0.0) {
         clarity *= noiseCompensation();
         clarityNeeded = minimumClarity * raisedClarityMargin;
-        strongNeeded = strongHarmonicsInNoise;
+        const bool goesOn = previousPitch > 0.0f
+                            && std::fabs(centsPerNeper * std::log(previousPitch * lag / sampleRate)) < continuityCents;
+        strongNeeded = goesOn ? strongHarmonicsGoingOn : strongHarmonicsInNoise;
     }
     gateClarity = clarity;
     if (!(level >= minimumIntensity))

@@ -341,7 +341,7 @@ TEST(PitchAccuracy, GeneratedSetMeetsTheGoalsOnEverySeed)
 // SNR and above, noise-only frames voiced. Every kind is found in at least
 // 94 % of its frames with at most 2 % of them gross errors, except at 0 dB
 // SNR, where a frame often is not (Praat's autocorrelation finds 56 % there,
-// we 86 %): a block whose octave the noise leaves undecided gives no pitch
+// we 87 %): a block whose octave the noise leaves undecided gives no pitch
 // there rather than a guess. Over all of it at least 97 % of the voiced
 // frames are found.
 TEST(PitchAccuracy, GeneratedSetMeetsThePerKindGoalsOnTwentySeeds)
@@ -355,14 +355,14 @@ TEST(PitchAccuracy, GeneratedSetMeetsThePerKindGoalsOnTwentySeeds)
         double recallHighSnrAtLeast; // 0: no frame at 10 dB SNR or above
     };
     const Goal goals[] = {
-        {Kind::HighSoprano, 2.0, 94.5, 99.5},     {Kind::LowBass, 2.0, 99.5, 99.5},
+        {Kind::HighSoprano, 2.0, 95.0, 99.5},     {Kind::LowBass, 2.0, 99.5, 99.5},
         {Kind::WeakFundamental, 2.0, 98.0, 99.5}, {Kind::MissingFundamental, 2.0, 96.5, 99.5},
         {Kind::Creak, 2.0, 99.5, 99.5},           {Kind::Glide, 2.0, 96.0, 99.5},
-        {Kind::OctaveLeap, 2.0, 94.0, 99.5},      {Kind::Jitter, 2.0, 96.5, 99.5},
-        {Kind::Steady, 2.0, 97.5, 99.5},          {Kind::WideVibrato, 2.0, 96.0, 99.5},
+        {Kind::OctaveLeap, 2.0, 94.5, 99.5},      {Kind::Jitter, 2.0, 96.5, 99.5},
+        {Kind::Steady, 2.0, 97.5, 99.5},          {Kind::WideVibrato, 2.0, 96.5, 99.5},
         {Kind::Clean, 2.0, 99.5, 99.5},           {Kind::Snr20, 2.0, 99.5, 99.5},
         {Kind::Snr10, 2.0, 99.5, 99.5},           {Kind::Snr5, 2.0, 97.0, 0.0},
-        {Kind::Snr0, 2.0, 86.0, 0.0},
+        {Kind::Snr0, 2.0, 87.0, 0.0},
     };
     constexpr uint32_t firstSeed = 101;
     constexpr int seedCount = 20;
