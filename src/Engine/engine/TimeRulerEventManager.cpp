@@ -3,6 +3,7 @@
 #include "analysis/AnalyzerDisplayMode.h"
 #include "analysis/FreqViewModelInput.h"
 #include "analysis/FreqViewSpectrumData.h"
+#include "analysis/FrequencyConverter.h"
 #include "engine/ColumnFrames.h"
 #include "engine/FreqViewUpdateLevels.h"
 #include "engine/TimeRulerModel.h"
@@ -221,6 +222,11 @@ void TimeRulerEventManager::dispatchPitchNote(int note)
     if (note > 0)
         toneDispatcher->addTone(nullptr, 2, ToneEntry(note, note), true);
     lastDispatchedNote = note;
+}
+
+void TimeRulerEventManager::dispatchPitch(double hertz)
+{
+    dispatchPitchNote(hertz > 0.0 ? frequencyConverter().noteIndex(hertz, false) : 0);
 }
 
 void TimeRulerEventManager::spectrogramUpdated(FrameRange frames)

@@ -88,12 +88,17 @@ public:
     // The pitch note of the latest spectrum (0 = no pitch): with the option
     // "trackPitchNoteDispatch", tone group 2 of the dispatcher follows it.
     void dispatchPitchNote(int note);
+    // The same for a pitch in Hz: its nearest semitone on the program-wide
+    // frequency converter, no note for 0, a negative value or NaN. Both
+    // frequency painters dispatch through here.
+    void dispatchPitch(double hertz);
 
     void setEnabled(bool on) { enabled = on; }
     bool isEnabled() const { return enabled; }
     void setToneDispatcher(ToneDispatcher* dispatcher) { toneDispatcher = dispatcher; }
     void setSpectrogramViewRegistered(bool on) { spectrogramViewRegistered = on; }
     void setSpectrumViewRegistered(bool on) { spectrumViewRegistered = on; }
+    bool isSpectrumViewRegistered() const { return spectrumViewRegistered; }
     // Recording and playback: the spectrum is taken at the cursor itself.
     void setLiveMode(bool on) { liveMode = on; }
     bool isLiveMode() const { return liveMode; }

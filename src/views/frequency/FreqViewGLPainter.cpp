@@ -1,7 +1,10 @@
 #include "frequency/FreqViewGLPainter.h"
 
 #include "analysis/SpectrogramColumnExchange.h"
+#include "analysis/FreqViewModelInput.h"
 #include "engine/FileSession.h"
+#include "engine/TimeRulerEventManager.h"
+#include "engine/TimeRulerModel.h"
 #include "foundation/Log.h"
 #include "frequency/GLPainterParent.h"
 #include "analysis/PitchHistory.h"
@@ -223,6 +226,11 @@ void FreqViewGLPainter::drawFrame(ColumnSlot& slot)
         selection[0] = slot.selectionColumns[0];
         selection[1] = slot.selectionColumns[1];
         pitchDirty = true;
+        int32_t newest = slot.fullRefresh ? -1 : newestColumn;
+        for (int i = 0; i < slot.blockCount && i < static_cast<int>(slot.blocks.size()); ++i)
+            if (!slot.blocks[static_cast<std::size_t>(i)].isEmpty())
+                newest = std::max(newest, slot.blocks[static_cast<std::size_t>(i)].end - 1);
+        newestColumn = newest;
     }
     visibleColumns = exchange->getUploadedRange();
     quads.selection[0] = selection[0];
@@ -265,6 +273,7 @@ void FreqViewGLPainter::drawFrame(ColumnSlot& slot)
         }
     }
     const PitchHistory& history = exchange->readHistory();
+    dispatchPitchNote(history);
     vibratoMarks.clear();
     if (flags.vibrato && history.vibrato)
     {
@@ -541,6 +550,47 @@ std::vector<std::vector<QPointF>> FreqViewGLPainter::pitchSegments(const std::ve
         }
     }
     return segments;
+}
+
+double FreqViewGLPainter::columnPitch(const PitchHistory& history, const FrameRange& visible, int32_t column)
+{
+    if (column < visible.start || column >= visible.end)
+        return 0.0;
+    const int64_t index = int64_t(column) - visible.start;
+    if (index >= static_cast<int64_t>(history.pitch.size()))
+        return 0.0;
+    const double pitch = history.pitch[static_cast<std::size_t>(index)];
+    return std::isfinite(pitch) && pitch > 0.0 ? pitch : 0.0;
+}
+
+void FreqViewGLPainter::dispatchPitchNote(const PitchHistory& history)
+{
+    // A spectrum view, when there is one, dispatches the pitch of its own
+    // spectrum each time it draws; the spectrogram stands in for it only
+    // when it is the sole analysis view, so that the keyboard and the staff
+    // follow the voice in that layout too.
+    if (!session)
+        return;
+    const Options::VarnikGraphOptions* options = session->getOptions();
+    TimeRulerEventManager* manager = session->getTimeRulerEventManager();
+    if (!options || !options->getAnalyzerDisplayType().trackPitchNoteDispatch || !manager
+        || manager->isSpectrumViewRegistered())
+        return;
+    // While recording, the cursor runs ahead of the analysed input: the
+    // note is that of the newest column. Otherwise (playing or standing)
+    // it is the note under the playback cursor, as the spectrum shows it.
+    int32_t column = -1;
+    if (session->isLiveMode())
+        column = newestColumn;
+    else if (const TimeRulerModel* ruler = session->getTimeRulerModel())
+    {
+        const FreqViewModelInput* input = session->getFreqViewModelInput();
+        const int frame = ruler->getDrawnCursor();
+        const int framesPerColumn = input ? std::max(1, input->servedFramesPerColumn) : 1;
+        if (frame >= 0)
+            column = frame / framesPerColumn;
+    }
+    manager->dispatchPitch(columnPitch(history, visibleColumns, column));
 }
 
 void FreqViewGLPainter::drawPitchCurve(const PitchHistory& history, bool historyChanged)

@@ -12,6 +12,10 @@
 // background). Columns and the pitch history come from the view's
 // SpectrogramColumnExchange, which the painter reads between acquireRead and
 // releaseRead and whose layout it remembers for frames without new columns.
+// While no spectrum view is registered, each frame also hands the manager
+// the note of the pitch the spectrogram shows (the newest column's while
+// recording, else the playback cursor's column's), so that the keyboard and
+// the staff follow the voice in a spectrogram-only layout.
 //
 // GL objects are made on the first draw; a resize drops the textures (the
 // next frame with columns rebuilds them). A shader that fails to build is
@@ -84,6 +88,12 @@ public:
                                                            int visibleCount, bool vertical,
                                                            const LinLogConverter& axis);
 
+    // The pitch (Hz, 0 = none) of a column in a history laid out over the
+    // visible columns: 0 for a column outside them or beyond the history.
+    static double columnPitch(const PitchHistory& history, const FrameRange& visible, int32_t column);
+    // The newest column the update thread has delivered (-1 before any).
+    int32_t getNewestColumn() const { return newestColumn; }
+
 private:
     void initializeGL();
     void buildProgram();
@@ -96,6 +106,7 @@ private:
     void drawSelectionLines();
     void drawPitchCurve(const PitchHistory& history, bool historyChanged);
     void createPitchColorTexture();
+    void dispatchPitchNote(const PitchHistory& history);
 
     GLPainterParent* parent;
     FileSession* session;
@@ -142,6 +153,7 @@ private:
     SpectrogramQuadList quads;
     int indexCount = 0;
     FrameRange visibleColumns;
+    int32_t newestColumn = -1;
     int32_t selection[2] = {0, 0};
     LinLogConverter frameAxis;
     std::vector<double> vibratoMarks;

@@ -3,7 +3,6 @@
 #include "analysis/FreqViewModelInput.h"
 #include "analysis/FreqViewSpectrumData.h"
 #include "analysis/SpectrumResult.h"
-#include "analysis/FrequencyConverter.h"
 #include "display/RangeMapping.h"
 #include "engine/TimeRulerEventManager.h"
 #include "engine/FileSession.h"
@@ -314,7 +313,7 @@ bool SpectrumGLPainter::draw()
     // releases the previous note and sounds the new one only on a change).
     if (options && options->getAnalyzerDisplayType().trackPitchNoteDispatch && session)
         if (TimeRulerEventManager* manager = session->getTimeRulerEventManager())
-            manager->dispatchPitchNote(result.pitch > 0.0 ? frequencyConverter().noteIndex(result.pitch, false) : 0);
+            manager->dispatchPitch(result.pitch);
     const bool shown = options ? options->getAnalyzerDisplayType().displaySpectrum : true;
     const int type = options ? options->getAnalyzerDisplayType().getSpectrumType() : 4;
     if (shown && result.minimum < result.maximum)

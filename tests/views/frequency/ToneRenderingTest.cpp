@@ -65,13 +65,22 @@ namespace
 constexpr int toneRenderingRate = 44100;
 constexpr double toneRenderingToneHz = 220.0;
 
-bool writeHarmonicTone(const std::string& path, double vibratoCents = 10.0)
+// A pause of silence over the frames {start, end} (none when empty).
+struct TonePause
+{
+    int start = 0;
+    int end = 0;
+};
+
+bool writeHarmonicTone(const std::string& path, double vibratoCents = 10.0, TonePause pause = {})
 {
     // Six partials falling by 1/h, with a slight vibrato (10 cents at
     // 5.5 Hz) as a voice has: a strictly stationary tone is as periodic at
     // twice its period as at its own. Samples come in order.
     double phase = 0.0;
     return frequency_test::writeTone(path, toneRenderingRate, [&](int i) {
+        if (i >= pause.start && i < pause.end)
+            return 0.0f;
         const double f0 = toneRenderingToneHz * std::pow(2.0, vibratoCents / 1200.0 * std::sin(2 * M_PI * 5.5 * i / toneRenderingRate));
         phase += 2 * M_PI * f0 / toneRenderingRate;
         double v = 0.0;
@@ -91,11 +100,12 @@ protected:
             return;
         h = std::make_unique<engine_test::HeadlessEngine>(toneRenderingRate);
         const std::string path = h->folder.filePath("tone.wav").toStdString();
-        ASSERT_TRUE(writeHarmonicTone(path, vibratoCents()));
+        ASSERT_TRUE(writeHarmonicTone(path, vibratoCents(), pause()));
         h->engine.getOptions().drawTempered = false;
         frequency_test::openToneSession(*h, path, toneRenderingRate, width, height, session, axis);
     }
     virtual double vibratoCents() const { return 10.0; }
+    virtual TonePause pause() const { return {}; }
     void TearDown() override
     {
         if (session)
@@ -495,6 +505,90 @@ TEST_F(ToneRenderingTest, HandleIconsAreCutFromTheAtlas)
 // vibrato cycles shown, the spectrogram's pitch history is analysed and its
 // cycles mark the background grid, one line per measured cycle position,
 // about half a vibrato period apart.
+// The tone pauses from 0.4 s to 0.7 s: the spectrogram alone makes the
+// keyboard and the staff follow the pitch it shows.
+class PitchNoteFollowTest : public ToneRenderingTest
+{
+protected:
+    TonePause pause() const override { return {toneRenderingRate * 4 / 10, toneRenderingRate * 7 / 10}; }
+    void SetUp() override
+    {
+        ToneRenderingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        h->engine.getOptions().getAnalyzerDisplayType().trackPitchNoteDispatch = true;
+        session->getFreqViewModelInput()->setVisibleFrameRange(FrameRange{0, toneRenderingRate});
+    }
+    void TearDown() override
+    {
+        if (session)
+            session->setLiveMode(false);
+        ToneRenderingTest::TearDown();
+    }
+    // The notes of the tracked-pitch group.
+    std::vector<int> trackedNotes()
+    {
+        std::vector<int> notes;
+        for (const ToneEntry& tone : h->engine.getToneSelection().tones(nullptr, 2))
+            notes.push_back(tone.noteIndex);
+        return notes;
+    }
+    void placeCursor(double seconds)
+    {
+        session->getTimeRulerModel()->setCursor(int(std::lrint(seconds * toneRenderingRate)));
+        runThreads();
+    }
+};
+
+// Standing or playing, the note is the pitch's under the playback cursor and
+// none where the tone pauses; while recording, the newest column's, wherever
+// the cursor is.
+TEST_F(PitchNoteFollowTest, SpectrogramAloneDispatchesTheNoteItShows)
+{
+    const int a3 = frequencyConverter().noteIndex(toneRenderingToneHz, false);
+    FreqViewGLPainter* painter = showSpectrogram();
+    ASSERT_NE(painter, nullptr);
+    const int framesPerColumn = session->getFreqViewModelInput()->servedFramesPerColumn;
+    ASSERT_GT(painter->getNewestColumn(), int(0.9 * toneRenderingRate) / framesPerColumn)
+        << "the whole file was delivered";
+    struct Case
+    {
+        double cursorSeconds;
+        bool recording;
+        std::vector<int> notes;
+    };
+    const Case cases[] = {
+        {0.2, false, {a3}},
+        {0.55, false, {}},
+        {0.55, true, {a3}},
+        {0.55, false, {}},
+        {0.85, false, {a3}},
+        {0.2, true, {a3}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.cursorSeconds << " s, recording " << c.recording);
+        session->setLiveMode(c.recording);
+        placeCursor(c.cursorSeconds);
+        drawFrame(*spectrogram);
+        EXPECT_EQ(trackedNotes(), c.notes);
+    }
+}
+
+// With a spectrum view beside it the spectrum dispatches its own pitch, and
+// the spectrogram leaves the group alone.
+TEST_F(PitchNoteFollowTest, SpectrogramLeavesTheNoteToAShownSpectrum)
+{
+    spectrum = std::make_unique<FrequencyViewSpectrum>(session, true, nullptr, 1);
+    spectrum->setGeometry(QRect(0, 0, width, height));
+    FreqViewGLPainter* painter = showSpectrogram();
+    ASSERT_NE(painter, nullptr);
+    EXPECT_TRUE(trackedNotes().empty());
+    placeCursor(0.85);
+    drawFrame(*spectrogram);
+    EXPECT_TRUE(trackedNotes().empty());
+}
+
 class VibratoRenderingTest : public ToneRenderingTest
 {
 protected:
