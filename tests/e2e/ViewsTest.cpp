@@ -1,8 +1,9 @@
 // The views as the user sees them in the real program: the piano keyboard
 // beside the spectrogram on the logarithmic axis has equal white keys with
 // a sounding A4 on the middle of its key, a right click on a view away
-// from the window's top-left corner opens its menu at the pointer, and a
-// marker set with the toolbar stands over the spectrogram at its column.
+// from the window's top-left corner opens its menu at the pointer, a
+// marker set with the toolbar stands over the spectrogram at its column,
+// and a played tone lights its key on the keyboard.
 #include "e2e/support/Desktop.h"
 #include "e2e/support/Pictures.h"
 #include "e2e/support/SonvelaRun.h"
@@ -270,4 +271,78 @@ TEST_F(ViewsTest, ThumbUpFromTheToolbarDrawsItsMarkerAtTheCursorsColumn)
         5000);
     EXPECT_TRUE(asked) << "closing the marked file asked nothing; see " << keep(Desktop::grab(), "views-marker-close").toStdString();
     Desktop::key("Escape");
+}
+
+// In the layout a new user has (the spectrogram alone, no spectrum), a
+// played tone lights its note on the keyboard: while a steady 220 Hz
+// harmonic tone plays, one key is drawn in the playing colour, on the row of
+// the pitch line (A3).
+TEST_F(ViewsTest, APlayedToneLightsItsKeyBesideTheSpectrogram)
+{
+    const QString tone = fixtures + "/steady-a3.wav";
+    ASSERT_TRUE(writeSungTone(tone, 8.0, 220.0, 0.0, 5.5));
+    ASSERT_TRUE(start({tone}));
+    QImage picture;
+    ASSERT_TRUE(waitForDrawnAnalysis(&picture)) << keep(picture, "views-lit-key-start").toStdString();
+    const QRect spectrogram = spectrogramRect(picture);
+    const QRect keys = keyboardRect(picture, frequencyScaleRect(picture, spectrogram));
+    ASSERT_FALSE(keys.isNull()) << keep(picture, "views-lit-key-keyboard").toStdString();
+
+    // The rows of the keys in the playing colour (a shaded red) and of the
+    // pitch line (its blue over most of the spectrogram's width).
+    const auto litRows = [&](const QImage& analysis) {
+        std::vector<int> rows;
+        for (int y = keys.top(); y <= keys.bottom(); ++y)
+        {
+            int red = 0;
+            for (int x = keys.left(); x <= keys.right(); ++x)
+            {
+                const QRgb p = analysis.pixel(x, y);
+                if (qRed(p) > 150 && qGreen(p) < 70 && qBlue(p) < 70)
+                    ++red;
+            }
+            if (red > keys.width() / 3)
+                rows.push_back(y);
+        }
+        return rows;
+    };
+    const auto pitchRow = [&](const QImage& analysis) {
+        int best = -1, bestCount = 0;
+        for (int y = spectrogram.top(); y <= spectrogram.bottom(); ++y)
+        {
+            int count = 0;
+            for (int x = spectrogram.left(); x <= spectrogram.right(); x += 2)
+            {
+                const QRgb p = analysis.pixel(x, y);
+                if (std::abs(qRed(p) - 0x47) < 40 && std::abs(qGreen(p) - 0xB6) < 40 && std::abs(qBlue(p) - 0xF0) < 40)
+                    ++count;
+            }
+            if (count > bestCount)
+                best = y, bestCount = count;
+        }
+        return bestCount > spectrogram.width() / 6 ? best : -1;
+    };
+
+    run.focusMainWindow();
+    Desktop::key("space");
+    std::vector<int> rows;
+    const bool lit = waitFor(
+        [&] {
+            picture = run.grabAnalysis();
+            rows = litRows(picture);
+            return !rows.empty();
+        },
+        5000);
+    ASSERT_TRUE(lit) << "no key in the playing colour while the tone plays; see "
+                     << keep(picture, "views-lit-key-none").toStdString();
+    const int row = pitchRow(picture);
+    ASSERT_GE(row, 0) << "no pitch line; see " << keep(picture, "views-lit-key-pitch").toStdString();
+    // One key: a semitone is a few pixels on the default axis, far less than
+    // a tenth of the keyboard.
+    EXPECT_LT(rows.back() - rows.front(), keys.height() / 10)
+        << "more than one key lit; see " << keep(picture, "views-lit-key-many").toStdString();
+    EXPECT_NEAR((rows.front() + rows.back()) / 2.0, row, 4.0)
+        << "the lit key (rows " << rows.front() << " to " << rows.back() << ") is not at the pitch line's row " << row
+        << "; see " << keep(picture, "views-lit-key-place").toStdString();
+    Desktop::key("space");
 }
