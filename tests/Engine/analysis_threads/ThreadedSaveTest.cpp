@@ -54,7 +54,7 @@ public:
     std::atomic<bool> onGuiThread{false};
 };
 
-std::vector<short> readShorts(const std::string& path)
+std::vector<short> threadedSaveReadShorts(const std::string& path)
 {
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
@@ -76,7 +76,7 @@ QByteArray bytesOf(const std::string& path)
 TEST_F(SessionTest, ASaveWrittenOnItsOwnThreadWhileTheGuiAndTheUpdateThreadsGoOn)
 {
     FileManager& model = *session->getFileManager();
-    std::vector<short> edited = readShorts(path);
+    std::vector<short> edited = threadedSaveReadShorts(path);
     ASSERT_EQ(edited.size(), static_cast<std::size_t>(fileFrames));
     // An edit of three blocks: frames 30000 to 50000 cut out.
     edited.erase(edited.begin() + 30000, edited.begin() + 50000);
@@ -130,7 +130,7 @@ TEST_F(SessionTest, ASaveWrittenOnItsOwnThreadWhileTheGuiAndTheUpdateThreadsGoOn
         EXPECT_EQ(session->isSaved(), r.saved);
         if (r.saved) {
             EXPECT_EQ(session->getFilePath(), target);
-            EXPECT_EQ(readShorts(target), edited);
+            EXPECT_EQ(threadedSaveReadShorts(target), edited);
         } else {
             EXPECT_EQ(bytesOf(target), before) << "the file that was there is as it was";
         }
