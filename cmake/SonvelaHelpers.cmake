@@ -3,6 +3,12 @@
 # Our own code builds with warnings on.
 function(sonvela_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(SONVELA_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # In a unity batch every source but the first is an included file, for
+    # which GCC warns about fixtures in the anonymous namespace that
+    # GoogleTest derives its test classes from.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # Collects the sources of a library folder: every .cpp/.h below it, grouped by
