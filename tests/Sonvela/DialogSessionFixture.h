@@ -21,14 +21,15 @@ namespace dialog_test
 {
 constexpr int fileRate = 48000;
 
-// Writes `frames` mono frames whose samples the function gives (-1 to 1).
+// Writes `frames` mono frames whose samples the function gives (-1 to 1),
+// 16-bit unless another format is given.
 inline bool writeMonoWav(const QString& path, int frames, const std::function<float(int)>& sample,
-                         int rate = fileRate)
+                         int rate = fileRate, int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16)
 {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    info.format = format;
     SNDFILE* file = sf_open(path.toUtf8().constData(), SFM_WRITE, &info);
     if (!file)
         return false;

@@ -14,27 +14,10 @@
 using editing_test::fileFrames;
 using editing_test::SessionTest;
 
-namespace
-{
-std::vector<short> readShorts(const std::string& path, int* channels = nullptr)
-{
-    SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file)
-        return {};
-    std::vector<short> out(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-    out.resize(static_cast<std::size_t>(sf_readf_short(file, out.data(), info.frames) * info.channels));
-    sf_close(file);
-    if (channels)
-        *channels = info.channels;
-    return out;
-}
-} // namespace
-
 TEST_F(SessionTest, SavingWhileTheUpdateThreadsReadWritesExactlyTheEdit)
 {
     FileManager& model = *session->getFileManager();
-    const std::vector<short> original = readShorts(path);
+    const std::vector<short> original = editing_test::readFileShorts(path);
     ASSERT_EQ(original.size(), static_cast<std::size_t>(fileFrames));
     // An edit of three blocks: frames 30000 to 50000 cut out.
     std::vector<short> edited = original;
@@ -86,7 +69,7 @@ TEST_F(SessionTest, SavingWhileTheUpdateThreadsReadWritesExactlyTheEdit)
         const long before = reads.load();
         const std::string target = h->folder.filePath(QStringLiteral("saved %1.wav").arg(round)).toStdString();
         ASSERT_TRUE(model.save(target, nullptr, nullptr, nullptr)) << model.getLastSaveError();
-        const std::vector<short> saved = readShorts(target);
+        const std::vector<short> saved = editing_test::readFileShorts(target);
         ASSERT_EQ(saved.size(), edited.size());
         std::size_t wrong = 0;
         for (std::size_t i = 0; i < saved.size(); ++i)

@@ -54,18 +54,6 @@ public:
     std::atomic<bool> onGuiThread{false};
 };
 
-std::vector<short> threadedSaveReadShorts(const std::string& path)
-{
-    SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file)
-        return {};
-    std::vector<short> out(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-    out.resize(static_cast<std::size_t>(sf_readf_short(file, out.data(), info.frames) * info.channels));
-    sf_close(file);
-    return out;
-}
-
 QByteArray bytesOf(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
@@ -76,7 +64,7 @@ QByteArray bytesOf(const std::string& path)
 TEST_F(SessionTest, ASaveWrittenOnItsOwnThreadWhileTheGuiAndTheUpdateThreadsGoOn)
 {
     FileManager& model = *session->getFileManager();
-    std::vector<short> edited = threadedSaveReadShorts(path);
+    std::vector<short> edited = editing_test::readFileShorts(path);
     ASSERT_EQ(edited.size(), static_cast<std::size_t>(fileFrames));
     // An edit of three blocks: frames 30000 to 50000 cut out.
     edited.erase(edited.begin() + 30000, edited.begin() + 50000);
@@ -130,7 +118,7 @@ TEST_F(SessionTest, ASaveWrittenOnItsOwnThreadWhileTheGuiAndTheUpdateThreadsGoOn
         EXPECT_EQ(session->isSaved(), r.saved);
         if (r.saved) {
             EXPECT_EQ(session->getFilePath(), target);
-            EXPECT_EQ(threadedSaveReadShorts(target), edited);
+            EXPECT_EQ(editing_test::readFileShorts(target), edited);
         } else {
             EXPECT_EQ(bytesOf(target), before) << "the file that was there is as it was";
         }

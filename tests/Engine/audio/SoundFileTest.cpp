@@ -63,6 +63,20 @@ QByteArray dataChunk(const QByteArray& wav)
     return at < 0 ? QByteArray() : wav.mid(at + 8);
 }
 
+// The file is refused, nothing of it stays open, and the reason names the
+// path and says why.
+void expectRefusedSaying(const std::string& path, const char* why)
+{
+    SoundFile file;
+    std::string problem;
+    EXPECT_FALSE(file.openForReading(path, &problem));
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.frames(), 0);
+    EXPECT_NE(problem.find(path), std::string::npos) << problem;
+    EXPECT_NE(problem.find(why), std::string::npos) << problem;
+    EXPECT_EQ(file.getErrorText(), problem);
+}
+
 class SoundFileTest : public ::testing::Test
 {
 protected:
@@ -166,14 +180,7 @@ TEST_F(SoundFileTest, BrokenFilesAreRefusedWithAClearMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         soundFileWriteBytes(path(c.name), c.bytes);
-        SoundFile file;
-        std::string problem;
-        EXPECT_FALSE(file.openForReading(path(c.name), &problem));
-        EXPECT_FALSE(file.isOpen());
-        EXPECT_EQ(file.frames(), 0);
-        EXPECT_NE(problem.find(path(c.name)), std::string::npos) << problem;
-        EXPECT_NE(problem.find(c.why), std::string::npos) << problem;
-        EXPECT_EQ(file.getErrorText(), problem);
+        expectRefusedSaying(path(c.name), c.why);
     }
 
     // Cut off after the header was written: the audio that is there opens,
@@ -390,13 +397,7 @@ TEST_F(SoundFileTest, AudioAfterATooSmallDataSizeOpensWithANotice)
     for (const Absurd& c : absurd) {
         SCOPED_TRACE(c.name);
         soundFileWriteBytes(path(c.name), waveFile(c.header, sine16));
-        SoundFile file;
-        std::string problem;
-        EXPECT_FALSE(file.openForReading(path(c.name), &problem));
-        EXPECT_FALSE(file.isOpen());
-        EXPECT_EQ(file.frames(), 0);
-        EXPECT_NE(problem.find(path(c.name)), std::string::npos) << problem;
-        EXPECT_NE(problem.find(c.why), std::string::npos) << problem;
+        expectRefusedSaying(path(c.name), c.why);
     }
 }
 

@@ -27,9 +27,8 @@ constexpr int rate = 44100;
 constexpr int seconds = 3;
 constexpr double toneHz = 262.0;
 
-// A sung C4: 15 harmonics under an /a/-like envelope, 5.5 Hz vibrato of
-// +-30 cents, 0.4 peak.
-bool writeSungTone(const std::string& path)
+// Writes the samples as a 16-bit mono WAV at the test's rate.
+bool writeMonoWav(const std::string& path, const std::vector<float>& samples)
 {
     SoundFile file;
     file.info.samplerate = rate;
@@ -37,6 +36,16 @@ bool writeSungTone(const std::string& path)
     file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     if (!file.open(path, SFM_WRITE))
         return false;
+    const auto frames = static_cast<sf_count_t>(samples.size());
+    const bool written = file.writef_float(samples.data(), frames) == frames;
+    file.close();
+    return written;
+}
+
+// A sung C4: 15 harmonics under an /a/-like envelope, 5.5 Hz vibrato of
+// +-30 cents, 0.4 peak.
+bool writeSungTone(const std::string& path)
+{
     const int frames = seconds * rate;
     std::vector<float> samples(static_cast<std::size_t>(frames));
     double phase = 0.0;
@@ -52,9 +61,7 @@ bool writeSungTone(const std::string& path)
         }
         samples[static_cast<std::size_t>(i)] = static_cast<float>(0.25 * v);
     }
-    const bool written = file.writef_float(samples.data(), frames) == frames;
-    file.close();
-    return written;
+    return writeMonoWav(path, samples);
 }
 
 class PitchPipelineThreadResults : public FreqViewRangeThreadListener, public SpectrumUpdateListener
@@ -207,19 +214,11 @@ TEST_F(PitchPipelineTest, ChangedSettingsRebuildTheAnalyzersAndTheThreadsDeliver
 // A 16-bit mono WAV of a steady sine of the given peak.
 bool writeSine(const std::string& path, double hertz, double peak)
 {
-    SoundFile file;
-    file.info.samplerate = rate;
-    file.info.channels = 1;
-    file.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    if (!file.open(path, SFM_WRITE))
-        return false;
     const int frames = seconds * rate;
     std::vector<float> samples(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i)
         samples[static_cast<std::size_t>(i)] = static_cast<float>(peak * std::sin(2.0 * M_PI * hertz * i / rate));
-    const bool written = file.writef_float(samples.data(), frames) == frames;
-    file.close();
-    return written;
+    return writeMonoWav(path, samples);
 }
 
 TEST(PurePitchPipelineTest, SteadySineHasItsPitchInEveryColumnOfAFirstView)

@@ -30,6 +30,22 @@ constexpr int fileRate = 44100;
 constexpr int fileFrames = 4 * 44100;
 constexpr int viewColumns = 20;
 
+// Every sample of a sound file as 16-bit values, interleaved (empty when it
+// cannot be opened); its channel count in *channels when asked.
+inline std::vector<short> readFileShorts(const std::string& path, int* channels = nullptr)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file)
+        return {};
+    std::vector<short> out(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+    out.resize(static_cast<std::size_t>(sf_readf_short(file, out.data(), info.frames) * info.channels));
+    sf_close(file);
+    if (channels)
+        *channels = info.channels;
+    return out;
+}
+
 // Writes `frames` mono frames: a 1 kHz sine whose amplitude rises from 0.1 to
 // 0.5 over the file (so every stretch differs); an optional comment.
 inline bool writeToneFile(const std::string& path, int frames, int rate = fileRate, int channels = 1,

@@ -3,6 +3,7 @@
 // effect of each handler, the undo lists, the slider layout files, the play
 // debounce and the file information box.
 #include "WindowFixture.h"
+#include "Sonvela/DialogSessionFixture.h"
 
 #include "MainWindowHooks.h"
 #include "../RecordingPrompter.h"
@@ -616,19 +617,11 @@ TEST_F(CommandTest, LongEditsShowTheirProgressAndACancelChangesNothing)
 {
     QTemporaryDir root;
     const QString path = root.filePath("tone.wav");
-    SF_INFO info{};
-    info.samplerate = 8000;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-    SNDFILE* file = sf_open(path.toUtf8().constData(), SFM_WRITE, &info);
-    ASSERT_NE(file, nullptr);
     // Seven chunks of the rewrite, a quiet tone that a normalize raises.
     const int frames = 120000;
-    std::vector<float> tone(frames);
-    for (int i = 0; i < frames; ++i)
-        tone[i] = 0.25f * static_cast<float>(std::sin(i * 0.05));
-    sf_writef_float(file, tone.data(), frames);
-    sf_close(file);
+    ASSERT_TRUE(dialog_test::writeMonoWav(
+        path, frames, [](int i) { return 0.25f * static_cast<float>(std::sin(i * 0.05)); }, 8000,
+        SF_FORMAT_WAV | SF_FORMAT_FLOAT));
     ASSERT_TRUE(session->openFile(path.toStdString(), nullptr));
     ASSERT_EQ(session->getFrameCount(), frames);
     window->setDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
@@ -721,15 +714,7 @@ TEST_F(CommandTest, MarkerToolsActAtTheCursor)
     const int point = FileMarker::PointMarker;
     QTemporaryDir root;
     const QString path = root.filePath("short.wav");
-    SF_INFO info{};
-    info.samplerate = 8000;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(path.toUtf8().constData(), SFM_WRITE, &info);
-    ASSERT_NE(file, nullptr);
-    const std::vector<short> silence(40000, 0);
-    sf_writef_short(file, silence.data(), sf_count_t(silence.size()));
-    sf_close(file);
+    ASSERT_TRUE(dialog_test::writeMonoWav(path, 40000, [](int) { return 0.0f; }, 8000));
     ASSERT_TRUE(session->openFile(path.toStdString(), nullptr));
     session->markSaved();
     select(0, 0);
