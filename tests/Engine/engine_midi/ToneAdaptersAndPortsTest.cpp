@@ -87,19 +87,25 @@ TEST(RealMidiPorts, InputPortFailsCleanlyWithoutAPort)
     RtMidiInputPort port;
     bool called = false;
     auto callback = [](const unsigned char*, std::size_t, void* data) { *static_cast<bool*>(data) = true; };
-    if (!RtMidiClients::inputClient())
+    // Whether the machine has a MIDI system is the sequencer device's
+    // question, not the client's: a client that misses a sequencer that is
+    // there is a failure.
+    if (!QFileInfo::exists(QStringLiteral("/dev/snd/seq")))
     {
-        // No MIDI system here (no sequencer device): open must say so.
-        EXPECT_FALSE(port.open(0, "RtMidi Input", callback, &called));
-        EXPECT_FALSE(port.isOpen());
-        port.close();
-        GTEST_SKIP() << "no MIDI input client on this machine";
+        // No sequencer: RtMidi has no client, or one that reaches no MIDI
+        // system (JACK without a server); opening must say so.
+        if (!RtMidiClients::inputClient())
+        {
+            EXPECT_FALSE(port.open(0, "RtMidi Input", callback, &called));
+            EXPECT_FALSE(port.isOpen());
+            port.close();
+        }
+        GTEST_SKIP() << "no ALSA sequencer device (/dev/snd/seq) on this machine";
     }
-    // Without the ALSA sequencer RtMidi falls back to a client that reaches
-    // no MIDI system at all (JACK without a server): nothing to open here.
-    if (RtMidiClients::inputClient()->getCurrentApi() != RtMidi::LINUX_ALSA)
-        GTEST_SKIP() << "no ALSA sequencer (the MIDI input client is "
-                     << RtMidi::getApiName(RtMidiClients::inputClient()->getCurrentApi()) << ")";
+    ASSERT_NE(RtMidiClients::inputClient(), nullptr) << "no MIDI input client although the sequencer is there";
+    ASSERT_EQ(RtMidiClients::inputClient()->getCurrentApi(), RtMidi::LINUX_ALSA)
+        << "the MIDI input client is " << RtMidi::getApiName(RtMidiClients::inputClient()->getCurrentApi())
+        << " although the ALSA sequencer is there";
     // With the sequencer a port of our own can be made: the list then holds
     // at least that one, and opening it must work.
     RtMidiOut source(RtMidi::LINUX_ALSA, "Sonvela test source");
