@@ -398,6 +398,7 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
     lastOutput = pitchOut;
     *pitchOut = 0.0;
     outcome = Outcome::NoKeyMaximum;
+    spectrumPowerTotal = -1.0;
     gateClarity = 0.0;
     runnerUp = 0.0;
     if (points < 2)
@@ -738,7 +739,9 @@ double Tartini3::noiseShare() const
 {
     if (!(noiseMedianPower > 0.0) || spectrum == nullptr || spectrum->power == nullptr)
         return 0.0;
-    const double total = powerSum(spectrum->power, spectrum->binCount);
+    if (spectrumPowerTotal < 0.0)
+        spectrumPowerTotal = powerSum(spectrum->power, spectrum->binCount);
+    const double total = spectrumPowerTotal;
     if (!(total > 0.0))
         return 0.0;
     return std::clamp(medianToMeanPower * noiseMedianPower * spectrum->binCount / total, 0.0, 1.0);

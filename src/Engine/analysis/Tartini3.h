@@ -193,6 +193,9 @@ private:
     double runnerUp = 0.0;
     std::vector<float> noiseScratch;
     double noiseMedianPower = 0.0;
+    // The power of the whole spectrum record of the block in hand, summed
+    // once per block when a check first asks for it (below 0: not yet).
+    mutable double spectrumPowerTotal = -1.0;
     PowerSpectrumRecord::LevelLimit noiseLimit{-1000.0, 0.0f};
 };
 
