@@ -1,8 +1,10 @@
 #include "edit/AudioFileCommandBase.h"
 
 #include "audio/FileManager.h"
+#include "audio/FileMarkerData.h"
 #include "display/FrameNumberFormatter.h"
 #include "edit/EditSession.h"
+#include "edit/MarkerTimeEdits.h"
 #include "foundation/CNumericLocale.h"
 #include "sliders/SliderData.h"
 
@@ -89,6 +91,9 @@ AudioFileModifyFileLengthCommand::AudioFileModifyFileLengthCommand(EditSession& 
 {
     if (SliderData* sliders = s.getSliderData())
         sliders->saveState(slidersBefore);
+    if (const FileMarkerData* markers = s.getMarkerData())
+        markers->toRecords(markersBefore);
+    markersAfter = markersBefore;
 }
 
 SliderData* AudioFileModifyFileLengthCommand::temporalSliderData() const
@@ -123,8 +128,49 @@ void AudioFileModifyFileLengthCommand::restoreSlidersBefore()
         sliders->restoreState(slidersBefore);
 }
 
-void AudioFileModifyFileLengthCommand::updateFileMarkerReferences(const Command::MarkerIdMap&, void*)
+void AudioFileModifyFileLengthCommand::takeMarkersAfter()
 {
+    // The time edits keep the order, so the lists still pair up here.
+    markersMove = false;
+    for (std::size_t i = 0; i < markersAfter.size() && !markersMove; ++i)
+        markersMove = markersAfter[i].range != markersBefore[i].range;
+    if (markersMove)
+        sortMarkerRecords(markersAfter);
+}
+
+void AudioFileModifyFileLengthCommand::restoreMarkersAfter()
+{
+    restoreMarkers(markersAfter);
+}
+
+void AudioFileModifyFileLengthCommand::restoreMarkersBefore()
+{
+    restoreMarkers(markersBefore);
+}
+
+void AudioFileModifyFileLengthCommand::restoreMarkers(const std::vector<FileMarkerRecord>& records)
+{
+    FileMarkerData* markers = session->getMarkerData();
+    if (!markers || !markersMove)
+        return;
+    const int64_t current = markers->getCurrentId();
+    markers->assignRecords(records, nullptr);
+    // Each marker keeps its own owner; assignRecords gives them all one.
+    std::vector<FileMarker>& list = markers->getMarkers();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i].owner = records[i].owner;
+    markers->applyKindFilter();
+    if (markers->findMarker(current))
+        markers->setCurrentId(current);
+    session->markersMoved();
+}
+
+void AudioFileModifyFileLengthCommand::updateFileMarkerReferences(const Command::MarkerIdMap& idMap, void* owner)
+{
+    for (FileMarkerRecord& record : markersBefore)
+        record.rebind(idMap, owner);
+    for (FileMarkerRecord& record : markersAfter)
+        record.rebind(idMap, owner);
 }
 
 } // namespace FileManagerCommands

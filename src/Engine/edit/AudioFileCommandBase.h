@@ -6,12 +6,14 @@
 //
 // Construction fails with std::bad_cast when the session's file model is not
 // a FileManager (fileManagerOf). GUI thread only.
+#include "audio/FileMarkerRecord.h"
 #include "audio/FrameRange.h"
 #include "edit/Command.h"
 #include "sliders/SliderState.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class BlockList;
 class FileManager;
@@ -69,17 +71,27 @@ protected:
 // command then moves the temporal sliders with its edit and calls
 // takeSlidersAfter. apply restores `slidersAfter`, undo `slidersBefore`,
 // each only when that snapshot has temporal sliders on.
+//
+// The file's markers alike: `markersBefore` is the session's marker list
+// when the command is made and `markersAfter` starts as its copy; the
+// concrete command moves those (MarkerTimeEdits.h) as its edit moves the
+// audio and calls takeMarkersAfter. The session's list itself changes only
+// when apply puts `markersAfter` in place and undo `markersBefore` (ids,
+// texts, colours and flags as they were), and only when the edit moved a
+// marker; the session then hears of it (EditSession::markersMoved).
 class AudioFileModifyFileLengthCommand : public AudioFileCommandBase
 {
 public:
     AudioFileModifyFileLengthCommand(EditSession& session, int32_t kind);
     virtual ~AudioFileModifyFileLengthCommand() = default;
-    // The concrete command's updateMarkerReferences forwards here. The
-    // commands keep no marker references yet, so there is nothing to update.
+    // The concrete command's updateMarkerReferences forwards here: both
+    // marker lists take the owner and the final ids of provisional ones.
     virtual void updateFileMarkerReferences(const Command::MarkerIdMap& idMap, void* owner);
 
     SliderState slidersBefore;
     SliderState slidersAfter;
+    std::vector<FileMarkerRecord> markersBefore;
+    std::vector<FileMarkerRecord> markersAfter;
 
 protected:
     // The session's slider data when temporal sliders are on, else null.
@@ -88,6 +100,15 @@ protected:
     void takeSlidersAfter();
     void restoreSlidersAfter();
     void restoreSlidersBefore();
+    // Sorts `markersAfter` as the list sorts its markers and notes whether
+    // the edit moved any.
+    void takeMarkersAfter();
+    void restoreMarkersAfter();
+    void restoreMarkersBefore();
+
+private:
+    void restoreMarkers(const std::vector<FileMarkerRecord>& records);
+    bool markersMove = false;
 };
 
 } // namespace FileManagerCommands

@@ -5,6 +5,7 @@
 #include "audio/FileManager.h"
 #include "audio/PeakData.h"
 #include "edit/EditSession.h"
+#include "edit/MarkerTimeEdits.h"
 #include "edit/SliderTimeEdits.h"
 #include "settings/Profile.h"
 #include "sliders/OvertoneSlider.h"
@@ -56,6 +57,8 @@ AudioFileDeleteCommand::AudioFileDeleteCommand(EditSession& s, int32_t start, in
     if (SliderData* sliders = temporalSliderData())
         removeTimeFromSliders(*sliders, range, secondsPerFrame());
     takeSlidersAfter();
+    removeTimeFromMarkers(markersAfter, range);
+    takeMarkersAfter();
 }
 
 void AudioFileDeleteCommand::apply()
@@ -65,6 +68,7 @@ void AudioFileDeleteCommand::apply()
         DataDeleteCommand::apply();
     }
     restoreSlidersAfter();
+    restoreMarkersAfter();
     if (PeakData* peaks = session->getPeakData())
         peaks->removeRange(range);
     session->afterEdit(&noSelection, false);
@@ -77,6 +81,7 @@ void AudioFileDeleteCommand::undo()
         DataDeleteCommand::undo();
     }
     restoreSlidersBefore();
+    restoreMarkersBefore();
     if (PeakData* peaks = session->getPeakData()) {
         peaks->insertRange(range);
         session->setVisibleRange(FrameRange{0, peaks->getFrames()});
@@ -112,6 +117,9 @@ AudioFileCropToRangeCommand::AudioFileCropToRangeCommand(EditSession& s, int32_t
         removeTimeFromSliders(*sliders, head->getRange(), secondsPerFrame());
     }
     takeSlidersAfter();
+    removeTimeFromMarkers(markersAfter, tail->getRange());
+    removeTimeFromMarkers(markersAfter, head->getRange());
+    takeMarkersAfter();
 }
 
 void AudioFileCropToRangeCommand::apply()
@@ -123,6 +131,7 @@ void AudioFileCropToRangeCommand::apply()
         head->apply();
     }
     restoreSlidersAfter();
+    restoreMarkersAfter();
     if (PeakData* peaks = session->getPeakData())
         peaks->cropToRange(range);
     session->scrollFrequencyViewToStart();
@@ -137,6 +146,7 @@ void AudioFileCropToRangeCommand::undo()
         tail->undo();
     }
     restoreSlidersBefore();
+    restoreMarkersBefore();
     if (PeakData* peaks = session->getPeakData())
         peaks->computeFromSource();
     session->afterEdit(&range, false);
@@ -313,6 +323,8 @@ AudioFilePasteIntoCommand::AudioFilePasteIntoCommand(EditSession& s, int32_t pos
     if (sliders && (slidersBefore.temporal || source.sliders.temporal))
         pasteSliders(*sliders, source.sliders, range, secondsPerFrame());
     takeSlidersAfter();
+    insertTimeIntoMarkers(markersAfter, range);
+    takeMarkersAfter();
 }
 
 void AudioFilePasteIntoCommand::apply()
@@ -322,6 +334,7 @@ void AudioFilePasteIntoCommand::apply()
         DataPasteIntoCommand::apply();
     }
     restoreSlidersAfter();
+    restoreMarkersAfter();
     if (PeakData* peaks = session->getPeakData())
         peaks->insertRange(range);
     session->afterEdit(&range, true);
@@ -334,6 +347,7 @@ void AudioFilePasteIntoCommand::undo()
         DataPasteIntoCommand::undo();
     }
     restoreSlidersBefore();
+    restoreMarkersBefore();
     if (PeakData* peaks = session->getPeakData())
         peaks->removeRange(range);
     session->afterEdit(&noSelection, false);
@@ -361,6 +375,13 @@ AudioFilePasteOverCommand::AudioFilePasteOverCommand(EditSession& s, int32_t sta
     if (sliders && (slidersBefore.temporal || source.sliders.temporal))
         pasteSliders(*sliders, source.sliders, range, secondsPerFrame());
     takeSlidersAfter();
+    // The piece goes in behind the replaced audio before that goes, so that
+    // a marker at the end of the selection stays on the audio that follows
+    // and the markers inside it end up at the start of the piece.
+    const FrameRange& over = getReplacedRange();
+    insertTimeIntoMarkers(markersAfter, FrameRange{over.end, over.end + range.length()});
+    removeTimeFromMarkers(markersAfter, over);
+    takeMarkersAfter();
 }
 
 void AudioFilePasteOverCommand::apply()
@@ -370,6 +391,7 @@ void AudioFilePasteOverCommand::apply()
         DataPasteOverCommand::apply();
     }
     restoreSlidersAfter();
+    restoreMarkersAfter();
     const FrameRange& over = getReplacedRange();
     if (PeakData* peaks = session->getPeakData())
         peaks->replaceRange(over, range.length());
@@ -383,6 +405,7 @@ void AudioFilePasteOverCommand::undo()
         DataPasteOverCommand::undo();
     }
     restoreSlidersBefore();
+    restoreMarkersBefore();
     const FrameRange& over = getReplacedRange();
     if (PeakData* peaks = session->getPeakData())
         peaks->replaceRange(range, over.length());

@@ -5,6 +5,7 @@
 #include "audio/PeakData.h"
 #include "devices/WaveViewLoadListener.h"
 #include "edit/EditSession.h"
+#include "edit/MarkerTimeEdits.h"
 #include "edit/SliderTimeEdits.h"
 #include "generator/GenerationProgressReporter.h"
 #include "generator/SoundGenerator.h"
@@ -52,6 +53,8 @@ AudioFileInsertGeneratedSoundCommand::AudioFileInsertGeneratedSoundCommand(
         if (SliderData* sliders = temporalSliderData())
             insertTimeIntoSliders(*sliders, range, secondsPerFrame());
     takeSlidersAfter();
+    insertTimeIntoMarkers(markersAfter, range);
+    takeMarkersAfter();
 }
 
 bool AudioFileInsertGeneratedSoundCommand::execute()
@@ -125,6 +128,7 @@ void AudioFileInsertGeneratedSoundCommand::insertIntoEdit()
         DataInsertCommand::apply();
     }
     restoreSlidersAfter();
+    restoreMarkersAfter();
     if (PeakData* peaks = session->getPeakData())
         peaks->insertRange(range);
     session->afterEdit(select ? &range : nullptr, true);
@@ -137,6 +141,7 @@ void AudioFileInsertGeneratedSoundCommand::undo()
         DataInsertCommand::undo();
     }
     restoreSlidersBefore();
+    restoreMarkersBefore();
     if (PeakData* peaks = session->getPeakData())
         peaks->removeRange(range);
     const FrameRange none;

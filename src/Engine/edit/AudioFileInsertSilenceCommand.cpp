@@ -4,6 +4,7 @@
 #include "audio/FileManager.h"
 #include "audio/PeakData.h"
 #include "edit/EditSession.h"
+#include "edit/MarkerTimeEdits.h"
 #include "edit/SliderTimeEdits.h"
 
 #include <QMutexLocker>
@@ -28,6 +29,8 @@ AudioFileInsertSilenceCommand::AudioFileInsertSilenceCommand(EditSession& editSe
         if (SliderData* sliders = temporalSliderData())
             insertTimeIntoSliders(*sliders, range, secondsPerFrame());
     takeSlidersAfter();
+    insertTimeIntoMarkers(markersAfter, range);
+    takeMarkersAfter();
 }
 
 bool AudioFileInsertSilenceCommand::execute()
@@ -43,6 +46,7 @@ bool AudioFileInsertSilenceCommand::execute()
         DataInsertCommand::apply();
     }
     restoreSlidersAfter();
+    restoreMarkersAfter();
     if (PeakData* peaks = session->getPeakData())
         peaks->insertRange(range);
     session->afterEdit(select ? &range : nullptr, false);
@@ -82,6 +86,7 @@ void AudioFileInsertSilenceCommand::undo()
         DataInsertCommand::undo();
     }
     restoreSlidersBefore();
+    restoreMarkersBefore();
     if (PeakData* peaks = session->getPeakData())
         peaks->removeRange(range);
     const FrameRange none;
@@ -91,6 +96,11 @@ void AudioFileInsertSilenceCommand::undo()
 std::string AudioFileInsertSilenceCommand::description() const
 {
     return describe(range);
+}
+
+void AudioFileInsertSilenceCommand::updateMarkerReferences(const MarkerIdMap& idMap, void* owner)
+{
+    updateFileMarkerReferences(idMap, owner);
 }
 
 } // namespace FileManagerCommands

@@ -32,6 +32,7 @@ public:
     void apply() override { execute(); }
     void undo() override;
     std::string description() const override;
+    void updateMarkerReferences(const MarkerIdMap& idMap, void* owner) override;
 
     bool selectsInsertedRange() const { return select; }
     // Number of chunks written by the last run (for the chunking rule).

@@ -1,14 +1,15 @@
 #pragma once
 // What the audio-file edit commands need of the open file's shared session
-// state: the file model, its waveform overview, the time formatter of its
-// descriptions and the hooks that bring the selection and the views in step
-// after an edit. The engine's file session implements it; tests use a small
+// state: the file model, its waveform overview, its sliders and markers,
+// the time formatter of its descriptions and the hooks that bring the
+// selection and the views in step after an edit. The engine's file session implements it; tests use a small
 // stand-in. Not owned by the commands; it must outlive them. GUI thread.
 #include "audio/FrameRange.h"
 
 #include <cstdint>
 
 class FileManagerBase;
+class FileMarkerData;
 class FrameNumberFormatter;
 class PeakData;
 class SliderData;
@@ -29,6 +30,12 @@ public:
     // The file's overtone sliders, whose temporal list follows the edits;
     // none by default.
     virtual SliderData* getSliderData() { return nullptr; }
+    // The file's markers, which follow the edits that change the length;
+    // none by default.
+    virtual FileMarkerData* getMarkerData() { return nullptr; }
+    // A command has put the markers in new places or back where they were
+    // (before afterEdit): their views redraw them.
+    virtual void markersMoved() {}
     // The formatter of the file's times; none: plain seconds with 3 decimals.
     virtual const FrameNumberFormatter* getFrameNumberFormatter() { return nullptr; }
     // After every edit: select `selection` (null: leave the selection, empty:

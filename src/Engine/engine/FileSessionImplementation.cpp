@@ -100,6 +100,12 @@ void FileSessionImplementation::afterEdit(const FrameRange* selection, bool rese
         view->afterEdit(selection, resetTimeRange);
 }
 
+void FileSessionImplementation::markersMoved()
+{
+    if (engine)
+        engine->notifyFileMarkersChanged(&markerData);
+}
+
 void FileSessionImplementation::setVisibleRange(const FrameRange& frames)
 {
     if (!views.empty())

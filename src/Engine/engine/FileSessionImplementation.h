@@ -60,6 +60,8 @@ public:
     FileManagerBase* getFileModel() override;
     PeakData* getPeakData() override { return &peakData; }
     SliderData* getSliderData() override { return &sliderData; }
+    FileMarkerData* getMarkerData() override { return &markerData; }
+    void markersMoved() override;
     void afterEdit(const FrameRange* selection, bool resetTimeRange) override;
     void setVisibleRange(const FrameRange& frames) override;
 

@@ -5,12 +5,18 @@
 #include "audio/BlockList.h"
 #include "audio/ClipboardManager.h"
 #include "audio/FileManager.h"
+#include "audio/FileMarker.h"
+#include "audio/FileMarkerData.h"
 #include "audio/PeakData.h"
 #include "display/FrameNumberFormatter.h"
 #include "edit/AudioFileEditCommands.h"
+#include "edit/AudioFileInsertGeneratedSoundCommand.h"
+#include "edit/AudioFileInsertSilenceCommand.h"
 #include "edit/AudioFileTransformCommands.h"
 #include "edit/CommandHistory.h"
 #include "edit/EditSession.h"
+#include "generator/SoundGenerator.h"
+#include "generator/ToneGeneratorOptions.h"
 #include "sliders/OvertoneSlider.h"
 #include "sliders/SliderData.h"
 #include "sliders/SliderState.h"
@@ -24,7 +30,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
+#include <ostream>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -50,6 +60,8 @@ public:
     PeakData* getPeakData() override { return peaks; }
     const FrameNumberFormatter* getFrameNumberFormatter() override { return formatter; }
     SliderData* getSliderData() override { return sliders; }
+    FileMarkerData* getMarkerData() override { return markers; }
+    void markersMoved() override { ++markerNotices; }
     void afterEdit(const FrameRange* selection, bool reset) override
     {
         ++edits;
@@ -63,6 +75,8 @@ public:
     PeakData* peaks = nullptr;
     const FrameNumberFormatter* formatter = nullptr;
     SliderData* sliders = nullptr;
+    FileMarkerData* markers = nullptr;
+    int markerNotices = 0;
     int edits = 0;
     bool hasSelection = false;
     FrameRange selected;
@@ -471,6 +485,230 @@ TEST_F(EditCommandsTest, TemporalSlidersFollowDeletesAndPastesAndComeBackOnUndo)
     EXPECT_EQ(bandsOf(sliders), before);
     history.redo();
     EXPECT_EQ(bandsOf(sliders), withNotes);
+}
+
+// One marker as a test sees it: every field that undo must give back.
+struct MarkerSeen
+{
+    int64_t id;
+    void* owner;
+    std::string text;
+    FrameRange range;
+    int32_t colorWord;
+    bool selected;
+    bool compare;
+    bool operator==(const MarkerSeen& o) const
+    {
+        return std::tie(id, owner, text, range.start, range.end, colorWord, selected, compare)
+            == std::tie(o.id, o.owner, o.text, o.range.start, o.range.end, o.colorWord, o.selected, o.compare);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const MarkerSeen& m)
+{
+    return out << "{" << m.id << " \"" << m.text << "\" " << m.range.start << ".." << m.range.end << " colour "
+               << m.colorWord << (m.selected ? " selected" : "") << (m.compare ? " compare" : "") << "}";
+}
+
+std::vector<MarkerSeen> markersSeen(const FileMarkerData& data)
+{
+    std::vector<MarkerSeen> out;
+    for (const FileMarker& m : data.getMarkers())
+        out.push_back({m.id, m.owner, m.getText(), m.range, m.colorWord, m.selected, m.compare});
+    return out;
+}
+
+std::map<std::string, FrameRange> markerPlaces(const FileMarkerData& data)
+{
+    std::map<std::string, FrameRange> out;
+    for (const FileMarker& m : data.getMarkers())
+        out[m.getText()] = m.range;
+    return out;
+}
+
+// The file's markers around the edited frames 10000 to 20000 of 40000, in
+// the list's order: the description at 0, points before, at the start of,
+// inside, at the end of and after the range, and ranges that end where it
+// starts, overlap its start, lie inside it, overlap its end and span it.
+void putEditMarkers(FileMarkerData& data, void* owner)
+{
+    const int32_t point = 0x00336699;
+    const int32_t range = 0x00996633;
+    const std::vector<FileMarkerRecord> records{
+        {-1, owner, "", {0, 0}, FileMarker::descriptionWord, false, false},
+        {-2, owner, "ends at start", {2000, 10000}, range, false, false},
+        {-4, owner, "spans", {5000, 30000}, range, false, false},
+        {-3, owner, "before", {5000, 5000}, FileMarker::thumbUpWord, false, true},
+        {-5, owner, "overlaps start", {8000, 15000}, range, true, false},
+        {-6, owner, "at start", {10000, 10000}, point, false, false},
+        {-8, owner, "range inside", {12000, 18000}, range, false, false},
+        {-7, owner, "inside", {12000, 12000}, FileMarker::thumbDownWord, false, false},
+        {-9, owner, "overlaps end", {15000, 25000}, range, false, false},
+        {-10, owner, "at end", {20000, 20000}, point, false, false},
+        {-11, owner, "after", {30000, 30000}, point, false, false},
+    };
+    data.assignRecords(records, owner);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        data.getMarkers()[i].owner = records[i].owner;
+}
+
+TEST_F(EditCommandsTest, MarkersFollowTheEditsThatChangeTheLengthAndUndoGivesThemBackExactly)
+{
+    openModel(1);
+    // Every insertion below brings 12000 frames: silence, a pasted copy and
+    // a generated quarter second.
+    AudioFileCopyCommand copy(session, 0, 12000);
+    copy.execute();
+    Options::ToneGeneratorOptions toneOptions;
+    toneOptions.duration = 0.25;
+    SoundGenerator generator;
+    generator.setupForFile(toneOptions, 7, rate);
+    ASSERT_EQ(generator.totalSamples(), 12000);
+
+    using Places = std::map<std::string, FrameRange>;
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<Command>()> make;
+        Places after;
+    };
+    // A cut moves later markers left by its length and those inside it to
+    // its start; a range is clipped.
+    const Places cut{{"", {0, 0}},
+                     {"ends at start", {2000, 10000}},
+                     {"before", {5000, 5000}},
+                     {"spans", {5000, 20000}},
+                     {"overlaps start", {8000, 10000}},
+                     {"at start", {10000, 10000}},
+                     {"inside", {10000, 10000}},
+                     {"range inside", {10000, 10000}},
+                     {"overlaps end", {10000, 15000}},
+                     {"at end", {10000, 10000}},
+                     {"after", {20000, 20000}}};
+    // An insertion at 10000 moves what starts there or later right; a range
+    // that holds the point grows; one that ends there stays.
+    const Places inserted{{"", {0, 0}},
+                          {"ends at start", {2000, 10000}},
+                          {"before", {5000, 5000}},
+                          {"spans", {5000, 42000}},
+                          {"overlaps start", {8000, 27000}},
+                          {"at start", {22000, 22000}},
+                          {"inside", {24000, 24000}},
+                          {"range inside", {24000, 30000}},
+                          {"overlaps end", {27000, 37000}},
+                          {"at end", {32000, 32000}},
+                          {"after", {42000, 42000}}};
+    const Case cases[] = {
+        {"delete", [&] { return std::make_unique<AudioFileDeleteCommand>(session, 10000, 20000); }, cut},
+        {"cut", [&] { return std::make_unique<AudioFileCutCommand>(session, 10000, 20000); }, cut},
+        {"insert silence",
+         [&] { return std::make_unique<AudioFileInsertSilenceCommand>(session, 12000, 10000, true); }, inserted},
+        {"paste into", [&] { return std::make_unique<AudioFilePasteIntoCommand>(session, 10000, copy); }, inserted},
+        {"insert generated sound",
+         [&] {
+             return std::make_unique<AudioFileInsertGeneratedSoundCommand>(session, generator, 10000, 1, true,
+                                                                           nullptr);
+         },
+         inserted},
+        // The replaced audio's markers end up at the start of the piece; the
+        // audio after it keeps its markers, now 2000 frames later.
+        {"paste over",
+         [&] { return std::make_unique<AudioFilePasteOverCommand>(session, 10000, 20000, copy); },
+         {{"", {0, 0}},
+          {"ends at start", {2000, 10000}},
+          {"before", {5000, 5000}},
+          {"spans", {5000, 32000}},
+          {"overlaps start", {8000, 10000}},
+          {"at start", {10000, 10000}},
+          {"inside", {10000, 10000}},
+          {"range inside", {10000, 10000}},
+          {"overlaps end", {10000, 27000}},
+          {"at end", {22000, 22000}},
+          {"after", {32000, 32000}}}},
+        // What lay outside the kept range goes to its new ends.
+        {"crop",
+         [&] { return std::make_unique<AudioFileCropToRangeCommand>(session, 10000, 20000); },
+         {{"", {0, 0}},
+          {"ends at start", {0, 0}},
+          {"before", {0, 0}},
+          {"spans", {0, 10000}},
+          {"overlaps start", {0, 5000}},
+          {"at start", {0, 0}},
+          {"inside", {2000, 2000}},
+          {"range inside", {2000, 8000}},
+          {"overlaps end", {5000, 10000}},
+          {"at end", {10000, 10000}},
+          {"after", {10000, 10000}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int owner = 0;
+        FileMarkerData markers;
+        putEditMarkers(markers, &owner);
+        markers.setCurrentId(-7);
+        session.markers = &markers;
+        session.markerNotices = 0;
+        const std::vector<MarkerSeen> before = markersSeen(markers);
+
+        ASSERT_TRUE(history.execute(c.make()));
+        EXPECT_EQ(markerPlaces(markers), c.after);
+        EXPECT_EQ(markers.getMarkers().front().colorWord, FileMarker::descriptionWord)
+            << "the description keeps the first place";
+        EXPECT_EQ(markers.getCurrentId(), -7) << "the current marker stays current";
+        EXPECT_EQ(session.markerNotices, 1) << "the views hear that the markers moved";
+        const std::vector<MarkerSeen> after = markersSeen(markers);
+        for (std::size_t i = 2; i < after.size(); ++i)
+            EXPECT_LE(after[i - 1].range.start, after[i].range.start) << "the list stays sorted at " << after[i];
+
+        history.undo();
+        EXPECT_EQ(markersSeen(markers), before) << "undo gives back every marker as it was";
+        history.redo();
+        EXPECT_EQ(markersSeen(markers), after) << "redo puts them where the edit put them";
+        history.undo();
+        EXPECT_EQ(markersSeen(markers), before);
+        EXPECT_EQ(readEdit(), original);
+        history.clear();
+        session.markers = nullptr;
+    }
+}
+
+TEST_F(EditCommandsTest, AnEditThatMovesNoMarkerLeavesTheListAlone)
+{
+    openModel(1);
+    int owner = 0;
+    FileMarkerData markers;
+    putEditMarkers(markers, &owner);
+    markers.setClean(true);
+    session.markers = &markers;
+    const std::vector<MarkerSeen> before = markersSeen(markers);
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFileDeleteCommand>(session, 31000, 39000)));
+    history.undo();
+    history.redo();
+    EXPECT_EQ(markersSeen(markers), before);
+    EXPECT_TRUE(markers.isClean());
+    EXPECT_EQ(session.markerNotices, 0);
+}
+
+TEST_F(EditCommandsTest, MarkerReferencesTakeTheFinalIdsAndTheOwner)
+{
+    openModel(1);
+    int oldOwner = 0;
+    int file = 0;
+    FileMarkerData markers;
+    putEditMarkers(markers, &oldOwner);
+    session.markers = &markers;
+    ASSERT_TRUE(history.execute(std::make_unique<AudioFileDeleteCommand>(session, 1000, 3000)));
+    history.at(history.getPosition() - 1)->updateMarkerReferences({{-11, 511}}, &file);
+    history.undo();
+    const FileMarker* kept = markers.findMarker(511);
+    ASSERT_NE(kept, nullptr) << "undo gives the marker its final id";
+    EXPECT_EQ(kept->range, (FrameRange{30000, 30000}));
+    EXPECT_EQ(markers.findMarker(-11), nullptr);
+    for (const FileMarker& m : markers.getMarkers())
+        EXPECT_EQ(m.owner, &file);
+    history.redo();
+    ASSERT_NE(markers.findMarker(511), nullptr);
+    EXPECT_EQ(markers.findMarker(511)->range, (FrameRange{28000, 28000}));
 }
 
 TEST(EditCommandsModel, CommandsRefuseAModelThatIsNotAFileManager)

@@ -193,3 +193,36 @@ TEST(MarkerEdits, TheMarkerAtTheCursor)
         EXPECT_EQ(session->markerAtCursor(50), c.expected);
     }
 }
+
+TEST(MarkerEdits, AudioEditsMoveTheMarkersAndUndoInTurnWithMarkerEdits)
+{
+    engine_test::HeadlessEngine h;
+    const std::string path = writeWav(h.folder.filePath("take.wav"), engine_test::pattern(0, markerEditsFrames));
+    FileSession* session = openMarkedFile(h, path);
+    const int64_t one = session->addMarker({3000, 3000}, "one", FileMarkerData::automaticColorRequest);
+    ASSERT_NE(session->addMarker({1500, 1500}, "two", FileMarkerData::automaticColorRequest), 0);
+    ASSERT_TRUE(session->saveFile(path, nullptr));
+    const int point = FileMarker::PointMarker;
+    const std::vector<SeenMarker> start{{1500, 1500, point, "two"}, {3000, 3000, point, "one"}};
+    const std::vector<SeenMarker> cut{{1000, 1000, point, "two"}, {2000, 2000, point, "one"}};
+    const std::vector<SeenMarker> moved{{1000, 1000, point, "two"}, {2500, 2500, point, "one"}};
+
+    session->setSelection({1000, 2000});
+    session->deleteSelection();
+    EXPECT_EQ(userMarkers(*session), cut) << "the marker after the cut stays on its audio";
+    EXPECT_FALSE(session->isSaved());
+    ASSERT_TRUE(session->moveMarker(one, {2500, 2500}));
+    EXPECT_EQ(userMarkers(*session), moved);
+
+    session->undo();
+    EXPECT_EQ(userMarkers(*session), cut) << "the move undone";
+    session->undo();
+    EXPECT_EQ(userMarkers(*session), start) << "the cut undone";
+    session->redo();
+    session->redo();
+    EXPECT_EQ(userMarkers(*session), moved) << "both redone";
+
+    // What is saved is where the markers are now.
+    ASSERT_TRUE(session->saveFile(path, nullptr));
+    EXPECT_EQ(userMarkers(*openMarkedFile(h, path)), moved);
+}
