@@ -168,7 +168,7 @@ TEST_F(FirstSessionTest, ARecordingScrollsThroughTheLastSeconds)
     ASSERT_TRUE(writeToneThenSilence(path, 3.0, 1.2));
     run.focusMainWindow();
     Desktop::key("r");
-    ASSERT_TRUE(run.waitForLog("Recording", 10000) || true);
+    ASSERT_TRUE(run.waitForLog("startRecording()", 20000)) << run.log().toStdString();
     QThread::msleep(1500);
     ASSERT_TRUE(Desktop::play(path));
     QThread::msleep(1500);
@@ -259,10 +259,10 @@ TEST_F(FirstSessionTest, EscapeStopsTheRecordingAfterAMenuWasClosed)
     const QRect below(window.topLeft() + QPoint(0, 24), QSize(300, 120));
     const QImage closed = Desktop::grab(below);
     Desktop::click(window.topLeft() + QPoint(20, 10));
-    ASSERT_TRUE(waitFor([&] { return changedPixels(closed, Desktop::grab(below)) > 200; }, 5000))
+    ASSERT_TRUE(waitFor([&] { return changedPixels(closed, Desktop::grab(below)) > 200; }, 20000))
         << "no menu opened; see " << keep(Desktop::grab(), "menu-open").toStdString();
     Desktop::key("Escape");
-    ASSERT_TRUE(waitFor([&] { return changedPixels(closed, Desktop::grab(below)) < 100; }, 5000))
+    ASSERT_TRUE(waitFor([&] { return changedPixels(closed, Desktop::grab(below)) < 100; }, 20000))
         << "the menu stayed open; see " << keep(Desktop::grab(), "menu-open").toStdString();
     // The next Escape is Stop.
     Desktop::key("Escape");
@@ -310,7 +310,7 @@ TEST_F(FirstSessionTest, TheToolbarRowsFitALaptopScreen)
                                  << keep(Desktop::grab(), "toolbars-wide").toStdString();
     const QImage widePicture = Desktop::grab(wide);
     Desktop::run("xdotool", {"windowsize", run.windowId(), "1366", "768"});
-    ASSERT_TRUE(waitFor([&] { return run.windowRect().width() == 1366; }, 5000)) << "the window was not resized";
+    ASSERT_TRUE(waitFor([&] { return run.windowRect().width() == 1366; }, 20000)) << "the window was not resized";
     QThread::msleep(800);
     const QRect narrow = toolbars();
     const QImage narrowPicture = Desktop::grab(narrow);
@@ -389,7 +389,7 @@ TEST_F(FirstSessionTest, TheSpectrumsTextsCanBeRead)
             bands = textBands(picture, spectrum);
             return bands.size() >= 3;
         },
-        5000);
+        20000);
     EXPECT_TRUE(apart) << bands.size() << " separate lines of text in the spectrum; see "
                        << keep(picture, "spectrum-texts").toStdString();
     // No line is as tall as two lines drawn over one another.

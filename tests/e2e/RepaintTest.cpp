@@ -140,7 +140,7 @@ TEST_F(RepaintTest, ThePictureMovesWhileAFilePlays)
     Desktop::key("space");
     // Playing: two pictures a moment apart differ (the cursor, the view
     // scrolling with it), again and again, not only once at the start.
-    ASSERT_TRUE(waitFor([&] { return changedPixels(before, run.grabAnalysis()) > 50; }, 5000))
+    ASSERT_TRUE(waitFor([&] { return changedPixels(before, run.grabAnalysis()) > 50; }, 20000))
         << "nothing changed after Play; see " << keep(run.grabAnalysis(), "play-start").toStdString();
     int movingPairs = 0;
     QImage previous = run.grabAnalysis();
@@ -178,7 +178,7 @@ TEST_F(RepaintTest, AWheelZoomOnTheFrequencyScaleMovesItsLabelsAndTheKeyboardWit
             after = run.grabAnalysis();
             return changedPixels(before.copy(spectrogram), after.copy(spectrogram)) > 100;
         },
-        5000))
+        20000))
         << "the wheel did not zoom; see " << keep(after, "zoom-after").toStdString();
     QThread::msleep(400);
     after = run.grabAnalysis();
@@ -213,7 +213,7 @@ TEST_F(RepaintTest, TheWindowIsWholeAgainAfterThePreferencesClose)
             const QRect scale = frequencyScaleRect(after, spectrogram);
             return !keyboardRect(after, scale).isNull() && changedPixels(before, after) < 200;
         },
-        5000);
+        20000);
     EXPECT_TRUE(whole) << "the window is only partly drawn after the Preferences closed ("
                        << changedPixels(before, after) << " pixels differ); see "
                        << keep(after, "after-preferences").toStdString();
@@ -268,7 +268,7 @@ TEST_F(RepaintTest, AClickInTheSpectrogramDrawsTheCursorLineThere)
             columns = linesOfColour(after, cursorGreen, 0.5, 60);
             return !columns.empty();
         },
-        4000);
+        20000);
     ASSERT_FALSE(columns.empty()) << "no cursor line after the click; see "
                                   << keep(after, "click-cursor").toStdString();
     const int clickColumn = local.x() - spectrogram.left();
@@ -306,14 +306,14 @@ TEST_F(RepaintTest, ThePitchLineStaysAfterZoomingOutPlayingAndScrolling)
     ASSERT_TRUE(waitForDrawnAnalysis(&picture));
     run.focusMainWindow();
     Desktop::key("ctrl+0");
-    EXPECT_TRUE(waitFor([&] { picture = run.grabAnalysis(); return pitchLineCoverage(picture) > 0.85; }, 8000))
+    EXPECT_TRUE(waitFor([&] { picture = run.grabAnalysis(); return pitchLineCoverage(picture) > 0.85; }, 20000))
         << "zoomed out fully, the pitch line covers " << pitchLineCoverage(picture) << " of the width; see "
         << keep(picture, "pitch-zoomed-out").toStdString();
 
     Desktop::key("space");
     QThread::msleep(1500);
     Desktop::key("Escape");
-    EXPECT_TRUE(waitFor([&] { picture = run.grabAnalysis(); return pitchLineCoverage(picture) > 0.85; }, 6000))
+    EXPECT_TRUE(waitFor([&] { picture = run.grabAnalysis(); return pitchLineCoverage(picture) > 0.85; }, 20000))
         << "after a playback the pitch line covers " << pitchLineCoverage(picture) << "; see "
         << keep(picture, "pitch-after-playback").toStdString();
 
@@ -324,7 +324,7 @@ TEST_F(RepaintTest, ThePitchLineStaysAfterZoomingOutPlayingAndScrolling)
     Desktop::wheel(middle, 3);
     QThread::msleep(800);
     Desktop::wheel(middle, -3, "shift");
-    EXPECT_TRUE(waitFor([&] { picture = run.grabAnalysis(); return pitchLineCoverage(picture) > 0.85; }, 6000))
+    EXPECT_TRUE(waitFor([&] { picture = run.grabAnalysis(); return pitchLineCoverage(picture) > 0.85; }, 20000))
         << "after scrolling the pitch line covers " << pitchLineCoverage(picture) << "; see "
         << keep(picture, "pitch-after-scroll").toStdString();
 

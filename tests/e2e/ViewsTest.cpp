@@ -193,7 +193,7 @@ TEST_F(ViewsTest, RightClickOpensTheMenuAtThePointerAwayFromTheCorner)
             screen = Desktop::grab();
             return lightShare(screen, onScreen + QPoint(3, 3), onScreen + QPoint(150, 150)) > 0.6;
         },
-        5000);
+        20000);
     ASSERT_TRUE(opened) << "no context menu below and right of the pointer; see "
                         << keep(screen, "views-no-menu").toStdString();
     EXPECT_LT(lightShare(screen, onScreen - QPoint(40, 40), onScreen - QPoint(3, 3)), 0.1)
@@ -252,7 +252,7 @@ TEST_F(ViewsTest, ThumbUpFromTheToolbarDrawsItsMarkerAtTheCursorsColumn)
             lines = thumbLines(picture);
             return !lines.empty();
         },
-        5000);
+        20000);
     ASSERT_TRUE(drawn) << "no thumb-up marker line; see " << keep(picture, "views-marker-none").toStdString();
     ASSERT_LE(lines.size(), 2u) << keep(picture, "views-marker-wide").toStdString();
     EXPECT_NEAR(spectrogram.left() + lines.front(), column, 1)
@@ -268,7 +268,7 @@ TEST_F(ViewsTest, ThumbUpFromTheToolbarDrawsItsMarkerAtTheCursorsColumn)
                     return true;
             return false;
         },
-        5000);
+        20000);
     EXPECT_TRUE(asked) << "closing the marked file asked nothing; see " << keep(Desktop::grab(), "views-marker-close").toStdString();
     Desktop::key("Escape");
 }
@@ -332,7 +332,7 @@ TEST_F(ViewsTest, APlayedToneLightsItsKeyBesideTheSpectrogram)
             rows = litRows(picture);
             return !rows.empty();
         },
-        5000);
+        20000);
     ASSERT_TRUE(lit) << "no key in the playing colour while the tone plays; see "
                      << keep(picture, "views-lit-key-none").toStdString();
     const int row = pitchRow(picture);

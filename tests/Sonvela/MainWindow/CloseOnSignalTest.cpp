@@ -38,6 +38,12 @@
 
 namespace
 {
+// Ends a loop that the close should have ended. A passing case never waits
+// for it; it is long because a starved machine (a loaded CI runner) can take
+// seconds to show a dialog and to deliver the signal's wake-up, and a shorter
+// one then fires first and fails a close that works.
+constexpr int watchdogMs = 60000;
+
 // Notes each close of the window and whether it was accepted.
 class ClosingWindow : public MainWindow
 {
@@ -77,7 +83,7 @@ protected:
     // whatever loop the opener started; returns when the window was asked to
     // close or after limitMs. The signal handler is in place only meanwhile, as in
     // the program around its event loop.
-    void raiseWhileOpen(const std::function<void()>& opener, int signal = SIGTERM, int limitMs = 10000)
+    void raiseWhileOpen(const std::function<void()>& opener, int signal = SIGTERM, int limitMs = 2 * watchdogMs)
     {
         CloseOnSignal closeOnSignal(window.get());
         ASSERT_TRUE(closeOnSignal.isInstalled());
@@ -104,8 +110,8 @@ protected:
 };
 
 // What is open when the signal comes; each must end before the window
-// closes. A watchdog ends each loop after a few seconds, so a close that
-// does not end it fails instead of hanging.
+// closes. A watchdog ends each loop that the close failed to end, so such a
+// close fails instead of hanging.
 TEST_F(CloseOnSignalTest, OpenLoopsEndBeforeTheWindowCloses)
 {
     const struct
@@ -118,7 +124,7 @@ TEST_F(CloseOnSignalTest, OpenLoopsEndBeforeTheWindowCloses)
         {"dialog", SIGTERM,
          [this] {
              QDialog dialog(window.get());
-             QTimer::singleShot(5000, &dialog, &QDialog::accept);
+             QTimer::singleShot(watchdogMs, &dialog, &QDialog::accept);
              const int result = dialog.exec();
              events.push_back(result == QDialog::Rejected ? "dialog rejected" : "dialog timed out");
          },
@@ -126,7 +132,7 @@ TEST_F(CloseOnSignalTest, OpenLoopsEndBeforeTheWindowCloses)
         {"the standard prompter's question", SIGINT,
          [this] {
              // A QMessageBox run by the static helper; it answers "no".
-             QTimer::singleShot(5000, window.get(), [] {
+             QTimer::singleShot(watchdogMs, window.get(), [] {
                  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                      box->button(QMessageBox::Yes)->click();
              });
@@ -139,10 +145,10 @@ TEST_F(CloseOnSignalTest, OpenLoopsEndBeforeTheWindowCloses)
              QDialog outer(window.get());
              QTimer::singleShot(0, &outer, [&] {
                  QDialog inner(&outer);
-                 QTimer::singleShot(5000, &inner, &QDialog::accept);
+                 QTimer::singleShot(watchdogMs, &inner, &QDialog::accept);
                  events.push_back(inner.exec() == QDialog::Rejected ? "inner rejected" : "dialog timed out");
              });
-             QTimer::singleShot(5000, &outer, &QDialog::accept);
+             QTimer::singleShot(watchdogMs, &outer, &QDialog::accept);
              events.push_back(outer.exec() == QDialog::Rejected ? "dialog rejected" : "dialog timed out");
          },
          "inner rejected, dialog rejected, window closed"},
@@ -160,7 +166,7 @@ TEST_F(CloseOnSignalTest, OpenLoopsEndBeforeTheWindowCloses)
          [this] {
              QMenu menu(window.get());
              menu.addAction("Entry");
-             QTimer::singleShot(5000, &menu, &QMenu::close);
+             QTimer::singleShot(watchdogMs, &menu, &QMenu::close);
              // Ended by the close or by the watchdog: the order tells.
              menu.exec(QPoint(20, 20));
              events.push_back("menu closed");
@@ -192,7 +198,7 @@ TEST_F(CloseOnSignalTest, SaveQuestionIsAskedAfterTheDialogEnds)
 
     const auto openDialog = [this] {
         QDialog dialog(window.get());
-        QTimer::singleShot(5000, &dialog, &QDialog::accept);
+        QTimer::singleShot(watchdogMs, &dialog, &QDialog::accept);
         const int result = dialog.exec();
         events.push_back(result == QDialog::Rejected ? "dialog rejected" : "dialog timed out");
         events.push_back(QStringLiteral("questions %1").arg(prompter.callsOf("askYesNoCancel").size()));
@@ -221,8 +227,8 @@ TEST_F(CloseOnSignalTest, NestedLoopsHoldTheCloseOnlyUpToTheLimit)
         int limitMs, loopEndsAfterMs;
         const char* expected;
     } cases[] = {
-        {5000, 100, "loop ended, window closed"},
-        {50, 5000, "window closed, loop ended"},
+        {watchdogMs, 100, "loop ended, window closed"},
+        {50, watchdogMs, "window closed, loop ended"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.limitMs);
@@ -242,7 +248,7 @@ TEST_F(CloseOnSignalTest, NestedLoopsHoldTheCloseOnlyUpToTheLimit)
             nested.quit();
             applicationLoop.quit();
         };
-        QTimer::singleShot(10000, &applicationLoop, &QEventLoop::quit);
+        QTimer::singleShot(2 * watchdogMs, &applicationLoop, &QEventLoop::quit);
         applicationLoop.exec();
         EXPECT_EQ(events.join(", ").toStdString(), entry.expected);
     }
