@@ -308,20 +308,35 @@ TEST_F(FirstSessionTest, TheToolbarRowsFitALaptopScreen)
     const QRect wide = toolbars();
     ASSERT_GT(wide.height(), 40) << "no room for two toolbar rows; see "
                                  << keep(Desktop::grab(), "toolbars-wide").toStdString();
-    const QImage widePicture = Desktop::grab(wide);
+    // The wide rows once they are drawn: two pictures a moment apart alike.
+    QImage widePicture = Desktop::grab(wide);
+    waitFor(
+        [&] {
+            QThread::msleep(200);
+            const QImage next = Desktop::grab(wide);
+            const bool settled = changedPixels(widePicture, next, 24, 1) == 0;
+            widePicture = next;
+            return settled;
+        },
+        20000);
     Desktop::run("xdotool", {"windowsize", run.windowId(), "1366", "768"});
     ASSERT_TRUE(waitFor([&] { return run.windowRect().width() == 1366; }, 20000)) << "the window was not resized";
-    QThread::msleep(800);
-    const QRect narrow = toolbars();
-    const QImage narrowPicture = Desktop::grab(narrow);
     // Every control keeps its place at the left, and what ends a row at the
     // right (the profile box) is still there: nothing went into an overflow
-    // menu.
+    // menu. The toolbars are laid out again a moment after the window has
+    // its new size, so the picture is taken until it settles.
     const int endWidth = 170;
     const QImage leftWide = widePicture.copy(0, 0, 1366 - endWidth, widePicture.height());
-    const QImage leftNarrow = narrowPicture.copy(0, 0, 1366 - endWidth, narrowPicture.height());
     const QImage endWide = widePicture.copy(widePicture.width() - endWidth, 0, endWidth, widePicture.height());
-    const QImage endNarrow = narrowPicture.copy(narrowPicture.width() - endWidth, 0, endWidth, narrowPicture.height());
+    QImage narrowPicture, leftNarrow, endNarrow;
+    waitFor(
+        [&] {
+            narrowPicture = Desktop::grab(toolbars());
+            leftNarrow = narrowPicture.copy(0, 0, 1366 - endWidth, narrowPicture.height());
+            endNarrow = narrowPicture.copy(narrowPicture.width() - endWidth, 0, endWidth, narrowPicture.height());
+            return changedPixels(leftWide, leftNarrow, 24, 1) < 20 && changedPixels(endWide, endNarrow, 24, 1) < 20;
+        },
+        20000);
     EXPECT_LT(changedPixels(leftWide, leftNarrow, 24, 1), 20)
         << "the toolbars change at 1366 pixels; see " << keep(narrowPicture, "toolbars-1366").toStdString() << " and "
         << keep(widePicture, "toolbars-1920").toStdString();

@@ -94,8 +94,14 @@ bool SonvelaRun::start(const QStringList& arguments, QString* why, int limitMs)
     if (!waitFor([&] { return !windowId().isEmpty() || program.state() == QProcess::NotRunning; }, limitMs)
         || windowId().isEmpty())
     {
-        if (why)
-            *why = "no main window appeared\n" + log();
+        if (why) {
+            *why = "no main window appeared";
+            if (program.state() == QProcess::NotRunning)
+                *why += program.exitStatus() == QProcess::CrashExit
+                            ? QStringLiteral(": the program crashed (%1)").arg(program.errorString())
+                            : QStringLiteral(": the program ended with exit code %1").arg(program.exitCode());
+            *why += "\n" + log();
+        }
         return false;
     }
     if (!waitForLog("post-start-up sequence finished", limitMs))
