@@ -3,7 +3,8 @@
 // a sounding A4 on the middle of its key, a right click on a view away
 // from the window's top-left corner opens its menu at the pointer, a
 // marker set with the toolbar stands over the spectrogram at its column,
-// and a played tone lights its key on the keyboard.
+// markers move with the audio when a selection before them is deleted (and
+// back on undo), and a played tone lights its key on the keyboard.
 #include "e2e/support/Desktop.h"
 #include "e2e/support/Pictures.h"
 #include "e2e/support/SonvelaRun.h"
@@ -67,6 +68,33 @@ protected:
                        && !keyboardRect(*picture, frequencyScaleRect(*picture, spectrogramRect(*picture))).isNull();
             },
             limitMs);
+    }
+
+    // The toolbar's thumb-up button on the screen: the rightmost green icon
+    // between the window's top and the analysis surface (the play button is
+    // green too, far to the left). Null when there is none.
+    QPoint thumbUpButton(QImage* toolbarPicture = nullptr)
+    {
+        const QRect window = run.windowRect();
+        const QRect surface = run.analysisRect();
+        const QRect bars(window.left(), window.top(), window.width(), surface.top() - window.top());
+        if (bars.height() <= 20)
+            return {};
+        const QImage toolbar = Desktop::grab(bars);
+        if (toolbarPicture)
+            *toolbarPicture = toolbar;
+        int flagX = -1, flagY = -1;
+        for (int x = 0; x < toolbar.width(); ++x)
+            for (int y = 0; y < toolbar.height(); ++y)
+            {
+                const QRgb p = toolbar.pixel(x, y);
+                if (qGreen(p) > 110 && qGreen(p) > qRed(p) + 50 && qGreen(p) > qBlue(p) + 50)
+                {
+                    flagX = x;
+                    flagY = y;
+                }
+            }
+        return flagX < 0 ? QPoint() : bars.topLeft() + QPoint(flagX - 2, flagY);
     }
 
     QString fixtures;
@@ -218,30 +246,15 @@ TEST_F(ViewsTest, ThumbUpFromTheToolbarDrawsItsMarkerAtTheCursorsColumn)
     };
     ASSERT_TRUE(thumbLines(picture).empty()) << keep(picture, "views-marker-before").toStdString();
 
-    // The toolbars lie between the window's top and the analysis surface;
-    // the thumb-up button is the rightmost green icon there (the play
-    // button is green too, far to the left).
-    const QRect window = run.windowRect();
-    const QRect bars(window.left(), window.top(), window.width(), surface.top() - window.top());
-    ASSERT_GT(bars.height(), 20);
-    const QImage toolbar = Desktop::grab(bars);
-    int flagX = -1, flagY = -1;
-    for (int x = 0; x < toolbar.width(); ++x)
-        for (int y = 0; y < toolbar.height(); ++y)
-        {
-            const QRgb p = toolbar.pixel(x, y);
-            if (qGreen(p) > 110 && qGreen(p) > qRed(p) + 50 && qGreen(p) > qBlue(p) + 50)
-            {
-                flagX = x;
-                flagY = y;
-            }
-        }
-    ASSERT_GE(flagX, 0) << "no green icon on the toolbar; see " << keep(toolbar, "views-marker-toolbar").toStdString();
+    QImage toolbar;
+    const QPoint button = thumbUpButton(&toolbar);
+    ASSERT_FALSE(button.isNull()) << "no green icon on the toolbar; see "
+                                  << keep(toolbar, "views-marker-toolbar").toStdString();
 
     // The cursor at 60 % of the spectrogram's width, then the button.
     const int column = spectrogram.left() + spectrogram.width() * 6 / 10;
     Desktop::click(surface.topLeft() + QPoint(column, spectrogram.top() + spectrogram.height() / 2));
-    Desktop::click(bars.topLeft() + QPoint(flagX - 2, flagY));
+    Desktop::click(button);
     // The cursor goes elsewhere, so that its own line does not cover the marker's.
     Desktop::click(surface.topLeft() +
                    QPoint(spectrogram.left() + spectrogram.width() / 5, spectrogram.top() + spectrogram.height() / 2));
@@ -271,6 +284,93 @@ TEST_F(ViewsTest, ThumbUpFromTheToolbarDrawsItsMarkerAtTheCursorsColumn)
         20000);
     EXPECT_TRUE(asked) << "closing the marked file asked nothing; see " << keep(Desktop::grab(), "views-marker-close").toStdString();
     Desktop::key("Escape");
+}
+
+// Two thumb-up markers, at 10 % and 60 % of the spectrogram's width; the
+// selection from 20 % to 45 % is deleted. The marker before it stays, the
+// one after it moves left by the deleted length: on the spectrogram (whose
+// time range stays) to 35 %, on the time ruler (which shows the whole file
+// on a fixed scale) halfway towards the first marker. Undo puts it back,
+// redo moves it again.
+TEST_F(ViewsTest, DeletingASelectionBeforeAMarkerMovesItsLineLeftAndUndoBack)
+{
+    ASSERT_TRUE(start({sine(440.0)}));
+    QImage picture;
+    ASSERT_TRUE(waitForDrawnAnalysis(&picture)) << keep(picture, "views-cut-start").toStdString();
+    const QRect spectrogram = spectrogramRect(picture);
+    const QRect surface = run.analysisRect();
+    // The time ruler lies below the spectrogram and its time labels, over
+    // the whole width.
+    const QRect ruler(0, spectrogram.bottom() + 1, picture.width(), picture.height() - spectrogram.bottom() - 1);
+    ASSERT_GT(ruler.height(), 40) << keep(picture, "views-cut-layout").toStdString();
+    const QRgb thumbUp = qRgb(131, 171, 97);
+    const auto linesIn = [&](const QImage& analysis, const QRect& area, double share) {
+        std::vector<int> lines = linesOfColour(analysis.copy(area), thumbUp, share, 12);
+        // A line two pixels wide counts once.
+        lines.erase(std::unique(lines.begin(), lines.end(), [](int a, int b) { return b - a <= 1; }), lines.end());
+        for (int& x : lines)
+            x += area.left();
+        return lines;
+    };
+    const auto spectrogramLines = [&](const QImage& analysis) { return linesIn(analysis, spectrogram, 0.7); };
+    const auto rulerLines = [&](const QImage& analysis) { return linesIn(analysis, ruler, 0.4); };
+    const QPoint button = thumbUpButton();
+    ASSERT_FALSE(button.isNull());
+    const auto at = [&](int percent) {
+        return surface.topLeft()
+               + QPoint(spectrogram.left() + spectrogram.width() * percent / 100,
+                        spectrogram.top() + spectrogram.height() / 2);
+    };
+    const int first = spectrogram.left() + spectrogram.width() * 10 / 100;
+    const int second = spectrogram.left() + spectrogram.width() * 60 / 100;
+    const int moved = spectrogram.left() + spectrogram.width() * 35 / 100;
+    for (int percent : {60, 10})
+    {
+        Desktop::click(at(percent));
+        Desktop::click(button);
+    }
+    // The cursor at 45 %, then Alt and a click at 20 % select from there.
+    Desktop::click(at(45));
+    Desktop::click(at(20), 1, "alt");
+
+    std::vector<int> lines, rulerBefore;
+    const bool marked = waitFor(
+        [&] {
+            picture = run.grabAnalysis();
+            lines = spectrogramLines(picture);
+            rulerBefore = rulerLines(picture);
+            return lines.size() == 2 && rulerBefore.size() == 2;
+        },
+        20000);
+    ASSERT_TRUE(marked) << "two marker lines expected on the spectrogram and the time ruler; see "
+                        << keep(picture, "views-cut-marked").toStdString();
+    EXPECT_NEAR(lines[0], first, 2);
+    EXPECT_NEAR(lines[1], second, 2);
+    // The ruler maps time linearly: the deleted quarter of the spectrogram's
+    // span is half the distance between the two markers there.
+    const int rulerMoved = rulerBefore[1] - (rulerBefore[1] - rulerBefore[0]) / 2;
+    ASSERT_GT(rulerBefore[1] - rulerBefore[0], 40);
+
+    const auto linesAre = [&](int spectrogramSecond, int rulerSecond) {
+        picture = run.grabAnalysis();
+        const std::vector<int> now = spectrogramLines(picture);
+        const std::vector<int> onRuler = rulerLines(picture);
+        return now.size() == 2 && std::abs(now[0] - first) <= 2 && std::abs(now[1] - spectrogramSecond) <= 2
+               && onRuler.size() == 2 && std::abs(onRuler[0] - rulerBefore[0]) <= 2
+               && std::abs(onRuler[1] - rulerSecond) <= 2;
+    };
+    Desktop::key("Delete");
+    EXPECT_TRUE(waitFor([&] { return linesAre(moved, rulerMoved); }, 20000))
+        << "after the delete the second marker belongs at " << moved << " on the spectrogram and " << rulerMoved
+        << " on the ruler, the first stays; see " << keep(picture, "views-cut-deleted").toStdString();
+
+    Desktop::key("ctrl+z");
+    EXPECT_TRUE(waitFor([&] { return linesAre(second, rulerBefore[1]); }, 20000))
+        << "undo puts the marker back; see " << keep(picture, "views-cut-undone").toStdString();
+
+    Desktop::key("ctrl+shift+z");
+    EXPECT_TRUE(waitFor([&] { return linesAre(moved, rulerMoved); }, 20000))
+        << "redo moves it again; see " << keep(picture, "views-cut-redone").toStdString();
 }
 
 // In the layout a new user has (the spectrogram alone, no spectrum), a

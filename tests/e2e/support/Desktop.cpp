@@ -237,10 +237,14 @@ void Desktop::moveTo(const QPoint& point)
     xdotool({"mousemove", "--sync", pointArgument(point.x()), pointArgument(point.y())});
 }
 
-void Desktop::click(const QPoint& point, int button)
+void Desktop::click(const QPoint& point, int button, const QString& heldKey)
 {
     moveTo(point);
+    if (!heldKey.isEmpty())
+        xdotool({"keydown", heldKey});
     xdotool({"click", QString::number(button)});
+    if (!heldKey.isEmpty())
+        xdotool({"keyup", heldKey});
 }
 
 void Desktop::doubleClick(const QPoint& point)

@@ -47,7 +47,8 @@ public:
 
     // Input through the XTest extension, at screen pixels.
     static void moveTo(const QPoint& point);
-    static void click(const QPoint& point, int button = 1);
+    // heldKey ("alt", "shift") is held down during the click.
+    static void click(const QPoint& point, int button = 1, const QString& heldKey = {});
     static void doubleClick(const QPoint& point);
     // Positive steps turn the wheel away from the user (up), negative towards;
     // heldKey ("shift", "ctrl") is held down meanwhile.
