@@ -1635,7 +1635,7 @@ Set Selection</source>
 Auswahl festlegen</translation>
     </message>
     <message>
-        <source>Reset select&amp;ion</source>
+        <source>Reset se&amp;lection</source>
         <translation>Auswahl auf&amp;heben</translation>
     </message>
     <message>
@@ -1681,7 +1681,7 @@ Normalize Volume</source>
 Lautstärke normalisieren</translation>
     </message>
     <message>
-        <source>&amp;Replace with silence</source>
+        <source>Replace &amp;with silence</source>
         <translation>Durch Stille erse&amp;tzen</translation>
     </message>
     <message>
@@ -1779,7 +1779,7 @@ Toggle Video</source>
 Video ein/aus</translation>
     </message>
     <message>
-        <source>&amp;Piano</source>
+        <source>Pi&amp;ano</source>
         <translation>Kla&amp;viatur</translation>
     </message>
     <message>
@@ -1789,7 +1789,7 @@ Toggle Piano</source>
 Klaviatur ein/aus</translation>
     </message>
     <message>
-        <source>S&amp;taff View</source>
+        <source>Staff &amp;View</source>
         <translation>Noten&amp;system</translation>
     </message>
     <message>
@@ -1851,7 +1851,7 @@ Vokaldiagramm ein/aus</translation>
         <translation>Anal&amp;yse</translation>
     </message>
     <message>
-        <source>&amp;Frequency scale</source>
+        <source>Fr&amp;equency scale</source>
         <translation>&amp;Frequenzskala</translation>
     </message>
     <message>
@@ -1861,7 +1861,7 @@ Toggle Frequency Scale</source>
 Frequenzskala ein/aus</translation>
     </message>
     <message>
-        <source>&amp;Intensity scale</source>
+        <source>I&amp;ntensity scale</source>
         <translation>&amp;Intensitätsskala</translation>
     </message>
     <message>
@@ -1881,7 +1881,7 @@ Toggle Time Scale</source>
 Zeitskala ein/aus</translation>
     </message>
     <message>
-        <source>Timeline time sc&amp;ale</source>
+        <source>Timeline ti&amp;me scale</source>
         <translation>Zeitskala der Zeitleis&amp;te</translation>
     </message>
     <message>
@@ -1933,7 +1933,7 @@ Notenlinien und Notenschlüssel</translation>
         <translation>Eine neue Frequenzlinie hinzufügen (eine Hilfslinie, die eine Frequenz markiert)</translation>
     </message>
     <message>
-        <source>Delete all r&amp;ulers</source>
+        <source>&amp;Delete all rulers</source>
         <translation>Alle Frequenzlinien &amp;entfernen</translation>
     </message>
     <message>
@@ -2273,7 +2273,7 @@ Space Sliders Evenly</source>
 Regler gleichmäßig verteilen</translation>
     </message>
     <message>
-        <source>S&amp;ort sliders</source>
+        <source>So&amp;rt sliders</source>
         <translation>Regler so&amp;rtieren</translation>
     </message>
     <message>
@@ -2289,7 +2289,7 @@ Regler gleichmäßig verteilen</translation>
         <translation>Hat der Regler Untertöne, wird er so geändert, dass der tiefste Unterton zum neuen Grundton wird</translation>
     </message>
     <message>
-        <source>L&amp;oad slider layout...</source>
+        <source>Lo&amp;ad slider layout...</source>
         <translation>Reglerlayout la&amp;den...</translation>
     </message>
     <message>
@@ -2583,7 +2583,7 @@ Spectrogram</source>
 Spektrogramm</translation>
     </message>
     <message>
-        <source>Show p&amp;itch</source>
+        <source>Show pitc&amp;h</source>
         <translation>&amp;Tonhöhe anzeigen</translation>
     </message>
     <message>
@@ -5477,7 +5477,7 @@ Das wird noch verbessert.</translation>
         <translation>Dateien mit mehr als 2 Kanälen können nicht geöffnet werden. Unterstützt werden derzeit nur Mono und Stereo.</translation>
     </message>
     <message>
-        <source>Die Datei svMetaData.db stammt aus einer früheren Betaversion dieser Software und ist nicht mit dieser Version kompatibel. Bitte lösche die Datei oder benenne sie um. Falls sich schon wichtige Daten darin befinden; kann ich sie gerne manuell upgraden.</source>
+        <source>The file svMetaData.db comes from an earlier beta version of this software and does not work with this version. Please delete or rename the file. If it already holds important data, we can upgrade it for you by hand.</source>
         <translation>Die Datei svMetaData.db stammt aus einer früheren Betaversion dieser Software und ist mit dieser Version nicht kompatibel. Bitte löschen Sie die Datei oder benennen Sie sie um. Falls sich darin schon wichtige Daten befinden, können wir sie gern von Hand übertragen.</translation>
     </message>
     <message>
@@ -7637,7 +7637,7 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Grundwellenform wählen, aus der sich dieser Klang durch Addition mehrerer Wellen dieser Art zusammensetzt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the a mount of white noise in the generated sound. This can simulate breathiness in a voice, or background noise of a recording.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amount of white noise in the generated sound. This can simulate breathiness in a voice, or background noise of a recording.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Den Anteil weißen Rauschens im erzeugten Klang festlegen. Damit lässt sich eine behauchte Stimme oder das Hintergrundrauschen einer Aufnahme nachbilden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

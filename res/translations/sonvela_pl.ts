@@ -1635,7 +1635,7 @@ Set Selection</source>
 Ustaw zaznaczenie</translation>
     </message>
     <message>
-        <source>Reset select&amp;ion</source>
+        <source>Reset se&amp;lection</source>
         <translation>&amp;Anuluj zaznaczenie</translation>
     </message>
     <message>
@@ -1681,7 +1681,7 @@ Normalize Volume</source>
 Normalizuj głośność</translation>
     </message>
     <message>
-        <source>&amp;Replace with silence</source>
+        <source>Replace &amp;with silence</source>
         <translation>Zastąp ci&amp;szą</translation>
     </message>
     <message>
@@ -1779,7 +1779,7 @@ Toggle Video</source>
 Przełącz wideo</translation>
     </message>
     <message>
-        <source>&amp;Piano</source>
+        <source>Pi&amp;ano</source>
         <translation>&amp;Klawiatura fortepianu</translation>
     </message>
     <message>
@@ -1789,7 +1789,7 @@ Toggle Piano</source>
 Przełącz klawiaturę</translation>
     </message>
     <message>
-        <source>S&amp;taff View</source>
+        <source>Staff &amp;View</source>
         <translation>Pięcio&amp;linia</translation>
     </message>
     <message>
@@ -1851,7 +1851,7 @@ Przełącz wykres samogłosek</translation>
         <translation>&amp;Analiza</translation>
     </message>
     <message>
-        <source>&amp;Frequency scale</source>
+        <source>Fr&amp;equency scale</source>
         <translation>Skala częs&amp;totliwości</translation>
     </message>
     <message>
@@ -1861,7 +1861,7 @@ Toggle Frequency Scale</source>
 Przełącz skalę częstotliwości</translation>
     </message>
     <message>
-        <source>&amp;Intensity scale</source>
+        <source>I&amp;ntensity scale</source>
         <translation>Skala natężen&amp;ia</translation>
     </message>
     <message>
@@ -1881,7 +1881,7 @@ Toggle Time Scale</source>
 Przełącz skalę czasu</translation>
     </message>
     <message>
-        <source>Timeline time sc&amp;ale</source>
+        <source>Timeline ti&amp;me scale</source>
         <translation>Skala czasu &amp;na osi czasu</translation>
     </message>
     <message>
@@ -1933,7 +1933,7 @@ Linie pięciolinii i klucz</translation>
         <translation>Dodaje nową linię pomocniczą (wizualny znacznik wybranej częstotliwości)</translation>
     </message>
     <message>
-        <source>Delete all r&amp;ulers</source>
+        <source>&amp;Delete all rulers</source>
         <translation>&amp;Usuń wszystkie linie pomocnicze</translation>
     </message>
     <message>
@@ -2273,7 +2273,7 @@ Space Sliders Evenly</source>
 Rozmieść suwaki równomiernie</translation>
     </message>
     <message>
-        <source>S&amp;ort sliders</source>
+        <source>So&amp;rt sliders</source>
         <translation>&amp;Sortuj suwaki</translation>
     </message>
     <message>
@@ -2289,7 +2289,7 @@ Rozmieść suwaki równomiernie</translation>
         <translation>Jeśli suwak ma podtony, zmienia go tak, że najniższy podton staje się nowym tonem podstawowym</translation>
     </message>
     <message>
-        <source>L&amp;oad slider layout...</source>
+        <source>Lo&amp;ad slider layout...</source>
         <translation>&amp;Wczytaj układ suwaków...</translation>
     </message>
     <message>
@@ -2583,7 +2583,7 @@ Spectrogram</source>
 Spektrogram</translation>
     </message>
     <message>
-        <source>Show p&amp;itch</source>
+        <source>Show pitc&amp;h</source>
         <translation>Pokaż wy&amp;sokość dźwięku</translation>
     </message>
     <message>
@@ -5477,7 +5477,7 @@ Zostanie to jeszcze poprawione.</translation>
         <translation>Nie można otworzyć pliku z więcej niż 2 kanałami. Obecnie obsługiwane są tylko formaty mono i stereo.</translation>
     </message>
     <message>
-        <source>Die Datei svMetaData.db stammt aus einer früheren Betaversion dieser Software und ist nicht mit dieser Version kompatibel. Bitte lösche die Datei oder benenne sie um. Falls sich schon wichtige Daten darin befinden; kann ich sie gerne manuell upgraden.</source>
+        <source>The file svMetaData.db comes from an earlier beta version of this software and does not work with this version. Please delete or rename the file. If it already holds important data, we can upgrade it for you by hand.</source>
         <translation>Plik svMetaData.db pochodzi z wcześniejszej wersji beta tego programu i nie jest zgodny z tą wersją. Usuń go lub zmień jego nazwę. Jeśli są w nim już ważne dane, możemy je zaktualizować ręcznie.</translation>
     </message>
     <message>
@@ -7637,7 +7637,7 @@ Czy przypisać go do czynności „%s”?</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wybierz podstawowy kształt fali, z którego powstaje ten dźwięk przez zsumowanie wielu przebiegów tego rodzaju.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the a mount of white noise in the generated sound. This can simulate breathiness in a voice, or background noise of a recording.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amount of white noise in the generated sound. This can simulate breathiness in a voice, or background noise of a recording.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw ilość szumu białego w generowanym dźwięku. Pozwala to symulować przydechowość głosu albo szum tła nagrania.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

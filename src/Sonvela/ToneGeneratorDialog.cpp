@@ -207,7 +207,7 @@ void ToneGeneratorDialog::retranslateUi(QWidget*)
     label_10->setText(QCoreApplication::translate("ToneGeneratorDialog", "Amplitude:"));
 
     m_waveformTypeCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Select the fundamental waveform out of which this sound is composed by adding multiple waveforms of this type together.</p></body></html>"));
-    m_editSpinBreathiness->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Set the a mount of white noise in the generated sound. This can simulate breathiness in a voice, or background noise of a recording.</p></body></html>"));
+    m_editSpinBreathiness->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Set the amount of white noise in the generated sound. This can simulate breathiness in a voice, or background noise of a recording.</p></body></html>"));
     m_fundamentalTypeCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Select the movement of the pitch between the <span style=\" font-weight:600;\">from</span> and the <span style=\" font-weight:600;\">to</span> note.</p></body></html>"));
     m_editSpinScaleTransition->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>The <span style=\" font-weight:600;\">Smoothness</span> determines how gradually the pitch changes from one note to the next.</p></body></html>"));
     m_returnToStart->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>If checked, the pitch will move back to the <span style=\" font-weight:600;\">from</span> note after reaching the <span style=\" font-weight:600;\">to</span> note.</p></body></html>"));

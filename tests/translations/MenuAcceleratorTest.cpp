@@ -1,9 +1,9 @@
-// The translated menus of the real main window: with the language manager set
-// to German or Polish (the program's own catalogues, compiled in), the menu
-// bar has translated titles, and no accelerator letter is used twice among
-// the shown entries of the bar, of one of its menus or of one of the views'
-// context menus. Two entries with one letter make the letter pick only the
-// first of them.
+// The menus of the real main window in each interface language: with the
+// language manager set to English (the source texts), German or Polish (the
+// program's own catalogues, compiled in), the menu bar has that language's
+// titles, and no accelerator letter is used twice among the shown entries of
+// the bar, of one of its menus or of one of the views' context menus. Two
+// entries with one letter make the letter pick only the first of them.
 #include "LanguageManager.h"
 #include "MainWindow/MainWindow.h"
 #include "Sonvela/MainWindow/MainWindowFixture.h"
@@ -77,13 +77,14 @@ struct Language
 {
     int index;      // the language manager's index
     const char* code;
+    bool english;   // the source texts, no catalogue
 };
 
 } // namespace
 
-TEST_F(MenuAcceleratorTest, EveryMenuOfTheTranslatedMenuBarHasEachLetterOnce)
+TEST_F(MenuAcceleratorTest, EveryMenuOfTheMenuBarHasEachLetterOnceInEveryLanguage)
 {
-    const Language cases[] = {{2, "de"}, {3, "pl"}};
+    const Language cases[] = {{1, "en", true}, {2, "de", false}, {3, "pl", false}};
     for (const Language& language : cases) {
         SCOPED_TRACE(language.code);
         languages.setLanguage(language.index);
@@ -97,10 +98,11 @@ TEST_F(MenuAcceleratorTest, EveryMenuOfTheTranslatedMenuBarHasEachLetterOnce)
             if (entry->isVisible() && entry->menu())
                 titles.append(entry->text());
         ASSERT_GE(titles.size(), 5);
-        // The titles are translated: the check below would pass on English
-        // texts as well.
+        // The titles are in the language asked for: a catalogue that failed
+        // to install would leave the English texts, checked once already.
         for (const char* english : {"&File", "&Edit", "&View", "&Tools", "&Help"})
-            EXPECT_FALSE(titles.contains(QString::fromLatin1(english))) << english << " is not translated";
+            EXPECT_EQ(titles.contains(QString::fromLatin1(english)), language.english)
+                << english << (language.english ? " is missing" : " is not translated");
 
         // Entries a menu shows only when it opens (lists, checks) are
         // brought up to date as on opening it.

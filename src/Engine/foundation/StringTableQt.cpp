@@ -69,7 +69,7 @@ const char* const sourceTexts[] = {
     QT_TRANSLATE_NOOP("StringTableQt", "There is not enough display memory to create a window of this size.\nClose other applications or lower your screen resolution.\n\nYes; this beta version uses a lot of display memory.\nThis will be still be improved."), // 51
     QT_TRANSLATE_NOOP("StringTableQt", "Cannot open file because it is too large."), // 52
     QT_TRANSLATE_NOOP("StringTableQt", "Cannot open file with more than 2 channels. Supported formats are currently only mono and stereo."), // 53
-    QT_TRANSLATE_NOOP("StringTableQt", "Die Datei svMetaData.db stammt aus einer früheren Betaversion dieser Software und ist nicht mit dieser Version kompatibel. Bitte lösche die Datei oder benenne sie um. Falls sich schon wichtige Daten darin befinden; kann ich sie gerne manuell upgraden."), // 54
+    QT_TRANSLATE_NOOP("StringTableQt", "The file svMetaData.db comes from an earlier beta version of this software and does not work with this version. Please delete or rename the file. If it already holds important data, we can upgrade it for you by hand."), // 54
     QT_TRANSLATE_NOOP("StringTableQt", "File does not exist."), // 55
     QT_TRANSLATE_NOOP("StringTableQt", "Loading file into memory"), // 56
     QT_TRANSLATE_NOOP("StringTableQt", "Encoding compressed file"), // 57

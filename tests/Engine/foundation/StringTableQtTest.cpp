@@ -148,13 +148,18 @@ TEST(StringTableQt, EnglishTextsByIdWithNoCatalogueLoaded)
 
 TEST(StringTableQt, UmlautsComeOutAsTwoByteUtf8)
 {
+    ApplicationScope application;
     StringTableQt table;
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(StringTableQt::catalogueResourcePath("de")));
+    InstalledTranslator installed(catalogue);
+    table.retranslate();
     std::string text;
     table.getStdString(sid(54), text);
     EXPECT_EQ(text.rfind("Die Datei svMetaData.db stammt aus einer fr\xC3\xBCheren Betaversion", 0), 0u);
-    EXPECT_NE(text.find("l\xC3\xB6sche die Datei"), std::string::npos);
-    EXPECT_EQ(table.getString(sid(54)).count(QChar(0xFC)), 1);
-    EXPECT_EQ(table.getString(sid(54)).count(QChar(0xF6)), 1);
+    EXPECT_NE(text.find("l\xC3\xB6schen Sie die Datei"), std::string::npos);
+    EXPECT_EQ(table.getString(sid(54)).count(QChar(0xFC)), 2);
+    EXPECT_EQ(table.getString(sid(54)).count(QChar(0xF6)), 2);
 }
 
 TEST(StringTableQt, IdsOutsideTheTableGiveEmptyTexts)
