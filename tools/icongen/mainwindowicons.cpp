@@ -339,6 +339,16 @@ bool writeMainWindowIcons(const QString& folder, const QString& optionsFolder)
             triangle(p, 12, 1, ink);
             bar(p, 23);
         },
+        // Add and edit: the marker with a pencil over its foot.
+        [](QPainter& p) {
+            marker(p, amber);
+            QPolygonF pencil;
+            pencil << QPointF(26, 15) << QPointF(29, 18) << QPointF(19, 28) << QPointF(15, 29) << QPointF(16, 25);
+            p.setPen(pen(ink, 1.4));
+            p.setBrush(blue);
+            p.drawPolygon(pencil);
+            p.drawLine(QPointF(16, 25), QPointF(19, 28));
+        },
     };
     const std::vector<Tile> markerTypes = {
         [](QPainter& p) { p.fillRect(QRectF(6, 10, 20, 12), amber); },

@@ -49,7 +49,7 @@ const StripIcons& stripIcons(int index)
           {5, ID_EDIT_PASTE}, {6, ID_EDIT_CLEAR}, {7, ID_EDIT_UNDO}, {8, ID_EDIT_REDO}}},
         {":/res/hiresMarkersWide@2x.png",
          {{0, ID_MARKER_ADD}, {1, ID_MARKER_THUMB_UP}, {2, ID_MARKER_THUMB_DOWN}, {3, ID_MARKER_DELETE},
-          {4, ID_MARKER_PREVIOUS}, {5, ID_MARKER_NEXT}}},
+          {4, ID_MARKER_PREVIOUS}, {5, ID_MARKER_NEXT}, {6, ID_MARKER_ADDANDEDIT}}},
         {":/res/hiresMarkerTypeFilter@2x.png",
          {{0, ID_MARKERTYPE_RANGE}, {1, ID_MARKERTYPE_POINT}, {2, ID_MARKERTYPE_AUTO}}},
         {":/res/hiresMenuImages@2x.png",

@@ -63,6 +63,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
+#include <QWidgetAction>
 
 #include <gtest/gtest.h>
 
@@ -971,6 +972,14 @@ TEST_F(MainWindowTest, TheShippedStandardToolbarsHoldWhatAVoiceLessonNeedsAndFit
         QAction* action = window->actionForCommand(id);
         ASSERT_NE(action, nullptr) << CommandIdTable::nameOf(id);
         EXPECT_TRUE(onToolbars.contains(action)) << CommandIdTable::nameOf(id) << " is on no toolbar";
+    }
+    // Every button shows a picture: one without an icon shows its text and
+    // stretches its row.
+    for (QAction* action : onToolbars) {
+        if (action->isSeparator() || qobject_cast<QWidgetAction*>(action))
+            continue;
+        EXPECT_FALSE(action->icon().isNull()) << "the toolbar button \"" << action->text().toStdString()
+                                              << "\" has no icon";
     }
 
     // Each row fits a window 1366 pixels wide.
