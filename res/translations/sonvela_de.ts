@@ -1138,6 +1138,41 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file &apos;%1&apos; needs conversion before it can be opened.</source>
+        <translation>Die Datei „%1“ muss vor dem Öffnen umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not a WAV-type file and needs conversion.</source>
+        <translation>Die Datei „%1“ ist keine WAV-artige Datei und muss umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be opened because it is too large.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden, weil sie zu groß ist.</translation>
+    </message>
+    <message>
+        <source>The media file has no readable audio and no recording file could be made for it.</source>
+        <translation>Die Mediendatei enthält kein lesbares Audio, und es konnte keine Aufnahmedatei für sie angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The media file is too long to be opened.</source>
+        <translation>Die Mediendatei ist zu lang, um geöffnet zu werden.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be opened.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; does not exist.</source>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; could not be converted.</source>
+        <translation>Die Datei „%1“ konnte nicht umgewandelt werden.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>%1:%2 minutes</source>
@@ -5244,6 +5279,45 @@ Wenn ausgeschaltet, werden alle Regler gemeinsam in Mono gespielt.</translation>
     <message>
         <source>This allows to practice single tones taken from a longer piece.&lt;br/&gt; When two views are active, and one view has only a single slider, clicking on a slider in the other view, or on the piano, will set the fundamental for the single slider.</source>
         <translation>So lassen sich einzelne Töne aus einem längeren Stück üben.&lt;br/&gt; Sind zwei Ansichten aktiv und hat eine davon nur einen einzigen Regler, setzt ein Klick auf einen Regler in der anderen Ansicht oder auf die Klaviatur den Grundton dieses einzelnen Reglers.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFile</name>
+    <message>
+        <source>The file &apos;%1&apos; cannot be read as sound: %2</source>
+        <translation>Die Datei „%1“ lässt sich nicht als Audiodatei lesen: %2</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; claims %2 channels.</source>
+        <translation>Die Datei „%1“ gibt %2 Kanäle an.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; claims a sample rate of %2 Hz.</source>
+        <translation>Die Datei „%1“ gibt eine Abtastrate von %2 Hz an.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; claims a negative length.</source>
+        <translation>Die Datei „%1“ gibt eine negative Länge an.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds %2 data, not what its extension .%3 says.</source>
+        <translation>Die Datei „%1“ enthält %2-Daten, nicht das, was ihre Endung .%3 angibt.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is shorter than its header says: only the audio it holds is opened.</source>
+        <translation>Die Datei „%1“ ist kürzer, als ihr Dateikopf angibt: Es wird nur das Audio geöffnet, das sie enthält.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is truncated or damaged: its audio cannot be read.</source>
+        <translation>Die Datei „%1“ ist abgeschnitten oder beschädigt: Ihr Audio kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is truncated: it holds no audio data, though its header says it does.</source>
+        <translation>Die Datei „%1“ ist abgeschnitten: Sie enthält keine Audiodaten, obwohl ihr Dateikopf welche angibt.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is longer than its header says: all the audio it holds is opened.</source>
+        <translation>Die Datei „%1“ ist länger, als ihr Dateikopf angibt: Das gesamte Audio, das sie enthält, wird geöffnet.</translation>
     </message>
 </context>
 <context>

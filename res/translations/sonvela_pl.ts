@@ -1138,6 +1138,41 @@ ale także większy plik.</translation>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file &apos;%1&apos; needs conversion before it can be opened.</source>
+        <translation>Plik „%1” wymaga konwersji przed otwarciem.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not a WAV-type file and needs conversion.</source>
+        <translation>Plik „%1” nie jest plikiem typu WAV i wymaga konwersji.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be opened because it is too large.</source>
+        <translation>Nie można otworzyć pliku „%1”, ponieważ jest za duży.</translation>
+    </message>
+    <message>
+        <source>The media file has no readable audio and no recording file could be made for it.</source>
+        <translation>Plik multimedialny nie zawiera czytelnego dźwięku i nie udało się utworzyć dla niego pliku nagrania.</translation>
+    </message>
+    <message>
+        <source>The media file is too long to be opened.</source>
+        <translation>Plik multimedialny jest zbyt długi, aby go otworzyć.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be opened.</source>
+        <translation>Nie można otworzyć pliku „%1”.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; does not exist.</source>
+        <translation>Plik „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; could not be converted.</source>
+        <translation>Nie udało się przekonwertować pliku „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>%1:%2 minutes</source>
@@ -5244,6 +5279,45 @@ Po wyłączeniu wszystkie suwaki są odtwarzane razem w mono.</translation>
     <message>
         <source>This allows to practice single tones taken from a longer piece.&lt;br/&gt; When two views are active, and one view has only a single slider, clicking on a slider in the other view, or on the piano, will set the fundamental for the single slider.</source>
         <translation>Pozwala ćwiczyć pojedyncze dźwięki wybrane z dłuższego utworu.&lt;br/&gt; Gdy aktywne są dwa widoki, a jeden z nich ma tylko jeden suwak, kliknięcie suwaka w drugim widoku lub na klawiaturze fortepianu ustawia ton podstawowy tego pojedynczego suwaka.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFile</name>
+    <message>
+        <source>The file &apos;%1&apos; cannot be read as sound: %2</source>
+        <translation>Nie można odczytać pliku „%1” jako dźwięku: %2</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; claims %2 channels.</source>
+        <translation>Plik „%1” deklaruje liczbę kanałów: %2.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; claims a sample rate of %2 Hz.</source>
+        <translation>Plik „%1” deklaruje częstotliwość próbkowania %2 Hz.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; claims a negative length.</source>
+        <translation>Plik „%1” deklaruje ujemną długość.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds %2 data, not what its extension .%3 says.</source>
+        <translation>Plik „%1” zawiera dane %2, a nie to, na co wskazuje jego rozszerzenie .%3.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is shorter than its header says: only the audio it holds is opened.</source>
+        <translation>Plik „%1” jest krótszy, niż podaje jego nagłówek: otwierany jest tylko zawarty w nim dźwięk.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is truncated or damaged: its audio cannot be read.</source>
+        <translation>Plik „%1” jest obcięty lub uszkodzony: nie można odczytać jego dźwięku.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is truncated: it holds no audio data, though its header says it does.</source>
+        <translation>Plik „%1” jest obcięty: nie zawiera danych dźwiękowych, choć jego nagłówek podaje, że je zawiera.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is longer than its header says: all the audio it holds is opened.</source>
+        <translation>Plik „%1” jest dłuższy, niż podaje jego nagłówek: otwierany jest cały zawarty w nim dźwięk.</translation>
     </message>
 </context>
 <context>

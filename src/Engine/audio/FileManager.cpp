@@ -430,36 +430,37 @@ void FileManager::syncPlaybackFiles(bool reopen)
 // --- opening and closing ------------------------------------------------------------
 
 bool FileManager::checkSoundFile(const std::string& path, double& durationSeconds, bool* writableOut,
-                                 std::string* problem, bool* damaged)
+                                 UserReason* problem, bool* damaged)
 {
     Logger::logf(Logger::Message, "Checking soundfile %s", path.c_str());
     if (damaged)
         *damaged = false;
     const std::string extension = SoundFile::lowerExtension(path);
     SoundFile file;
-    std::string refusal;
     bool broken = false;
     if (extension == "mp3" || extension == "ogg" || extension == "oga" || extension == "flac" || extension == "wma")
     {
         // These go through a converted copy; but a file the library reads
         // and finds damaged is refused first, since the converter would
         // turn it into a shorter file without a word.
-        if (extension != "mp3" && extension != "wma" && !file.openForReading(path, &refusal, &broken) && broken)
+        if (extension != "mp3" && extension != "wma" && !file.openForReading(path, nullptr, &broken) && broken)
         {
             if (problem)
-                *problem = refusal;
+                *problem = file.getRefusal();
             if (damaged)
                 *damaged = true;
             return false;
         }
         if (problem)
-            *problem = "The file '" + path + "' needs conversion before it can be opened.";
+            *problem = UserReason("FileManager",
+                                  QT_TRANSLATE_NOOP("FileManager", "The file '%1' needs conversion before it can be opened."),
+                                  {UserReason(path)});
         return false;
     }
-    if (!file.openForReading(path, &refusal, &broken))
+    if (!file.openForReading(path, nullptr, &broken))
     {
         if (problem)
-            *problem = refusal;
+            *problem = file.getRefusal();
         if (damaged)
             *damaged = broken;
         return false;
@@ -467,14 +468,18 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
     if ((file.format() & 0x10000) == 0)
     {
         if (problem)
-            *problem = "The file '" + path + "' is not a WAV-type file and needs conversion.";
+            *problem = UserReason("FileManager",
+                                  QT_TRANSLATE_NOOP("FileManager", "The file '%1' is not a WAV-type file and needs conversion."),
+                                  {UserReason(path)});
         return false;
     }
     if (file.frames() >= maxFrames)
     {
         Logger::logErrorf("The file %s cannot be opened because it is too large.", path.c_str());
         if (problem)
-            *problem = "The file '" + path + "' cannot be opened because it is too large.";
+            *problem = UserReason("FileManager",
+                                  QT_TRANSLATE_NOOP("FileManager", "The file '%1' cannot be opened because it is too large."),
+                                  {UserReason(path)});
         return false;
     }
     durationSeconds = static_cast<double>(file.frames()) / file.sampleRate();
@@ -497,17 +502,19 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
     return true;
 }
 
-void FileManager::refuseOpen(const std::string& text)
+void FileManager::refuseOpen(const UserReason& reason)
 {
-    lastError = text;
-    Logger::logError(text);
+    lastReason = reason;
+    lastError = reason.english();
+    Logger::logError(lastError);
 }
 
 bool FileManager::openVideoWithoutAudio(double durationSeconds)
 {
     if (!openRecordingFile())
     {
-        refuseOpen("The media file has no readable audio and no recording file could be made for it.");
+        refuseOpen(UserReason("FileManager", QT_TRANSLATE_NOOP("FileManager", "The media file has no readable audio and "
+                                                                              "no recording file could be made for it.")));
         return false;
     }
     // The length is counted in frames, in 64 bits, so that a long video at a
@@ -516,7 +523,7 @@ bool FileManager::openVideoWithoutAudio(double durationSeconds)
     const double exact = std::ceil(durationSeconds * rate);
     if (!(rate > 0.0) || !std::isfinite(exact) || exact <= 0.0 || exact >= static_cast<double>(maxFrames))
     {
-        refuseOpen("The media file is too long to be opened.");
+        refuseOpen(UserReason("FileManager", QT_TRANSLATE_NOOP("FileManager", "The media file is too long to be opened.")));
         Logger::reportError(static_cast<StringTable::StringID>(52));
         QMutexLocker lock(&mutex);
         close();
@@ -531,11 +538,17 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
                        WaveViewLoadListener* listener, Profile* profile)
 {
     lastError.clear();
+    lastReason.clear();
     openNotice.clear();
     checkedNotice.clear();
+    // The reasons for a file that cannot be opened at all.
+    const UserReason cannotOpen("FileManager", QT_TRANSLATE_NOOP("FileManager", "The file '%1' cannot be opened."),
+                                {UserReason(path)});
     if (path.empty() || !fileExists(path))
     {
-        lastError = "The file '" + path + "' does not exist.";
+        lastReason = UserReason("FileManager", QT_TRANSLATE_NOOP("FileManager", "The file '%1' does not exist."),
+                                {UserReason(path)});
+        lastError = lastReason.english();
         return false;
     }
     writable = false;
@@ -543,7 +556,7 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
 
     double duration = 0.0;
     bool fileWritable = true;
-    std::string problem;
+    UserReason problem;
     std::string openPath = path;
     bool converted = false;
     QString cacheComment;
@@ -554,7 +567,7 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
         // reads and finds damaged is refused with the fault.
         if (!cache || damaged)
         {
-            refuseOpen(problem.empty() ? "The file '" + path + "' cannot be opened." : problem);
+            refuseOpen(problem.isEmpty() ? cannotOpen : problem);
             return false;
         }
         std::string convertedPath;
@@ -563,7 +576,8 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
         if (!cache->convertFile(path, convertedPath, listener, video, profile ? &cacheComment : nullptr,
                                 mediaDuration))
         {
-            refuseOpen("The file '" + path + "' could not be converted.");
+            refuseOpen(UserReason("FileManager", QT_TRANSLATE_NOOP("FileManager", "The file '%1' could not be converted."),
+                                  {UserReason(path)}));
             return false;
         }
         videoStream = video;
@@ -576,7 +590,7 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
             // hears of it as of a cut-off WAV.
             SoundFile source;
             if (source.openForReading(path))
-                checkedNotice = source.getLengthNotice();
+                checkedNotice = source.getLengthReason();
             duration = std::min(mediaDuration, convertedDuration);
         }
         else if (videoStream && mediaDuration > 0.0)
@@ -589,7 +603,7 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
         }
         else
         {
-            refuseOpen(problem.empty() ? "The file '" + path + "' cannot be opened." : problem);
+            refuseOpen(problem.isEmpty() ? cannotOpen : problem);
             return false;
         }
     }
@@ -608,22 +622,26 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
     {
         Logger::logFileError("Could not open file for reading:", openPath.c_str(), openProblem.c_str());
         lastError = openProblem;
+        lastReason = m.main.getRefusal();
         return false;
     }
     m.path = openPath;
-    openNotice = !m.main.getLengthNotice().empty() ? m.main.getLengthNotice() : checkedNotice;
+    openNotice = !m.main.getLengthReason().isEmpty() ? m.main.getLengthReason() : checkedNotice;
     Logger::logf(Logger::Message, "Opened file %s.\nSndfile Log: %s", openPath.c_str(), m.main.getLogText().c_str());
 
     if (m.main.frames() >= maxFrames)
     {
         // The opener shows the reason once, in its own message.
-        refuseOpen("Cannot open file because it is too large.");
+        refuseOpen(UserReason("StringTableQt",
+                              QT_TRANSLATE_NOOP("StringTableQt", "Cannot open file because it is too large.")));
         m.close();
         return false;
     }
     if (m.main.channels() >= 3)
     {
-        refuseOpen("Cannot open file with more than 2 channels. Supported formats are currently only mono and stereo.");
+        refuseOpen(UserReason("StringTableQt",
+                              QT_TRANSLATE_NOOP("StringTableQt", "Cannot open file with more than 2 channels. "
+                                                                 "Supported formats are currently only mono and stereo.")));
         m.close();
         return false;
     }

@@ -27,6 +27,7 @@
 #include "audio/TempFolderOwner.h"
 #include "audio/WaveFormat.h"
 #include "devices/RecordingDestination.h"
+#include "foundation/UserReason.h"
 
 #include <QMutex>
 #include <QString>
@@ -202,11 +203,15 @@ public:
     bool openRecordingTempFile(const std::string& name);
     // The entry's main handle; a number not in the table gets a fresh entry.
     SoundFile& getSoundFile(int32_t file);
-    // The text of the last refusal of open (empty after a success).
+    // The last refusal of open (empty after a success): in English for the
+    // log, and as the reason the user is shown (interface language).
     const std::string& getLastError() const { return lastError; }
+    const UserReason& getLastReason() const { return lastReason; }
     // After a successful open: what the user must know about the file
     // (a cut-off file opened with the audio it holds); empty otherwise.
-    const std::string& getOpenNotice() const { return openNotice; }
+    // English, and as the user is told it.
+    std::string getOpenNotice() const { return openNotice.english(); }
+    const UserReason& getOpenNoticeReason() const { return openNotice; }
     bool isWritable() const { return writable; }
     int32_t getNextFileNumber() const { return nextFileNumber; }
     int32_t getMainFileNumber() const { return mainFileNumber; }
@@ -222,7 +227,7 @@ public:
     // stand in for it). Ogg and FLAC files, which always need conversion,
     // are checked so too.
     static bool checkSoundFile(const std::string& path, double& durationSeconds, bool* writable,
-                               std::string* problem = nullptr, bool* damaged = nullptr);
+                               UserReason* problem = nullptr, bool* damaged = nullptr);
     // "%.1f %s remaining (%s)" for the volume of `path`; empty when its free
     // space cannot be read or bytesPerSecond is not positive.
     static void getRecordingTimeText(StringTable& table, const std::string& path, int64_t bytesPerSecond,
@@ -238,7 +243,8 @@ private:
     FileManagerPolicy* floatReadPolicy(bool singleChannel, bool eggChannel, bool& mix) const;
     SoundFileEntry& entry(int32_t file);
     bool openVideoWithoutAudio(double durationSeconds);
-    void refuseOpen(const std::string& text);
+    // Keeps the reason for the user and logs it in English.
+    void refuseOpen(const UserReason& reason);
     // Keeps the audio of entries whose file is about to be replaced at
     // `target` reachable under a private name.
     bool preserveReplacedFile(const std::string& target);
@@ -286,9 +292,10 @@ private:
     Options::VarnikGraphOptions* options = nullptr;
     int32_t playbackSampleMode = 2;
     std::string lastError;
-    std::string openNotice;
+    UserReason lastReason;
+    UserReason openNotice;
     // The notice of the source when it goes through a converted copy.
-    std::string checkedNotice;
+    UserReason checkedNotice;
     std::string lastSaveError;
     std::string lastRecordingWriteError;
     // Recorded frames since the recording file's header was last written.

@@ -1,6 +1,7 @@
 #include "audio/SoundFile.h"
 
 #include "foundation/Log.h"
+#include "foundation/UserReason.h"
 
 #include <QRegularExpression>
 #include <QTextCodec>
@@ -334,13 +335,15 @@ SoundFile& SoundFile::operator=(const SoundFile& other)
         close(false);
         info = other.info;
         lastError.clear();
+        refusal.clear();
     }
     return *this;
 }
 
 SoundFile::SoundFile(SoundFile&& other) noexcept
     : info(other.info), handle(std::exchange(other.handle, nullptr)), raw(std::move(other.raw)),
-      lastError(std::move(other.lastError)), lengthNotice(std::move(other.lengthNotice))
+      lastError(std::move(other.lastError)), refusal(std::move(other.refusal)),
+      lengthNotice(std::move(other.lengthNotice))
 {
     zeroInfo(other.info);
 }
@@ -353,6 +356,7 @@ SoundFile& SoundFile::operator=(SoundFile&& other) noexcept
         handle = std::exchange(other.handle, nullptr);
         raw = std::move(other.raw);
         lastError = std::move(other.lastError);
+        refusal = std::move(other.refusal);
         lengthNotice = std::move(other.lengthNotice);
         zeroInfo(other.info);
     }
@@ -435,12 +439,13 @@ bool SoundFile::openReaderLike(const SoundFile& other, const std::string& path)
     return false;
 }
 
-bool SoundFile::refuse(const std::string& text, std::string* problem)
+bool SoundFile::refuse(const UserReason& reason, std::string* problem)
 {
     close(true);
-    lastError = text;
+    refusal = reason;
+    lastError = reason.english();
     if (problem)
-        *problem = text;
+        *problem = lastError;
     return false;
 }
 
@@ -452,22 +457,34 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem, bo
     if (damaged)
         *damaged = false;
     lengthNotice.clear();
+    refusal.clear();
     const std::string quoted = "The file '" + path + "'";
+    // The reasons the user is given, in the interface language; the log
+    // gets them in English.
+    const auto reason = [&path](const char* pattern, std::vector<UserReason> more = {}) {
+        more.insert(more.begin(), UserReason(path));
+        return UserReason("SoundFile", pattern, std::move(more));
+    };
     if (!open(path, SFM_READ))
-        return refuse(quoted + " cannot be read as sound: " + lastError, problem);
+        return refuse(reason(QT_TRANSLATE_NOOP("SoundFile", "The file '%1' cannot be read as sound: %2"),
+                             {UserReason(lastError)}),
+                      problem);
     // From here on the library reads the file: a refusal is a fault of it.
-    const auto refuseDamaged = [&](const std::string& text) {
+    const auto refuseDamaged = [&](const UserReason& why) {
         if (damaged)
             *damaged = true;
-        return refuse(text, problem);
+        return refuse(why, problem);
     };
+    const auto number = [](long long value) { return UserReason(QString::number(value)); };
 
     if (info.channels < 1 || info.channels > maxChannels)
-        return refuseDamaged(quoted + " claims " + std::to_string(info.channels) + " channels.");
+        return refuseDamaged(
+            reason(QT_TRANSLATE_NOOP("SoundFile", "The file '%1' claims %2 channels."), {number(info.channels)}));
     if (info.samplerate < 1 || info.samplerate > maxSampleRate)
-        return refuseDamaged(quoted + " claims a sample rate of " + std::to_string(info.samplerate) + " Hz.");
+        return refuseDamaged(reason(QT_TRANSLATE_NOOP("SoundFile", "The file '%1' claims a sample rate of %2 Hz."),
+                                    {number(info.samplerate)}));
     if (info.frames < 0)
-        return refuseDamaged(quoted + " claims a negative length.");
+        return refuseDamaged(reason(QT_TRANSLATE_NOOP("SoundFile", "The file '%1' claims a negative length.")));
 
     const std::string extension = lowerExtension(path);
     if (const int* containers = containersForExtension(extension)) {
@@ -475,8 +492,9 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem, bo
         for (const int* c = containers; *c; ++c)
             matches = matches || majorFormat() == *c;
         if (!matches)
-            return refuse(quoted + " holds " + majorFormatName(majorFormat()) + " data, not what its extension ."
-                              + extension + " says.",
+            return refuse(reason(QT_TRANSLATE_NOOP("SoundFile",
+                                                   "The file '%1' holds %2 data, not what its extension .%3 says."),
+                                 {UserReason(std::string(majorFormatName(majorFormat()))), UserReason(extension)}),
                           problem);
     }
 
@@ -503,7 +521,10 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem, bo
 
     // A cut-off file (a crash or a full disk while it was written, an
     // interrupted copy) opens with the audio that is there; the user is told.
-    const std::string shorter = quoted + " is shorter than its header says: only the audio it holds is opened.";
+    const UserReason shorter = reason(
+        QT_TRANSLATE_NOOP("SoundFile", "The file '%1' is shorter than its header says: only the audio it holds is opened."));
+    const UserReason unreadable =
+        reason(QT_TRANSLATE_NOOP("SoundFile", "The file '%1' is truncated or damaged: its audio cannot be read."));
     const std::string log = getLogText();
     bool cut = false;
     if (!longer && (dataChunkCutOff(log) || lastFrameIncomplete(log, info.format)))
@@ -528,24 +549,28 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem, bo
             return open(path, SFM_READ);
         };
         if (!reopen())
-            return refuseDamaged(quoted + " is truncated or damaged: its audio cannot be read.");
+            return refuseDamaged(unreadable);
         constexpr sf_count_t chunk = 4096;
         std::vector<float> block(static_cast<std::size_t>(chunk) * static_cast<std::size_t>(info.channels));
         sf_count_t decoded = 0;
         for (sf_count_t got = 0; decoded < stated && (got = sf_readf_float(handle, block.data(), chunk)) > 0;)
             decoded += got;
         if (!reopen())
-            return refuseDamaged(quoted + " is truncated or damaged: its audio cannot be read.");
+            return refuseDamaged(unreadable);
         info.frames = std::min(decoded, stated);
         cut = true;
     }
     if (cut && info.frames <= 0)
-        return refuseDamaged(quoted + " is truncated: it holds no audio data, though its header says it does.");
+        return refuseDamaged(reason(QT_TRANSLATE_NOOP(
+            "SoundFile", "The file '%1' is truncated: it holds no audio data, though its header says it does.")));
     if (info.frames > 0 && sf_seek(handle, 0, SEEK_SET) != 0)
-        return refuseDamaged(quoted + " is truncated or damaged: its audio cannot be read.");
+        return refuseDamaged(unreadable);
     if (cut || longer) {
-        lengthNotice = cut ? shorter : quoted + " is longer than its header says: all the audio it holds is opened.";
-        Logger::logMessage(QString::fromStdString(lengthNotice));
+        lengthNotice = cut ? shorter
+                           : reason(QT_TRANSLATE_NOOP(
+                                 "SoundFile",
+                                 "The file '%1' is longer than its header says: all the audio it holds is opened."));
+        Logger::logMessage(QString::fromStdString(lengthNotice.english()));
     }
     return true;
 }

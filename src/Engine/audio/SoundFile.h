@@ -16,6 +16,7 @@
 // files, a content that contradicts a known extension, and implausible
 // header values, with a message that names the file and the fault.
 #include "audio/FrameRange.h"
+#include "foundation/UserReason.h"
 
 #include <QString>
 
@@ -64,8 +65,15 @@ public:
     // still names the file's own container). getLengthNotice then tells the
     // user either (empty for a whole file). Only a cut-off file with no audio
     // left is refused. Nothing is written to the file.
+    //
+    // `problem`, getErrorText and getLengthNotice are English (for the log);
+    // getRefusal and getLengthReason give the same reasons for the user, in
+    // the interface language.
     bool openForReading(const std::string& path, std::string* problem = nullptr, bool* damaged = nullptr);
-    const std::string& getLengthNotice() const { return lengthNotice; }
+    std::string getLengthNotice() const { return lengthNotice.english(); }
+    const UserReason& getLengthReason() const { return lengthNotice; }
+    // Why the last openForReading refused the file (empty after a success).
+    const UserReason& getRefusal() const { return refusal; }
     // Opens `path`, which `other` has open for reading, as a second reader
     // that sees the same audio as `other` (all of it where the header states
     // less); a plain open(path, SFM_READ) otherwise.
@@ -132,7 +140,7 @@ public:
 private:
     struct RawAudio;
 
-    bool refuse(const std::string& text, std::string* problem);
+    bool refuse(const UserReason& reason, std::string* problem);
     // Reads `length` bytes from `start` of the file open as `fd` (taken
     // over, closed on failure) raw in the sample format, channels and rate
     // of `header`. On failure the handle open before stays.
@@ -142,5 +150,6 @@ private:
     // The file read raw when its header states less audio than it holds.
     std::unique_ptr<RawAudio> raw;
     std::string lastError;
-    std::string lengthNotice;
+    UserReason refusal;
+    UserReason lengthNotice;
 };

@@ -306,13 +306,13 @@ bool MainWindow::openFilePath(const QString& path)
             }
             addRecentFile(path);
             if (FileManager* model = window->getSession()->getFileManager())
-                if (!model->getOpenNotice().empty())
-                    prompter().inform(this, tr("Open"), QString::fromStdString(model->getOpenNotice()));
+                if (!model->getOpenNoticeReason().isEmpty())
+                    prompter().inform(this, tr("Open"), model->getOpenNoticeReason().shown());
         } else {
             // The reason the file model gave, in the one message.
             QString reason;
             if (FileManager* model = window->getSession()->getFileManager())
-                reason = QString::fromStdString(model->getLastError());
+                reason = model->getLastReason().shown();
             window->getSession()->setNoSaveQuestion(true);
             closeView(window);
             if (previous)

@@ -16,6 +16,8 @@
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
 #include "audio/FileManager.h"
 #include "audio/SoundFile.h"
+#include "foundation/Log.h"
+#include "foundation/StringTableQt.h"
 #include "commands/CommandIds.h"
 #include "devices/RecorderBase.h"
 #include "engine/AppEngine.h"
@@ -1136,5 +1138,74 @@ TEST_F(MainWindowTest, ACutOffTakeOpensWithWhatItHoldsAndTheUserIsTold)
         ASSERT_EQ(prompter.calls.size(), 1u) << "the user is told once that the file differs from its header";
         EXPECT_TRUE(prompter.calls.back().text.contains(c.notice)) << prompter.calls.back().text.toStdString();
         EXPECT_TRUE(prompter.calls.back().text.contains(path)) << prompter.calls.back().text.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, InGermanTheReasonsOfOpeningAreGermanWhileTheLogKeepsThemEnglish)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(StringTableQt::catalogueResourcePath(QStringLiteral("de"))));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    struct Uninstall
+    {
+        QTranslator& translator;
+        ~Uninstall() { QCoreApplication::removeTranslator(&translator); }
+    } uninstall{german};
+    const QString logPath = files.filePath(QStringLiteral("reasons.log"));
+    Logger::Log::getInstance().open(QFile::encodeName(logPath).constData(), Logger::Message, true);
+    makeWindow();
+
+    const QString whole = writeWav("whole.wav", 48000);
+    QFile source(whole);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    QByteArray zeroSize = bytes;
+    std::memset(zeroSize.data() + zeroSize.indexOf("data") + 4, 0, 4);
+    const QString wide = files.filePath(QStringLiteral("five channels.wav"));
+    ASSERT_TRUE(editing_test_writeWav(wide, 5));
+    QFile wideFile(wide);
+    ASSERT_TRUE(wideFile.open(QIODevice::ReadOnly));
+    const QByteArray fiveChannels = wideFile.readAll();
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool opens;
+        const char* german;   // what the user reads
+        const char* english;  // what the log says
+    };
+    const Case cases[] = {
+        {"cut off.wav", bytes.left(bytes.size() / 2), true, "ist k\xC3\xBCrzer, als ihr Dateikopf angibt",
+         "is shorter than its header says"},
+        {"not closed.wav", zeroSize, true, "ist l\xC3\xA4nger, als ihr Dateikopf angibt",
+         "is longer than its header says"},
+        // Not read as sound, so it goes to the converter, which fails.
+        {"no sound.wav", QByteArray("RIFF this is no sound"), false, "konnte nicht umgewandelt werden",
+         "could not be converted"},
+        {"five.wav", fiveChannels, false, "mit mehr als 2 Kan\xC3\xA4len", "with more than 2 channels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = files.filePath(QString::fromLatin1(c.name));
+        QFile target(path);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(c.bytes);
+        target.close();
+        prompter.calls.clear();
+        EXPECT_EQ(window->openFilePath(path), c.opens);
+        ASSERT_FALSE(prompter.calls.empty());
+        const QString told = prompter.calls.back().text;
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.german))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QString::fromUtf8(c.english))) << told.toStdString();
+    }
+
+    Logger::Log::getInstance().flush();
+    Logger::Log::getInstance().setThreshold(Logger::NoLogging);
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    for (const Case& c : cases) {
+        EXPECT_TRUE(logged.contains(QString::fromUtf8(c.english))) << c.name << " is not in the log in English";
+        EXPECT_FALSE(logged.contains(QString::fromUtf8(c.german))) << c.name << " is logged in German";
     }
 }
