@@ -91,8 +91,9 @@ bool SonvelaRun::start(const QStringList& arguments, QString* why, int limitMs)
             *why = "the program did not start";
         return false;
     }
+    mainWindow.clear();
     if (!waitFor([&] { return !windowId().isEmpty() || program.state() == QProcess::NotRunning; }, limitMs)
-        || windowId().isEmpty())
+        || mainWindow.isEmpty() || program.state() == QProcess::NotRunning)
     {
         if (why) {
             *why = "no main window appeared";
@@ -206,11 +207,24 @@ bool SonvelaRun::waitForLog(const QString& line, int limitMs) const
 QString SonvelaRun::windowId() const
 {
     const QString pid = QString::number(program.processId());
-    // The program's visible top-level window whose name ends in " - Sonvela".
+    // The program's visible top-level window whose name ends in " - Sonvela",
+    // or the one found so before while it is still shown.
     const QStringList ids =
         Desktop::run("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", " - Sonvela$"})
             .split('\n', Qt::SkipEmptyParts);
-    return ids.isEmpty() ? QString() : ids.first().trimmed();
+    if (!ids.isEmpty()) {
+        mainWindow = ids.first().trimmed();
+        return mainWindow;
+    }
+    if (mainWindow.isEmpty())
+        return QString();
+    const QStringList shown =
+        Desktop::run("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", "^Sonvela$"})
+            .split('\n', Qt::SkipEmptyParts);
+    for (const QString& id : shown)
+        if (id.trimmed() == mainWindow)
+            return mainWindow;
+    return QString();
 }
 
 QString SonvelaRun::windowTitle() const

@@ -87,6 +87,9 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> scratch;
     QProcess program;
+    // The main window once found: its title is "Sonvela" alone while no
+    // document is active (for a moment while one replaces another).
+    mutable QString mainWindow;
 };
 
 // A 16-bit mono WAV of a sung tone: f0 with harmonics falling 6 dB per
