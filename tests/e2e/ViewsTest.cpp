@@ -4,7 +4,9 @@
 // from the window's top-left corner opens its menu at the pointer, a
 // marker set with the toolbar stands over the spectrogram at its column,
 // markers move with the audio when a selection before them is deleted (and
-// back on undo), and a played tone lights its key on the keyboard.
+// back on undo), deleting all of the audio empties the time ruler's
+// waveform (and undo brings it back), and a played tone lights its key on
+// the keyboard.
 #include "e2e/support/Desktop.h"
 #include "e2e/support/Pictures.h"
 #include "e2e/support/SonvelaRun.h"
@@ -371,6 +373,43 @@ TEST_F(ViewsTest, DeletingASelectionBeforeAMarkerMovesItsLineLeftAndUndoBack)
     Desktop::key("ctrl+shift+z");
     EXPECT_TRUE(waitFor([&] { return linesAre(moved, rulerMoved); }, 20000))
         << "redo moves it again; see " << keep(picture, "views-cut-redone").toStdString();
+}
+
+// The time ruler below the spectrogram draws the file's waveform; once all
+// the audio is deleted none of it may stay there, and undo draws it again.
+TEST_F(ViewsTest, DeletingAllTheAudioEmptiesTheTimeRulersWaveformAndUndoBringsItBack)
+{
+    ASSERT_TRUE(start({sine(440.0)}));
+    QImage picture;
+    ASSERT_TRUE(waitForDrawnAnalysis(&picture)) << keep(picture, "views-empty-start").toStdString();
+    const QRect spectrogram = spectrogramRect(picture);
+    const QRect ruler(0, spectrogram.bottom() + 1, picture.width(), picture.height() - spectrogram.bottom() - 1);
+    ASSERT_GT(ruler.height(), 40) << keep(picture, "views-empty-layout").toStdString();
+    // The waveform's blue (the selection tints it, but it stays blue).
+    const auto wavePixels = [&](const QImage& analysis) {
+        int count = 0;
+        for (int y = ruler.top(); y <= ruler.bottom(); y += 2)
+            for (int x = ruler.left(); x <= ruler.right(); x += 2) {
+                const QRgb p = analysis.pixel(x, y);
+                count += qBlue(p) > 150 && qBlue(p) > qRed(p) + 50 && qBlue(p) > qGreen(p) + 50;
+            }
+        return count;
+    };
+    int before = 0;
+    ASSERT_TRUE(waitFor([&] { return (before = wavePixels(picture = run.grabAnalysis())) > 1000; }, 15000))
+        << "no waveform on the time ruler; see " << keep(picture, "views-empty-wave").toStdString();
+
+    const QRect surface = run.analysisRect();
+    Desktop::click(surface.topLeft() + spectrogram.center());
+    Desktop::key("ctrl+a");
+    Desktop::key("Delete");
+    EXPECT_TRUE(waitFor([&] { return wavePixels(picture = run.grabAnalysis()) < before / 50; }, 20000))
+        << "the deleted audio is still drawn on the time ruler; see "
+        << keep(picture, "views-empty-deleted").toStdString();
+
+    Desktop::key("ctrl+z");
+    EXPECT_TRUE(waitFor([&] { return wavePixels(picture = run.grabAnalysis()) > before / 2; }, 20000))
+        << "undo does not draw the waveform again; see " << keep(picture, "views-empty-undone").toStdString();
 }
 
 // In the layout a new user has (the spectrogram alone, no spectrum), a

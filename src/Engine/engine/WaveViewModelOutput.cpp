@@ -182,8 +182,17 @@ void WaveViewModelOutput::updateAndCommit(ViewRange& range, const FreqViewModelI
 
 void WaveViewModelOutput::updateVisiblePeaks()
 {
-    if (!peakData || peakData->getFrames() <= 0 || target.isEmpty() || peaks.empty())
+    if (!peakData || target.isEmpty() || peaks.empty())
         return;
+    if (peakData->getFrames() <= 0) {
+        // A file whose audio was all deleted: the view keeps its range, but
+        // no pixel may keep the peaks (or samples) of the audio that went.
+        std::fill(peaks.begin(), peaks.end(), clearedPeak());
+        samples.clear();
+        pending.clear();
+        allPending = false;
+        return;
+    }
     if (!peakMode) {
         peakData->readSamples(shownFrames(), samples);
         pending.clear();

@@ -228,6 +228,40 @@ TEST(WaveViewModelOutputTest, ScrollReadsOnlyTheNewPixels)
     }
 }
 
+// Everything deleted: the range stays on screen, but neither the peaks nor
+// the samples of the audio that was there stay in it.
+TEST(WaveViewModelOutputTest, AFileEmptiedByAnEditShowsNoOldAudio)
+{
+    const FrameRange ranges[] = {FrameRange{0, 25600}, FrameRange{1000, 1500}};
+    for (const FrameRange& shown : ranges) {
+        SCOPED_TRACE(shown.start);
+        RampSource source(30000);
+        PeakData peaks(&source);
+        ASSERT_TRUE(peaks.computeFromSource());
+        WaveViewModelOutput output(&peaks);
+        output.update(cleanRange(shown, 100, 100, true), nullptr);
+        output.updateVisiblePeaks();
+        const bool peakMode = output.isPeakMode();
+        if (peakMode)
+            ASSERT_GT(output.peakAt(0).max, 0.0f);
+        else
+            ASSERT_FALSE(output.getSamples().empty());
+
+        source.count = 0;
+        peaks.computeFromSource();
+        ASSERT_EQ(peaks.getFrames(), 0);
+        output.invalidatePeaks();
+        output.update(cleanRange(shown, 100, 100, true), nullptr);
+        output.updateVisiblePeaks();
+        EXPECT_TRUE(output.getSamples().empty());
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_EQ(output.peakAt(i).startFrame, -1) << i;
+            EXPECT_EQ(output.peakAt(i).max, 0.0f) << i;
+            EXPECT_EQ(output.peakAt(i).min, 0.0f) << i;
+        }
+    }
+}
+
 TEST(WaveViewModelOutputTest, FewFramesPerPixelReadTheSamples)
 {
     RampSource source(10000);
