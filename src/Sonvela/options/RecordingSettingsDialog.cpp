@@ -276,6 +276,9 @@ void RecordingSettingsDialog::buildForm()
     folderBlock->setSpacing(0);
     frameLayout->addLayout(folderBlock);
     auto* folderHead = new QHBoxLayout;
+    // Set, not inherited from the block: the caption and the free space
+    // would touch ("Temp Folder:75.2 GB").
+    folderHead->setSpacing(6);
     m_tempFolderLabel = gridLabel(QString(), "m_tempFolderLabel", frame);
     m_freeSpaceControl = gridLabel(QString(), "m_freeSpaceControl", frame);
     folderHead->addWidget(m_tempFolderLabel);

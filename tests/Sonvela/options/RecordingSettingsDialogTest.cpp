@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLayout>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -295,6 +296,14 @@ TEST_F(RecordingPageTest, TheFreeSpaceTextFollowsTheFolder)
     const QString shown = form->m_freeSpaceControl->text();
     EXPECT_TRUE(shown.contains(" remaining (")) << shown.toStdString();
     EXPECT_FALSE(form->isModified());
+    // The text stands apart from its caption.
+    parent.show();
+    form->show();
+    form->layout()->activate();
+    ASSERT_TRUE(form->m_tempFolderLabel->isVisible());
+    EXPECT_GE(form->m_freeSpaceControl->geometry().left() - form->m_tempFolderLabel->geometry().right(), 4)
+        << "the free space touches its caption";
+    form->hide();
 
     form->m_tempFolderControl->setText(h.folder.filePath("missing/deeper"));
     EXPECT_TRUE(form->m_freeSpaceControl->text().isEmpty()) << "a volume that tells nothing clears the text";
