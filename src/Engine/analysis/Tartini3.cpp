@@ -70,8 +70,20 @@ constexpr int strongHarmonicsInNoise = 2;
 // A pitch that goes on from the previous block's (within a quarter tone)
 // needs only one of them: noise alone seldom repeats a pitch from one block
 // to the next, whereas a voice in strong noise often keeps only its
-// strongest harmonic well above the noise for a block or two.
+// strongest harmonic well above the noise for a block or two. For the same
+// reason, in strong noise (more than ambiguousNoiseShare of the block's
+// energy) such a pitch needs only one harmonic above the noise instead of
+// three, and a clarity raised for the noise's share need only reach this
+// share of the gate instead of clearing it by a fifth: a voice above about
+// 500 Hz keeps little more than its fundamental above that much noise, and
+// its clarity dips below the gate now and then, so that it was found in a
+// quarter to three quarters of its blocks. A narrow band of noise, which
+// shows one harmonic, never shows three, so it never starts such a run; and
+// noise alone never reaches the gate. (Below that share of noise, as in most
+// speech, the gates stay as they are.)
 constexpr int strongHarmonicsGoingOn = 1;
+constexpr int harmonicsAboveNoiseGoingOn = 1;
+constexpr double goingOnClarityMargin = 0.8;
 constexpr float strongHarmonicPowerRatio = 2.5118864f; // 4 dB above the noise limit (median + 6 dB)
 // In strong noise (more than this share of the block's energy) the octave
 // candidates' scores are as much noise as voice: when the runner-up scores
@@ -100,6 +112,16 @@ constexpr double halfLagOddShare = 0.1;
 // continuity in most blocks.)
 constexpr double continuityCents = 50.0;
 constexpr float continuityBonus = 1.1f;
+// In strong noise (more than the share above which the octave may be
+// undecided) the NSDF of every lag is noisy, and a parabola through the
+// peak and its two neighbours puts the peak of a high voice, whose NSDF
+// peak is broad (few harmonics rise above the noise), up to a lag or so
+// off: 30 cents and more at 700 Hz, so that the pitch missed the quarter
+// tone of continuity and of a right answer. The lag is then refined by the
+// least-squares parabola through this many lags either side of the peak
+// (at 0 dB SNR an eighth fewer pitches more than a quarter tone off, and
+// more blocks that go on from the one before).
+constexpr int noisyPeakFitHalfWidth = 3;
 
 // The per-block loops, cloned for AVX2 (picked at load time) and the
 // baseline; the file is built with the vectoriser's cheap cost model.
@@ -133,17 +155,31 @@ inline void fourReversed(const double* x, Doubles& out)
     out = __builtin_shufflevector(d, d, 3, 2, 1, 0);
 }
 
-// The largest magnitude of n samples (as a double: a float's magnitude is
-// exact in either). Lanes by hand: the vectoriser leaves a floating-point
-// maximum alone (NaN ordering), and a block holds no NaN worth keeping.
+// The sum of n powers. Eight lanes by hand: the vectoriser keeps a
+// floating-point sum in order, one addition after the other, and the noise
+// check of nearly every block in noise asks for the sum of the whole
+// spectrum.
 SONVELA_VECTOR_CLONES double powerSum(const float* __restrict power, int n)
 {
-    float sum = 0.0f;
-    for (int k = 0; k < n; ++k)
+    typedef float Lanes __attribute__((vector_size(32)));
+    Lanes lanes = {};
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        Lanes v;
+        std::memcpy(&v, power + k, sizeof v);
+        lanes += v;
+    }
+    double sum = 0.0;
+    for (int j = 0; j < 8; ++j)
+        sum += lanes[j];
+    for (; k < n; ++k)
         sum += power[k];
     return sum;
 }
 
+// The largest magnitude of n samples (as a double: a float's magnitude is
+// exact in either). Lanes by hand: the vectoriser leaves a floating-point
+// maximum alone (NaN ordering), and a block holds no NaN worth keeping.
 SONVELA_VECTOR_CLONES double peakOf(const float* __restrict x, int n)
 {
     typedef float Lanes __attribute__((vector_size(32)));
@@ -399,6 +435,7 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
     *pitchOut = 0.0;
     outcome = Outcome::NoKeyMaximum;
     spectrumPowerTotal = -1.0;
+    noiseMedianPower = 0.0; // no noise estimate of this block yet
     gateClarity = 0.0;
     runnerUp = 0.0;
     if (points < 2)
@@ -449,16 +486,20 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
             v += (a - b) * (a - b) / (-8.0 * t);
         }
     }
+    const bool strongNoise = noiseShare() > ambiguousNoiseShare;
+    if (strongNoise)
+        lag = noisyPeakLag(c, lag);
     double clarity = std::clamp(v, -1.0, 1.0);
     double clarityNeeded = minimumClarity;
     int strongNeeded = 0;
+    const bool goesOn = previousPitch > 0.0f
+                        && std::fabs(centsPerNeper * std::log(previousPitch * lag / sampleRate)) < continuityCents;
     if (clarity < minimumClarity && clarity > 0.0) {
         clarity *= noiseCompensation();
-        clarityNeeded = minimumClarity * raisedClarityMargin;
-        const bool goesOn = previousPitch > 0.0f
-                            && std::fabs(centsPerNeper * std::log(previousPitch * lag / sampleRate)) < continuityCents;
+        clarityNeeded = minimumClarity * (goesOn && strongNoise ? goingOnClarityMargin : raisedClarityMargin);
         strongNeeded = goesOn ? strongHarmonicsGoingOn : strongHarmonicsInNoise;
     }
+    const int harmonicsNeeded = goesOn && strongNoise ? harmonicsAboveNoiseGoingOn : minimumHarmonicsAboveNoise;
     gateClarity = clarity;
     if (!(level >= minimumIntensity))
         outcome = Outcome::TooQuiet;
@@ -466,7 +507,7 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
         outcome = Outcome::TooUnclear;
     else if (!(sampleRate / lag >= minimumFrequency))
         outcome = Outcome::BelowMinimumFrequency;
-    else if (!harmonicSeriesAt(sampleRate / lag, minimumHarmonicsAboveNoise, strongNeeded))
+    else if (!harmonicSeriesAt(sampleRate / lag, harmonicsNeeded, strongNeeded))
         outcome = Outcome::NoHarmonicSeries;
     else {
         outcome = Outcome::Pitch;
@@ -589,6 +630,32 @@ double Tartini3::refinedLag(int c) const
             lag += (a - b) / (2.0 * t);
     }
     return lag;
+}
+
+double Tartini3::noisyPeakLag(int c, double lag) const
+{
+    constexpr int w = noisyPeakFitHalfWidth;
+    if (c - w < 0 || c + w > maxLag)
+        return lag;
+    // y = a + b x + q x^2 over x = -w .. w (lags c + 1 + x), by least
+    // squares; the sums of the even powers of x are constants.
+    double sum = 0.0;
+    double firstMoment = 0.0;
+    double secondMoment = 0.0;
+    for (int x = -w; x <= w; ++x) {
+        const double y = nsdf[static_cast<std::size_t>(c + x)];
+        sum += y;
+        firstMoment += x * y;
+        secondMoment += x * x * y;
+    }
+    constexpr double m = 2 * w + 1;
+    constexpr double s2 = w * (w + 1) * (2 * w + 1) / 3.0;                                // sum of x^2
+    constexpr double s4 = w * (w + 1) * (2 * w + 1) * (3.0 * w * w + 3 * w - 1) / 15.0; // sum of x^4
+    const double q = (secondMoment - s2 / m * sum) / (s4 - s2 * s2 / m);
+    const double b = firstMoment / s2;
+    if (!(q < 0.0))
+        return lag; // no peak to fit
+    return c + 1 + std::clamp(-b / (2.0 * q), -1.0, 1.0);
 }
 
 int Tartini3::harmonicChoice(int best, float previousPitch)

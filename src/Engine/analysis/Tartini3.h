@@ -28,7 +28,12 @@
 // of the block's energy, estimated from the spectrum, is taken out of the
 // clarity at the gate (raising it by at most 2.5 times); a clarity so raised
 // must clear the gate by a fifth, and two of the pitch's harmonics must rise
-// 10 dB above the spectrum's median.
+// 10 dB above the spectrum's median. In strong noise the chosen lag is
+// refined by the least-squares parabola through the NSDF over seven lags
+// (the three-point parabola wanders on a noisy, broad peak), and a pitch
+// that goes on from the previous block's within a quarter tone needs only
+// one harmonic above the noise, one well above it and a raised clarity of
+// four fifths of the gate.
 //
 // The autocorrelation runs in single precision (its error, about 1e-6 of
 // the block's energy, lies far below any clarity the choice weighs), and the
@@ -165,6 +170,10 @@ private:
     double noiseCompensation();
     // The lag of position c refined by a parabola through its neighbours.
     double refinedLag(int c) const;
+    // The lag of position c refined by the least-squares parabola through
+    // the NSDF a few lags either side (for strong noise); `lag` when those
+    // lags are not all within the lag limit or hold no peak.
+    double noisyPeakLag(int c, double lag) const;
     // The level (dB) a harmonic must exceed to count: the median bin of
     // the spectrum plus a margin.
     double estimateNoiseFloor();

@@ -238,6 +238,16 @@ TEST(PitchAccuracy, VoicesInStrongNoiseAreFound)
         {{Shape::Jitter, 420.0, 0.0, O, 70.0, 6.1, -20.0, false}, 21, 85.0},
         {{Shape::Steady, 330.0, 0.0, I, 90.0, 6.5, -18.0, false}, 23, 80.0},
         {{Shape::Glide, 520.0, 5.0, U, 100.0, 6.0, -22.0, false}, 17, 95.0},
+        // High voices that keep little more than their fundamental above the
+        // noise: the three harmonics asked of every block, and a raised
+        // clarity that had to clear the gate by a fifth, let them through in
+        // a quarter to three quarters of their frames, and the peak of their
+        // broad, noisy NSDF, refined by three lags, put the pitch a quarter
+        // tone off often enough to break the run from one block to the next.
+        {{Shape::Steady, 700.0, 0.0, A, 80.0, 5.5, -20.0, false}, 2, 65.0},
+        {{Shape::Steady, 520.0, 0.0, E, 20.0, 6.2, -20.0, false}, 6, 75.0},
+        {{Shape::MissingFundamental, 800.0, 0.0, I, 50.0, 6.0, -20.0, false}, 11, 88.0},
+        {{Shape::Glide, 650.0, 0.0, U, 100.0, 7.0, -20.0, false}, 9, 80.0},
     };
     Track track(sampleRate);
     for (const Case& c : cases) {
@@ -341,9 +351,11 @@ TEST(PitchAccuracy, GeneratedSetMeetsTheGoalsOnEverySeed)
 // SNR and above, noise-only frames voiced. Every kind is found in at least
 // 94 % of its frames with at most 2 % of them gross errors, except at 0 dB
 // SNR, where a frame often is not (Praat's autocorrelation finds 56 % there,
-// we 87 %): a block whose octave the noise leaves undecided gives no pitch
-// there rather than a guess. Over all of it at least 97 % of the voiced
-// frames are found.
+// we 92.6 %): a block whose octave the noise leaves undecided gives no pitch
+// there rather than a guess, and so does a block of a high voice whose
+// clarity or harmonics the noise takes below the gates before its pitch has
+// gone on from one block to the next. Over all of it at least 97 % of the
+// voiced frames are found.
 TEST(PitchAccuracy, GeneratedSetMeetsThePerKindGoalsOnTwentySeeds)
 {
     using namespace pitch_test_set;
@@ -362,7 +374,7 @@ TEST(PitchAccuracy, GeneratedSetMeetsThePerKindGoalsOnTwentySeeds)
         {Kind::Steady, 2.0, 97.5, 99.5},          {Kind::WideVibrato, 2.0, 96.5, 99.5},
         {Kind::Clean, 2.0, 99.5, 99.5},           {Kind::Snr20, 2.0, 99.5, 99.5},
         {Kind::Snr10, 2.0, 99.5, 99.5},           {Kind::Snr5, 2.0, 97.0, 0.0},
-        {Kind::Snr0, 2.0, 87.0, 0.0},
+        {Kind::Snr0, 2.0, 92.0, 0.0},
     };
     constexpr uint32_t firstSeed = 101;
     constexpr int seedCount = 20;
