@@ -150,9 +150,8 @@ TEST_F(FirstSessionTest, AnOpenedFileShowsItsFirstTenSeconds)
     QImage picture;
     QRect area;
     ASSERT_TRUE(waitForSpectrogram(&picture, &area)) << keep(picture, "opened-file-time-range").toStdString();
-    // Let the analysis fill the columns it shows.
-    QThread::msleep(1500);
-    picture = run.grabAnalysis();
+    // Once the analysis has filled the columns it shows.
+    picture = run.settledAnalysis();
     const double left = soundShare(picture, area, 0.01, 0.07);
     const double right = soundShare(picture, area, 0.3, 0.95);
     EXPECT_GT(left, 0.8) << "the tone at the start is not on screen; see "
@@ -283,8 +282,7 @@ TEST_F(FirstSessionTest, TheFrequencyRangeStartsAtItsLowestNote)
     QImage picture;
     QRect area;
     ASSERT_TRUE(waitForSpectrogram(&picture, &area)) << keep(picture, "frequency-range").toStdString();
-    QThread::msleep(1500);
-    picture = run.grabAnalysis();
+    picture = run.settledAnalysis();
     area = spectrogramRect(picture);
     ASSERT_FALSE(area.isNull()) << keep(picture, "frequency-range").toStdString();
     const double height = brightestRowFromBottom(picture, area);
@@ -389,8 +387,7 @@ TEST_F(FirstSessionTest, TheSpectrumsTextsCanBeRead)
     QImage picture;
     QRect area;
     ASSERT_TRUE(waitForSpectrogram(&picture, &area)) << keep(picture, "spectrum-texts").toStdString();
-    QThread::msleep(1500);
-    picture = run.grabAnalysis();
+    picture = run.settledAnalysis();
     area = spectrogramRect(picture);
     ASSERT_FALSE(area.isNull());
     // The spectrum stands right of the spectrogram, over the same rows.

@@ -252,8 +252,7 @@ TEST_F(RepaintTest, AClickInTheSpectrogramDrawsTheCursorLineThere)
     // Seconds on screen, so that a click lands on whole frames.
     run.focusMainWindow();
     Desktop::key("ctrl+0");
-    QThread::msleep(1200);
-    before = run.grabAnalysis();
+    before = run.settledAnalysis();
     const QRect spectrogram = spectrogramRect(before);
     ASSERT_FALSE(spectrogram.isNull());
     const QPoint local(spectrogram.left() + spectrogram.width() * 2 / 3, spectrogram.top() + spectrogram.height() / 4);

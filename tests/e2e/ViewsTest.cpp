@@ -110,9 +110,8 @@ TEST_F(ViewsTest, KeyboardKeysSitAtTheirNotesOnTheLogarithmicAxis)
     QImage picture;
     ASSERT_TRUE(waitForDrawnAnalysis(&picture)) << "no keyboard beside the spectrogram; see "
                                                 << keep(picture, "views-no-keyboard").toStdString();
-    // Let the analysis of the whole file arrive.
-    QThread::msleep(1500);
-    picture = run.grabAnalysis();
+    // Once the analysis of the whole file has arrived.
+    picture = run.settledAnalysis();
     const QRect spectrogram = spectrogramRect(picture);
     const QRect keys = keyboardRect(picture, frequencyScaleRect(picture, spectrogram));
     ASSERT_FALSE(keys.isNull()) << keep(picture, "views-keyboard-lost").toStdString();

@@ -1,6 +1,7 @@
 #include "e2e/support/SonvelaRun.h"
 
 #include "e2e/support/Desktop.h"
+#include "e2e/support/Pictures.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -315,6 +316,26 @@ QImage SonvelaRun::grabAnalysis() const
 {
     const QRect area = analysisRect();
     return area.isEmpty() ? QImage() : Desktop::grab(area);
+}
+
+QImage SonvelaRun::settledAnalysis(int limitMs) const
+{
+    // Settled: unchanged over three looks 300 ms apart; the analysis
+    // delivers its columns in steps, and one quiet moment between two steps
+    // on a loaded machine is not the end.
+    QImage picture = grabAnalysis();
+    int alike = 0;
+    waitFor(
+        [&] {
+            QThread::msleep(300);
+            const QImage next = grabAnalysis();
+            const bool same = !next.isNull() && next.size() == picture.size() && changedPixels(picture, next) == 0;
+            alike = same ? alike + 1 : 0;
+            picture = next;
+            return alike >= 3;
+        },
+        limitMs);
+    return picture;
 }
 
 void SonvelaRun::focusWindow(const QString& id)

@@ -77,6 +77,10 @@ public:
 
     // The picture of the analysis surface, and of the whole screen.
     QImage grabAnalysis() const;
+    // The analysis surface once it has settled: unchanged for about a
+    // second, as when the analysis has filled what is on screen (the last
+    // picture after limitMs).
+    QImage settledAnalysis(int limitMs = 20000) const;
 
     // Gives a window the keyboard (no window manager does it here).
     static void focusWindow(const QString& id);
