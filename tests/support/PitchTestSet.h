@@ -107,6 +107,15 @@ inline const Vowel* vowels()
     return table;
 }
 constexpr int vowelCount = 5;
+// Indices into vowels(), for recipes written out by hand.
+enum VowelIndex
+{
+    A = 0,
+    I = 1,
+    U = 2,
+    E = 3,
+    O = 4
+};
 
 // Linear amplitude of the vowel's envelope at a frequency: a sum of
 // resonances over a -6 dB/octave source.

@@ -166,13 +166,6 @@ TEST(PitchAccuracy, GeneratedVoicesWithVibratoAndNoise)
 TEST(PitchAccuracy, VoicesThatOnceTookTheWrongOctave)
 {
     using namespace pitch_test_set;
-    enum Vowel
-    {
-        A = 0,
-        I = 1,
-        U = 2,
-        E = 3
-    };
     struct Case
     {
         Recipe recipe;
@@ -216,14 +209,6 @@ TEST(PitchAccuracy, VoicesThatOnceTookTheWrongOctave)
 TEST(PitchAccuracy, VoicesInStrongNoiseAreFound)
 {
     using namespace pitch_test_set;
-    enum Vowel
-    {
-        A = 0,
-        I = 1,
-        U = 2,
-        E = 3,
-        O = 4
-    };
     struct Case
     {
         Recipe recipe;

@@ -184,6 +184,24 @@ protected:
         return path;
     }
 
+    // The bytes of a whole mono take of 48000 frames, and of the same take
+    // as a recorder that died before closing it leaves it: the data chunk
+    // states a size of 0 with the audio after it.
+    struct TakeBytes
+    {
+        QByteArray whole;
+        QByteArray zeroDataSize;
+    };
+    TakeBytes takeBytes()
+    {
+        QFile source(writeWav("whole.wav", 48000));
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        TakeBytes take{source.readAll(), {}};
+        take.zeroDataSize = take.whole;
+        std::memset(take.zeroDataSize.data() + take.zeroDataSize.indexOf("data") + 4, 0, 4);
+        return take;
+    }
+
     static ToolbarElement separator(float width)
     {
         ToolbarElement element;
@@ -1102,14 +1120,8 @@ TEST_F(MainWindowTest, AFailedOpenNamesItsReasonOnceAndLeavesTheCurrentDocument)
 TEST_F(MainWindowTest, ACutOffTakeOpensWithWhatItHoldsAndTheUserIsTold)
 {
     makeWindow();
-    const QString whole = writeWav("whole.wav", 48000);
-    QFile source(whole);
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QByteArray bytes = source.readAll();
-    // A recorder that died before closing its file leaves the data chunk
-    // size at 0 with the audio after it.
-    QByteArray zeroSize = bytes;
-    std::memset(zeroSize.data() + zeroSize.indexOf("data") + 4, 0, 4);
+    const TakeBytes take = takeBytes();
+    const QByteArray& bytes = take.whole;
     struct Case
     {
         const char* name;
@@ -1120,7 +1132,7 @@ TEST_F(MainWindowTest, ACutOffTakeOpensWithWhatItHoldsAndTheUserIsTold)
     };
     const Case cases[] = {
         {"cut off.wav", bytes.left(bytes.size() / 2), 20000, 47999, "shorter than its header says"},
-        {"not closed.wav", zeroSize, 48000, 48000, "longer than its header says"},
+        {"not closed.wav", take.zeroDataSize, 48000, 48000, "longer than its header says"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1155,12 +1167,8 @@ TEST_F(MainWindowTest, InGermanTheReasonsOfOpeningAreGermanWhileTheLogKeepsThemE
     Logger::Log::getInstance().open(QFile::encodeName(logPath).constData(), Logger::Message, true);
     makeWindow();
 
-    const QString whole = writeWav("whole.wav", 48000);
-    QFile source(whole);
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QByteArray bytes = source.readAll();
-    QByteArray zeroSize = bytes;
-    std::memset(zeroSize.data() + zeroSize.indexOf("data") + 4, 0, 4);
+    const TakeBytes take = takeBytes();
+    const QByteArray& bytes = take.whole;
     const QString wide = files.filePath(QStringLiteral("five channels.wav"));
     ASSERT_TRUE(editing_test_writeWav(wide, 5));
     QFile wideFile(wide);
@@ -1177,7 +1185,7 @@ TEST_F(MainWindowTest, InGermanTheReasonsOfOpeningAreGermanWhileTheLogKeepsThemE
     const Case cases[] = {
         {"cut off.wav", bytes.left(bytes.size() / 2), true, "ist k\xC3\xBCrzer, als ihr Dateikopf angibt",
          "is shorter than its header says"},
-        {"not closed.wav", zeroSize, true, "ist l\xC3\xA4nger, als ihr Dateikopf angibt",
+        {"not closed.wav", take.zeroDataSize, true, "ist l\xC3\xA4nger, als ihr Dateikopf angibt",
          "is longer than its header says"},
         // Not read as sound, so it goes to the converter, which fails.
         {"no sound.wav", QByteArray("RIFF this is no sound"), false, "konnte nicht umgewandelt werden",
