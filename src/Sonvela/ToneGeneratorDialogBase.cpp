@@ -207,6 +207,9 @@ ToneGeneratorDialogBase::ToneGeneratorDialogBase(QWidget* parent, AppEngine& eng
     readOnlyBox = isReadOnlyCheckBox;
     combo = schemeListCombo;
     manager = toneGeneratorSchemes;
+    // Presets saved without a category are listed under this heading, not
+    // under an empty row.
+    manager.defaultCategory = SchemaEditorDetail::toStdString(QObject::tr("uncategorized"));
     manager.setCurrent(toneGeneratorSchemes.currentName);
     headingText = tr("Saved Profiles");
     // "Saved Profiles" or a category chosen: the row below, and when that is

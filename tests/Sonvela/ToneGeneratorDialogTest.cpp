@@ -459,6 +459,42 @@ TEST_F(ToneGeneratorDialogTest, AChosenHeadingStepsOneRowAndReappliesTheCurrentP
     EXPECT_EQ(set().numHarmonics, 2);
 }
 
+TEST_F(ToneGeneratorDialogTest, PresetsWithoutCategoryAreListedUnderUncategorized)
+{
+    // The built-in presets carry no category; their heading row used to be
+    // an empty line.
+    ToneGeneratorSchemaManager presets;
+    ToneGeneratorOptions plain;
+    plain.readOnly = true;
+    plain.isDefault = true;
+    std::string name = "Standard";
+    presets.addScheme(name, plain, true);
+    ToneGeneratorOptions filed;
+    filed.category = "Vowels";
+    name = "Ah";
+    presets.addScheme(name, filed, true);
+    toneGeneratorSchemes = presets;
+    open();
+    QComboBox* combo = dialog->schemeListCombo;
+    QStringList headings;
+    for (int row = 0; row < combo->count(); ++row) {
+        if (combo->itemData(row, SchemeRowRoles::Category).toBool())
+            headings << combo->itemText(row);
+    }
+    EXPECT_EQ(headings, (QStringList{"Vowels", "uncategorized"}));
+    const int standardRow = dialog->rowOfScheme("Standard");
+    ASSERT_GT(standardRow, 0);
+    EXPECT_EQ(combo->itemText(standardRow - 1), "uncategorized");
+
+    // Saving proposes the category the list shows.
+    combo->setCurrentIndex(standardRow);
+    dialog->OnCbnSelchangeScheme();
+    prompter.names.push_back(RecordingPrompter::answer("Standard1", SchemeNameAnswer::Copy));
+    dialog->renameCopyButton->click();
+    ASSERT_EQ(prompter.requests.size(), 1u);
+    EXPECT_EQ(prompter.requests[0].category, "uncategorized");
+}
+
 TEST_F(ToneGeneratorDialogTest, TransparencyAndDuration)
 {
     options().enableSoundGeneratorTransparency = false;
