@@ -225,7 +225,9 @@ void AnalyzerInputOptionsDialog::buildForm()
     named(m_windowFunction, "m_windowFunction");
     m_windowFunction->setMinimumWidth(75);
     gridLayout->addWidget(m_wf_type, 4, 0);
-    gridLayout->addWidget(m_windowFunction, 4, 1);
+    // The names are longer than the numbers in this column: the list may
+    // reach into the column of figures rather than be cut.
+    gridLayout->addWidget(m_windowFunction, 4, 1, 1, 2, Qt::AlignLeft);
     m_defaultSettingsButton = new QPushButton(this);
     named(m_defaultSettingsButton, "m_defaultSettingsButton");
     gridLayout->addWidget(m_defaultSettingsButton, 5, 2, Qt::AlignRight);

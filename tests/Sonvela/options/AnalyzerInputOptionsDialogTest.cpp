@@ -25,6 +25,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -351,3 +353,22 @@ TEST_F(AnalyzerPageTest, AnApplyRebuildsTheFilesAnalyzersAndTheThreadsDeliverAga
     session->setMainView(nullptr);
 }
 } // namespace
+
+// Every entry of the window-function list reads whole in the closed combo
+// box when the page is shown at the size the sheet gives it (about 570 x
+// 510): "Blackman-Nuttall", the default, was cut to "Blackman-N".
+TEST_F(AnalyzerPageTest, TheWindowFunctionShowsItsWholeName)
+{
+    auto page = makePage();
+    page->resize(560, 500);
+    page->show();
+    QCoreApplication::processEvents();
+    auto* window = child<QComboBox>(*page, "m_windowFunction");
+    QStyleOptionComboBox option;
+    option.initFrom(window);
+    option.editable = false;
+    const QRect field = window->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, window);
+    for (int i = 0; i < window->count(); ++i)
+        EXPECT_LE(window->fontMetrics().horizontalAdvance(window->itemText(i)), field.width())
+            << window->itemText(i).toStdString() << " in a field " << field.width() << " px wide";
+}
