@@ -423,6 +423,10 @@ Changes to the settings are not kept.</source>
         <source>Audio stopped</source>
         <translation>Audio angehalten</translation>
     </message>
+    <message>
+        <source>Error opening %1:</source>
+        <translation>Fehler beim Öffnen von %1:</translation>
+    </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>
@@ -897,6 +901,13 @@ Bitte starten Sie das Programm neu, damit alle Änderungen wirksam werden.</tran
     </message>
 </context>
 <context>
+    <name>DuplicateNameException</name>
+    <message>
+        <source>%1 with the name &apos;%2&apos; already exists.</source>
+        <translation>%1 mit dem Namen „%2“ ist bereits vorhanden.</translation>
+    </message>
+</context>
+<context>
     <name>EggSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -1192,6 +1203,32 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
 </context>
 <context>
+    <name>FileSession</name>
+    <message>
+        <source>Unrecognized file type</source>
+        <translation>Unbekannter Dateityp</translation>
+    </message>
+    <message>
+        <source>ERROR: The MIDI file %1 could not be written.</source>
+        <translation>FEHLER: Die MIDI-Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>IOException</name>
+    <message>
+        <source>ERROR: Could not open file: %1 for reading.</source>
+        <translation>FEHLER: Die Datei %1 konnte nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open file: %1 for writing.</source>
+        <translation>FEHLER: Die Datei %1 konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not write file: %1.</source>
+        <translation>FEHLER: Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>ImportProfileDialog</name>
     <message>
         <source>Import Profile</source>
@@ -1253,6 +1290,61 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
 </context>
 <context>
+    <name>InvalidXMLException</name>
+    <message>
+        <source>&lt;%1&gt; is unexpected in this context%2</source>
+        <translation>&lt;%1&gt; ist an dieser Stelle nicht erwartet%2</translation>
+    </message>
+    <message>
+        <source>Invalid Reference: The element &lt;%1&gt; referred to %2 which does not exist</source>
+        <translation>Ungültiger Verweis: Das Element &lt;%1&gt; verweist auf %2, das nicht existiert</translation>
+    </message>
+    <message>
+        <source>The element &lt;%1&gt; is inconsistent with the previous element %2 found in this context</source>
+        <translation>Das Element &lt;%1&gt; passt nicht zu dem vorherigen Element %2 an dieser Stelle</translation>
+    </message>
+    <message>
+        <source>Element &lt;%1&gt; can only occur once in this context</source>
+        <translation>Das Element &lt;%1&gt; darf an dieser Stelle nur einmal vorkommen</translation>
+    </message>
+    <message>
+        <source>The %1 type &apos;%2&apos; is unknown</source>
+        <translation>Der %1-Typ „%2“ ist unbekannt</translation>
+    </message>
+    <message>
+        <source>The name &apos;%2&apos; for the element &apos;%1&apos; can only occur once in this context</source>
+        <translation>Der Name „%2“ für das Element „%1“ darf an dieser Stelle nur einmal vorkommen</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; cannot be a child of &lt;%2&gt; in this context.</source>
+        <translation>&lt;%1&gt; kann an dieser Stelle kein Unterelement von &lt;%2&gt; sein.</translation>
+    </message>
+    <message>
+        <source>XML Validation Error: The element &lt;%1&gt; is not defined in the XML schema.</source>
+        <translation>XML-Prüffehler: Das Element &lt;%1&gt; ist im XML-Schema nicht definiert.</translation>
+    </message>
+    <message>
+        <source>XML Validation Error: The attribute with the name &quot;%2&quot; is not defined as a child of &lt;%1&gt;.</source>
+        <translation>XML-Prüffehler: Das Attribut mit dem Namen „%2“ ist für &lt;%1&gt; nicht definiert.</translation>
+    </message>
+    <message>
+        <source>Repeated &lt;Character&gt; element. If one of your characters is the background, rename the &lt;Character&gt; tag of that one into &lt;Background&gt;!</source>
+        <translation>Wiederholtes Element &lt;Character&gt;. Wenn eine Ihrer Figuren der Hintergrund ist, benennen Sie deren Tag &lt;Character&gt; in &lt;Background&gt; um!</translation>
+    </message>
+    <message>
+        <source>The file you are trying to load was created with a version of the program that is more recent than yours.</source>
+        <translation>Die Datei, die Sie laden möchten, wurde mit einer neueren Version des Programms erstellt als Ihrer.</translation>
+    </message>
+    <message>
+        <source>XML Parsing Error in file &apos;%1&apos; at line %2, position %3:
+%4
+%5</source>
+        <translation>XML-Syntaxfehler in der Datei „%1“ in Zeile %2, Position %3:
+%4
+%5</translation>
+    </message>
+</context>
+<context>
     <name>LanguageManager</name>
     <message>
         <source>Use system language</source>
@@ -1284,6 +1376,13 @@ ergibt aber auch eine größere Datei.</translation>
     <message>
         <source>Enable monitoring</source>
         <translation>Mithören einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>LoadableFromXML</name>
+    <message>
+        <source>ERROR: The file %1 is too large to be a settings file.</source>
+        <translation>FEHLER: Die Datei %1 ist zu groß für eine Einstellungsdatei.</translation>
     </message>
 </context>
 <context>
@@ -3787,6 +3886,17 @@ Neue Linie einfügen</translation>
     </message>
 </context>
 <context>
+    <name>NMException</name>
+    <message>
+        <source>Error in file &apos;%1&apos; at line %2, position %3:
+%4
+%5</source>
+        <translation>Fehler in der Datei „%1“ in Zeile %2, Position %3:
+%4
+%5</translation>
+    </message>
+</context>
+<context>
     <name>NavigationOptionsDialog</name>
     <message>
         <source>(require Control key to set Selection)</source>
@@ -3917,6 +4027,13 @@ Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
+    <name>NotFoundException</name>
+    <message>
+        <source>%1 with the name &apos;%2&apos; could not be found.</source>
+        <translation>%1 mit dem Namen „%2“ wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>NumericEditSpinBox</name>
     <message>
         <source> Hz</source>
@@ -3941,6 +4058,197 @@ Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     <message>
         <source> s</source>
         <translation> s</translation>
+    </message>
+</context>
+<context>
+    <name>ParsingException</name>
+    <message>
+        <source>No error</source>
+        <translation>Kein Fehler</translation>
+    </message>
+    <message>
+        <source>Unexpected end of document</source>
+        <translation>Unerwartetes Ende des Dokuments</translation>
+    </message>
+    <message>
+        <source>Unlegal character</source>
+        <translation>Unzulässiges Zeichen</translation>
+    </message>
+    <message>
+        <source>There is no equal sign</source>
+        <translation>Es fehlt ein Gleichheitszeichen</translation>
+    </message>
+    <message>
+        <source>Invalid value of the attribute</source>
+        <translation>Ungültiger Wert des Attributs</translation>
+    </message>
+    <message>
+        <source>Unexpected tag</source>
+        <translation>Unerwartetes Tag</translation>
+    </message>
+    <message>
+        <source>Invalid reference</source>
+        <translation>Ungültiger Verweis</translation>
+    </message>
+    <message>
+        <source>Invalid hexadecimal number</source>
+        <translation>Ungültige Hexadezimalzahl</translation>
+    </message>
+    <message>
+        <source>Invalid decimal number</source>
+        <translation>Ungültige Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference</source>
+        <translation>Unbekannter Entity-Verweis</translation>
+    </message>
+    <message>
+        <source>Invalid name of tag</source>
+        <translation>Ungültiger Tag-Name</translation>
+    </message>
+    <message>
+        <source>Invalid empty tag</source>
+        <translation>Ungültiges leeres Tag</translation>
+    </message>
+    <message>
+        <source>Invalid end tag</source>
+        <translation>Ungültiges End-Tag</translation>
+    </message>
+    <message>
+        <source>The end tag has not the same name as the start tag</source>
+        <translation>Das End-Tag hat nicht denselben Namen wie das Start-Tag</translation>
+    </message>
+    <message>
+        <source>Invalid or unknown markup</source>
+        <translation>Ungültiges oder unbekanntes Markup</translation>
+    </message>
+    <message>
+        <source>&apos;]]&gt;&apos; is not allowed here</source>
+        <translation>„]]&gt;“ ist hier nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>The document has no root (element)</source>
+        <translation>Das Dokument hat kein Wurzelelement</translation>
+    </message>
+    <message>
+        <source>Invalid XML declaration (version)</source>
+        <translation>Ungültige XML-Deklaration (Version)</translation>
+    </message>
+    <message>
+        <source>Invalid end of XML declaration</source>
+        <translation>Ungültiges Ende der XML-Deklaration</translation>
+    </message>
+    <message>
+        <source>Invalid encoding declaration</source>
+        <translation>Ungültige Kodierungsangabe</translation>
+    </message>
+    <message>
+        <source>Invalid name of encoding</source>
+        <translation>Ungültiger Name der Kodierung</translation>
+    </message>
+    <message>
+        <source>Invalid standalone declaration</source>
+        <translation>Ungültige standalone-Deklaration</translation>
+    </message>
+    <message>
+        <source>Invalid standalone value. Must be &apos;yes&apos; or &apos;no&apos;</source>
+        <translation>Ungültiger standalone-Wert. Er muss „yes“ oder „no“ sein</translation>
+    </message>
+    <message>
+        <source>&apos;--&apos; is not allowed in the content of a comment</source>
+        <translation>„--“ ist im Inhalt eines Kommentars nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Invalid Processing instruction target name</source>
+        <translation>Ungültiger Zielname einer Verarbeitungsanweisung</translation>
+    </message>
+    <message>
+        <source>Processing instruction target names may not be &apos;XML&apos; in any combination of cases</source>
+        <translation>Zielnamen von Verarbeitungsanweisungen dürfen in keiner Groß- und Kleinschreibung „XML“ lauten</translation>
+    </message>
+    <message>
+        <source>Error in DOCTYPE declaration</source>
+        <translation>Fehler in der DOCTYPE-Deklaration</translation>
+    </message>
+    <message>
+        <source>Invalid parameter entity</source>
+        <translation>Ungültige Parameter-Entity</translation>
+    </message>
+    <message>
+        <source>Invalid character in PUBLIC literal</source>
+        <translation>Ungültiges Zeichen im PUBLIC-Literal</translation>
+    </message>
+    <message>
+        <source>Invalid ELEMENT declaration</source>
+        <translation>Ungültige ELEMENT-Deklaration</translation>
+    </message>
+    <message>
+        <source>&apos;|&apos; is expected here</source>
+        <translation>Hier wird „|“ erwartet</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos; is expected here</source>
+        <translation>Hier wird „,“ erwartet</translation>
+    </message>
+    <message>
+        <source>Invalid content particle</source>
+        <translation>Ungültiger Inhaltsbaustein</translation>
+    </message>
+    <message>
+        <source>Invalid ATTLIST declaration</source>
+        <translation>Ungültige ATTLIST-Deklaration</translation>
+    </message>
+    <message>
+        <source>Invalid definition of attribute</source>
+        <translation>Ungültige Definition eines Attributs</translation>
+    </message>
+    <message>
+        <source>Invalid NOTATION type</source>
+        <translation>Ungültiger NOTATION-Typ</translation>
+    </message>
+    <message>
+        <source>Invalid enumeration</source>
+        <translation>Ungültige Aufzählung</translation>
+    </message>
+    <message>
+        <source>Invalid #FIXED declaration</source>
+        <translation>Ungültige #FIXED-Deklaration</translation>
+    </message>
+    <message>
+        <source>Invalid ENTITY declatation</source>
+        <translation>Ungültige ENTITY-Deklaration</translation>
+    </message>
+    <message>
+        <source>Invalid NDATA declaration</source>
+        <translation>Ungültige NDATA-Deklaration</translation>
+    </message>
+    <message>
+        <source>Invalid NOTATION declaration</source>
+        <translation>Ungültige NOTATION-Deklaration</translation>
+    </message>
+    <message>
+        <source>Invalid SYSTEM literal</source>
+        <translation>Ungültiges SYSTEM-Literal</translation>
+    </message>
+    <message>
+        <source>Invalid PUBLIC literal</source>
+        <translation>Ungültiges PUBLIC-Literal</translation>
+    </message>
+    <message>
+        <source>Invalid UTF-8</source>
+        <translation>Ungültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>Unexpected data after the root element</source>
+        <translation>Unerwartete Daten nach dem Wurzelelement</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply</source>
+        <translation>Die Elemente sind zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -4024,6 +4332,17 @@ Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     <message>
         <source>Set the Master Volume for all audio playback: %.0f%%</source>
         <translation>Gesamtlautstärke für alle Audiowiedergaben festlegen: %.0f%%</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileImport</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file is too large for a profile</source>
+        <translation>die Datei ist zu groß für ein Profil</translation>
     </message>
 </context>
 <context>
@@ -5126,6 +5445,25 @@ Als ungespeicherte Aufnahme öffnen? Nein löscht sie; Abbrechen behält sie fü
     <message>
         <source>Height:</source>
         <translation>Höhe:</translation>
+    </message>
+</context>
+<context>
+    <name>SliderData</name>
+    <message>
+        <source>ERROR: The file %1 is too large to be a slider layout file.</source>
+        <translation>FEHLER: Die Datei %1 ist zu groß für eine Reglerlayout-Datei.</translation>
+    </message>
+    <message>
+        <source>ERROR: The file %1 is not a slider layout file.</source>
+        <translation>FEHLER: Die Datei %1 ist keine Reglerlayout-Datei.</translation>
+    </message>
+    <message>
+        <source>ERROR: The slider layout asks for %1 lines, more than %2 in all.</source>
+        <translation>FEHLER: Das Reglerlayout verlangt %1 Linien, mehr als insgesamt %2.</translation>
+    </message>
+    <message>
+        <source>ERROR: The slider layout holds more than %1 sliders in one list.</source>
+        <translation>FEHLER: Das Reglerlayout enthält mehr als %1 Regler in einer Liste.</translation>
     </message>
 </context>
 <context>

@@ -423,6 +423,10 @@ Zmiany ustawień nie zostaną zachowane.</translation>
         <source>Audio stopped</source>
         <translation>Dźwięk zatrzymany</translation>
     </message>
+    <message>
+        <source>Error opening %1:</source>
+        <translation>Błąd podczas otwierania %1:</translation>
+    </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>
@@ -897,6 +901,13 @@ Uruchom program ponownie, aby wszystkie zmiany zostały zastosowane.</translatio
     </message>
 </context>
 <context>
+    <name>DuplicateNameException</name>
+    <message>
+        <source>%1 with the name &apos;%2&apos; already exists.</source>
+        <translation>%1 o nazwie „%2” już istnieje.</translation>
+    </message>
+</context>
+<context>
     <name>EggSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -1192,6 +1203,32 @@ ale także większy plik.</translation>
     </message>
 </context>
 <context>
+    <name>FileSession</name>
+    <message>
+        <source>Unrecognized file type</source>
+        <translation>Nierozpoznany typ pliku</translation>
+    </message>
+    <message>
+        <source>ERROR: The MIDI file %1 could not be written.</source>
+        <translation>BŁĄD: Nie udało się zapisać pliku MIDI %1.</translation>
+    </message>
+</context>
+<context>
+    <name>IOException</name>
+    <message>
+        <source>ERROR: Could not open file: %1 for reading.</source>
+        <translation>BŁĄD: Nie można otworzyć pliku %1 do odczytu.</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open file: %1 for writing.</source>
+        <translation>BŁĄD: Nie można otworzyć pliku %1 do zapisu.</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not write file: %1.</source>
+        <translation>BŁĄD: Nie udało się zapisać pliku %1.</translation>
+    </message>
+</context>
+<context>
     <name>ImportProfileDialog</name>
     <message>
         <source>Import Profile</source>
@@ -1253,6 +1290,61 @@ ale także większy plik.</translation>
     </message>
 </context>
 <context>
+    <name>InvalidXMLException</name>
+    <message>
+        <source>&lt;%1&gt; is unexpected in this context%2</source>
+        <translation>Element &lt;%1&gt; jest nieoczekiwany w tym miejscu%2</translation>
+    </message>
+    <message>
+        <source>Invalid Reference: The element &lt;%1&gt; referred to %2 which does not exist</source>
+        <translation>Nieprawidłowe odwołanie: element &lt;%1&gt; odwołuje się do %2, który nie istnieje</translation>
+    </message>
+    <message>
+        <source>The element &lt;%1&gt; is inconsistent with the previous element %2 found in this context</source>
+        <translation>Element &lt;%1&gt; jest niezgodny z poprzednim elementem %2 w tym miejscu</translation>
+    </message>
+    <message>
+        <source>Element &lt;%1&gt; can only occur once in this context</source>
+        <translation>Element &lt;%1&gt; może wystąpić w tym miejscu tylko raz</translation>
+    </message>
+    <message>
+        <source>The %1 type &apos;%2&apos; is unknown</source>
+        <translation>Typ %1 „%2” jest nieznany</translation>
+    </message>
+    <message>
+        <source>The name &apos;%2&apos; for the element &apos;%1&apos; can only occur once in this context</source>
+        <translation>Nazwa „%2” elementu „%1” może wystąpić w tym miejscu tylko raz</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; cannot be a child of &lt;%2&gt; in this context.</source>
+        <translation>Element &lt;%1&gt; nie może być w tym miejscu elementem podrzędnym &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>XML Validation Error: The element &lt;%1&gt; is not defined in the XML schema.</source>
+        <translation>Błąd walidacji XML: element &lt;%1&gt; nie jest zdefiniowany w schemacie XML.</translation>
+    </message>
+    <message>
+        <source>XML Validation Error: The attribute with the name &quot;%2&quot; is not defined as a child of &lt;%1&gt;.</source>
+        <translation>Błąd walidacji XML: atrybut o nazwie „%2” nie jest zdefiniowany dla &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Repeated &lt;Character&gt; element. If one of your characters is the background, rename the &lt;Character&gt; tag of that one into &lt;Background&gt;!</source>
+        <translation>Powtórzony element &lt;Character&gt;. Jeśli jedna z postaci jest tłem, zmień jej znacznik &lt;Character&gt; na &lt;Background&gt;!</translation>
+    </message>
+    <message>
+        <source>The file you are trying to load was created with a version of the program that is more recent than yours.</source>
+        <translation>Plik, który próbujesz wczytać, został utworzony w nowszej wersji programu niż Twoja.</translation>
+    </message>
+    <message>
+        <source>XML Parsing Error in file &apos;%1&apos; at line %2, position %3:
+%4
+%5</source>
+        <translation>Błąd składni XML w pliku „%1” w wierszu %2, pozycja %3:
+%4
+%5</translation>
+    </message>
+</context>
+<context>
     <name>LanguageManager</name>
     <message>
         <source>Use system language</source>
@@ -1284,6 +1376,13 @@ ale także większy plik.</translation>
     <message>
         <source>Enable monitoring</source>
         <translation>Włącz odsłuch</translation>
+    </message>
+</context>
+<context>
+    <name>LoadableFromXML</name>
+    <message>
+        <source>ERROR: The file %1 is too large to be a settings file.</source>
+        <translation>BŁĄD: Plik %1 jest zbyt duży, aby mógł być plikiem ustawień.</translation>
     </message>
 </context>
 <context>
@@ -3787,6 +3886,17 @@ Wstaw nową linię pomocniczą</translation>
     </message>
 </context>
 <context>
+    <name>NMException</name>
+    <message>
+        <source>Error in file &apos;%1&apos; at line %2, position %3:
+%4
+%5</source>
+        <translation>Błąd w pliku „%1” w wierszu %2, pozycja %3:
+%4
+%5</translation>
+    </message>
+</context>
+<context>
     <name>NavigationOptionsDialog</name>
     <message>
         <source>(require Control key to set Selection)</source>
@@ -3917,6 +4027,13 @@ Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
+    <name>NotFoundException</name>
+    <message>
+        <source>%1 with the name &apos;%2&apos; could not be found.</source>
+        <translation>Nie znaleziono: %1 o nazwie „%2”.</translation>
+    </message>
+</context>
+<context>
     <name>NumericEditSpinBox</name>
     <message>
         <source> Hz</source>
@@ -3941,6 +4058,197 @@ Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     <message>
         <source> s</source>
         <translation> s</translation>
+    </message>
+</context>
+<context>
+    <name>ParsingException</name>
+    <message>
+        <source>No error</source>
+        <translation>Brak błędu</translation>
+    </message>
+    <message>
+        <source>Unexpected end of document</source>
+        <translation>Nieoczekiwany koniec dokumentu</translation>
+    </message>
+    <message>
+        <source>Unlegal character</source>
+        <translation>Niedozwolony znak</translation>
+    </message>
+    <message>
+        <source>There is no equal sign</source>
+        <translation>Brak znaku równości</translation>
+    </message>
+    <message>
+        <source>Invalid value of the attribute</source>
+        <translation>Nieprawidłowa wartość atrybutu</translation>
+    </message>
+    <message>
+        <source>Unexpected tag</source>
+        <translation>Nieoczekiwany znacznik</translation>
+    </message>
+    <message>
+        <source>Invalid reference</source>
+        <translation>Nieprawidłowe odwołanie</translation>
+    </message>
+    <message>
+        <source>Invalid hexadecimal number</source>
+        <translation>Nieprawidłowa liczba szesnastkowa</translation>
+    </message>
+    <message>
+        <source>Invalid decimal number</source>
+        <translation>Nieprawidłowa liczba dziesiętna</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference</source>
+        <translation>Nieznane odwołanie do encji</translation>
+    </message>
+    <message>
+        <source>Invalid name of tag</source>
+        <translation>Nieprawidłowa nazwa znacznika</translation>
+    </message>
+    <message>
+        <source>Invalid empty tag</source>
+        <translation>Nieprawidłowy pusty znacznik</translation>
+    </message>
+    <message>
+        <source>Invalid end tag</source>
+        <translation>Nieprawidłowy znacznik końcowy</translation>
+    </message>
+    <message>
+        <source>The end tag has not the same name as the start tag</source>
+        <translation>Znacznik końcowy ma inną nazwę niż znacznik początkowy</translation>
+    </message>
+    <message>
+        <source>Invalid or unknown markup</source>
+        <translation>Nieprawidłowe lub nieznane oznaczenie</translation>
+    </message>
+    <message>
+        <source>&apos;]]&gt;&apos; is not allowed here</source>
+        <translation>„]]&gt;” jest tu niedozwolone</translation>
+    </message>
+    <message>
+        <source>The document has no root (element)</source>
+        <translation>Dokument nie ma elementu głównego</translation>
+    </message>
+    <message>
+        <source>Invalid XML declaration (version)</source>
+        <translation>Nieprawidłowa deklaracja XML (wersja)</translation>
+    </message>
+    <message>
+        <source>Invalid end of XML declaration</source>
+        <translation>Nieprawidłowe zakończenie deklaracji XML</translation>
+    </message>
+    <message>
+        <source>Invalid encoding declaration</source>
+        <translation>Nieprawidłowa deklaracja kodowania</translation>
+    </message>
+    <message>
+        <source>Invalid name of encoding</source>
+        <translation>Nieprawidłowa nazwa kodowania</translation>
+    </message>
+    <message>
+        <source>Invalid standalone declaration</source>
+        <translation>Nieprawidłowa deklaracja standalone</translation>
+    </message>
+    <message>
+        <source>Invalid standalone value. Must be &apos;yes&apos; or &apos;no&apos;</source>
+        <translation>Nieprawidłowa wartość standalone. Musi to być „yes” lub „no”</translation>
+    </message>
+    <message>
+        <source>&apos;--&apos; is not allowed in the content of a comment</source>
+        <translation>„--” jest niedozwolone w treści komentarza</translation>
+    </message>
+    <message>
+        <source>Invalid Processing instruction target name</source>
+        <translation>Nieprawidłowa nazwa celu instrukcji przetwarzania</translation>
+    </message>
+    <message>
+        <source>Processing instruction target names may not be &apos;XML&apos; in any combination of cases</source>
+        <translation>Nazwa celu instrukcji przetwarzania nie może brzmieć „XML” przy żadnej wielkości liter</translation>
+    </message>
+    <message>
+        <source>Error in DOCTYPE declaration</source>
+        <translation>Błąd w deklaracji DOCTYPE</translation>
+    </message>
+    <message>
+        <source>Invalid parameter entity</source>
+        <translation>Nieprawidłowa encja parametryczna</translation>
+    </message>
+    <message>
+        <source>Invalid character in PUBLIC literal</source>
+        <translation>Nieprawidłowy znak w literale PUBLIC</translation>
+    </message>
+    <message>
+        <source>Invalid ELEMENT declaration</source>
+        <translation>Nieprawidłowa deklaracja ELEMENT</translation>
+    </message>
+    <message>
+        <source>&apos;|&apos; is expected here</source>
+        <translation>Oczekiwano tu „|”</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos; is expected here</source>
+        <translation>Oczekiwano tu „,”</translation>
+    </message>
+    <message>
+        <source>Invalid content particle</source>
+        <translation>Nieprawidłowy element modelu treści</translation>
+    </message>
+    <message>
+        <source>Invalid ATTLIST declaration</source>
+        <translation>Nieprawidłowa deklaracja ATTLIST</translation>
+    </message>
+    <message>
+        <source>Invalid definition of attribute</source>
+        <translation>Nieprawidłowa definicja atrybutu</translation>
+    </message>
+    <message>
+        <source>Invalid NOTATION type</source>
+        <translation>Nieprawidłowy typ NOTATION</translation>
+    </message>
+    <message>
+        <source>Invalid enumeration</source>
+        <translation>Nieprawidłowe wyliczenie</translation>
+    </message>
+    <message>
+        <source>Invalid #FIXED declaration</source>
+        <translation>Nieprawidłowa deklaracja #FIXED</translation>
+    </message>
+    <message>
+        <source>Invalid ENTITY declatation</source>
+        <translation>Nieprawidłowa deklaracja ENTITY</translation>
+    </message>
+    <message>
+        <source>Invalid NDATA declaration</source>
+        <translation>Nieprawidłowa deklaracja NDATA</translation>
+    </message>
+    <message>
+        <source>Invalid NOTATION declaration</source>
+        <translation>Nieprawidłowa deklaracja NOTATION</translation>
+    </message>
+    <message>
+        <source>Invalid SYSTEM literal</source>
+        <translation>Nieprawidłowy literał SYSTEM</translation>
+    </message>
+    <message>
+        <source>Invalid PUBLIC literal</source>
+        <translation>Nieprawidłowy literał PUBLIC</translation>
+    </message>
+    <message>
+        <source>Invalid UTF-8</source>
+        <translation>Nieprawidłowy UTF-8</translation>
+    </message>
+    <message>
+        <source>Unexpected data after the root element</source>
+        <translation>Nieoczekiwane dane po elemencie głównym</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply</source>
+        <translation>Elementy są zagnieżdżone zbyt głęboko</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
     </message>
 </context>
 <context>
@@ -4024,6 +4332,17 @@ Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     <message>
         <source>Set the Master Volume for all audio playback: %.0f%%</source>
         <translation>Ustaw głośność główną całego odtwarzania: %.0f%%</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileImport</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>the file is too large for a profile</source>
+        <translation>plik jest zbyt duży jak na profil</translation>
     </message>
 </context>
 <context>
@@ -5126,6 +5445,25 @@ Otworzyć je jako niezapisane nagranie? Nie – usuwa je; Anuluj – zachowuje j
     <message>
         <source>Height:</source>
         <translation>Wysokość:</translation>
+    </message>
+</context>
+<context>
+    <name>SliderData</name>
+    <message>
+        <source>ERROR: The file %1 is too large to be a slider layout file.</source>
+        <translation>BŁĄD: Plik %1 jest zbyt duży, aby mógł być plikiem układu suwaków.</translation>
+    </message>
+    <message>
+        <source>ERROR: The file %1 is not a slider layout file.</source>
+        <translation>BŁĄD: Plik %1 nie jest plikiem układu suwaków.</translation>
+    </message>
+    <message>
+        <source>ERROR: The slider layout asks for %1 lines, more than %2 in all.</source>
+        <translation>BŁĄD: Układ suwaków wymaga %1 linii, więcej niż łącznie %2.</translation>
+    </message>
+    <message>
+        <source>ERROR: The slider layout holds more than %1 sliders in one list.</source>
+        <translation>BŁĄD: Układ suwaków zawiera ponad %1 suwaków na jednej liście.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@
 #include "engine/MainApp.h"
 #include "foundation/LogAppBase.h"
 #include "foundation/StringTableQt.h"
+#include "foundation/UserReason.h"
 
 #include <QApplication>
 #include <QString>
@@ -213,10 +214,10 @@ private:
     void computeDataFolder();
     void startLog(bool continueLog);
     void loadUserSettingsFile();
-    void keepUnreadableUserSettings(const QString& reason);
+    void keepUnreadableUserSettings(const UserReason& reason);
     // Empty when the data folder can be read and written (it is created when
     // missing), else why not; `readable` tells whether it can be read.
-    QString settingsFolderProblem(bool& readable) const;
+    UserReason settingsFolderProblem(bool& readable) const;
     bool hasArgument(const char* word) const;
     AppEngine* engine() const;
 

@@ -13,6 +13,7 @@
 #include "engine/AppEngine.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
+#include "foundation/NMException.h"
 #include "foundation/StandardLocations.h"
 #include "generator/ToneGeneratorOptions.h"
 #include "generator/ToneGeneratorSchemes.h"
@@ -103,9 +104,11 @@ bool CVarnikGraphApp::loadXmlSettingsFile(const char* name, QString* pathOut, Lo
     try {
         return target.loadFromFile(path.toUtf8().constData());
     } catch (const std::exception& error) {
-        const QString message = "Error opening " + path + ":\r\n" + QString::fromUtf8(error.what());
-        Logger::logError(message.toUtf8().constData());
-        prompter().warn(nullptr, tr("ERROR"), wrappableForBox(message));
+        const UserReason opening("CVarnikGraphApp", QT_TRANSLATE_NOOP("CVarnikGraphApp", "Error opening %1:"),
+                                 {UserReason(path)});
+        Logger::logError(opening.english() + "\r\n" + error.what());
+        prompter().warn(nullptr, tr("ERROR"),
+                        wrappableForBox(opening.shown() + "\r\n" + NMException::shownText(error)));
         return false;
     }
 }
@@ -221,22 +224,25 @@ void CVarnikGraphApp::loadSettingsFiles()
     }
 }
 
-QString CVarnikGraphApp::settingsFolderProblem(bool& readable) const
+UserReason CVarnikGraphApp::settingsFolderProblem(bool& readable) const
 {
     readable = false;
     const QString folder = QDir::cleanPath(dataFolderPath);
     const QFileInfo info(folder);
     if (!info.exists() && !QDir().mkpath(folder))
-        return tr("it does not exist and cannot be created");
+        return UserReason("CVarnikGraphApp",
+                          QT_TRANSLATE_NOOP("CVarnikGraphApp", "it does not exist and cannot be created"));
     if (!QFileInfo(folder).isDir())
-        return tr("it is not a folder");
+        return UserReason("CVarnikGraphApp", QT_TRANSLATE_NOOP("CVarnikGraphApp", "it is not a folder"));
     const QByteArray native = QFile::encodeName(folder);
     if (::access(native.constData(), R_OK | X_OK) != 0)
-        return tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return UserReason("CVarnikGraphApp", QT_TRANSLATE_NOOP("CVarnikGraphApp", "it cannot be read (%1)"),
+                          {UserReason(QString::fromLocal8Bit(std::strerror(errno)))});
     readable = true;
     if (::access(native.constData(), W_OK) != 0)
-        return tr("it cannot be written (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    return QString();
+        return UserReason("CVarnikGraphApp", QT_TRANSLATE_NOOP("CVarnikGraphApp", "it cannot be written (%1)"),
+                          {UserReason(QString::fromLocal8Bit(std::strerror(errno)))});
+    return UserReason();
 }
 
 void CVarnikGraphApp::loadUserSettingsFile()
@@ -244,16 +250,16 @@ void CVarnikGraphApp::loadUserSettingsFile()
     QString path = dataFolderPath + "UserSettings.sv";
     loadedUserSettingsPath = path;
     bool readable = false;
-    const QString folderProblem = settingsFolderProblem(readable);
+    const UserReason folderProblem = settingsFolderProblem(readable);
     if (!folderProblem.isEmpty()) {
         Logger::logf(Logger::Error, "settings folder %s unusable: %s", dataFolderPath.toUtf8().constData(),
-                     folderProblem.toUtf8().constData());
+                     folderProblem.english().c_str());
         prompter().warn(nullptr, tr("ERROR"),
                         (readable ? tr("Sonvela cannot write into its settings folder\n%1:\n%2.\n\nChanges to the "
                                        "settings are not kept.")
                                   : tr("Sonvela cannot use its settings folder\n%1:\n%2.\n\nSonvela starts with "
                                        "the standard settings, and changes to the settings are not kept."))
-                            .arg(QDir::cleanPath(dataFolderPath), folderProblem));
+                            .arg(QDir::cleanPath(dataFolderPath), folderProblem.shown()));
         if (!readable) {
             // What the folder holds may be the user's settings, unseen:
             // nothing writes there in this run, and the exit has nothing to
@@ -267,7 +273,7 @@ void CVarnikGraphApp::loadUserSettingsFile()
     // out to be unreadable half-way.
     Profile defaults(currentSettings, true);
     bool failed = false;
-    QString reason;
+    UserReason reason;
     {
         LoadingUserSettingsScope userFile;
         if (QFileInfo(path).isFile()) {
@@ -278,11 +284,14 @@ void CVarnikGraphApp::loadUserSettingsFile()
                     currentSettings.applyToParts(false);
                 } else {
                     failed = true;
-                    reason = tr("The file is empty.");
+                    reason = UserReason("CVarnikGraphApp", QT_TRANSLATE_NOOP("CVarnikGraphApp", "The file is empty."));
                 }
+            } catch (const NMException& error) {
+                failed = true;
+                reason = error.getReason();
             } catch (const std::exception& error) {
                 failed = true;
-                reason = QString::fromUtf8(error.what());
+                reason = UserReason(std::string(error.what()));
             }
         }
     }
@@ -298,7 +307,7 @@ void CVarnikGraphApp::loadUserSettingsFile()
         loadedUserSettingsPath.clear();
 }
 
-void CVarnikGraphApp::keepUnreadableUserSettings(const QString& reason)
+void CVarnikGraphApp::keepUnreadableUserSettings(const UserReason& reason)
 {
     const QString path = dataFolderPath + "UserSettings.sv";
     // The older copies move up one number; the oldest beyond the kept count
@@ -309,9 +318,9 @@ void CVarnikGraphApp::keepUnreadableUserSettings(const QString& reason)
             QFile::rename(badCopyPath(path, age), badCopyPath(path, age + 1));
     const QString kept = badCopyPath(path, 0);
     const bool moved = !QFileInfo::exists(kept) && QFile::rename(path, kept);
-    Logger::logf(Logger::Error, "could not read %s: %s", path.toUtf8().constData(), reason.toUtf8().constData());
+    Logger::logf(Logger::Error, "could not read %s: %s", path.toUtf8().constData(), reason.english().c_str());
     QString message = tr("Your settings file could not be read:\n%1\n\n%2\n\nSonvela starts with the standard settings.")
-                          .arg(path, reason);
+                          .arg(path, reason.shown());
     if (moved)
         message += "\n" + tr("The unreadable file was kept as %1.").arg(kept);
     else
@@ -338,9 +347,9 @@ bool CVarnikGraphApp::saveUserSettings(QString* error, bool quiet)
         settings.saveToFile(loadedUserSettingsPath.toUtf8().constData());
         return true;
     } catch (const std::exception& failure) {
-        const QString text = QString::fromUtf8(failure.what());
+        const QString text = NMException::shownText(failure);
         Logger::logf(Logger::Error, "could not write %s: %s", loadedUserSettingsPath.toUtf8().constData(),
-                     text.toUtf8().constData());
+                     failure.what());
         if (error)
             *error = text;
         if (!quiet)

@@ -3,6 +3,7 @@
 #include "ProfileDialogServices.h"
 #include "widgets/UserPrompter.h"
 
+#include "foundation/NMException.h"
 #include "settings/ProfileImport.h"
 
 #include <QObject>
@@ -38,7 +39,7 @@ bool importProfileFromFile(const char* path, SettingsSchemaManager& collection, 
     }
     prompter.warn(parent, QObject::tr("Error"),
                   QObject::tr("The file %1 could not be loaded.").arg(shownPath) + QStringLiteral("\n")
-                      + QString::fromUtf8(outcome.error.c_str()));
+                      + outcome.reason.shown());
     return false;
 }
 
@@ -62,7 +63,7 @@ bool importAndApplyProfile(const char* path, bool apply, ProfileDialogServices& 
     } catch (const std::exception& error) {
         prompter.warn(parent, QObject::tr("Error"),
                       QObject::tr("The settings from the profile \"%1\" could not be applied:\n%2")
-                          .arg(name, QString::fromUtf8(error.what())));
+                          .arg(name, NMException::shownText(error)));
         return true;
     }
     prompter.inform(parent, QObject::tr("Success"),

@@ -483,7 +483,7 @@ void ProfileManagerDlg::OnBnClickedActivateProfile()
     } catch (const std::exception& error) {
         prompter.warn(this, tr("Error"),
                       tr("The settings from the profile \"%1\" could not be applied:\n%2")
-                          .arg(name, QString::fromUtf8(error.what())));
+                          .arg(name, NMException::shownText(error)));
         return;
     }
     // Applying acts at once and may bring shortcuts of its own (all user
@@ -517,7 +517,7 @@ void ProfileManagerDlg::OnBnClickedWriteSettingsToProfile()
     } catch (const std::exception& error) {
         prompter.warn(this, tr("Error"),
                       tr("The current settings could not be saved into the profile\n\"%1\":\n%2")
-                          .arg(name, QString::fromUtf8(error.what())));
+                          .arg(name, NMException::shownText(error)));
         if (listChanged)
             fillSchemeList(true);
         return;
@@ -610,7 +610,7 @@ void ProfileManagerDlg::OnBnClickedExporttofile()
         manager.current->prepareExport(manager.currentName);
         manager.current->profile.saveToFile(path.toUtf8().constData());
     } catch (const std::exception& error) {
-        prompter.warn(this, tr("Error"), QString::fromUtf8(error.what()));
+        prompter.warn(this, tr("Error"), NMException::shownText(error));
         return;
     }
     if (services.showExportedFilesInExplorer())

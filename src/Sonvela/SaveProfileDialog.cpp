@@ -4,6 +4,7 @@
 #include "ProfileList.h"
 #include "widgets/UserPrompter.h"
 
+#include "foundation/NMException.h"
 #include "settings/StoredProfileNaming.h"
 
 #include <QDialogButtonBox>
@@ -31,7 +32,7 @@ constexpr QPalette::ColorGroup allColorGroups[] = {QPalette::Active, QPalette::I
 
 QString exceptionText(const std::exception& error)
 {
-    return QString::fromUtf8(error.what());
+    return NMException::shownText(error);
 }
 } // namespace
 

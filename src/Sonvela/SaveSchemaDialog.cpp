@@ -232,11 +232,8 @@ void SaveSchemaDialog::OnBnClickedExportToFile()
         } else {
             exportItem->saveToFile(fileName.constData(), nullptr, nameText.c_str());
         }
-    } catch (const NMException& error) {
-        showWarning(QCoreApplication::translate("SaveSchemaDialog", "Error"), QString::fromUtf8(error.what()));
-        return;
     } catch (const std::exception& error) {
-        showWarning(QCoreApplication::translate("SaveSchemaDialog", "Error"), QString::fromUtf8(error.what()));
+        showWarning(QCoreApplication::translate("SaveSchemaDialog", "Error"), NMException::shownText(error));
         return;
     }
     revealExportedFile(path);

@@ -343,9 +343,9 @@ public:
     // --- slider layout files and MIDI (the window's file commands) ---
     // Reads the sliders and view 0's frequency axis from a layout file;
     // stops the selected frequencies playing and applies both. A document
-    // without slider data throws std::runtime_error "Unrecognized file
-    // type"; file and XML errors throw NMException. Nothing changes on a
-    // throw.
+    // without slider data throws NMException "Unrecognized file type", and
+    // file and XML errors throw one of the NMException family. Nothing
+    // changes on a throw.
     void loadSliderLayout(const std::string& path);
     // Writes the sliders and view 0's frequency axis; NMException on failure.
     void saveSliderLayout(const std::string& path);

@@ -157,13 +157,15 @@ void FileSession::loadSliderLayout(const std::string& path)
     SettingsLocaleGuard guard;
     const QFileInfo info(QString::fromUtf8(path.c_str()));
     if (info.isFile() && info.size() > SliderData::maxLayoutFileBytes)
-        throw NMException("ERROR: The file " + path + " is too large to be a slider layout file.");
+        throw NMException(UserReason(
+            "SliderData", QT_TRANSLATE_NOOP("SliderData", "ERROR: The file %1 is too large to be a slider layout file."),
+            {UserReason(path)}));
     SliderData sliders(file->sliderData);
     LinLogConverter axis(getFrequencyScale(0));
     SliderLayoutDocument document(sliders, axis);
     document.loadFromFile(path.c_str());
     if (!document.hasSliders)
-        throw std::runtime_error("Unrecognized file type");
+        throw NMException(UserReason("FileSession", QT_TRANSLATE_NOOP("FileSession", "Unrecognized file type")));
     if (AppEngine* engine = getAppEngine())
         engine->stopPlayingSelectedFrequencies(true);
     file->sliderData = sliders;
@@ -197,6 +199,9 @@ void FileSession::exportSlidersAsMidi(const std::string& path)
 {
     QString reason;
     if (!exportMidiFile(path, &reason))
-        throw NMException(reason.isEmpty() ? "ERROR: The MIDI file " + path + " could not be written."
-                                           : reason.toStdString());
+        throw NMException(reason.isEmpty()
+                              ? UserReason("FileSession",
+                                           QT_TRANSLATE_NOOP("FileSession", "ERROR: The MIDI file %1 could not be written."),
+                                           {UserReason(path)})
+                              : UserReason(reason));
 }

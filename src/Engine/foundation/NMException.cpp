@@ -1,7 +1,12 @@
 #include "foundation/NMException.h"
 
 NMException::NMException(const std::string& message)
-    : std::runtime_error(message), message(message)
+    : std::runtime_error(message), message(message), reason(message)
+{
+}
+
+NMException::NMException(const UserReason& reason)
+    : std::runtime_error(reason.english()), message(reason.english()), reason(reason)
 {
 }
 
@@ -22,19 +27,25 @@ const char* NMException::what() const noexcept
     }
 }
 
+void NMException::setReason(const UserReason& newReason)
+{
+    reason = newReason;
+    message = reason.english();
+}
+
+QString NMException::shownText(const std::exception& error)
+{
+    if (const auto* own = dynamic_cast<const NMException*>(&error))
+        return own->shown();
+    return QString::fromUtf8(error.what());
+}
+
 void NMException::addFileContext(const std::string& filePath, const std::string& parsedText)
 {
-    std::string text = "Error in file '";
-    text += filePath;
-    text += "' at line ";
-    text += std::to_string(line);
-    text += ", position ";
-    text += std::to_string(column);
-    text += ":\n";
-    text += lineOfText(parsedText, offset, column);
-    text += '\n';
-    text += message;
-    message = std::move(text);
+    setReason(UserReason("NMException",
+                         QT_TRANSLATE_NOOP("NMException", "Error in file '%1' at line %2, position %3:\n%4\n%5"),
+                         {UserReason(filePath), UserReason(std::to_string(line)), UserReason(std::to_string(column)),
+                          UserReason(lineOfText(parsedText, offset, column)), reason}));
 }
 
 std::string NMException::lineOfText(const std::string& text, int offset, int column)

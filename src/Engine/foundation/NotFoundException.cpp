@@ -1,7 +1,10 @@
 #include "foundation/NotFoundException.h"
 
 NotFoundException::NotFoundException(const std::string& typeName, const std::string& name)
-    : NMException(typeName + " with the name '" + name + "' could not be found."), name(name)
+    : NMException(UserReason("NotFoundException",
+                             QT_TRANSLATE_NOOP("NotFoundException", "%1 with the name '%2' could not be found."),
+                             {UserReason(typeName), UserReason(name)})),
+      name(name)
 {
 }
 

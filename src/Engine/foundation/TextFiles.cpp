@@ -27,7 +27,7 @@ QString decodeText(QIODevice& device)
 
 [[noreturn]] void throwCannotWrite(const std::string& path)
 {
-    throw IOException("ERROR: Could not write file: " + path + ".");
+    throw IOException::cannotWrite(path);
 }
 
 // The temporary beside the target is discarded by QSaveFile's destructor when
@@ -58,7 +58,7 @@ void writeBytesWithPrefix(const char* path, const char* prefix, std::size_t pref
     const std::string pathText = path ? path : "";
     QSaveFile file(QString::fromUtf8(pathText.c_str()));
     if (!file.open(QIODevice::WriteOnly))
-        throw IOException("ERROR: Could not open file: " + pathText + " for writing.");
+        throw IOException::cannotOpenForWriting(pathText);
     writeAll(file, prefix, prefixSize, pathText);
     writeAll(file, data, size, pathText);
     commitOrThrow(file, pathText);
@@ -98,10 +98,7 @@ void writeTextFileUtf16(const QString& path, const QString& text)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        throw IOException(QStringLiteral("ERROR: Could not open file: %1 for writing.")
-                              .arg(path)
-                              .toUtf8()
-                              .toStdString());
+        throw IOException::cannotOpenForWriting(path.toStdString());
     }
     // Byte order fixed to little-endian, as the settings files have always been.
     QByteArray bytes(2 + 2 * text.size(), Qt::Uninitialized);
@@ -140,7 +137,7 @@ bool readFileToString(const char* path, std::string& text)
     const std::string pathText = path ? path : "";
     QFile file(QString::fromUtf8(pathText.c_str()));
     if (!file.open(QIODevice::ReadOnly))
-        throw IOException("ERROR: Could not open file: " + pathText + " for reading.");
+        throw IOException::cannotOpenForReading(pathText);
     const QByteArray bytes = file.readAll();
     text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return true;

@@ -36,6 +36,7 @@ QString UserReason::text(bool translated) const
     case 1: return result.arg(texts[0]);
     case 2: return result.arg(texts[0], texts[1]);
     case 3: return result.arg(texts[0], texts[1], texts[2]);
-    default: return result.arg(texts[0], texts[1], texts[2], texts[3]);  // no pattern has more
+    case 4: return result.arg(texts[0], texts[1], texts[2], texts[3]);
+    default: return result.arg(texts[0], texts[1], texts[2], texts[3], texts[4]);  // no pattern has more
     }
 }

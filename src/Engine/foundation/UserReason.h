@@ -7,7 +7,7 @@
 // of the moment (the installed translators), so that a language switch
 // between making and showing the reason is followed.
 //
-// Up to four arguments, put in as they are (file names, a library's own
+// Up to five arguments, put in as they are (file names, a library's own
 // message); an argument may be another reason, whose text then goes in in
 // the same language as the outer one. A reason made from a plain text (a
 // std::string or QString converts to one) has no translation and is the

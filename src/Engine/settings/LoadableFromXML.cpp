@@ -24,7 +24,7 @@ namespace
 {
 [[noreturn]] void throwCannotRead(const std::string& path)
 {
-    throw IOException("ERROR: Could not open file: " + path + " for reading.");
+    throw IOException::cannotOpenForReading(path);
 }
 }
 
@@ -63,7 +63,10 @@ bool LoadableFromXML::loadFromFile(const char* path, const char* elementName)
     if (pathText.empty() || !info.isFile())
         throwCannotRead(pathText);
     if (info.size() > kMaxSettingsFileBytes)
-        throw NMException("ERROR: The file " + pathText + " is too large to be a settings file.");
+        throw NMException(UserReason(
+            "LoadableFromXML",
+            QT_TRANSLATE_NOOP("LoadableFromXML", "ERROR: The file %1 is too large to be a settings file."),
+            {UserReason(pathText)}));
 
     std::string text;
     if (!readTextFile(pathText.c_str(), text))
@@ -130,7 +133,7 @@ void LoadableFromXML::saveToFile(const char* path, const char* rootName, const c
 {
     const std::string pathText = path ? path : "";
     if (pathText.empty())
-        throw IOException("ERROR: Could not open file:  for writing.");
+        throw IOException::cannotOpenForWriting(pathText);
     // A folder that cannot be made shows up as the file failing to open.
     createDirectoryForFile(pathText.c_str());
     std::string text;

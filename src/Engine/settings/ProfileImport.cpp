@@ -2,6 +2,7 @@
 
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
+#include "foundation/NMException.h"
 #include "settings/StoredProfileSequences.h"
 #include "xml/AdvXMLParser.h"
 
@@ -20,12 +21,13 @@ bool isFolderPathAttribute(const AdvXMLParser::Attribute& attribute)
     return value != "true" && value != "false";
 }
 
-ProfileImportOutcome failed(const std::string& path, const std::string& reason)
+ProfileImportOutcome failed(const std::string& path, const UserReason& reason)
 {
-    Logger::logErrorf("Error loading file: %s: %s", path.c_str(), reason.c_str());
     ProfileImportOutcome outcome;
     outcome.status = ProfileImportOutcome::Failed;
-    outcome.error = reason;
+    outcome.error = reason.english();
+    outcome.reason = reason;
+    Logger::logErrorf("Error loading file: %s: %s", path.c_str(), outcome.error.c_str());
     return outcome;
 }
 } // namespace
@@ -54,9 +56,10 @@ ProfileImportOutcome importProfileIntoCollection(const std::string& path, Settin
 {
     const QFileInfo info(QString::fromStdString(path));
     if (!info.exists() || !info.isFile())
-        return failed(path, "the file does not exist");
+        return failed(path, UserReason("ProfileImport", QT_TRANSLATE_NOOP("ProfileImport", "the file does not exist")));
     if (info.size() > maxProfileFileBytes)
-        return failed(path, "the file is too large for a profile");
+        return failed(path, UserReason("ProfileImport",
+                                       QT_TRANSLATE_NOOP("ProfileImport", "the file is too large for a profile")));
     if (info.size() == 0) {
         ProfileImportOutcome outcome;
         outcome.status = ProfileImportOutcome::EmptyFile;
@@ -96,7 +99,9 @@ ProfileImportOutcome importProfileIntoCollection(const std::string& path, Settin
         outcome.status = ProfileImportOutcome::Added;
         outcome.name = name;
         return outcome;
+    } catch (const NMException& error) {
+        return failed(path, error.getReason());
     } catch (const std::exception& error) {
-        return failed(path, error.what());
+        return failed(path, UserReason(std::string(error.what())));
     }
 }

@@ -23,6 +23,7 @@
 // Files above maxProfileFileBytes are refused. Errors are logged at level
 // Error ("Error loading file: <path>: <reason>") and answered as Failed;
 // nothing throws. GUI thread only.
+#include "foundation/UserReason.h"
 #include "settings/SettingsSchemaSchemes.h"
 
 #include <string>
@@ -43,7 +44,10 @@ struct ProfileImportOutcome
     };
     Status status = Failed;
     std::string name;  // the entry's name in the collection (Added, AlreadyPresent)
-    std::string error; // Failed: the reason, for the user
+    // Failed: the reason; `error` is its English text (as logged), `reason`
+    // shows it in the interface language.
+    std::string error;
+    UserReason reason;
 };
 
 constexpr long long maxProfileFileBytes = 32LL * 1024 * 1024;

@@ -44,7 +44,9 @@ public:
         const bool layoutRoot = root.getName() == "SliderData";
         const bool settingsRoot = root.getName() == "Sonvela" && hasChild(root, "SliderData");
         if (!layoutRoot && !settingsRoot)
-            throw NMException("ERROR: The file " + m_path + " is not a slider layout file.");
+            throw NMException(UserReason(
+                "SliderData", QT_TRANSLATE_NOOP("SliderData", "ERROR: The file %1 is not a slider layout file."),
+                {UserReason(m_path)}));
         m_target.readFromXML(root);
     }
 
@@ -203,8 +205,10 @@ void SliderData::readFrom(const AdvXMLParser::Element& element, bool displayKeys
         // sliders with the most lines each would otherwise build gigabytes.
         const long long lines = countLines(childElement(element, "Sliders")) + countLines(childElement(element, "Notes"));
         if (lines > maxDocumentLines)
-            throw NMException("ERROR: The slider layout asks for " + std::to_string(lines) + " lines, more than " +
-                              std::to_string(maxDocumentLines) + " in all.");
+            throw NMException(UserReason(
+                "SliderData",
+                QT_TRANSLATE_NOOP("SliderData", "ERROR: The slider layout asks for %1 lines, more than %2 in all."),
+                {UserReason(std::to_string(lines)), UserReason(std::to_string(maxDocumentLines))}));
         if (temporal) {
             readList(childElement(element, "Sliders"), inactive);
             numSliders = readList(childElement(element, "Notes"), active);
@@ -256,8 +260,10 @@ int SliderData::readList(const AdvXMLParser::Element& element, std::vector<Overt
         const std::string& childName = child->getName();
         if (childName == "Slider" || childName == "Note") {
             if (list.size() >= static_cast<std::size_t>(maxListSliders))
-                throw NMException("ERROR: The slider layout holds more than " + std::to_string(maxListSliders) +
-                                  " sliders in one list.");
+                throw NMException(UserReason(
+                    "SliderData",
+                    QT_TRANSLATE_NOOP("SliderData", "ERROR: The slider layout holds more than %1 sliders in one list."),
+                    {UserReason(std::to_string(maxListSliders))}));
             OvertoneSlider slider;
             slider.readFrom(*static_cast<const AdvXMLParser::Element*>(child));
             if (slider.begin < 0.0f)
@@ -328,7 +334,9 @@ void SliderData::loadLayoutFile(const std::string& path)
 {
     const QFileInfo info(QString::fromUtf8(path.c_str()));
     if (info.isFile() && info.size() > maxLayoutFileBytes)
-        throw NMException("ERROR: The file " + path + " is too large to be a slider layout file.");
+        throw NMException(UserReason(
+            "SliderData", QT_TRANSLATE_NOOP("SliderData", "ERROR: The file %1 is too large to be a slider layout file."),
+            {UserReason(path)}));
     SliderData copy(*this);
     const double tolerance = SliderMetrics::instance().hitTolerance;
     const double matching = SliderMetrics::instance().matchingToleranceHz;

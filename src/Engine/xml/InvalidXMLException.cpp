@@ -3,37 +3,66 @@
 #include "xml/AdvXMLParser.h"
 #include "xml/ParsingException.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace
 {
-const char* const templates[InvalidXMLException::TemplateCount] = {
-    "<%e> is unexpected in this context%s",
-    "Invalid Reference: The element <%e> referred to %s which does not exist",
-    "The element <%e> is inconsistent with the previous element %s found in this context",
-    "Element <%e> can only occur once in this context",
-    "The %e type '%s' is unknown",
-    "The name '%s' for the element '%e' can only occur once in this context",
-    "<%e> cannot be a child of <%s> in this context.",
-    "XML Validation Error: The element <%s> is not defined in the XML schema.",
-    "XML Validation Error: The attribute with the name \"%s\" is not defined as a child of <%e>.",
-    "Repeated <Character> element. If one of your characters is the background, rename the "
-    "<Character> tag of that one into <Background>!",
-    "The file you are trying to load was created with a version of the program that is more "
-    "recent than yours.",
+// Which of the element's name (%1) and the detail (%2) a template shows; a
+// template that shows only the detail has it as %1.
+enum Shows
+{
+    ElementAndDetail,
+    ElementOnly,
+    DetailOnly,
+    Nothing
 };
 
-void replaceFirst(std::string& text, const char* placeholder, const std::string& by)
+struct TemplateEntry
 {
-    const std::size_t at = text.find(placeholder);
-    if (at != std::string::npos)
-        text.replace(at, 2, by);
+    const char* text;
+    Shows shows;
+};
+
+const TemplateEntry templates[InvalidXMLException::TemplateCount] = {
+    {QT_TRANSLATE_NOOP("InvalidXMLException", "<%1> is unexpected in this context%2"), ElementAndDetail},
+    {QT_TRANSLATE_NOOP("InvalidXMLException", "Invalid Reference: The element <%1> referred to %2 which does not exist"),
+     ElementAndDetail},
+    {QT_TRANSLATE_NOOP("InvalidXMLException",
+                       "The element <%1> is inconsistent with the previous element %2 found in this context"),
+     ElementAndDetail},
+    {QT_TRANSLATE_NOOP("InvalidXMLException", "Element <%1> can only occur once in this context"), ElementOnly},
+    {QT_TRANSLATE_NOOP("InvalidXMLException", "The %1 type '%2' is unknown"), ElementAndDetail},
+    {QT_TRANSLATE_NOOP("InvalidXMLException", "The name '%2' for the element '%1' can only occur once in this context"),
+     ElementAndDetail},
+    {QT_TRANSLATE_NOOP("InvalidXMLException", "<%1> cannot be a child of <%2> in this context."), ElementAndDetail},
+    {QT_TRANSLATE_NOOP("InvalidXMLException", "XML Validation Error: The element <%1> is not defined in the XML schema."),
+     DetailOnly},
+    {QT_TRANSLATE_NOOP("InvalidXMLException",
+                       "XML Validation Error: The attribute with the name \"%2\" is not defined as a child of <%1>."),
+     ElementAndDetail},
+    {QT_TRANSLATE_NOOP("InvalidXMLException",
+                       "Repeated <Character> element. If one of your characters is the background, rename the "
+                       "<Character> tag of that one into <Background>!"),
+     Nothing},
+    {QT_TRANSLATE_NOOP("InvalidXMLException",
+                       "The file you are trying to load was created with a version of the program that is more "
+                       "recent than yours."),
+     Nothing},
+};
+
+const TemplateEntry& entry(int templateIndex)
+{
+    if (templateIndex < 0 || templateIndex >= InvalidXMLException::TemplateCount)
+        templateIndex = 0;
+    return templates[templateIndex];
 }
 } // namespace
 
 const char* InvalidXMLException::templateText(int templateIndex)
 {
-    if (templateIndex < 0 || templateIndex >= TemplateCount)
-        templateIndex = 0;
-    return templates[templateIndex];
+    return entry(templateIndex).text;
 }
 
 InvalidXMLException::InvalidXMLException(const AdvXMLParser::Element* element, int templateIndex,
@@ -41,9 +70,13 @@ InvalidXMLException::InvalidXMLException(const AdvXMLParser::Element* element, i
 {
     if (!element)
         element = AdvXMLParser::nullElement();
-    message = templateText(templateIndex);
-    replaceFirst(message, "%e", element->name);
-    replaceFirst(message, "%s", detail);
+    const TemplateEntry& chosen = entry(templateIndex);
+    std::vector<UserReason> arguments;
+    if (chosen.shows == ElementAndDetail || chosen.shows == ElementOnly)
+        arguments.emplace_back(element->name);
+    if (chosen.shows == ElementAndDetail || chosen.shows == DetailOnly)
+        arguments.emplace_back(detail);
+    setReason(UserReason("InvalidXMLException", chosen.text, std::move(arguments)));
     line = element->line;
     column = element->column;
     offset = element->offset;
@@ -58,14 +91,10 @@ InvalidXMLException::InvalidXMLException(const AdvXMLParser::Element& element, i
 InvalidXMLException::InvalidXMLException(const AdvXMLParser::ParsingException& error,
                                          const std::string& filePath, const std::string& parsedText)
 {
-    message = "XML Parsing Error in file '";
-    message += filePath;
-    message += "' at line ";
-    message += std::to_string(error.line);
-    message += ", position ";
-    message += std::to_string(error.column);
-    message += ":\n";
-    message += lineOfText(parsedText, error.offset, error.column);
-    message += '\n';
-    message += error.getErrorText();
+    setReason(UserReason(
+        "InvalidXMLException",
+        QT_TRANSLATE_NOOP("InvalidXMLException", "XML Parsing Error in file '%1' at line %2, position %3:\n%4\n%5"),
+        {UserReason(filePath), UserReason(std::to_string(error.line)), UserReason(std::to_string(error.column)),
+         UserReason(lineOfText(parsedText, error.offset, error.column)),
+         UserReason("ParsingException", error.getErrorText())}));
 }

@@ -15,8 +15,9 @@ class ParsingException;
 class InvalidXMLException : public NMException
 {
 public:
-    // Message templates, selected by index; the first "%e" becomes the
-    // element's name, then the first "%s" the detail.
+    // Message templates, selected by index; %1 is the element's name and %2
+    // the detail (the detail is %1 where the name is not shown). The
+    // templates are translated in the context "InvalidXMLException".
     enum Template
     {
         Unexpected = 0,

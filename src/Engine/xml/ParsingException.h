@@ -3,7 +3,8 @@
 //
 // Exception: the family's base (no data; not a std::exception).
 // ParsingException: thrown by value by Parser::parse on the first error; it
-//   carries a code into a fixed table of English texts (getErrorText), the
+//   carries a code into a fixed table of English texts (getErrorText; the
+//   context "ParsingException" translates them when shown), the
 //   line (from 1), the byte column on that line (from 0) and the byte offset
 //   in the parsed text. offset - column is the offset of the line's first
 //   byte. The settings loader turns it into an InvalidXMLException.

@@ -32,6 +32,7 @@
 #include "engine/CustomUIListenerRegistry.h"
 #include "engine/FileSession.h"
 #include "foundation/Log.h"
+#include "foundation/NMException.h"
 #include "platform/PortMixerVolumeControl.h"
 #include "settings/AnalyzerData.h"
 #include "devices/DeviceOptionsManager.h"
@@ -221,7 +222,7 @@ bool MainWindow::applyProfileReported(const SettingsSchema& profile)
         services->applyProfile(profile);
     } catch (const std::exception& error) {
         Logger::logf(Logger::Error, "Applying the profile failed: %s", error.what());
-        prompter().warn(this, tr("Sonvela"), QString::fromLocal8Bit(error.what()));
+        prompter().warn(this, tr("Sonvela"), NMException::shownText(error));
         return false;
     }
     return true;

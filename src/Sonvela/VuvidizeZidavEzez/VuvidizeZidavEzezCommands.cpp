@@ -845,7 +845,8 @@ void VuvidizeZidavEzez::loadLayoutFile(const QString& path)
     {
         Logger::logf(Logger::Error, "Error loading file: %s: %s", file.c_str(), error.what());
         getPrompter().warn(parentWidget, QCoreApplication::translate("VuvidizeZidavEzez", "Error"),
-                           QCoreApplication::translate("VuvidizeZidavEzez", "The file %1 could not be loaded").arg(path));
+                           QCoreApplication::translate("VuvidizeZidavEzez", "The file %1 could not be loaded").arg(path)
+                               + QStringLiteral("\n") + NMException::shownText(error));
     }
     layoutViews(true);
 }
@@ -868,7 +869,7 @@ void VuvidizeZidavEzez::OnFileSavesliderlayout()
     catch (const NMException& error)
     {
         getPrompter().warn(parentWidget, QCoreApplication::translate("VuvidizeZidavEzez", "Error"),
-                           QString::fromUtf8(error.what()));
+                           error.shown());
     }
 }
 
@@ -886,7 +887,7 @@ void VuvidizeZidavEzez::OnFileExportnoteslidersasmidi()
     catch (const NMException& error)
     {
         getPrompter().warn(parentWidget, QCoreApplication::translate("VuvidizeZidavEzez", "Error"),
-                           QString::fromUtf8(error.what()));
+                           error.shown());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/UserPrompter.h"
 #include "about/DialogResources.h"
 #include "foundation/Log.h"
+#include "foundation/NMException.h"
 #include "settings/FontTable.h"
 #include "settings/SettingsSchemaSchemes.h"
 
@@ -144,6 +145,6 @@ void WelcomeDialogQNV::applyProfileNamed(const char* name)
         // A slot must not throw: Qt would end the program.
         Logger::logErrorf("Applying the profile '%s' failed: %s", name, error.what());
         if (prompter)
-            prompter->warn(this, tr("Error"), QString::fromUtf8(error.what()));
+            prompter->warn(this, tr("Error"), NMException::shownText(error));
     }
 }

@@ -5,9 +5,20 @@
 #include "foundation/DuplicateNameException.h"
 #include "foundation/IOException.h"
 #include "foundation/NotFoundException.h"
+#include "foundation/StringTableQt.h"
+#include "sliders/SliderData.h"
 #include "xml/InvalidXMLException.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
 
 using namespace AdvXMLParser;
 
@@ -57,8 +68,8 @@ TEST(XmlExceptions, TemplatesFromAnElement)
     EXPECT_STREQ("The Options type 'Blue' is unknown", InvalidXMLException(options, 4, "Blue").what());
     EXPECT_STREQ("XML Validation Error: The attribute with the name \"k\" is not defined as a child of <Options>.",
                  InvalidXMLException(&options, 8, "k").what());
-    EXPECT_STREQ("<!> is unexpected in this context%s", InvalidXMLException(Element("%s"), 0, "!").what())
-        << "the detail goes to the first %s of the result, and only there";
+    EXPECT_STREQ("<%2> is unexpected in this context!", InvalidXMLException(Element("%2"), 0, "!").what())
+        << "a name that holds a placeholder stays as it is";
 }
 
 TEST(XmlExceptions, ParseErrorQuotesTheLine)
@@ -132,4 +143,92 @@ TEST(XmlExceptions, FileContextNamesTheElementLine)
                  "The file you are trying to load was created with a version of the program that is more "
                  "recent than yours.",
                  exception.what());
+}
+
+// With the German catalogue installed, shown() is German and what() stays
+// English for the log, down to the parser's text inside a file context.
+TEST(XmlExceptions, ShownInTheInterfaceLanguageWhileWhatStaysEnglish)
+{
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance())
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    QTranslator german;
+    ASSERT_TRUE(german.load(StringTableQt::catalogueResourcePath(QStringLiteral("de"))));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    struct Uninstall
+    {
+        QTranslator& translator;
+        ~Uninstall() { QCoreApplication::removeTranslator(&translator); }
+    } uninstall{german};
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string markers = folder.filePath("markers.sv").toStdString();
+    QFile file(QString::fromStdString(markers));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?>\n<Markers/>\n");
+    file.close();
+
+    const std::string broken = "<a>\n<b></a>";
+    InvalidXMLException parsed(parseFailure(broken), "/x/a.sv", broken);
+    InvalidXMLException inFile(Element("Part"), InvalidXMLException::Unexpected, "");
+    inFile.addFileContext("/x/b.sv", "<Root>\n<Part/>\n</Root>");
+    struct Case
+    {
+        const char* what;
+        std::function<void()> raise;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"duplicate name", [] { throw DuplicateNameException("FileSession", "12"); },
+         "FileSession with the name '12' already exists.", "FileSession mit dem Namen \xE2\x80\x9E" "12\xE2\x80\x9C ist bereits vorhanden."},
+        {"missing name", [] { throw NotFoundException("FileSession", "7"); },
+         "FileSession with the name '7' could not be found.", "FileSession mit dem Namen \xE2\x80\x9E" "7\xE2\x80\x9C wurde nicht gefunden."},
+        {"unreadable file", [] { throw IOException::cannotOpenForReading("/x/c.sv"); },
+         "ERROR: Could not open file: /x/c.sv for reading.",
+         "FEHLER: Die Datei /x/c.sv konnte nicht zum Lesen ge\xC3\xB6" "ffnet werden."},
+        {"unwritable file", [] { throw IOException::cannotOpenForWriting("/x/c.sv"); },
+         "ERROR: Could not open file: /x/c.sv for writing.",
+         "FEHLER: Die Datei /x/c.sv konnte nicht zum Schreiben ge\xC3\xB6" "ffnet werden."},
+        {"newer version", [] { throw InvalidXMLException(Element("Sonvela"), InvalidXMLException::NewerVersion, "8"); },
+         "The file you are trying to load was created with a version of the program that is more recent than yours.",
+         "Die Datei, die Sie laden m\xC3\xB6" "chten, wurde mit einer neueren Version des Programms erstellt als Ihrer."},
+        {"attribute not in the schema", [] { throw InvalidXMLException(Element("Options"), 8, "k"); },
+         "XML Validation Error: The attribute with the name \"k\" is not defined as a child of <Options>.",
+         "XML-Pr\xC3\xBC" "ffehler: Das Attribut mit dem Namen \xE2\x80\x9Ek\xE2\x80\x9C ist f\xC3\xBCr <Options> nicht definiert."},
+        {"element not in the schema", [] { throw InvalidXMLException(Element("Options"), 7, "Blue"); },
+         "XML Validation Error: The element <Blue> is not defined in the XML schema.",
+         "XML-Pr\xC3\xBC" "ffehler: Das Element <Blue> ist im XML-Schema nicht definiert."},
+        {"parse error", [&] { throw parsed; },
+         "XML Parsing Error in file '/x/a.sv' at line 2, position 6:\n<b></a>\nThe end tag has not the same name as the start tag",
+         "XML-Syntaxfehler in der Datei \xE2\x80\x9E/x/a.sv\xE2\x80\x9C in Zeile 2, Position 6:\n<b></a>\n"
+         "Das End-Tag hat nicht denselben Namen wie das Start-Tag"},
+        {"reader's refusal in a file", [&] { throw inFile; },
+         "Error in file '/x/b.sv' at line 0, position 0:\n<Root>\n<Part> is unexpected in this context",
+         "Fehler in der Datei \xE2\x80\x9E/x/b.sv\xE2\x80\x9C in Zeile 0, Position 0:\n<Root>\n<Part> ist an dieser Stelle nicht erwartet"},
+        {"no slider layout", [&] { SliderData().loadLayoutFile(markers); },
+         nullptr, "ist keine Reglerlayout-Datei."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.raise();
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const NMException& error) {
+            if (c.english)
+                EXPECT_EQ(std::string(c.english), error.what());
+            EXPECT_EQ(error.getMessage(), error.what());
+            EXPECT_TRUE(error.shown().endsWith(QString::fromUtf8(c.german))) << error.shown().toStdString();
+            EXPECT_EQ(NMException::shownText(error), error.shown());
+            if (!c.english)
+                EXPECT_TRUE(std::string(error.what()).find("is not a slider layout file.") != std::string::npos)
+                    << error.what();
+        }
+    }
+    // Any other exception is shown as it says.
+    EXPECT_EQ(NMException::shownText(std::runtime_error("Input/output error")), QStringLiteral("Input/output error"));
 }

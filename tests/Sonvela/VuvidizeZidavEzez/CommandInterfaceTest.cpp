@@ -21,6 +21,7 @@
 #include "edit/CommandHistory.h"
 #include "engine/MainApp.h"
 #include "engine/TimeRulerModel.h"
+#include "foundation/Log.h"
 #include "foundation/StringTableQt.h"
 #include "settings/AmbitusData.h"
 #include "settings/AnalyzerDisplayType.h"
@@ -38,6 +39,7 @@
 #include <QMessageBox>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <sndfile.h>
 
@@ -511,18 +513,15 @@ TEST_F(CommandTest, LayoutFileWithoutSlidersIsRefusedShownAndTheWindowLaidOut)
     const auto warnings = prompter.callsOf("warn");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].title, QStringLiteral("Error"));
-    EXPECT_EQ(warnings[0].text, QStringLiteral("The file %1 could not be loaded").arg(path));
+    // The box names the file and says why.
+    EXPECT_EQ(warnings[0].text, QStringLiteral("The file %1 could not be loaded\nUnrecognized file type").arg(path));
     EXPECT_GT(window->getLayoutPasses(), passes);
     try
     {
         session->loadSliderLayout(path.toStdString());
         FAIL() << "no slider data must be refused";
     }
-    catch (const NMException&)
-    {
-        FAIL() << "not a file error";
-    }
-    catch (const std::runtime_error& error)
+    catch (const NMException& error)
     {
         EXPECT_STREQ(error.what(), "Unrecognized file type");
     }
@@ -531,6 +530,62 @@ TEST_F(CommandTest, LayoutFileWithoutSlidersIsRefusedShownAndTheWindowLaidOut)
     view->OnFileLoadsliderlayout();
     view->OnFileSavesliderlayout();
     EXPECT_TRUE(prompter.callsOf("warn").empty());
+}
+
+// In German the box about a layout file that cannot be loaded says why in
+// German; the log keeps the reason in English.
+TEST_F(CommandTest, InGermanALayoutFileThatCannotBeLoadedIsRefusedWithAGermanReasonAndAnEnglishLog)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(StringTableQt::catalogueResourcePath(QStringLiteral("de"))));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    struct Uninstall
+    {
+        QTranslator& translator;
+        ~Uninstall() { QCoreApplication::removeTranslator(&translator); }
+    } uninstall{german};
+    QTemporaryDir folder;
+    const QString logPath = folder.filePath("layout.log");
+    Logger::Log::getInstance().open(QFile::encodeName(logPath).constData(), Logger::Message, true);
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* german;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"markers.sv", "<?xml version=\"1.0\"?>\n<Markers/>\n", "Unbekannter Dateityp", "Unrecognized file type"},
+        {"cut off.sv", "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\"><SliderData",
+         "Ung\xC3\xBCltiges End-Tag", "Invalid end tag"},
+        {"missing.sv", QByteArray(), "konnte nicht zum Lesen ge\xC3\xB6" "ffnet werden", "for reading"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromLatin1(c.name));
+        if (!c.bytes.isEmpty()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        prompter.calls.clear();
+        prompter.files.push_back(path);
+        view->OnFileLoadsliderlayout();
+        const auto warnings = prompter.callsOf("warn");
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_TRUE(warnings[0].text.contains(path)) << warnings[0].text.toStdString();
+        EXPECT_TRUE(warnings[0].text.contains(QString::fromUtf8(c.german))) << warnings[0].text.toStdString();
+        EXPECT_FALSE(warnings[0].text.contains(QString::fromUtf8(c.english))) << warnings[0].text.toStdString();
+    }
+    Logger::Log::getInstance().flush();
+    Logger::Log::getInstance().setThreshold(Logger::NoLogging);
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    for (const Case& c : cases) {
+        EXPECT_TRUE(logged.contains(QString::fromUtf8(c.english))) << c.name << " is not logged in English";
+        EXPECT_FALSE(logged.contains(QString::fromUtf8(c.german))) << c.name << " is logged in German";
+    }
 }
 
 TEST_F(CommandTest, LayoutFilesKeepSlidersAndTheFrequencyAxisUnderTheCNumericGuard)

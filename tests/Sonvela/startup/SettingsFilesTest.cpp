@@ -4,9 +4,12 @@
 
 #include "CVarnikGraphApp.h"
 #include "CurrentSettings.h"
+#include "ProfileImportExport.h"
 
 #include "analysis/LinLogConverter.h"
 #include "engine/AppEngine.h"
+#include "foundation/Log.h"
+#include "foundation/StringTableQt.h"
 #include "generator/ToneGeneratorSchemes.h"
 #include "settings/AmbitusDataSchemaManager.h"
 #include "settings/ColorGradientModelSchemes.h"
@@ -25,6 +28,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -334,6 +339,114 @@ TEST_F(SettingsFilesTest, TheDataFolderComesBeforeTheResources)
     // The translation table was read from the resources; its query file
     // lies in the data folder all the same.
     EXPECT_EQ(settingsFilesApp().getTranslationQueryFilePath(), dataPath("TranslationsEN.sv.queried.csv"));
+}
+
+// In German every box about an unreadable settings or profile file gives its
+// reason in German, the parser's and the loaders' texts among them, while the
+// log keeps all of it in English.
+TEST_F(SettingsFilesTest, InGermanTheReasonsOfUnreadableFilesAreGermanWhileTheLogKeepsThemEnglish)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(StringTableQt::catalogueResourcePath(QStringLiteral("de"))));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    struct Uninstall
+    {
+        QTranslator& translator;
+        ~Uninstall() { QCoreApplication::removeTranslator(&translator); }
+    } uninstall{german};
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString logPath = scratch.filePath("reasons.log");
+    Logger::Log::getInstance().open(QFile::encodeName(logPath).constData(), Logger::Message, true);
+
+    const QString folder = QDir::cleanPath(settingsFilesApp().getDataFolder());
+    const QString aside = folder + ".aside";
+    const QString profile = scratch.filePath("broken.svpr");
+    const auto loadWith = [&](const char* name, const QByteArray& bytes) {
+        return [=] {
+            ASSERT_TRUE(writeBytes(dataPath(name), bytes));
+            settingsFilesApp().loadSettingsFiles();
+        };
+    };
+    const auto importProfile = [&](const QString& path) {
+        return [&, path] {
+            const std::size_t before = settingsProfiles.schemes.size();
+            EXPECT_FALSE(importProfileFromFile(path.toUtf8().constData(), settingsProfiles, true,
+                                               StartupTestEnvironment::prompter()));
+            EXPECT_EQ(settingsProfiles.schemes.size(), before);
+        };
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        std::vector<const char*> german; // in the box
+        std::vector<const char*> english; // in the log, and not in the box
+    };
+    const Case cases[] = {
+        {"user settings cut off", loadWith("UserSettings.sv", "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\"><LinLog"),
+         {"Ihre Einstellungsdatei konnte nicht gelesen werden", "XML-Syntaxfehler in der Datei",
+          "in Zeile 2, Position 35", "Ung\xC3\xBCltiges End-Tag"},
+         {"XML Parsing Error in file", "at line 2, position 35", "Invalid end tag"}},
+        {"user settings of a newer version",
+         loadWith("UserSettings.sv", "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"99\"/>"),
+         {"Fehler in der Datei", "in Zeile 2, Position", "mit einer neueren Version des Programms erstellt"},
+         {"Error in file", "created with a version of the program that is more recent"}},
+        {"user settings of another document", loadWith("UserSettings.sv", "<?xml version=\"1.0\"?>\n<Playlist/>"),
+         {"<Playlist> ist an dieser Stelle nicht erwartet"}, {"<Playlist> is unexpected in this context"}},
+        {"empty user settings", loadWith("UserSettings.sv", ""), {"Das Dokument hat kein Wurzelelement"},
+         {"The document has no root (element)"}},
+        {"a broken layout of the data folder",
+         loadWith("DefaultSliderLayout.sv", "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\"><SliderData"),
+         {"Fehler beim \xC3\x96" "ffnen von", "Ung\xC3\xBCltiges End-Tag"}, {"Error opening", "Invalid end tag"}},
+        {"a file in the settings folder's place",
+         [&] {
+             ASSERT_TRUE(QDir().rename(folder, aside));
+             ASSERT_TRUE(writeBytes(folder, "not a folder"));
+             settingsFilesApp().loadSettingsFiles();
+             QFile::remove(folder);
+             ASSERT_TRUE(QDir().rename(aside, folder));
+         },
+         {"er ist kein Ordner"}, {"it is not a folder"}},
+        {"user settings that cannot be written",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(dataPath("UserSettings.sv")));
+             settingsFilesApp().loadSettingsFiles();
+             EXPECT_FALSE(settingsFilesApp().saveUserSettings());
+             QDir(dataPath("UserSettings.sv")).removeRecursively();
+         },
+         {"konnte nicht zum Schreiben ge\xC3\xB6" "ffnet werden"}, {"for writing"}},
+        {"a broken profile",
+         [&] {
+             ASSERT_TRUE(writeBytes(profile, "<?xml version=\"1.0\"?>\n<Sonvela releaseVersion=\"7\" name=\"x"));
+             importProfile(profile)();
+         },
+         {"konnte nicht geladen werden", "XML-Syntaxfehler in der Datei"}, {"XML Parsing Error in file"}},
+        {"a missing profile", importProfile(scratch.filePath("missing.svpr")), {"die Datei existiert nicht"},
+         {"the file does not exist"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.act();
+        ASSERT_EQ(warnings().size(), 1u);
+        const QString told = warnings()[0].text;
+        for (const char* text : c.german)
+            EXPECT_TRUE(told.contains(QString::fromUtf8(text))) << told.toStdString();
+        for (const char* text : c.english)
+            EXPECT_FALSE(told.contains(QString::fromUtf8(text))) << told.toStdString();
+    }
+    SetUp();
+
+    Logger::Log::getInstance().flush();
+    Logger::Log::getInstance().setThreshold(Logger::NoLogging);
+    const QString logged = QString::fromUtf8(readBytes(logPath));
+    for (const Case& c : cases) {
+        for (const char* text : c.english)
+            EXPECT_TRUE(logged.contains(QString::fromUtf8(text))) << c.what << ": \"" << text << "\" is not logged";
+        for (const char* text : c.german)
+            EXPECT_FALSE(logged.contains(QString::fromUtf8(text))) << c.what << ": \"" << text << "\" is logged";
+    }
 }
 
 } // namespace
