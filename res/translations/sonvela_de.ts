@@ -4723,6 +4723,10 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
         <source> * </source>
         <translation> * </translation>
     </message>
+    <message>
+        <source>uncategorized</source>
+        <translation>ohne Kategorie</translation>
+    </message>
 </context>
 <context>
     <name>RecordingRecovery</name>

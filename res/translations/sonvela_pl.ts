@@ -4723,6 +4723,10 @@ Został wybrany; nic nie dodano.</translation>
         <source> * </source>
         <translation> * </translation>
     </message>
+    <message>
+        <source>uncategorized</source>
+        <translation>bez kategorii</translation>
+    </message>
 </context>
 <context>
     <name>RecordingRecovery</name>
