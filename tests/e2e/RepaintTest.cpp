@@ -61,8 +61,9 @@ protected:
     QString sungTone(double seconds)
     {
         const QString path = fixtures + QString("/sung-%1.wav").arg(seconds);
-        if (!QFile::exists(path))
+        if (!QFile::exists(path)) {
             EXPECT_TRUE(writeSungTone(path, seconds, 220.0, 80.0, 5.5));
+        }
         return path;
     }
 

@@ -211,8 +211,9 @@ TEST(DeviceRescan, ToneOutputFilePlayerAndRecorderRunAgainAfterARescanStoppedThe
         impl->rescanDevices();
         EXPECT_EQ(host.ends, endsBefore + 1);
         EXPECT_EQ(host.openAtEnd, openBefore) << "a stream outlived its PortAudio session";
-        if (stream)
+        if (stream) {
             EXPECT_FALSE(stream->isPlaying(true));
+        }
     };
     const auto sounds = [&](PlayerBase* stream) {
         PeakTap tap;

@@ -219,14 +219,16 @@ TEST(XmlExceptions, ShownInTheInterfaceLanguageWhileWhatStaysEnglish)
             c.raise();
             ADD_FAILURE() << "nothing thrown";
         } catch (const NMException& error) {
-            if (c.english)
+            if (c.english) {
                 EXPECT_EQ(std::string(c.english), error.what());
+            }
             EXPECT_EQ(error.getMessage(), error.what());
             EXPECT_TRUE(error.shown().endsWith(QString::fromUtf8(c.german))) << error.shown().toStdString();
             EXPECT_EQ(NMException::shownText(error), error.shown());
-            if (!c.english)
+            if (!c.english) {
                 EXPECT_TRUE(std::string(error.what()).find("is not a slider layout file.") != std::string::npos)
                     << error.what();
+            }
         }
     }
     // Any other exception is shown as it says.

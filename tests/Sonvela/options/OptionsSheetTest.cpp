@@ -345,8 +345,9 @@ TEST_F(OptionsSheetTest, TheSheetOpensCentredOnTheMainWindow)
         QCoreApplication::processEvents();
         EXPECT_LE((sheet->frameGeometry().center() - centre).manhattanLength(), 2)
             << "round " << round << ": the sheet is at " << sheet->x() << "," << sheet->y();
-        if (round == 1)
+        if (round == 1) {
             EXPECT_EQ(sheet->size(), leftAt);
+        }
         sheet->setGeometry(0, 0, sheet->width() + 40, sheet->height() + 30);
         QCoreApplication::processEvents();
         leftAt = sheet->size();
