@@ -8,6 +8,7 @@
 #include "foundation/StringTableQt.h"
 #include "sliders/SliderData.h"
 #include "xml/InvalidXMLException.h"
+#include "support/InstalledCatalogue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -155,14 +156,8 @@ TEST(XmlExceptions, ShownInTheInterfaceLanguageWhileWhatStaysEnglish)
     std::unique_ptr<QCoreApplication> application;
     if (!QCoreApplication::instance())
         application = std::make_unique<QCoreApplication>(argc, argv);
-    QTranslator german;
-    ASSERT_TRUE(german.load(StringTableQt::catalogueResourcePath(QStringLiteral("de"))));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
-    struct Uninstall
-    {
-        QTranslator& translator;
-        ~Uninstall() { QCoreApplication::removeTranslator(&translator); }
-    } uninstall{german};
+    const InstalledCatalogue german(QStringLiteral("de"));
+    ASSERT_TRUE(german.isInstalled());
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

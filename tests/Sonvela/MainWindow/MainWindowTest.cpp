@@ -41,6 +41,7 @@
 #include "widgets/EngineWidgetLink.h"
 #include "widgets/ScaleWidgetController.h"
 #include "widgets/WidgetEngineLink.h"
+#include "support/InstalledCatalogue.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -1155,14 +1156,8 @@ TEST_F(MainWindowTest, ACutOffTakeOpensWithWhatItHoldsAndTheUserIsTold)
 
 TEST_F(MainWindowTest, InGermanTheReasonsOfOpeningAreGermanWhileTheLogKeepsThemEnglish)
 {
-    QTranslator german;
-    ASSERT_TRUE(german.load(StringTableQt::catalogueResourcePath(QStringLiteral("de"))));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
-    struct Uninstall
-    {
-        QTranslator& translator;
-        ~Uninstall() { QCoreApplication::removeTranslator(&translator); }
-    } uninstall{german};
+    const InstalledCatalogue german(QStringLiteral("de"));
+    ASSERT_TRUE(german.isInstalled());
     const QString logPath = files.filePath(QStringLiteral("reasons.log"));
     Logger::Log::getInstance().open(QFile::encodeName(logPath).constData(), Logger::Message, true);
     makeWindow();

@@ -27,6 +27,7 @@
 #include "settings/AnalyzerDisplayType.h"
 #include "settings/SettingsLocaleGuard.h"
 #include "sliders/SliderData.h"
+#include "support/InstalledCatalogue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -536,14 +537,8 @@ TEST_F(CommandTest, LayoutFileWithoutSlidersIsRefusedShownAndTheWindowLaidOut)
 // German; the log keeps the reason in English.
 TEST_F(CommandTest, InGermanALayoutFileThatCannotBeLoadedIsRefusedWithAGermanReasonAndAnEnglishLog)
 {
-    QTranslator german;
-    ASSERT_TRUE(german.load(StringTableQt::catalogueResourcePath(QStringLiteral("de"))));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
-    struct Uninstall
-    {
-        QTranslator& translator;
-        ~Uninstall() { QCoreApplication::removeTranslator(&translator); }
-    } uninstall{german};
+    const InstalledCatalogue german(QStringLiteral("de"));
+    ASSERT_TRUE(german.isInstalled());
     QTemporaryDir folder;
     const QString logPath = folder.filePath("layout.log");
     Logger::Log::getInstance().open(QFile::encodeName(logPath).constData(), Logger::Message, true);

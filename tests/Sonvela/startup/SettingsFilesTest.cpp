@@ -20,6 +20,7 @@
 #include "settings/ToolbarSchemaSchemes.h"
 #include "sliders/SliderData.h"
 #include "support/TestLocale.h"
+#include "support/InstalledCatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -346,14 +347,8 @@ TEST_F(SettingsFilesTest, TheDataFolderComesBeforeTheResources)
 // log keeps all of it in English.
 TEST_F(SettingsFilesTest, InGermanTheReasonsOfUnreadableFilesAreGermanWhileTheLogKeepsThemEnglish)
 {
-    QTranslator german;
-    ASSERT_TRUE(german.load(StringTableQt::catalogueResourcePath(QStringLiteral("de"))));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
-    struct Uninstall
-    {
-        QTranslator& translator;
-        ~Uninstall() { QCoreApplication::removeTranslator(&translator); }
-    } uninstall{german};
+    const InstalledCatalogue german(QStringLiteral("de"));
+    ASSERT_TRUE(german.isInstalled());
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QString logPath = scratch.filePath("reasons.log");
