@@ -41,6 +41,7 @@
 #include "widgets/EngineWidgetLink.h"
 #include "widgets/ScaleWidgetController.h"
 #include "widgets/WidgetEngineLink.h"
+#include "support/CapturedLog.h"
 #include "support/InstalledCatalogue.h"
 
 #include <QFile>
@@ -1158,8 +1159,7 @@ TEST_F(MainWindowTest, InGermanTheReasonsOfOpeningAreGermanWhileTheLogKeepsThemE
 {
     const InstalledCatalogue german(QStringLiteral("de"));
     ASSERT_TRUE(german.isInstalled());
-    const QString logPath = files.filePath(QStringLiteral("reasons.log"));
-    Logger::Log::getInstance().open(QFile::encodeName(logPath).constData(), Logger::Message, true);
+    const CapturedLog log;
     makeWindow();
 
     const TakeBytes take = takeBytes();
@@ -1202,11 +1202,7 @@ TEST_F(MainWindowTest, InGermanTheReasonsOfOpeningAreGermanWhileTheLogKeepsThemE
         EXPECT_FALSE(told.contains(QString::fromUtf8(c.english))) << told.toStdString();
     }
 
-    Logger::Log::getInstance().flush();
-    Logger::Log::getInstance().setThreshold(Logger::NoLogging);
-    QFile log(logPath);
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString logged = QString::fromUtf8(log.readAll());
+    const QString logged = log.text();
     for (const Case& c : cases) {
         EXPECT_TRUE(logged.contains(QString::fromUtf8(c.english))) << c.name << " is not in the log in English";
         EXPECT_FALSE(logged.contains(QString::fromUtf8(c.german))) << c.name << " is logged in German";

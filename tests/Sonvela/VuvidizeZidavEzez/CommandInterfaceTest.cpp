@@ -27,6 +27,7 @@
 #include "settings/AnalyzerDisplayType.h"
 #include "settings/SettingsLocaleGuard.h"
 #include "sliders/SliderData.h"
+#include "support/CapturedLog.h"
 #include "support/InstalledCatalogue.h"
 
 #include <QAction>
@@ -540,8 +541,7 @@ TEST_F(CommandTest, InGermanALayoutFileThatCannotBeLoadedIsRefusedWithAGermanRea
     const InstalledCatalogue german(QStringLiteral("de"));
     ASSERT_TRUE(german.isInstalled());
     QTemporaryDir folder;
-    const QString logPath = folder.filePath("layout.log");
-    Logger::Log::getInstance().open(QFile::encodeName(logPath).constData(), Logger::Message, true);
+    const CapturedLog log;
     struct Case
     {
         const char* name;
@@ -572,11 +572,7 @@ TEST_F(CommandTest, InGermanALayoutFileThatCannotBeLoadedIsRefusedWithAGermanRea
         EXPECT_TRUE(warnings[0].text.contains(QString::fromUtf8(c.german))) << warnings[0].text.toStdString();
         EXPECT_FALSE(warnings[0].text.contains(QString::fromUtf8(c.english))) << warnings[0].text.toStdString();
     }
-    Logger::Log::getInstance().flush();
-    Logger::Log::getInstance().setThreshold(Logger::NoLogging);
-    QFile log(logPath);
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString logged = QString::fromUtf8(log.readAll());
+    const QString logged = log.text();
     for (const Case& c : cases) {
         EXPECT_TRUE(logged.contains(QString::fromUtf8(c.english))) << c.name << " is not logged in English";
         EXPECT_FALSE(logged.contains(QString::fromUtf8(c.german))) << c.name << " is logged in German";

@@ -20,6 +20,7 @@
 #include "settings/ToolbarSchemaSchemes.h"
 #include "sliders/SliderData.h"
 #include "support/TestLocale.h"
+#include "support/CapturedLog.h"
 #include "support/InstalledCatalogue.h"
 
 #include <QDir>
@@ -351,8 +352,7 @@ TEST_F(SettingsFilesTest, InGermanTheReasonsOfUnreadableFilesAreGermanWhileTheLo
     ASSERT_TRUE(german.isInstalled());
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
-    const QString logPath = scratch.filePath("reasons.log");
-    Logger::Log::getInstance().open(QFile::encodeName(logPath).constData(), Logger::Message, true);
+    const CapturedLog log;
 
     const QString folder = QDir::cleanPath(settingsFilesApp().getDataFolder());
     const QString aside = folder + ".aside";
@@ -433,9 +433,7 @@ TEST_F(SettingsFilesTest, InGermanTheReasonsOfUnreadableFilesAreGermanWhileTheLo
     }
     SetUp();
 
-    Logger::Log::getInstance().flush();
-    Logger::Log::getInstance().setThreshold(Logger::NoLogging);
-    const QString logged = QString::fromUtf8(readBytes(logPath));
+    const QString logged = log.text();
     for (const Case& c : cases) {
         for (const char* text : c.english)
             EXPECT_TRUE(logged.contains(QString::fromUtf8(text))) << c.what << ": \"" << text << "\" is not logged";
