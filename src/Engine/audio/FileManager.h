@@ -187,8 +187,6 @@ public:
     bool writeSave(SavePlan& plan, WaveViewLoadListener* listener);
     bool finishSave(SavePlan& plan);
     bool saveWav(const std::string& path, WaveViewLoadListener* listener, const QString& comment);
-    bool saveCompressed(const std::string& path, FileConversionProvider* cache, WaveViewLoadListener* listener,
-                        const QString& comment);
     // Encoders from a written WAV (read 16-bit with float scaling for MP3,
     // float for Ogg and FLAC) into target; false on failure or cancel.
     static bool encodeMp3(const std::string& target, SoundFile& reader, int64_t frames, int qualityType,

@@ -278,24 +278,6 @@ bool FileManager::saveWav(const std::string& path, WaveViewLoadListener* listene
     return finishSave(plan);
 }
 
-bool FileManager::saveCompressed(const std::string& path, FileConversionProvider* cache,
-                                 WaveViewLoadListener* listener, const QString& comment)
-{
-    if (path.empty())
-        return false;
-    SavePlan plan;
-    plan.target = path;
-    plan.extension = SoundFile::lowerExtension(path);
-    plan.comment = comment;
-    lastSaveError.clear();
-    if (plan.extension == "wav" || !planFiles(cache, plan)) {
-        lastSaveError = plan.error.empty() ? "Files of type 'wav' cannot be saved." : plan.error;
-        return false;
-    }
-    writeSave(plan, listener);
-    return finishSave(plan);
-}
-
 bool FileManager::encodeMp3(const std::string& target, SoundFile& reader, int64_t frames, int qualityType,
                             WaveViewLoadListener* listener)
 {
