@@ -295,12 +295,13 @@ SONVELA_VECTOR_CLONES float rankedValue(const float* __restrict values, int n, i
     return value;
 }
 
-// The share of the spectrum's power in the bins within reach of the first
-// `count` harmonics of a fundamental (each bin counted once).
-double harmonicPowerShare(const PowerSpectrumRecord& spectrum, double fundamental, int count, double reach)
+// The share of the spectrum's power (`total`, the sum of all its bins) in
+// the bins within reach of the first `count` harmonics of a fundamental
+// (each bin counted once).
+double harmonicPowerShare(const PowerSpectrumRecord& spectrum, double total, double fundamental, int count,
+                          double reach)
 {
     const int bins = spectrum.binCount;
-    const double total = powerSum(spectrum.power, bins);
     if (!(total > 0.0) || !(fundamental > 0.0))
         return 0.0;
     double inPeaks = 0.0;
@@ -615,7 +616,7 @@ bool Tartini3::isPureTone(double fundamental) const
     // (just beyond the lobe, nearly two half-widths out). Reaching as far as
     // that, the few peaks would hold most of a hiss 200 Hz wide.
     const double reach = spectrum->valleyOffsetBins > 0.0 ? 0.5 * spectrum->valleyOffsetBins : 2.0;
-    return harmonicPowerShare(*spectrum, fundamental, harmonicsPerScore, reach) >= pureToneShare;
+    return harmonicPowerShare(*spectrum, spectrumPower(), fundamental, harmonicsPerScore, reach) >= pureToneShare;
 }
 
 double Tartini3::refinedLag(int c) const
@@ -802,13 +803,18 @@ int Tartini3::octaveOverSameBand(int shorter, int longer) const
     return ownHarmonicShare(sampleRate / refinedLag(longer), 2) <= sameBandOddShare ? shorter : 0;
 }
 
+double Tartini3::spectrumPower() const
+{
+    if (spectrumPowerTotal < 0.0)
+        spectrumPowerTotal = powerSum(spectrum->power, spectrum->binCount);
+    return spectrumPowerTotal;
+}
+
 double Tartini3::noiseShare() const
 {
     if (!(noiseMedianPower > 0.0) || spectrum == nullptr || spectrum->power == nullptr)
         return 0.0;
-    if (spectrumPowerTotal < 0.0)
-        spectrumPowerTotal = powerSum(spectrum->power, spectrum->binCount);
-    const double total = spectrumPowerTotal;
+    const double total = spectrumPower();
     if (!(total > 0.0))
         return 0.0;
     return std::clamp(medianToMeanPower * noiseMedianPower * spectrum->binCount / total, 0.0, 1.0);

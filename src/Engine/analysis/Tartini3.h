@@ -153,6 +153,9 @@ private:
     // lag) that strong noise leaves within a tenth of each other in score,
     // the shorter when the harmonics over the same band tell it, else 0.
     int octaveOverSameBand(int shorter, int longer) const;
+    // The sum of the spectrum's power, taken once per block (needs the
+    // spectrum and its power).
+    double spectrumPower() const;
     // Broadband noise's share of the block's energy, 0..1, estimated from
     // the spectrum's median bin (0 without a noise estimate of this block).
     double noiseShare() const;
