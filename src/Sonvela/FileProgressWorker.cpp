@@ -53,15 +53,11 @@ void FileProgressWorker::setAction(StringTable::StringID id)
         restartStep();
         QMetaObject::invokeMethod(
             this,
-            [this, id] {
-                StringTable* table = StringTable::getInstance();
-                emit actionTextChanged(table ? table->getString(id) : QString());
-            },
+            [this, id] { emit actionTextChanged(StringTable::currentString(id)); },
             Qt::QueuedConnection);
         return;
     }
-    StringTable* table = StringTable::getInstance();
-    setActionText(table ? table->getString(id) : QString(), false);
+    setActionText(StringTable::currentString(id), false);
 }
 
 void FileProgressWorker::setActionText(const QString& text, bool showNow)

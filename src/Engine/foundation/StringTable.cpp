@@ -14,6 +14,18 @@ StringTable* StringTable::getInstance()
     return currentTable.load(std::memory_order_acquire);
 }
 
+QString StringTable::currentString(int id)
+{
+    StringTable* table = getInstance();
+    return table ? table->getString(static_cast<StringID>(id)) : QString();
+}
+
+std::string StringTable::translateUserContent(const std::string& text)
+{
+    StringTable* table = getInstance();
+    return table && !text.empty() ? table->translate(text) : text;
+}
+
 StringTable::StringTable()
 {
     currentTable.store(this, std::memory_order_release);

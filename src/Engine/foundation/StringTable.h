@@ -27,6 +27,11 @@ public:
     static constexpr int stringIdCount = 565;
 
     static StringTable* getInstance();
+    // Text `id` of the current table; empty when there is no table.
+    static QString currentString(int id);
+    // The current table's user-content translation of `text`; `text` itself
+    // when it is empty or there is no table.
+    static std::string translateUserContent(const std::string& text);
 
     // Replaces `out` with text `id` in UTF-8.
     virtual void getStdString(StringID id, std::string& out) = 0;

@@ -9,12 +9,6 @@ constexpr auto fontsText = static_cast<StringTable::StringID>(529);
 constexpr auto colorsText = static_cast<StringTable::StringID>(530);
 constexpr int thicknessText = 182;
 
-QString tableText(int id)
-{
-    StringTable* table = StringTable::getInstance();
-    return table ? table->getString(static_cast<StringTable::StringID>(id)) : QString();
-}
-
 QFont shownFont(const FontTable::Font& font)
 {
     QFont qfont;
@@ -66,7 +60,7 @@ void CustomizeFontsAndColorsCtrl::buildTree(const FontAndColorSchema& scheme)
     for (int entry = 0; entry < ColorTable::entryCount; ++entry) {
         const int flags = table.flags[entry];
         if (flags & ColorTable::GroupHeading)
-            group = addGroupProperty(colors, tableText(table.nameIds[entry]));
+            group = addGroupProperty(colors, StringTable::currentString(table.nameIds[entry]));
         else if (flags & ColorTable::HasLineWidth)
             addColorAndThicknessProperties(group, entry);
         else if (flags & ColorTable::TruthValue)
@@ -80,8 +74,8 @@ void CustomizeFontsAndColorsCtrl::buildTree(const FontAndColorSchema& scheme)
 void CustomizeFontsAndColorsCtrl::addColorProperty(Property* group, int entry)
 {
     const ColorTable::ColorTableInstance& table = shown.colorTable;
-    Property* property =
-        addValueProperty(group, tableText(table.nameIds[entry]), deviceContextColor(table.colors[entry]));
+    Property* property = addValueProperty(group, StringTable::currentString(table.nameIds[entry]),
+                                          deviceContextColor(table.colors[entry]));
     colorProperties[entry] = property;
     collapse(property);
 }
@@ -90,8 +84,9 @@ void CustomizeFontsAndColorsCtrl::addColorAndThicknessProperties(Property* group
 {
     addColorProperty(group, entry);
     const ColorTable::ColorTableInstance& table = shown.colorTable;
-    Property* thickness = addValueProperty(group, tableText(table.nameIds[entry]) + tableText(thicknessText),
-                                           static_cast<double>(table.lineWidths[entry]));
+    Property* thickness = addValueProperty(
+        group, StringTable::currentString(table.nameIds[entry]) + StringTable::currentString(thicknessText),
+        static_cast<double>(table.lineWidths[entry]));
     thicknessProperties[entry] = thickness;
     collapse(thickness);
 }
@@ -100,7 +95,7 @@ void CustomizeFontsAndColorsCtrl::addSwitchProperty(Property* group, int entry)
 {
     const ColorTable::ColorTableInstance& table = shown.colorTable;
     switchProperties[entry] =
-        addValueProperty(group, tableText(table.nameIds[entry]), (table.colors[entry] & 0xFF) != 0);
+        addValueProperty(group, StringTable::currentString(table.nameIds[entry]), (table.colors[entry] & 0xFF) != 0);
 }
 
 void CustomizeFontsAndColorsCtrl::addFontProperty(Property* group, int font, bool refreshOnly)
@@ -110,7 +105,7 @@ void CustomizeFontsAndColorsCtrl::addFontProperty(Property* group, int font, boo
         fontProperties[font]->setValue(value);
     if (refreshOnly)
         return;
-    Property* property = addValueProperty(group, tableText(shown.fontTable.nameIds[font]), value);
+    Property* property = addValueProperty(group, StringTable::currentString(shown.fontTable.nameIds[font]), value);
     fontProperties[font] = property;
     collapse(property);
 }

@@ -31,8 +31,7 @@ CustomizeUIPropertyCtrl::~CustomizeUIPropertyCtrl()
 
 QString CustomizeUIPropertyCtrl::textOf(StringTable::StringID textId) const
 {
-    StringTable* table = StringTable::getInstance();
-    return table ? table->getString(textId) : QString();
+    return StringTable::currentString(textId);
 }
 
 CustomizeUIPropertyCtrl::Property* CustomizeUIPropertyCtrl::attach(Property* parent, Property* property)

@@ -28,12 +28,6 @@
 
 namespace
 {
-QString analyzerInputOptionsDialogTableText(int id)
-{
-    StringTable* table = StringTable::getInstance();
-    return table ? table->getString(static_cast<StringTable::StringID>(id)) : QString();
-}
-
 // Entry 119: "Hz (%i points per transform)".
 QString pointsText(int points)
 {
@@ -269,7 +263,7 @@ void AnalyzerInputOptionsDialog::retranslateUi()
     m_defaultSettingsButton->setText(QCoreApplication::translate("AnalyzerInputOptionsForm", "Reset to defaults"));
     m_defaultSettingsButton->setToolTip(QCoreApplication::translate("AnalyzerInputOptionsForm", "Reset all options on this dialog to the factory settings."));
     for (int i = 0; i < m_windowFunction->count() && i < int(std::size(windowFunctions)); ++i)
-        m_windowFunction->setItemText(i, analyzerInputOptionsDialogTableText(windowFunctions[i].textId));
+        m_windowFunction->setItemText(i, StringTable::currentString(windowFunctions[i].textId));
 }
 
 int AnalyzerInputOptionsDialog::sampleRateInUse() const
@@ -309,7 +303,7 @@ void AnalyzerInputOptionsDialog::OnInitDialog()
     m_minimumIntensity->setup(NumericEditUnitDecibel, 1, false, -100.0, 0.0, -50.0, 1.0);
 
     for (const WindowEntry& entry : windowFunctions)
-        m_windowFunction->addItem(analyzerInputOptionsDialogTableText(entry.textId), entry.value);
+        m_windowFunction->addItem(StringTable::currentString(entry.textId), entry.value);
 
     loadControls();
     initialised = true;

@@ -25,12 +25,6 @@ QColor groupColour(int index)
     };
     return colours[index & 7];
 }
-
-QString midiInstrumentComboTableText(int id)
-{
-    StringTable* table = StringTable::getInstance();
-    return table ? table->getString(static_cast<StringTable::StringID>(id)) : QString();
-}
 } // namespace
 
 MidiInstrumentCombo::MidiInstrumentCombo(QWidget* parent)
@@ -52,7 +46,7 @@ void MidiInstrumentCombo::fillInstruments(int instrument)
     int rowToSelect = 0;
     if (m_showSineWave)
     {
-        addItem(midiInstrumentComboTableText(sineWaveText));
+        addItem(StringTable::currentString(sineWaveText));
         const int row = count() - 1;
         setItemData(row, bold, Qt::FontRole);
         setItemData(row, QColor(0, 204, 0), Qt::BackgroundRole);
@@ -62,7 +56,7 @@ void MidiInstrumentCombo::fillInstruments(int instrument)
             rowToSelect = row;
     }
     std::vector<std::string> names;
-    splitString(midiInstrumentComboTableText(instrumentNamesText).toStdString(), ";", names);
+    splitString(StringTable::currentString(instrumentNamesText).toStdString(), ";", names);
     int program = 0;
     int colour = -1;
     for (std::size_t i = 0; i < names.size(); ++i)

@@ -44,12 +44,6 @@ AppEngine* recordingSettingsDialogEngine()
     return AppEngine::instance();
 }
 
-QString recordingSettingsDialogTableText(int id)
-{
-    StringTable* table = StringTable::getInstance();
-    return table ? table->getString(static_cast<StringTable::StringID>(id)) : QString();
-}
-
 // printf-style entry with one text in place of "%s".
 QString tableTextWith(int id, const QString& argument)
 {
@@ -174,14 +168,14 @@ void RecordingSettingsDialog::loadFormatTexts()
 {
     const int channelIds[6] = {97, 98, 100, 101, 102, 103};
     for (int i = 0; i < 6; ++i)
-        m_channelFormatNames[i] = recordingSettingsDialogTableText(channelIds[i]);
+        m_channelFormatNames[i] = StringTable::currentString(channelIds[i]);
     const int displayIds[4] = {97, 99, 100, 101};
-    const QString display = recordingSettingsDialogTableText(104);
+    const QString display = StringTable::currentString(104);
     for (int i = 0; i < 4; ++i)
-        m_displayNames[i] = QString(display).replace(QLatin1String("%1"), recordingSettingsDialogTableText(displayIds[i]));
+        m_displayNames[i] = QString(display).replace(QLatin1String("%1"), StringTable::currentString(displayIds[i]));
     const int sizeIds[3] = {12, 13, 15};
     for (int i = 0; i < 3; ++i)
-        m_bitDepthNames[i] = recordingSettingsDialogTableText(sizeIds[i]);
+        m_bitDepthNames[i] = StringTable::currentString(sizeIds[i]);
 }
 
 void RecordingSettingsDialog::buildForm()
@@ -511,7 +505,7 @@ void RecordingSettingsDialog::refreshFormatControls()
             m_inputSamplingRate->addItem(QString::fromStdString(intToString(rate)));
     });
     refill(m_channels, m_deviceOptions->channelFormatRow(), [this] {
-        const QString record = recordingSettingsDialogTableText(105);
+        const QString record = StringTable::currentString(105);
         for (int format : m_deviceOptions->getSupportedChannelFormats())
         {
             const QString name = format >= 0 && format < 6 ? m_channelFormatNames[format] : QString();
@@ -612,7 +606,7 @@ void RecordingSettingsDialog::OnCbnSelchangeChannelDisplay()
 void RecordingSettingsDialog::OnBnClickedSelectTempFolder()
 {
     const QString before = m_tempFolderControl->text();
-    const QString chosen = QDir::toNativeSeparators(m_prompter->chooseFolder(this, recordingSettingsDialogTableText(106), before));
+    const QString chosen = QDir::toNativeSeparators(m_prompter->chooseFolder(this, StringTable::currentString(106), before));
     if (chosen.isEmpty() || chosen == before)
         return;
     m_tempFolderControl->setText(chosen);

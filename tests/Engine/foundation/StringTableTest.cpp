@@ -56,3 +56,30 @@ TEST(StringTable, CurrentTableFollowsConstructionAndDestruction)
     EXPECT_EQ(nullptr, StringTable::getInstance())
         << "the destructor clears the pointer even when its table is not the current one";
 }
+
+namespace
+{
+// Answers every lookup with a text that names what was asked.
+class EchoStringTable : public StringTable
+{
+public:
+    void getStdString(StringID id, std::string& out) override { out = "text " + std::to_string(int(id)); }
+    void formatStdString(StringID id, std::string& out, ...) override { getStdString(id, out); }
+    std::string translate(const std::string& name) override { return "translated " + name; }
+    QString& getText(StringID id, QString& out) override { return out = getString(id); }
+    QString getString(StringID id) override { return QStringLiteral("text %1").arg(int(id)); }
+    void retranslate() override {}
+};
+}
+
+TEST(StringTable, CurrentTableLookupsAskTheCurrentTableOrGiveTheFallback)
+{
+    ASSERT_EQ(nullptr, StringTable::getInstance());
+    EXPECT_TRUE(StringTable::currentString(12).isEmpty()) << "no table: no text";
+    EXPECT_EQ("Standard", StringTable::translateUserContent("Standard")) << "no table: the text itself";
+
+    EchoStringTable table;
+    EXPECT_EQ(QStringLiteral("text 12"), StringTable::currentString(12));
+    EXPECT_EQ("translated Standard", StringTable::translateUserContent("Standard"));
+    EXPECT_EQ("", StringTable::translateUserContent("")) << "an empty text is not looked up";
+}
