@@ -5,17 +5,6 @@
 #include "settings/XMLAttributeReaders.h"
 #include "xml/AdvXMLParser.h"
 
-namespace
-{
-
-std::string ipaTranslateUserContent(const std::string& text)
-{
-    StringTable* table = StringTable::getInstance();
-    return table && !text.empty() ? table->translate(text) : text;
-}
-
-} // namespace
-
 IPAChartData::IPAChartData() = default;
 
 IPAChartData::~IPAChartData() = default;
@@ -23,8 +12,8 @@ IPAChartData::~IPAChartData() = default;
 void IPAChartData::readFromXML(const AdvXMLParser::Element& element)
 {
     SettingsLocaleGuard guard;
-    description = ipaTranslateUserContent(element.getAttribute("description")->getValue());
-    category = ipaTranslateUserContent(element.getAttribute("category")->getValue());
+    description = StringTable::translateUserContent(element.getAttribute("description")->getValue());
+    category = StringTable::translateUserContent(element.getAttribute("category")->getValue());
     readXMLAttribute(readOnly, element, "readOnly");
     readXMLAttribute(isDefault, element, "isDefault");
 

@@ -32,12 +32,6 @@ const AdvXMLParser::Element& firstChildElement(const AdvXMLParser::NodeContainer
     return *static_cast<const AdvXMLParser::Element*>(parent.getElement(name));
 }
 
-std::string profileTranslateUserContent(const std::string& text)
-{
-    StringTable* table = StringTable::getInstance();
-    return table && !text.empty() ? table->translate(text) : text;
-}
-
 void setAttributeText(AdvXMLParser::Element& element, const char* attributeName, const std::string& text)
 {
     AdvXMLParser::setNodeText(element.getOrAddAttribute(attributeName), text);
@@ -176,13 +170,13 @@ void Profile::readHeader(const AdvXMLParser::Element& element, bool applyParts)
     AdvXMLParser::Element& root = *document->getRoot();
 
     name = root.getOrAddAttribute("name")->getValue();
-    displayName = profileTranslateUserContent(name);
+    displayName = StringTable::translateUserContent(name);
     tag = root.getOrAddAttribute("tag")->getValue();
     categoryAsStored = root.getOrAddAttribute("category")->getValue();
-    categoryAsRead = profileTranslateUserContent(categoryAsStored);
+    categoryAsRead = StringTable::translateUserContent(categoryAsStored);
     category = categoryAsRead;
     descriptionAsStored = root.getOrAddAttribute("description")->getValue();
-    descriptionAsRead = profileTranslateUserContent(descriptionAsStored);
+    descriptionAsRead = StringTable::translateUserContent(descriptionAsStored);
     description = descriptionAsRead;
     const std::string includedText = root.getOrAddAttribute("included")->getValue();
     if (!includedText.empty())

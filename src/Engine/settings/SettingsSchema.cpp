@@ -39,12 +39,6 @@ std::string schemaTableText(int id, const char* englishText)
     return text.empty() ? std::string(englishText) : text;
 }
 
-std::string schemaTranslateUserContent(const std::string& text)
-{
-    StringTable* table = StringTable::getInstance();
-    return table && !text.empty() ? table->translate(text) : text;
-}
-
 bool validBit(int bit)
 {
     return bit >= 0 && bit < SettingsSchema::kContentBitCount;
@@ -217,10 +211,10 @@ void SettingsSchema::readFromXML(const AdvXMLParser::Element& element)
         included = static_cast<std::int64_t>(std::strtoll(includedText.c_str(), nullptr, 10));
 
     categoryAsStored = element.getAttribute("category")->getValue();
-    categoryAsRead = schemaTranslateUserContent(categoryAsStored);
+    categoryAsRead = StringTable::translateUserContent(categoryAsStored);
     category = categoryAsRead;
     descriptionAsStored = element.getAttribute("description")->getValue();
-    descriptionAsRead = schemaTranslateUserContent(descriptionAsStored);
+    descriptionAsRead = StringTable::translateUserContent(descriptionAsStored);
     description = descriptionAsRead;
     const std::string tagText = element.getAttribute("tag")->getValue();
     if (!tagText.empty())
