@@ -25,9 +25,8 @@ ProfileImportOutcome failed(const std::string& path, const UserReason& reason)
 {
     ProfileImportOutcome outcome;
     outcome.status = ProfileImportOutcome::Failed;
-    outcome.error = reason.english();
     outcome.reason = reason;
-    Logger::logErrorf("Error loading file: %s: %s", path.c_str(), outcome.error.c_str());
+    Logger::logErrorf("Error loading file: %s: %s", path.c_str(), reason.english().c_str());
     return outcome;
 }
 } // namespace

@@ -44,9 +44,7 @@ struct ProfileImportOutcome
     };
     Status status = Failed;
     std::string name;  // the entry's name in the collection (Added, AlreadyPresent)
-    // Failed: the reason; `error` is its English text (as logged), `reason`
-    // shows it in the interface language.
-    std::string error;
+    // Failed: the reason, for the user (shown()) and the log (english()).
     UserReason reason;
 };
 

@@ -135,7 +135,7 @@ TEST_F(ProfileImportTest, BadFilesLeaveTheCollectionAsItWas)
         const ProfileImportOutcome outcome = import(c.path);
         EXPECT_EQ(outcome.status, c.expected) << c.path;
         if (c.expected == ProfileImportOutcome::Failed) {
-            EXPECT_FALSE(outcome.error.empty()) << c.path;
+            EXPECT_FALSE(outcome.reason.isEmpty()) << c.path;
         }
         EXPECT_EQ(collection.schemes.size(), 1u) << c.path;
         EXPECT_EQ(collection.currentName, "Keep") << c.path;

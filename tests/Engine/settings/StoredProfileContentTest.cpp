@@ -433,7 +433,7 @@ TEST(StoredProfileContent, NoFolderOrFilePathComesFromTheContent)
         schema.profile.saveToFile(path.c_str());
         SettingsSchemaManager collection;
         const ProfileImportOutcome outcome = importProfileIntoCollection(path, collection, "Imported");
-        ASSERT_EQ(outcome.status, ProfileImportOutcome::Added) << outcome.error;
+        ASSERT_EQ(outcome.status, ProfileImportOutcome::Added) << outcome.reason.english();
         ASSERT_NE(collection.current, nullptr);
         StoredProfileSequences::applyStoredProfile(*collection.current, live);
         EXPECT_EQ(xmlOf(part), before) << "applied from an imported file";
