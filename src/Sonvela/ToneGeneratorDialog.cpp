@@ -1,5 +1,7 @@
 #include "ToneGeneratorDialog.h"
 
+#include "NamedWidget.h"
+
 #include "analysis/FrequencyConverter.h"
 #include "engine/ToneDispatcher.h"
 #include "generator/ToneGeneratorOptions.h"
@@ -62,13 +64,6 @@ QLabel* addLabel(QWidget* parent, const char* name)
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
-}
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "ToneGeneratorDialog2.h"
 
+#include "NamedWidget.h"
+
 #include "generator/GradientParam.h"
 #include "generator/ModifierTargets.h"
 #include "generator/NoiseParam.h"
@@ -93,13 +95,6 @@ constexpr int volumeGradientRow = 12;
 // 1200 / (20 log10 2): cents of amplitude per dB.
 const double centsPerDecibel = 1200.0 / (20.0 * std::log10(2.0));
 
-template <typename W>
-W* toneGeneratorDialog2Named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QString boldRich(const QString& a, const QString& bold, const QString& b)
 {
     return QStringLiteral("<html><head/><body><p>") + a + QStringLiteral("<span style=\" font-weight:600;\">") + bold
@@ -150,13 +145,13 @@ void ToneGeneratorModulation::setupUi(QWidget* form)
 
     auto* left = new QVBoxLayout;
     auto* heading = new QHBoxLayout;
-    m_modifiersLabel = toneGeneratorDialog2Named(new QLabel(form), "m_modifiersLabel");
-    m_uncheckAll = toneGeneratorDialog2Named(new ClickableLabel(form), "m_uncheckAll");
+    m_modifiersLabel = named(new QLabel(form), "m_modifiersLabel");
+    m_uncheckAll = named(new ClickableLabel(form), "m_uncheckAll");
     heading->addWidget(m_modifiersLabel);
     heading->addStretch();
     heading->addWidget(m_uncheckAll);
     left->addLayout(heading);
-    m_noiseTarget = toneGeneratorDialog2Named(new QTreeWidget(form), "m_noiseTarget");
+    m_noiseTarget = named(new QTreeWidget(form), "m_noiseTarget");
     m_noiseTarget->setHeaderHidden(true);
     m_noiseTarget->setColumnCount(2);
     m_noiseTarget->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -171,28 +166,28 @@ void ToneGeneratorModulation::setupUi(QWidget* form)
 
     auto* right = new QVBoxLayout;
     right->setContentsMargins(0, 12, 0, 0);
-    m_breadCrumbLabel = toneGeneratorDialog2Named(new QLabel(form), "m_breadCrumbLabel");
+    m_breadCrumbLabel = named(new QLabel(form), "m_breadCrumbLabel");
     m_breadCrumbLabel->setTextFormat(Qt::RichText);
     right->addWidget(m_breadCrumbLabel);
-    m_stackedWidget = toneGeneratorDialog2Named(new QStackedWidget(form), "m_stackedWidget");
+    m_stackedWidget = named(new QStackedWidget(form), "m_stackedWidget");
     right->addWidget(m_stackedWidget);
     columns->addLayout(right);
 
     // Noise page.
-    m_noisePage = toneGeneratorDialog2Named(new QWidget, "m_noisePage");
+    m_noisePage = named(new QWidget, "m_noisePage");
     auto* noise = new QGridLayout(m_noisePage);
     noise->setSpacing(10);
     QWidget* n = m_noisePage;
-    m_editSpinNoiseFrequency = toneGeneratorDialog2Named(new NumericEditSpinBox(n), "m_editSpinNoiseFrequency");
-    m_editSpinNoiseFrequencyBtn = toneGeneratorDialog2Named(new NumericEditButton(n), "m_editSpinNoiseFrequencyBtn");
-    m_editSpinNoiseAmplitude = toneGeneratorDialog2Named(new NumericEditSpinBox(n), "m_editSpinNoiseAmplitude");
-    m_editSpinNoiseAmplitudeBtn = toneGeneratorDialog2Named(new NumericEditButton(n), "m_editSpinNoiseAmplitudeBtn");
-    m_editSpinNumHarmonics = toneGeneratorDialog2Named(new NumericEditSpinBox(n), "m_editSpinNumHarmonics");
-    m_editSpinNumHarmonicsBtn = toneGeneratorDialog2Named(new NumericEditButton(n), "m_editSpinNumHarmonicsBtn");
-    m_editSpinLacunarity = toneGeneratorDialog2Named(new NumericEditSpinBox(n), "m_editSpinLacunarity");
-    m_editSpinLacunarityBtn = toneGeneratorDialog2Named(new NumericEditButton(n), "m_editSpinLacunarityBtn");
-    m_editSpinAmplitudeDBDelta = toneGeneratorDialog2Named(new NumericEditSpinBox(n), "m_editSpinAmplitudeDBDelta");
-    m_editSpinAmplitudeDBDeltaBtn = toneGeneratorDialog2Named(new NumericEditButton(n), "m_editSpinAmplitudeDBDeltaBtn");
+    m_editSpinNoiseFrequency = named(new NumericEditSpinBox(n), "m_editSpinNoiseFrequency");
+    m_editSpinNoiseFrequencyBtn = named(new NumericEditButton(n), "m_editSpinNoiseFrequencyBtn");
+    m_editSpinNoiseAmplitude = named(new NumericEditSpinBox(n), "m_editSpinNoiseAmplitude");
+    m_editSpinNoiseAmplitudeBtn = named(new NumericEditButton(n), "m_editSpinNoiseAmplitudeBtn");
+    m_editSpinNumHarmonics = named(new NumericEditSpinBox(n), "m_editSpinNumHarmonics");
+    m_editSpinNumHarmonicsBtn = named(new NumericEditButton(n), "m_editSpinNumHarmonicsBtn");
+    m_editSpinLacunarity = named(new NumericEditSpinBox(n), "m_editSpinLacunarity");
+    m_editSpinLacunarityBtn = named(new NumericEditButton(n), "m_editSpinLacunarityBtn");
+    m_editSpinAmplitudeDBDelta = named(new NumericEditSpinBox(n), "m_editSpinAmplitudeDBDelta");
+    m_editSpinAmplitudeDBDeltaBtn = named(new NumericEditButton(n), "m_editSpinAmplitudeDBDeltaBtn");
     addPair(noise, 0, new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Frequency:"), n), m_editSpinNoiseFrequency, m_editSpinNoiseFrequencyBtn);
     addPair(noise, 1, new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Range:"), n), m_editSpinNoiseAmplitude, m_editSpinNoiseAmplitudeBtn);
     addPair(noise, 2, new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Overtones:"), n), m_editSpinNumHarmonics, m_editSpinNumHarmonicsBtn);
@@ -201,38 +196,38 @@ void ToneGeneratorModulation::setupUi(QWidget* form)
     noise->setRowStretch(5, 1);
 
     // Sine-wave page.
-    m_sinePage = toneGeneratorDialog2Named(new QWidget, "m_sinePage");
+    m_sinePage = named(new QWidget, "m_sinePage");
     auto* sine = new QGridLayout(m_sinePage);
     sine->setSpacing(10);
     QWidget* s = m_sinePage;
-    m_editSpinSineFrequency = toneGeneratorDialog2Named(new NumericEditSpinBox(s), "m_editSpinSineFrequency");
-    m_editSpinSineFrequencyBtn = toneGeneratorDialog2Named(new NumericEditButton(s), "m_editSpinSineFrequencyBtn");
-    m_editSpinSineAmplitude = toneGeneratorDialog2Named(new NumericEditSpinBox(s), "m_editSpinSineAmplitude");
-    m_editSpinSineAmplitudeBtn = toneGeneratorDialog2Named(new NumericEditButton(s), "m_editSpinSineAmplitudeBtn");
+    m_editSpinSineFrequency = named(new NumericEditSpinBox(s), "m_editSpinSineFrequency");
+    m_editSpinSineFrequencyBtn = named(new NumericEditButton(s), "m_editSpinSineFrequencyBtn");
+    m_editSpinSineAmplitude = named(new NumericEditSpinBox(s), "m_editSpinSineAmplitude");
+    m_editSpinSineAmplitudeBtn = named(new NumericEditButton(s), "m_editSpinSineAmplitudeBtn");
     addPair(sine, 0, new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Frequency:"), s), m_editSpinSineFrequency, m_editSpinSineFrequencyBtn);
     addPair(sine, 1, new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Amplitude:"), s), m_editSpinSineAmplitude, m_editSpinSineAmplitudeBtn);
     sine->setRowStretch(2, 1);
 
     // Gradient page.
-    m_gradientPage = toneGeneratorDialog2Named(new QWidget, "m_gradientPage");
+    m_gradientPage = named(new QWidget, "m_gradientPage");
     auto* gradientColumn = new QVBoxLayout(m_gradientPage);
     auto* gradient = new QGridLayout;
     gradient->setSpacing(0);
     QWidget* g = m_gradientPage;
-    m_gradientTypeCombo = toneGeneratorDialog2Named(new QComboBox(g), "m_gradientTypeCombo");
-    m_returnToStart = toneGeneratorDialog2Named(new QCheckBox(g), "m_returnToStart");
-    m_linButton = toneGeneratorDialog2Named(new QRadioButton(g), "m_linButton");
-    m_logButton = toneGeneratorDialog2Named(new QRadioButton(g), "m_logButton");
-    m_fromLabel = toneGeneratorDialog2Named(new QLabel(g), "m_fromLabel");
-    m_toLabel = toneGeneratorDialog2Named(new QLabel(g), "m_toLabel");
-    m_editSpinScaleMin = toneGeneratorDialog2Named(new NumericEditSpinBox(g), "m_editSpinScaleMin");
-    m_editSpinScaleMinBtn = toneGeneratorDialog2Named(new NumericEditButton(g), "m_editSpinScaleMinBtn");
-    m_editSpinScaleMax = toneGeneratorDialog2Named(new NumericEditSpinBox(g), "m_editSpinScaleMax");
-    m_editSpinScaleMaxBtn = toneGeneratorDialog2Named(new NumericEditButton(g), "m_editSpinScaleMaxBtn");
-    m_stepSizeLabel = toneGeneratorDialog2Named(new QLabel(g), "m_stepSizeLabel");
-    m_editSpinStepSize = toneGeneratorDialog2Named(new NumericEditSpinBox(g), "m_editSpinStepSize");
-    m_editSpinStepSizeBtn = toneGeneratorDialog2Named(new NumericEditButton(g), "m_editSpinStepSizeBtn");
-    m_swapFromToButton = toneGeneratorDialog2Named(new QToolButton(g), "m_swapFromToButton");
+    m_gradientTypeCombo = named(new QComboBox(g), "m_gradientTypeCombo");
+    m_returnToStart = named(new QCheckBox(g), "m_returnToStart");
+    m_linButton = named(new QRadioButton(g), "m_linButton");
+    m_logButton = named(new QRadioButton(g), "m_logButton");
+    m_fromLabel = named(new QLabel(g), "m_fromLabel");
+    m_toLabel = named(new QLabel(g), "m_toLabel");
+    m_editSpinScaleMin = named(new NumericEditSpinBox(g), "m_editSpinScaleMin");
+    m_editSpinScaleMinBtn = named(new NumericEditButton(g), "m_editSpinScaleMinBtn");
+    m_editSpinScaleMax = named(new NumericEditSpinBox(g), "m_editSpinScaleMax");
+    m_editSpinScaleMaxBtn = named(new NumericEditButton(g), "m_editSpinScaleMaxBtn");
+    m_stepSizeLabel = named(new QLabel(g), "m_stepSizeLabel");
+    m_editSpinStepSize = named(new NumericEditSpinBox(g), "m_editSpinStepSize");
+    m_editSpinStepSizeBtn = named(new NumericEditButton(g), "m_editSpinStepSizeBtn");
+    m_swapFromToButton = named(new QToolButton(g), "m_swapFromToButton");
     m_swapFromToButton->setIcon(QIcon(QStringLiteral(":/res/swap@2x.png")));
     gradient->addWidget(new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Type:"), g), 0, 0);
     gradient->addWidget(m_gradientTypeCombo, 0, 1, 1, 2);
@@ -265,19 +260,19 @@ void ToneGeneratorModulation::setupUi(QWidget* form)
     gradient->addLayout(stepPair, 5, 1);
     gradient->addWidget(m_swapFromToButton, 5, 2);
     gradientColumn->addLayout(gradient);
-    m_effectiveRangeLabel = toneGeneratorDialog2Named(new QLabel(g), "m_effectiveRangeLabel");
+    m_effectiveRangeLabel = named(new QLabel(g), "m_effectiveRangeLabel");
     gradientColumn->addWidget(m_effectiveRangeLabel);
     gradientColumn->addStretch();
 
     // Normalisation page.
-    m_normalizationPage = toneGeneratorDialog2Named(new QWidget, "m_normalizationPage");
+    m_normalizationPage = named(new QWidget, "m_normalizationPage");
     auto* norm = new QGridLayout(m_normalizationPage);
     QWidget* p = m_normalizationPage;
-    m_normalizeBeforeFilterButton = toneGeneratorDialog2Named(new QRadioButton(p), "m_normalizeBeforeFilterButton");
-    m_normalizeAfterFilterButton = toneGeneratorDialog2Named(new QRadioButton(p), "m_normalizeAfterFilterButton");
-    m_targetMagnitude = toneGeneratorDialog2Named(new NumericEditWidget(p), "m_targetMagnitude");
-    m_compressDynamicRange = toneGeneratorDialog2Named(new QCheckBox(p), "m_compressDynamicRange");
-    m_normalizationInterval = toneGeneratorDialog2Named(new NumericEditWidget(p), "m_normalizationInterval");
+    m_normalizeBeforeFilterButton = named(new QRadioButton(p), "m_normalizeBeforeFilterButton");
+    m_normalizeAfterFilterButton = named(new QRadioButton(p), "m_normalizeAfterFilterButton");
+    m_targetMagnitude = named(new NumericEditWidget(p), "m_targetMagnitude");
+    m_compressDynamicRange = named(new QCheckBox(p), "m_compressDynamicRange");
+    m_normalizationInterval = named(new NumericEditWidget(p), "m_normalizationInterval");
     norm->addWidget(m_normalizeBeforeFilterButton, 0, 0, 1, 2);
     norm->addWidget(m_normalizeAfterFilterButton, 1, 0, 1, 2);
     norm->addWidget(new QLabel(QCoreApplication::translate("ToneGeneratorModulation", "Level:"), p), 2, 0);
@@ -291,7 +286,7 @@ void ToneGeneratorModulation::setupUi(QWidget* form)
     norm->addWidget(m_normalizationInterval, 6, 1);
     norm->setRowStretch(7, 1);
 
-    m_summaryPage = toneGeneratorDialog2Named(new QWidget, "m_summaryPage");
+    m_summaryPage = named(new QWidget, "m_summaryPage");
     for (QWidget* page : {m_noisePage, m_sinePage, m_gradientPage, m_normalizationPage, m_summaryPage})
         m_stackedWidget->addWidget(page);
     m_stackedWidget->setCurrentWidget(m_noisePage);

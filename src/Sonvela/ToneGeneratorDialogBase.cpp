@@ -7,6 +7,7 @@
 #include "ToneGeneratorDialog2.h"
 #include "FileProgressDialog.h"
 #include "FileProgressEditScope.h"
+#include "NamedWidget.h"
 #include "options/OSXHelpButton.h"
 
 #include "commands/CommandIds.h"
@@ -46,13 +47,6 @@
 
 namespace
 {
-template <typename W>
-W* toneGeneratorDialogBaseNamed(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 // Sets the input channel format to mono and puts the previous one back on
 // every way out.
 class MonoInputScope
@@ -81,42 +75,42 @@ void ToneGeneratorDialogBase::setupUi(QDialog* dialog)
 {
     dialog->setObjectName(QStringLiteral("ToneGeneratorDialogBase"));
     dialog->resize(811, 430);
-    verticalLayout_6 = toneGeneratorDialogBaseNamed(new QVBoxLayout(dialog), "verticalLayout_6");
+    verticalLayout_6 = named(new QVBoxLayout(dialog), "verticalLayout_6");
     verticalLayout_6->setSpacing(0);
     verticalLayout_6->setContentsMargins(10, 10, 10, 10);
-    gridLayout_8 = toneGeneratorDialogBaseNamed(new QGridLayout, "gridLayout_8");
+    gridLayout_8 = named(new QGridLayout, "gridLayout_8");
     gridLayout_8->setSpacing(0);
-    m_tabWidget = toneGeneratorDialogBaseNamed(new QTabWidget(dialog), "m_tabWidget");
+    m_tabWidget = named(new QTabWidget(dialog), "m_tabWidget");
     gridLayout_8->addWidget(m_tabWidget, 0, 0);
     gridLayout_8->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 1);
-    m_profilePanel = toneGeneratorDialogBaseNamed(new QWidget(dialog), "m_profilePanel");
+    m_profilePanel = named(new QWidget(dialog), "m_profilePanel");
     m_profilePanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     gridLayout_8->addWidget(m_profilePanel, 0, 2);
     verticalLayout_6->addLayout(gridLayout_8);
 
-    m_verticalLayout_profile = toneGeneratorDialogBaseNamed(new QVBoxLayout(m_profilePanel), "m_verticalLayout_profile");
-    label_profile = toneGeneratorDialogBaseNamed(new QLabel(m_profilePanel), "label_profile");
-    schemeListCombo = toneGeneratorDialogBaseNamed(new FontStyleComboBox(m_profilePanel), "schemeListCombo");
+    m_verticalLayout_profile = named(new QVBoxLayout(m_profilePanel), "m_verticalLayout_profile");
+    label_profile = named(new QLabel(m_profilePanel), "label_profile");
+    schemeListCombo = named(new FontStyleComboBox(m_profilePanel), "schemeListCombo");
     schemeListCombo->setMinimumWidth(128);
     schemeListCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_verticalLayout_profile->addWidget(label_profile);
     m_verticalLayout_profile->addWidget(schemeListCombo);
-    m_verticalLayoutButtons = toneGeneratorDialogBaseNamed(new QVBoxLayout, "m_verticalLayoutButtons");
+    m_verticalLayoutButtons = named(new QVBoxLayout, "m_verticalLayoutButtons");
     m_verticalLayoutButtons->setSpacing(6);
-    m_reloadProfileButton = toneGeneratorDialogBaseNamed(new QPushButton(m_profilePanel), "m_reloadProfileButton");
-    renameCopyButton = toneGeneratorDialogBaseNamed(new QPushButton(m_profilePanel), "renameCopyButton");
-    deleteButton = toneGeneratorDialogBaseNamed(new QPushButton(m_profilePanel), "deleteButton");
-    isReadOnlyCheckBox = toneGeneratorDialogBaseNamed(new QCheckBox(m_profilePanel), "isReadOnlyCheckBox");
+    m_reloadProfileButton = named(new QPushButton(m_profilePanel), "m_reloadProfileButton");
+    renameCopyButton = named(new QPushButton(m_profilePanel), "renameCopyButton");
+    deleteButton = named(new QPushButton(m_profilePanel), "deleteButton");
+    isReadOnlyCheckBox = named(new QCheckBox(m_profilePanel), "isReadOnlyCheckBox");
     m_verticalLayoutButtons->addWidget(m_reloadProfileButton);
     m_verticalLayoutButtons->addWidget(renameCopyButton);
     m_verticalLayoutButtons->addWidget(deleteButton);
     m_verticalLayoutButtons->addItem(new QSpacerItem(20, 3, QSizePolicy::Minimum, QSizePolicy::Fixed));
     m_verticalLayoutButtons->addWidget(isReadOnlyCheckBox);
     m_verticalLayoutButtons->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    m_verticalLayout_transparency = toneGeneratorDialogBaseNamed(new QVBoxLayout, "m_verticalLayout_transparency");
+    m_verticalLayout_transparency = named(new QVBoxLayout, "m_verticalLayout_transparency");
     m_verticalLayout_transparency->setSpacing(3);
-    m_enableTransparency = toneGeneratorDialogBaseNamed(new QCheckBox(m_profilePanel), "m_enableTransparency");
-    m_transparencySlider = toneGeneratorDialogBaseNamed(new QSlider(Qt::Horizontal, m_profilePanel), "m_transparencySlider");
+    m_enableTransparency = named(new QCheckBox(m_profilePanel), "m_enableTransparency");
+    m_transparencySlider = named(new QSlider(Qt::Horizontal, m_profilePanel), "m_transparencySlider");
     m_transparencySlider->setRange(0, 65);
     m_verticalLayout_transparency->addWidget(m_enableTransparency);
     m_verticalLayout_transparency->addWidget(m_transparencySlider);
@@ -124,22 +118,22 @@ void ToneGeneratorDialogBase::setupUi(QDialog* dialog)
     m_verticalLayout_profile->addLayout(m_verticalLayoutButtons);
     m_verticalLayout_profile->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     m_verticalLayout_profile->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    m_horizontalLayout_toolbar = toneGeneratorDialogBaseNamed(new QHBoxLayout, "m_horizontalLayout_toolbar");
+    m_horizontalLayout_toolbar = named(new QHBoxLayout, "m_horizontalLayout_toolbar");
     m_horizontalLayout_toolbar->setContentsMargins(0, 0, 0, 0);
     m_horizontalLayout_toolbar->setSpacing(0);
     m_verticalLayout_profile->addLayout(m_horizontalLayout_toolbar);
     m_verticalLayout_profile->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
-    horizontalLayout_buttons = toneGeneratorDialogBaseNamed(new QHBoxLayout, "horizontalLayout_buttons");
+    horizontalLayout_buttons = named(new QHBoxLayout, "horizontalLayout_buttons");
     horizontalLayout_buttons->setSpacing(4);
-    label = toneGeneratorDialogBaseNamed(new QLabel(dialog), "label");
-    m_duration = toneGeneratorDialogBaseNamed(new QDateTimeEdit2(dialog), "m_duration");
+    label = named(new QLabel(dialog), "label");
+    m_duration = named(new QDateTimeEdit2(dialog), "m_duration");
     m_duration->setDisplayFormat(QStringLiteral("hh'h'mm'm'ss's'.zzz"));
     m_duration->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    m_generateButton = toneGeneratorDialogBaseNamed(new QPushButton(dialog), "m_generateButton");
+    m_generateButton = named(new QPushButton(dialog), "m_generateButton");
     m_generateButton->setDefault(true);
     m_generateButton->setFocusPolicy(Qt::StrongFocus);
-    m_helpButtonMac = toneGeneratorDialogBaseNamed(new OSXHelpButton, "m_helpButtonMac");
+    m_helpButtonMac = named(new OSXHelpButton, "m_helpButtonMac");
     horizontalLayout_buttons->addWidget(label);
     horizontalLayout_buttons->addWidget(m_duration);
     horizontalLayout_buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
