@@ -60,11 +60,6 @@ DisplayFlags displayFlags(FileSession* session)
     return flags;
 }
 
-int opaque(int colour)
-{
-    return (colour & 0xFFFFFF) | int(0xFF000000u);
-}
-
 // The unrounded pixel of f along the axis from its low end (f <= 0 as 0 Hz).
 double axisPixel(const LinLogConverter& axis, double f)
 {
@@ -114,8 +109,8 @@ void FreqViewGLPainter::setViewportSize(int width, int height, double ratio)
 
 void FreqViewGLPainter::updateColors()
 {
-    selectionLineColor = opaque(ColorTable::getColor(ColorTable::SelectionLine));
-    pitchLineColor = opaque(ColorTable::getColor(ColorTable::PitchLine));
+    selectionLineColor = LineSink::opaque(ColorTable::getColor(ColorTable::SelectionLine));
+    pitchLineColor = LineSink::opaque(ColorTable::getColor(ColorTable::PitchLine));
     pitchLineWidth = std::max(0.5f, ColorTable::getLineWidth(ColorTable::PitchLine));
     background.updateColor();
     settingsApplied = false;

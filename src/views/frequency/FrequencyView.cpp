@@ -51,14 +51,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-int frequencyViewOpaque(int colour)
-{
-    return (colour & 0xFFFFFF) | int(0xFF000000u);
-}
-} // namespace
-
 FrequencyView::FrequencyView(FileSession* session, int axisIndex, bool secondary, MultiOpenGLWindow* parent, int id)
     : RangedViewBase(session, parent, id),
       UICursorListener(session ? &session->getViewData().cursorListeners : nullptr),
@@ -777,7 +769,7 @@ void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float p
         else
             pen.addVerticalLine(pixel);
     };
-    const int cursorColour = frequencyViewOpaque(ColorTable::getColor(ColorTable::TimeCursorLine));
+    const int cursorColour = LineSink::opaque(ColorTable::getColor(ColorTable::TimeCursorLine));
     const bool timeAxis = allowsSelection();
     const bool positionWanted = secondary ? option(&Options::VarnikGraphOptions::showIntensityCursor, true)
                                           : option(&Options::VarnikGraphOptions::showTimeCursor, true) ||
@@ -811,7 +803,7 @@ void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float p
     if (!spectrumPass)
         for (const FileMarkerLine& marker : fileMarkerLinesOfView())
         {
-            pen.setColour(frequencyViewOpaque(marker.colour));
+            pen.setColour(LineSink::opaque(marker.colour));
             if (marker.width <= 1.0f)
                 line(pen.getColour(), marker.pixel, false);
             else if (frequencyVertical)
@@ -830,7 +822,7 @@ void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float p
             const double column = double(frame) / std::max(1, input->servedFramesPerColumn) - input->servedColumns.start;
             const int pixel = int(std::lrint(std::floor(column) + 1e-11));
             if (pixel < input->width - 3)
-                line(frequencyViewOpaque(ColorTable::getColor(ColorTable::PlaybackPositionLine)), pixel, false);
+                line(LineSink::opaque(ColorTable::getColor(ColorTable::PlaybackPositionLine)), pixel, false);
         }
     }
 
@@ -840,7 +832,7 @@ void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float p
         if (at >= 0.0)
         {
             const float lineWidth = std::max(1.0f, ColorTable::getLineWidth(ColorTable::PitchLine));
-            pen.setColour(frequencyViewOpaque(ColorTable::getColor(ColorTable::PitchLine)));
+            pen.setColour(LineSink::opaque(ColorTable::getColor(ColorTable::PitchLine)));
             if (frequencyVertical)
                 pen.addHorizontalSegment(float(at), -1.0f, 1.0f, lineWidth);
             else

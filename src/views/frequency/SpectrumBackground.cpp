@@ -31,7 +31,7 @@ void SpectrumBackground::setViewportSize(int width, int height, double ratio)
 void SpectrumBackground::updateColor()
 {
     // Opaque: the spectrogram blends the grid under its transparent parts.
-    const int colour = (ColorTable::getColor(ColorTable::TemperedLine) & 0xFFFFFF) | int(0xFF000000u);
+    const int colour = LineSink::opaque(ColorTable::getColor(ColorTable::TemperedLine));
     if (colour != lineColor)
         cacheValid = false;
     lineColor = colour;

@@ -37,6 +37,9 @@ public:
     static_assert(sizeof(Vertex) == 12, "line vertex layout");
 
     static Vertex makeVertex(float clipX, float clipY, int colour);
+    // The colour (0x00BBGGRR or 0xAABBGGRR) with full alpha, for lines
+    // drawn with blending on.
+    static constexpr int opaque(int colour) { return int(std::uint32_t(colour) | 0xFF000000u); }
 
     LineSink();
     virtual ~LineSink();

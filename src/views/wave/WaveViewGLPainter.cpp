@@ -13,11 +13,6 @@
 
 namespace
 {
-int waveViewGLPainterOpaque(int colour)
-{
-    return int(std::uint32_t(colour) | 0xFF000000u);
-}
-
 // One quad of four vertices (top left, top right, bottom left, bottom right).
 constexpr GLBatchBuffers::Index quadIndices[6] = {0, 1, 2, 1, 3, 2};
 // Eight vertices of a column: top, inner, -inner, bottom (left, right each).
@@ -63,17 +58,17 @@ bool WaveViewGLPainter::isProgramReady() const
 
 void WaveViewGLPainter::updateColors()
 {
-    colour.band = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::SelectedScaleBackground));
-    colour.edges = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::SelectionLine));
-    colour.minMax = waveViewGLPainterOpaque(ColorTable::getColor(unsigned(view->getMinMaxColourIndex())));
-    colour.rms = waveViewGLPainterOpaque(ColorTable::getColor(unsigned(view->getRmsColourIndex())));
-    colour.minMaxHighlighted = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::WaveViewMinMax));
-    colour.rmsHighlighted = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::WaveViewRMS));
-    colour.slider = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::TimeRangeSlider));
-    colour.cursor = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::PlaybackPositionLine));
+    colour.band = LineSink::opaque(ColorTable::getColor(ColorTable::SelectedScaleBackground));
+    colour.edges = LineSink::opaque(ColorTable::getColor(ColorTable::SelectionLine));
+    colour.minMax = LineSink::opaque(ColorTable::getColor(unsigned(view->getMinMaxColourIndex())));
+    colour.rms = LineSink::opaque(ColorTable::getColor(unsigned(view->getRmsColourIndex())));
+    colour.minMaxHighlighted = LineSink::opaque(ColorTable::getColor(ColorTable::WaveViewMinMax));
+    colour.rmsHighlighted = LineSink::opaque(ColorTable::getColor(ColorTable::WaveViewRMS));
+    colour.slider = LineSink::opaque(ColorTable::getColor(ColorTable::TimeRangeSlider));
+    colour.cursor = LineSink::opaque(ColorTable::getColor(ColorTable::PlaybackPositionLine));
     colour.samples = ColorTable::getColor(ColorTable::OszillogramLine);
     colour.samplesWidth = std::max(1.0f, ColorTable::getLineWidth(ColorTable::OszillogramLine));
-    colour.mouse = waveViewGLPainterOpaque(ColorTable::getColor(ColorTable::TimeCursorLine));
+    colour.mouse = LineSink::opaque(ColorTable::getColor(ColorTable::TimeCursorLine));
 }
 
 void WaveViewGLPainter::resize(int width, int height)
