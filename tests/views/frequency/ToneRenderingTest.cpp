@@ -501,10 +501,6 @@ TEST_F(ToneRenderingTest, HandleIconsAreCutFromTheAtlas)
     }
 }
 
-// The same tone with a wide vibrato (+-50 cents at 5.5 Hz): with the
-// vibrato cycles shown, the spectrogram's pitch history is analysed and its
-// cycles mark the background grid, one line per measured cycle position,
-// about half a vibrato period apart.
 // The tone pauses from 0.4 s to 0.7 s: the spectrogram alone makes the
 // keyboard and the staff follow the pitch it shows.
 class PitchNoteFollowTest : public ToneRenderingTest
@@ -589,6 +585,10 @@ TEST_F(PitchNoteFollowTest, SpectrogramLeavesTheNoteToAShownSpectrum)
     EXPECT_TRUE(trackedNotes().empty());
 }
 
+// The same tone with a wide vibrato (+-50 cents at 5.5 Hz): with the
+// vibrato cycles shown, the spectrogram's pitch history is analysed and its
+// cycles mark the background grid, one line per measured cycle position,
+// about half a vibrato period apart.
 class VibratoRenderingTest : public ToneRenderingTest
 {
 protected:
