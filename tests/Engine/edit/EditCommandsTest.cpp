@@ -548,8 +548,6 @@ void putEditMarkers(FileMarkerData& data, void* owner)
         {-11, owner, "after", {30000, 30000}, point, false, false},
     };
     data.assignRecords(records, owner);
-    for (std::size_t i = 0; i < records.size(); ++i)
-        data.getMarkers()[i].owner = records[i].owner;
 }
 
 TEST_F(EditCommandsTest, MarkersFollowTheEditsThatChangeTheLengthAndUndoGivesThemBackExactly)
