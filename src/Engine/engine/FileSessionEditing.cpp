@@ -49,8 +49,7 @@ bool isEmpty(const FrameRange& range)
 // String-table message 50: the clipboard or copy source has another format.
 void reportFormatMismatch()
 {
-    StringTable* table = StringTable::getInstance();
-    const QString text = table ? table->getString(StringTable::StringID(50)) : QString();
+    const QString text = StringTable::currentString(50);
     Logger::logError(text.isEmpty() ? std::string("The copied audio has another sample rate or channel count than "
                                                   "this file; nothing was pasted.")
                                     : text.toStdString());

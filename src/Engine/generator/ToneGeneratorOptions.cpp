@@ -20,12 +20,6 @@ const ModifierParam noModifierParam;
 
 constexpr int filtersPerNode = 6;
 
-std::string translateUserContent(const std::string& text)
-{
-    StringTable* table = StringTable::getInstance();
-    return table && !text.empty() ? table->translate(text) : text;
-}
-
 void setText(AdvXMLParser::Element& element, const char* name, const std::string& text)
 {
     AdvXMLParser::setNodeText(element.getOrAddAttribute(name), text);
@@ -232,10 +226,10 @@ void ToneGeneratorOptions::readFromXML(const AdvXMLParser::Element& element)
     readXMLAttribute(overwriteAll, element, "overwriteAll");
     std::string text;
     readXMLAttribute(text, element, "description");
-    description = translateUserContent(text);
+    description = StringTable::translateUserContent(text);
     text.clear();
     readXMLAttribute(text, element, "category");
-    category = translateUserContent(text);
+    category = StringTable::translateUserContent(text);
 
     readXMLEnumAttribute(waveformType, element, "waveformType", 0, 6, 0);
     readXMLEnumAttribute(fundamentalType, element, "fundamentalType", 0, 10, 0);
