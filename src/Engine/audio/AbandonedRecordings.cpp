@@ -1,5 +1,6 @@
 #include "audio/AbandonedRecordings.h"
 
+#include "audio/RecordingFolder.h"
 #include "audio/SoundFile.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
@@ -25,6 +26,13 @@ std::vector<AbandonedRecording> AbandonedRecordings::find(const std::string& bas
     const QDir base(QString::fromStdString(baseFolder));
     if (baseFolder.empty() || !base.exists())
         return found;
+    // Only the user's own base is looked into: what another user could
+    // have put there is not ours to offer or to remove.
+    if (RecordingFolder::prepare(baseFolder) != RecordingFolder::Usable) {
+        Logger::logError("Not looking for recordings left behind in a folder that is not the user's own: " +
+                         baseFolder);
+        return found;
+    }
     const QFileInfoList folders =
         base.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
     int looked = 0;

@@ -1,4 +1,5 @@
 #include "audio/FileManager.h"
+#include "audio/RecordingFolder.h"
 
 #include "audio/FFmpegMedia.h"
 #include "audio/FileConversionProvider.h"
@@ -82,6 +83,8 @@ FileManager::~FileManager()
     close();
     if (!tempFolder.empty())
         removeFolder(tempFolder);
+    for (const RetiredFolder& retired : retiredFolders)
+        removeFolder(retired.folder);
 }
 
 // --- table --------------------------------------------------------------------
@@ -748,11 +751,44 @@ bool FileManager::isOtherFile(const std::string& path) const
 
 void FileManager::setTempFolder(const std::string& baseFolder)
 {
-    if (!tempFolder.empty() && QFileInfo::exists(QString::fromStdString(tempFolder)))
-        return;
     const std::string base = withTrailingSlash(baseFolder);
-    if (!createDirectoryForFile(base.c_str()))
-        Logger::logError("Could not create baseTempFolder " + baseFolder);
+    const bool haveFolder = !tempFolder.empty() && QFileInfo::exists(QString::fromStdString(tempFolder));
+    std::string oldBase = tempBase;
+    std::string newBase = base;
+    if (haveFolder && (base.empty() || oldBase.empty() || pathsEqual(oldBase, newBase)))
+        return;
+    const RecordingFolder::Problem problem = RecordingFolder::prepare(base);
+    tempBaseProblem = problem;
+    if (problem != RecordingFolder::Usable)
+    {
+        Logger::logError("Could not create baseTempFolder " + baseFolder + ": " +
+                         RecordingFolder::problemText(problem, base).toStdString());
+        // The folder of the old base stays in use; without one there is none.
+        if (!haveFolder)
+            tempFolder.clear();
+        return;
+    }
+    if (haveFolder)
+    {
+        // Files of the old folder stay where they are while the edit reads
+        // them; what is made from now on goes to the new base.
+        bool inUse = false;
+        for (const auto& item : files)
+            inUse = inUse || (!item.second->path.empty() && item.second->path.rfind(tempFolder, 0) == 0);
+        if (inUse)
+        {
+            auto owner = std::make_unique<TempFolderOwner>();
+            owner->claim(tempFolder);
+            retiredFolders.push_back({tempFolder, std::move(owner)});
+        }
+        else
+        {
+            folderOwner.release();
+            removeFolder(tempFolder);
+        }
+        Logger::logMessage("The recording folder changed: new temporary files go to " + base);
+    }
+    tempBase = base;
     tempFolder = createUniqueFolder(base.c_str());
     if (!tempFolder.empty() && QFileInfo::exists(QString::fromStdString(tempFolder)))
     {

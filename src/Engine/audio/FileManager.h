@@ -108,7 +108,14 @@ public:
     SoundFile* getOpenedSoundFile() override;
     std::string getTempFolder() const override { return tempFolder; }
     void close() override;
+    // A new base (the recording folder was changed) moves the folder there
+    // for the files made from now on; the base must pass
+    // RecordingFolder::prepare, else the model keeps no folder of it.
     void setTempFolder(const std::string& baseFolder) override;
+    // Why the last base given could not be used (a RecordingFolder::Problem,
+    // 0 when it could) and that base.
+    int getTempFolderProblem() const { return tempBaseProblem; }
+    const std::string& getTempBase() const { return tempBase; }
     bool openRecordingFile() override;
     int32_t importFrames(RecordingDestination* source, const ImportPiece& piece) override;
 
@@ -300,6 +307,19 @@ private:
     int64_t framesSinceHeaderUpdate = 0;
     // Holds the temporary folder's in-use mark while the model lives.
     TempFolderOwner folderOwner;
+    // The base folder that `tempFolder` was made in, and why the last base
+    // could not be used (RecordingFolder::Problem, 0 when it could).
+    std::string tempBase;
+    int tempBaseProblem = 0;
+    // Folders of an earlier base that still hold files of this model (the
+    // recording folder was changed while they were in use): marked as in use
+    // and removed with the model.
+    struct RetiredFolder
+    {
+        std::string folder;
+        std::unique_ptr<TempFolderOwner> owner;
+    };
+    std::vector<RetiredFolder> retiredFolders;
     // The conversion-cache files this model reads (kept from eviction).
     std::set<std::string> retainedCacheFiles;
 };

@@ -2,6 +2,7 @@
 
 #include "audio/AudioFormat.h"
 #include "audio/FileManager.h"
+#include "audio/RecordingFolder.h"
 #include "edit/AudioFileEditCommands.h"
 #include "edit/AudioFileRecordCommand.h"
 #include "edit/MarkerEditCommand.h"
@@ -10,6 +11,7 @@
 #include "engine/FileSessionImplementation.h"
 #include "engine/MainView.h"
 #include "foundation/Log.h"
+#include "foundation/LogAppBase.h"
 #include "foundation/PathTexts.h"
 #include "settings/Profile.h"
 #include "settings/VarnikGraphOptions.h"
@@ -663,12 +665,26 @@ bool FileSession::openRecordingTempFile()
     if (!model)
         return false;
     model->updateAudioFormat();
+    // A recording folder changed since the document was made applies to its
+    // next take at once.
+    if (file->deviceOptions && !model->hasRecordingFile())
+        model->setTempFolder(file->deviceOptions->recordingTempSubfolder());
     if (model->openRecordingFile() && model->hasRecordingFile())
     {
         initAnalyzers();
         return true;
     }
     Logger::logError("Cannot create temp file for recording.");
+    // The user hears why nothing records: a base folder that is not the
+    // user's own is refused, and the log alone would leave Record silent.
+    const FileManager* manager = getFileManager();
+    if (manager && manager->getTempFolderProblem() != RecordingFolder::Usable)
+        if (Logger::AppBase* app = Logger::getAppBase())
+            app->showMessageLater(
+                RecordingFolder::problemText(static_cast<RecordingFolder::Problem>(manager->getTempFolderProblem()),
+                                             manager->getTempBase())
+                    .toUtf8()
+                    .constData());
     return false;
 }
 
@@ -712,7 +728,24 @@ bool FileSession::recoverRecording(const std::string& path)
                                      *file, model->getRecordingFileNumber(), 0, frames, 0, file->takeCounter, true),
                                  false);
     viewData->cursorFrame = 0;
+    viewData->drawnCursorFrame = 0;
+    viewData->timeRuler.setCursor(0);
     viewData->visibleRange = {0, frames};
+    viewData->fileLength = frames;
+    // Like any recording the take opens on the first seconds (the whole of
+    // a shorter one); the columns still cover the empty document's few
+    // milliseconds otherwise, stretched over the pane.
+    const double seconds = file->options ? file->options->initialTimeRangeSeconds : 0.0;
+    const int width =
+        file->secondsPerFrame > 0.0 ? static_cast<int>(std::lrint(seconds / file->secondsPerFrame + 1e-11)) : 0;
+    const FrameRange first{0, width > 0 ? std::min(width, frames) : frames};
+    FreqViewModelInput& input = viewData->frequencyInput;
+    input.setFileLength(frames);
+    input.setRequestedTimeRange(first);
+    input.updateTimeRange(first);
+    input.invalidate(0);
+    viewData->timeRuler.setVisibleRange(FrameRange{0, frames});
+    viewData->viewRange.invalidate(0);
     markChanged();
     Logger::logMessage("Recovered the recording " + path);
     return true;

@@ -8,6 +8,7 @@
 #include "UserPrompter.h"
 #include "about/WelcomeDialogQNV.h"
 #include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "audio/SaveTemporaries.h"
 
 #include "analysis/AnalyzerDisplayModes.h"
 #include "devices/DeviceOptionsManager.h"
@@ -106,6 +107,10 @@ void MainWindow::postStartup()
                 break;
         }
     }
+
+    // Hidden save files of programs killed while they saved are as large as
+    // the audio and of no use to anyone.
+    SaveTemporaries::removeStale();
 
     // Takes left behind by a program that ended without closing them come
     // back after the documents opened, so that the recovered take is the
