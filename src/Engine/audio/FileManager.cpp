@@ -1,9 +1,9 @@
 #include "audio/FileManager.h"
-#include "audio/RecordingFolder.h"
 
 #include "audio/FFmpegMedia.h"
 #include "audio/FileConversionProvider.h"
 #include "audio/FileManagerPolicies.h"
+#include "audio/RecordingFolder.h"
 #include "devices/DeviceOptionsManagerBase.h"
 #include "devices/FadeRamp.h"
 #include "display/FrameNumberFormatter.h"
@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -711,6 +712,10 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
 void FileManager::close()
 {
     QMutexLocker lock(&mutex);
+    // Closed on purpose: nothing to put together again at the next start.
+    if (!tempFolder.empty())
+        ::unlink((tempFolder + UnsavedEdit::noteName).c_str());
+    lastNoteText.clear();
     releaseCacheFiles();
     // Commands released while closing must not release files one by one.
     blockList.closing = true;

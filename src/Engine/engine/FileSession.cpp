@@ -3,6 +3,7 @@
 #include "audio/AudioFormat.h"
 #include "audio/FileManager.h"
 #include "audio/RecordingFolder.h"
+#include "audio/UnsavedEdit.h"
 #include "edit/AudioFileEditCommands.h"
 #include "edit/AudioFileRecordCommand.h"
 #include "edit/MarkerEditCommand.h"
@@ -11,6 +12,7 @@
 #include "engine/FileSessionImplementation.h"
 #include "engine/MainView.h"
 #include "foundation/Log.h"
+#include "foundation/FileUtils.h"
 #include "foundation/LogAppBase.h"
 #include "foundation/PathTexts.h"
 #include "settings/Profile.h"
@@ -727,13 +729,60 @@ bool FileSession::recoverRecording(const std::string& path)
     file->commandHistory.execute(std::make_unique<FileManagerCommands::AudioFileRecordCommand>(
                                      *file, model->getRecordingFileNumber(), 0, frames, 0, file->takeCounter, true),
                                  false);
+    showRecoveredAudio(frames);
+    markChanged();
+    Logger::logMessage("Recovered the recording " + path);
+    return true;
+}
+
+bool FileSession::recoverUnsavedEdit(const UnsavedEdit& edit, const std::vector<std::string>& folders,
+                                     std::string* why)
+{
+    FileManager* model = getFileManager();
+    if (!model)
+        return false;
+    file->engine->stopAudio(true, true);
+    if (!model->adoptUnsavedEdit(edit, folders, why))
+        return false;
+    // The edit starts a new history: the steps that led to it died with the
+    // program that made them.
+    file->commandHistory.clear();
+    initAnalyzers();
+    file->peakData.reset();
+    file->peakData.computeFromSource(nullptr);
+    if (edit.source.empty() && !edit.name.empty())
+        file->displayName = edit.name;
+    const int frames = getFrameCount();
+    for (FileSession* view : file->views)
+    {
+        view->stopUpdateThreads();
+        view->viewData->selection = {0, 0};
+        view->viewData->frequencyInput.invalidate(0);
+        view->showRecoveredAudio(frames);
+    }
+    file->saved = false;
+    file->syncedForPlayback = false;
+    for (FileSession* view : file->views)
+        if (MainView* window = view->viewData->mainView)
+            window->fileEdited();
+    file->noteUnsavedEdit();
+    // The document's own note now describes the edit; the old one would
+    // offer the same audio twice after another crash.
+    for (const std::string& folder : folders)
+        removeFile((folder + UnsavedEdit::noteName).c_str());
+    Logger::logMessage("Recovered the unsaved edit of " + edit.name);
+    return true;
+}
+
+void FileSession::showRecoveredAudio(int frames)
+{
     viewData->cursorFrame = 0;
     viewData->drawnCursorFrame = 0;
     viewData->timeRuler.setCursor(0);
     viewData->visibleRange = {0, frames};
     viewData->fileLength = frames;
-    // Like any recording the take opens on the first seconds (the whole of
-    // a shorter one); the columns still cover the empty document's few
+    // Like any recording it opens on the first seconds (the whole of a
+    // shorter one); the columns still cover the empty document's few
     // milliseconds otherwise, stretched over the pane.
     const double seconds = file->options ? file->options->initialTimeRangeSeconds : 0.0;
     const int width =
@@ -745,10 +794,8 @@ bool FileSession::recoverRecording(const std::string& path)
     input.updateTimeRange(first);
     input.invalidate(0);
     viewData->timeRuler.setVisibleRange(FrameRange{0, frames});
+    viewData->timeRuler.getRange().invalidate(ViewRange::LevelAll);
     viewData->viewRange.invalidate(0);
-    markChanged();
-    Logger::logMessage("Recovered the recording " + path);
-    return true;
 }
 
 void FileSession::appendSilenceAfterTake()

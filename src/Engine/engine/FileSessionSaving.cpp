@@ -69,5 +69,6 @@ bool FileSession::finishSave(FileSaveJob& job)
     file->syncedForPlayback = false;
     file->saved = true;
     rememberDiskFile(job.path);
+    file->noteUnsavedEdit();
     return true;
 }
