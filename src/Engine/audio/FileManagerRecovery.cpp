@@ -78,7 +78,8 @@ void FileManager::keepUnsavedEditNote(bool unsaved, const std::string& name)
     if (text == lastNoteText)
         return;
     QSaveFile out(QString::fromStdString(notePath));
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), static_cast<qint64>(text.size())) !=
+    // Only the user reads what the edit holds, as with the audio beside it.
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || out.write(text.data(), static_cast<qint64>(text.size())) !=
                                                 static_cast<qint64>(text.size()) ||
         !out.commit()) {
         Logger::logError("Could not note the unsaved edit for a recovery after a crash: " + notePath);
