@@ -724,7 +724,9 @@ bool FileSession::recoverRecording(const std::string& path)
     initAnalyzers();
     file->peakData.reset();
     file->peakData.computeFromSource(nullptr);
-    growDuringRecording(frames);
+    // Not grown as a live take: that would leave the view following the
+    // take's end, one column wide, until the first layout.
+    viewData->fileLength = frames;
     ++file->takeCounter;
     file->commandHistory.execute(std::make_unique<FileManagerCommands::AudioFileRecordCommand>(
                                      *file, model->getRecordingFileNumber(), 0, frames, 0, file->takeCounter, true),
@@ -781,13 +783,16 @@ void FileSession::showRecoveredAudio(int frames)
     viewData->timeRuler.setCursor(0);
     viewData->visibleRange = {0, frames};
     viewData->fileLength = frames;
-    // Like any recording it opens on the first seconds (the whole of a
-    // shorter one); the columns still cover the empty document's few
-    // milliseconds otherwise, stretched over the pane.
+    // Like any recording (or opened file) it opens on the first seconds: a
+    // recording's document shows that many even for a shorter take, a file
+    // the whole of a shorter one. The columns would otherwise still cover
+    // the empty document's few milliseconds, stretched over the pane.
     const double seconds = file->options ? file->options->initialTimeRangeSeconds : 0.0;
     const int width =
         file->secondsPerFrame > 0.0 ? static_cast<int>(std::lrint(seconds / file->secondsPerFrame + 1e-11)) : 0;
-    const FrameRange first{0, width > 0 ? std::min(width, frames) : frames};
+    const RecordingDestination* model = file->fileModel.get();
+    const bool opened = model && model->hasOpenedFile();
+    const FrameRange first{0, width <= 0 ? frames : (opened ? std::min(width, frames) : width)};
     FreqViewModelInput& input = viewData->frequencyInput;
     input.setFileLength(frames);
     input.setRequestedTimeRange(first);
