@@ -764,6 +764,7 @@ void FileManager::setTempFolder(const std::string& baseFolder)
         return;
     const RecordingFolder::Problem problem = RecordingFolder::prepare(base);
     tempBaseProblem = problem;
+    refusedBase = problem != RecordingFolder::Usable ? base : std::string();
     if (problem != RecordingFolder::Usable)
     {
         Logger::logError("Could not create baseTempFolder " + baseFolder + ": " +

@@ -130,7 +130,7 @@ public:
     // Why the last base given could not be used (a RecordingFolder::Problem,
     // 0 when it could) and that base.
     int getTempFolderProblem() const { return tempBaseProblem; }
-    const std::string& getTempBase() const { return tempBase; }
+    const std::string& getRefusedTempBase() const { return refusedBase; }
     bool openRecordingFile() override;
     int32_t importFrames(RecordingDestination* source, const ImportPiece& piece) override;
 
@@ -326,6 +326,7 @@ private:
     // could not be used (RecordingFolder::Problem, 0 when it could).
     std::string tempBase;
     int tempBaseProblem = 0;
+    std::string refusedBase;
     // Folders of an earlier base that still hold files of this model (the
     // recording folder was changed while they were in use): marked as in use
     // and removed with the model.

@@ -684,7 +684,7 @@ bool FileSession::openRecordingTempFile()
         if (Logger::AppBase* app = Logger::getAppBase())
             app->showMessageLater(
                 RecordingFolder::problemText(static_cast<RecordingFolder::Problem>(manager->getTempFolderProblem()),
-                                             manager->getTempBase())
+                                             manager->getRefusedTempBase())
                     .toUtf8()
                     .constData());
     return false;

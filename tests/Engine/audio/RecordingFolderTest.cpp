@@ -94,6 +94,8 @@ TEST_F(RecordingFolderTest, ALinkAFileAndAnotherUsersFolderAreRefused)
         model.setTempFolder(c.folder.toStdString());
         EXPECT_TRUE(model.getTempFolder().empty()) << c.folder.toStdString();
         EXPECT_EQ(model.getTempFolderProblem(), c.problem) << c.folder.toStdString();
+        EXPECT_TRUE(QString::fromStdString(model.getRefusedTempBase()).startsWith(c.folder))
+            << "the message names the folder: " << model.getRefusedTempBase();
         EXPECT_FALSE(model.openRecordingFile()) << c.folder.toStdString();
     }
     EXPECT_TRUE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
