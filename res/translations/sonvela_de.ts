@@ -1563,6 +1563,26 @@ ergibt aber auch eine größere Datei.</translation>
         <source>It is a folder, not a file.</source>
         <translation>Das ist ein Ordner, keine Datei.</translation>
     </message>
+    <message>
+        <source>the file %1 is no longer there.</source>
+        <translation>die Datei %1 ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>the file %1 was changed after Sonvela ended.</source>
+        <translation>die Datei %1 wurde geändert, nachdem Sonvela beendet wurde.</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be opened.</source>
+        <translation>die Datei %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>the file %1 is open with other changes.</source>
+        <translation>die Datei %1 ist mit anderen Änderungen geöffnet.</translation>
+    </message>
+    <message>
+        <source>the audio left behind is not complete.</source>
+        <translation>die zurückgelassenen Audiodaten sind nicht vollständig.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>
@@ -4729,6 +4749,29 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     </message>
 </context>
 <context>
+    <name>RecordingFolder</name>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, cannot be created. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: Der Ordner für Aufnahmen, %1, kann nicht angelegt werden. Wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: %1 should be the folder for recordings, but something that is not a folder is in its place. Remove it, or choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: %1 sollte der Ordner für Aufnahmen sein, aber an seiner Stelle liegt etwas, das kein Ordner ist. Entfernen Sie es oder wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, is a link to another place, which could belong to someone else. Remove the link, or choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: Der Ordner für Aufnahmen, %1, ist eine Verknüpfung zu einem anderen Ort, der jemand anderem gehören könnte. Entfernen Sie die Verknüpfung oder wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, belongs to another user, who could read or remove your recordings. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: Der Ordner für Aufnahmen, %1, gehört einem anderen Benutzer, der Ihre Aufnahmen lesen oder entfernen könnte. Wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, cannot be written to. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: In den Ordner für Aufnahmen, %1, kann nicht geschrieben werden. Wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingRecovery</name>
     <message>
         <source>Sonvela ended without closing a recording.
@@ -4751,6 +4794,32 @@ Als ungespeicherte Aufnahme öffnen? Nein löscht sie; Abbrechen behält sie fü
     <message>
         <source>The recording could not be opened. It stays in %1 and is offered again at the next start.</source>
         <translation>Die Aufnahme konnte nicht geöffnet werden. Sie bleibt in %1 und wird beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>Sonvela ended without saving the changes to &quot;%1&quot;.
+
+Last changed: %2
+Length: %3
+
+Open it with the changes, unsaved? No deletes the changes; Cancel keeps them for the next start.</source>
+        <translation>Sonvela wurde beendet, ohne die Änderungen an „%1“ zu speichern.
+
+Zuletzt geändert: %2
+Länge: %3
+
+Mit den Änderungen ungespeichert öffnen? Nein löscht die Änderungen; Abbrechen behält sie für den nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; could not be opened: %2
+
+They stay in %3 and are offered again at the next start.</source>
+        <translation>Die Änderungen an „%1“ konnten nicht geöffnet werden: %2
+
+Sie bleiben in %3 und werden beim nächsten Start erneut angeboten.</translation>
     </message>
 </context>
 <context>

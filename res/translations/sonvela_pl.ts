@@ -1563,6 +1563,26 @@ ale także większy plik.</translation>
         <source>It is a folder, not a file.</source>
         <translation>To jest folder, a nie plik.</translation>
     </message>
+    <message>
+        <source>the file %1 is no longer there.</source>
+        <translation>pliku %1 już nie ma.</translation>
+    </message>
+    <message>
+        <source>the file %1 was changed after Sonvela ended.</source>
+        <translation>plik %1 został zmieniony po zakończeniu działania Sonveli.</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be opened.</source>
+        <translation>nie udało się otworzyć pliku %1.</translation>
+    </message>
+    <message>
+        <source>the file %1 is open with other changes.</source>
+        <translation>plik %1 jest otwarty z innymi zmianami.</translation>
+    </message>
+    <message>
+        <source>the audio left behind is not complete.</source>
+        <translation>pozostawione dane dźwiękowe są niekompletne.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowBase</name>
@@ -4729,6 +4749,29 @@ Został wybrany; nic nie dodano.</translation>
     </message>
 </context>
 <context>
+    <name>RecordingFolder</name>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, cannot be created. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela nie może nagrywać ani edytować: nie można utworzyć folderu na nagrania, %1. Wybierz inny folder na nagrania w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: %1 should be the folder for recordings, but something that is not a folder is in its place. Remove it, or choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela nie może nagrywać ani edytować: %1 powinien być folderem na nagrania, ale w jego miejscu jest coś, co nie jest folderem. Usuń to albo wybierz inny folder na nagrania w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, is a link to another place, which could belong to someone else. Remove the link, or choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela nie może nagrywać ani edytować: folder na nagrania, %1, jest dowiązaniem do innego miejsca, które może należeć do kogoś innego. Usuń dowiązanie albo wybierz inny folder na nagrania w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, belongs to another user, who could read or remove your recordings. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela nie może nagrywać ani edytować: folder na nagrania, %1, należy do innego użytkownika, który mógłby odczytać lub usunąć Twoje nagrania. Wybierz inny folder na nagrania w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, cannot be written to. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela nie może nagrywać ani edytować: nie można zapisywać w folderze na nagrania, %1. Wybierz inny folder na nagrania w ustawieniach nagrywania.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingRecovery</name>
     <message>
         <source>Sonvela ended without closing a recording.
@@ -4751,6 +4794,32 @@ Otworzyć je jako niezapisane nagranie? Nie – usuwa je; Anuluj – zachowuje j
     <message>
         <source>The recording could not be opened. It stays in %1 and is offered again at the next start.</source>
         <translation>Nie udało się otworzyć nagrania. Pozostaje w %1 i zostanie ponownie zaproponowane przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Sonvela ended without saving the changes to &quot;%1&quot;.
+
+Last changed: %2
+Length: %3
+
+Open it with the changes, unsaved? No deletes the changes; Cancel keeps them for the next start.</source>
+        <translation>Sonvela zakończyła działanie bez zapisania zmian w „%1”.
+
+Ostatnia zmiana: %2
+Długość: %3
+
+Otworzyć z tymi zmianami jako niezapisane? Nie – usuwa zmiany; Anuluj – zachowuje je do następnego uruchomienia.</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Przywróć niezapisane zmiany</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; could not be opened: %2
+
+They stay in %3 and are offered again at the next start.</source>
+        <translation>Nie udało się otworzyć zmian w „%1”: %2
+
+Pozostają w %3 i zostaną zaproponowane ponownie przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
