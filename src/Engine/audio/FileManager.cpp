@@ -761,7 +761,12 @@ void FileManager::setTempFolder(const std::string& baseFolder)
     std::string oldBase = tempBase;
     std::string newBase = base;
     if (haveFolder && (base.empty() || oldBase.empty() || pathsEqual(oldBase, newBase)))
+    {
+        // Back at the base in use: an earlier refusal of another is over.
+        tempBaseProblem = RecordingFolder::Usable;
+        refusedBase.clear();
         return;
+    }
     const RecordingFolder::Problem problem = RecordingFolder::prepare(base);
     tempBaseProblem = problem;
     refusedBase = problem != RecordingFolder::Usable ? base : std::string();

@@ -671,7 +671,10 @@ bool FileSession::openRecordingTempFile()
     // next take at once.
     if (file->deviceOptions && !model->hasRecordingFile())
         model->setTempFolder(file->deviceOptions->recordingTempSubfolder());
-    if (model->openRecordingFile() && model->hasRecordingFile())
+    const FileManager* manager = getFileManager();
+    // A refused folder is never swapped silently for the one of before.
+    const bool refused = manager && manager->getTempFolderProblem() != RecordingFolder::Usable;
+    if (!refused && model->openRecordingFile() && model->hasRecordingFile())
     {
         initAnalyzers();
         return true;
@@ -679,8 +682,7 @@ bool FileSession::openRecordingTempFile()
     Logger::logError("Cannot create temp file for recording.");
     // The user hears why nothing records: a base folder that is not the
     // user's own is refused, and the log alone would leave Record silent.
-    const FileManager* manager = getFileManager();
-    if (manager && manager->getTempFolderProblem() != RecordingFolder::Usable)
+    if (refused)
         if (Logger::AppBase* app = Logger::getAppBase())
             app->showMessageLater(
                 RecordingFolder::problemText(static_cast<RecordingFolder::Problem>(manager->getTempFolderProblem()),

@@ -116,7 +116,19 @@ TEST_F(RecordingFolderTest, AChangedBaseTakesTheModelsNextFiles)
     model.setTempFolder(first);
     EXPECT_EQ(model.getTempFolder(), before) << "the same base keeps the folder";
     model.setTempFolder(second);
-    EXPECT_EQ(model.getTempFolder().rfind(second, 0), 0u) << model.getTempFolder();
+    const std::string moved = model.getTempFolder();
+    EXPECT_EQ(moved.rfind(second, 0), 0u) << moved;
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(before))) << "the unused folder of the old base went";
+
+    // A refused base keeps the folder in use but says so, until a usable
+    // base is given again.
+    const QString link = path("link");
+    ASSERT_TRUE(QFile::link(path("first"), link));
+    model.setTempFolder(link.toStdString());
+    EXPECT_EQ(model.getTempFolderProblem(), RecordingFolder::SymbolicLink);
+    EXPECT_EQ(model.getTempFolder(), moved);
+    model.setTempFolder(second);
+    EXPECT_EQ(model.getTempFolderProblem(), RecordingFolder::Usable);
+    EXPECT_EQ(model.getTempFolder(), moved);
     ASSERT_TRUE(model.openRecordingFile());
 }
