@@ -198,3 +198,28 @@ TEST_F(UnsavedEditTest, AChangedFileOrMissingAudioIsRefusedAndNothingGoes)
     EXPECT_NE(why.find("missing"), std::string::npos) << why;
     EXPECT_EQ(empty.getFrameCount(), 0);
 }
+
+TEST_F(UnsavedEditTest, TheEditOfARunningProgramIsNeitherOfferedNorTouched)
+{
+    FileManager running(&device, nullptr);
+    running.setTempFolder(base());
+    ASSERT_TRUE(running.open(source, true, nullptr, nullptr, nullptr));
+    const int32_t temp = running.addTempFile();
+    std::vector<float> changed(editFrames, 0.25f);
+    ASSERT_EQ(running.getSoundFile(temp).writef_float(changed.data(), editFrames), editFrames);
+    running.getSoundFile(temp).info.frames = editFrames;
+    BlockSequence& edit = running.getBlockList()->current;
+    edit.blocks = {Block{0, temp, 0}};
+    edit.endFrame = editFrames;
+    running.keepUnsavedEditNote(true, "song.wav");
+    const QString note = QString::fromStdString(running.getTempFolder() + UnsavedEdit::noteName);
+    ASSERT_TRUE(QFileInfo::exists(note));
+
+    AbandonedRecordings finder;
+    EXPECT_TRUE(finder.find(base()).empty());
+    EXPECT_TRUE(QFileInfo::exists(note)) << "a running program's folder stays as it is";
+
+    // Saved: nothing is left to offer, the note goes.
+    running.keepUnsavedEditNote(false, "song.wav");
+    EXPECT_FALSE(QFileInfo::exists(note));
+}
