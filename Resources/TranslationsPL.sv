@@ -4,3 +4,6 @@
 "Alto","Alt"
 "Soprano","Sopran"
 "Overtones","Alikwoty"
+"Window Layouts","Układy okien"
+"Linear frequency scale; spectrogram and spectrum in different orientations; staff, piano and fundamental pitch hidden.","Liniowa skala częstotliwości; spektrogram i widmo w różnych orientacjach; pięciolinia, klawiatura fortepianu i ton podstawowy ukryte."
+"Logarithmic frequency scale; spectrogram and spectrum in the same orientation; musical staff, piano and fundamental pitch line shown.","Logarytmiczna skala częstotliwości; spektrogram i widmo w tej samej orientacji; pięciolinia, klawiatura fortepianu i linia tonu podstawowego widoczne."

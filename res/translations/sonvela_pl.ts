@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>AnalyzerInputOptionsDialog</name>
+    <message numerus="yes">
+        <source>Hz (%n point(s) per transform)</source>
+        <translation>
+            <numerusform>Hz (%n punkt na transformatę)</numerusform>
+            <numerusform>Hz (%n punkty na transformatę)</numerusform>
+            <numerusform>Hz (%n punktów na transformatę)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>updates/s (%1 ms, %n sample(s))</source>
+        <translation>
+            <numerusform>aktualizacji/s (%1 ms, %n próbka)</numerusform>
+            <numerusform>aktualizacji/s (%1 ms, %n próbki)</numerusform>
+            <numerusform>aktualizacji/s (%1 ms, %n próbek)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
@@ -345,6 +364,54 @@ Dysk może być pełny. To, co zapisano wcześniej (%2), pozostaje w dokumencie;
     <message>
         <source>Our testers and translators</source>
         <translation>Nasi testerzy i tłumacze</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>GPL 2 or later</source>
+        <translation>GPL 2 lub nowsza</translation>
+    </message>
+    <message>
+        <source>LGPL 2 or later</source>
+        <translation>LGPL 2 lub nowsza</translation>
+    </message>
+    <message>
+        <source>LGPL 2.1 or later</source>
+        <translation>LGPL 2.1 lub nowsza</translation>
+    </message>
+    <message>
+        <source>GPL 3 or later with the font exception</source>
+        <translation>GPL 3 lub nowsza z wyjątkiem dotyczącym czcionek</translation>
+    </message>
+    <message>
+        <source>MIT licence</source>
+        <translation>licencja MIT</translation>
+    </message>
+    <message>
+        <source>MIT-style licence</source>
+        <translation>licencja typu MIT</translation>
+    </message>
+    <message>
+        <source>zlib licence</source>
+        <translation>licencja zlib</translation>
+    </message>
+    <message>
+        <source>FFmpeg libraries</source>
+        <translation>Biblioteki FFmpeg</translation>
+    </message>
+    <message>
+        <source>LAME MP3 encoder, loaded when present</source>
+        <translation>Koder MP3 LAME, wczytywany, jeśli jest dostępny</translation>
+    </message>
+    <message>
+        <source>Fughetta music font, made from GNU FreeFont</source>
+        <translation>Czcionka muzyczna Fughetta, utworzona z GNU FreeFont</translation>
+    </message>
+    <message>
+        <source>ALSA library</source>
+        <translation>Biblioteka ALSA</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1249,26 @@ ale także większy plik.</translation>
         <source>The file &apos;%1&apos; could not be converted.</source>
         <translation>Nie udało się przekonwertować pliku „%1”.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n godzina</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileProgressDialog</name>
@@ -1349,22 +1436,6 @@ ale także większy plik.</translation>
     <message>
         <source>Use system language</source>
         <translation>Użyj języka systemu</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Angielski</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Niemiecki</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chiński</translation>
     </message>
 </context>
 <context>
