@@ -1,5 +1,8 @@
 #include "LanguageManager.h"
 
+#include "FileDialogFit.h"
+#include "InterfaceSystemLocale.h"
+
 #include "foundation/Log.h"
 #include "foundation/StringTableQt.h"
 
@@ -22,12 +25,15 @@ LanguageManager::LanguageManager(QObject* parent)
     : QObject(parent)
 {
     theInstance = this;
+    FileDialogFit::install();
 }
 
 LanguageManager::~LanguageManager()
 {
-    if (theInstance == this)
+    if (theInstance == this) {
         theInstance = nullptr;
+        InterfaceSystemLocale::remove();
+    }
 }
 
 LanguageManager* LanguageManager::instance()
@@ -71,7 +77,9 @@ QLocale LanguageManager::localeFor(int index, const QLocale& systemLocale)
 
 QLocale LanguageManager::locale() const
 {
-    return localeFor(languageIndex, QLocale::system());
+    // The environment's, not QLocale::system(), which answers with the
+    // interface locale once one is installed.
+    return localeFor(languageIndex, InterfaceSystemLocale::environmentLocale());
 }
 
 bool LanguageManager::isGerman() const
@@ -116,6 +124,8 @@ bool LanguageManager::installTranslators(bool force)
     QLocale readable = chosen;
     readable.setNumberOptions(readable.numberOptions() | QLocale::OmitGroupSeparator);
     QLocale::setDefault(readable);
+    // Qt's file dialog formats its dates and sizes with the system locale.
+    InterfaceSystemLocale::install(chosen);
     QCoreApplication::removeTranslator(&qtTranslator);
     QCoreApplication::removeTranslator(&applicationTranslator);
 

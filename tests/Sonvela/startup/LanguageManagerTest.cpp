@@ -91,6 +91,35 @@ TEST(LanguageManagerTest, LanguageListNamesEachLanguageInItsOwnLanguage)
     }
 }
 
+// Qt's file dialog writes its dates and sizes with QLocale::system(): while
+// a language is installed, that is the interface locale, and afterwards the
+// environment's again.
+TEST(LanguageManagerTest, QtsSystemLocaleFollowsTheInterfaceLanguage)
+{
+    const QString before = QLocale::system().name();
+    const struct
+    {
+        int index;
+        const char* name;
+        const char* march;
+    } cases[] = {{2, "de_DE", "März"}, {3, "pl_PL", "marzec"}, {1, "en_US", "March"}};
+    {
+        LanguageManager manager;
+        for (const auto& c : cases) {
+            manager.setLanguage(c.index);
+            manager.installTranslators(false);
+            EXPECT_EQ(QLocale::system().name(), c.name);
+            EXPECT_EQ(QLocale::system().standaloneMonthName(3).toStdString(), c.march);
+            EXPECT_EQ(QLocale().decimalPoint(), QLocale::system().decimalPoint());
+        }
+        // "Use system language" is the environment's, not the one installed.
+        manager.setLanguage(2);
+        manager.installTranslators(false);
+        EXPECT_EQ(LanguageManager::localeFor(0, QLocale("en_GB")).name(), "en_GB");
+    }
+    EXPECT_EQ(QLocale::system().name(), before);
+}
+
 TEST(LanguageManagerTest, TranslatorsAreInstalledOncePerChoice)
 {
     LanguageManager manager;
