@@ -1,4 +1,4 @@
-"Standard","Standardowy"
+"Standard","Standard"
 "Bass","Bas"
 "Tenor","Tenor"
 "Alto","Alt"

@@ -715,7 +715,7 @@ Changes to the settings are not kept.</source>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Name / Kopie</translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -762,7 +762,7 @@ Changes to the settings are not kept.</source>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Name / Kopie</translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -796,7 +796,7 @@ Changes to the settings are not kept.</source>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Name / Kopie</translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1346,7 +1346,7 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
     <message>
         <source>The file cannot grow by %1 seconds: it would become longer than a file can be. Choose a shorter duration.</source>
-        <translation>Die Datei kann nicht um %1 Sekunden wachsen: Sie würde länger als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
+        <translation>Die Datei kann nicht um %1 Sekunden wachsen: Sie wäre dann länger, als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
     </message>
 </context>
 <context>
@@ -1416,7 +1416,7 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
     <message>
         <source>The file you are trying to load was created with a version of the program that is more recent than yours.</source>
-        <translation>Die Datei, die Sie laden möchten, wurde mit einer neueren Version des Programms erstellt als Ihrer.</translation>
+        <translation>Die Datei, die Sie laden möchten, wurde mit einer neueren Version des Programms erstellt als der, die Sie verwenden.</translation>
     </message>
     <message>
         <source>XML Parsing Error in file &apos;%1&apos; at line %2, position %3:
@@ -1456,7 +1456,7 @@ ergibt aber auch eine größere Datei.</translation>
     <name>MainWindow</name>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>No soundfont for piano playback: install the package fluid-soundfont-gm.</source>
@@ -2579,7 +2579,7 @@ Auswahl in Schleife</translation>
     </message>
     <message>
         <source>Repla&amp;y last take</source>
-        <translation>&amp;Letzte Aufnahme wiederholen</translation>
+        <translation>&amp;Letzte Aufnahme abspielen</translation>
     </message>
     <message>
         <source>Replay the last recorded segment</source>
@@ -3459,7 +3459,7 @@ Video verwenden</translation>
     </message>
     <message>
         <source>Start sound generator playback.</source>
-        <translation>Wiedergabe des Klanggenerators starten.</translation>
+        <translation>Wiedergabe des Tongenerators starten.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3467,7 +3467,7 @@ Video verwenden</translation>
     </message>
     <message>
         <source>Stop sound generator playback.</source>
-        <translation>Wiedergabe des Klanggenerators beenden.</translation>
+        <translation>Wiedergabe des Tongenerators beenden.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -3475,7 +3475,7 @@ Video verwenden</translation>
     </message>
     <message>
         <source>Record the sound generator output into a new file.</source>
-        <translation>Die Ausgabe des Klanggenerators in eine neue Datei aufnehmen.</translation>
+        <translation>Die Ausgabe des Tongenerators in eine neue Datei aufnehmen.</translation>
     </message>
     <message>
         <source>Add vowel nodes</source>
@@ -4078,7 +4078,7 @@ Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Normalizing time range </source>
-        <translation>Normalisiere Zeitbereich </translation>
+        <translation>Zeitbereich wird normalisiert: </translation>
     </message>
     <message>
         <source>Current maximum:</source>
@@ -4720,11 +4720,11 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Wahr</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Falsch</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Time (s)</source>
@@ -4793,6 +4793,49 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     <message>
         <source>uncategorized</source>
         <translation>ohne Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
     </message>
 </context>
 <context>
@@ -7317,7 +7360,7 @@ Bitte wählen Sie ein anderes Format.</translation>
     </message>
     <message>
         <source>Replay last take</source>
-        <translation>Letzte Aufnahme wiederholen</translation>
+        <translation>Letzte Aufnahme abspielen</translation>
     </message>
     <message>
         <source>UseVideo</source>
@@ -8036,10 +8079,6 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
         <translation>Neigung (dB/Oktave):</translation>
     </message>
     <message>
-        <source>dB/Rovarezi:</source>
-        <translation>dB/Rovarezi:</translation>
-    </message>
-    <message>
         <source>Half intensity/Octave</source>
         <translation>Halbe Intensität pro Oktave</translation>
     </message>
@@ -8054,10 +8093,6 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Each overtone will have the frequency of the fundamental, multiplied by a factor and by the number of the overtone. If the factor is 1.0, this will generate the harmonic series. In other words, the factor sets the distance between consecutive overtones.&lt;/p&gt;&lt;p&gt;In mathematical terms:&lt;br/&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeder Oberton erhält die Frequenz des Grundtons, multipliziert mit einem Faktor und mit der Nummer des Obertons. Ein Faktor von 1,0 ergibt die harmonische Reihe. Der Faktor legt also den Abstand zwischen aufeinanderfolgenden Obertönen fest.&lt;/p&gt;&lt;p&gt;Als Formel:&lt;br/&gt;&lt;code&gt;Frequenz(n)&amp;nbsp;=&amp;nbsp;n*Faktor*Grundton&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Fundamental:</source>
-        <translation>Grundton:</translation>
     </message>
     <message>
         <source>White Noise (Breathiness):</source>
@@ -8168,12 +8203,20 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der Abstand der Obertöne bestimmt die Differenz oder das Verhältnis zwischen aufeinanderfolgenden Obertönen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB corresponds to a reduction of the intensity by half. If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Amplitude oder Intensität aufeinanderfolgender Obertöne festlegen. Die Werte werden in Dezibel (dB) gemessen. Ein Wert von -6 dB entspricht einer Halbierung der Intensität. Ist die Abnahme je Oktave oder Oberton null, haben alle Obertöne dieselbe Intensität. Ist sie negativ, sind höhere Obertöne leiser als tiefere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the change of intensity (in dB) of successive overtones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Änderung der Intensität (in dB) aufeinanderfolgender Obertöne angeben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>dB/Overtone:</source>
+        <translation>dB/Oberton:</translation>
+    </message>
+    <message>
+        <source>Waveform:</source>
+        <translation>Wellenform:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB halves the amplitude (-3 dB halves the intensity). If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Amplitude oder Intensität aufeinanderfolgender Obertöne festlegen. Die Werte werden in Dezibel (dB) gemessen. Ein Wert von -6 dB halbiert die Amplitude (-3 dB halbiert die Intensität). Ist die Abnahme je Oktave oder Oberton null, haben alle Obertöne dieselbe Intensität. Ist sie negativ, sind höhere Obertöne leiser als tiefere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -8315,7 +8358,7 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     <name>ToneGeneratorDialogBase</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the online help for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Online-Hilfe zum Klanggenerator öffnen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Online-Hilfe zum Tongenerator öffnen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Saved Profiles</source>
@@ -8399,11 +8442,11 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If checked, the Sound Generator will be transparent so that the content behind it can be seen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn aktiviert, ist der Klanggenerator durchsichtig, sodass der Inhalt dahinter zu sehen ist.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn aktiviert, ist der Tongenerator durchsichtig, sodass der Inhalt dahinter zu sehen ist.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amount of transparency for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Den Grad der Transparenz des Klanggenerators festlegen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Den Grad der Transparenz des Tongenerators festlegen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the duration of the generated sound.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

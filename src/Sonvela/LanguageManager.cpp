@@ -104,6 +104,25 @@ int LanguageManager::offeredCount()
     return count;
 }
 
+// Key names of the shortcuts page and the menus: Qt's Polish catalogue calls
+// Home "Katalog domowy" and swaps Page Up and Page Down. Listed here, they
+// come from our catalogue, which is asked before Qt's.
+const char* const keyNames[] = {
+    QT_TRANSLATE_NOOP("QShortcut", "Home"),      QT_TRANSLATE_NOOP("QShortcut", "End"),
+    QT_TRANSLATE_NOOP("QShortcut", "PgUp"),      QT_TRANSLATE_NOOP("QShortcut", "PgDown"),
+    QT_TRANSLATE_NOOP("QShortcut", "Page Up"),   QT_TRANSLATE_NOOP("QShortcut", "Page Down"),
+    QT_TRANSLATE_NOOP("QShortcut", "Left"),      QT_TRANSLATE_NOOP("QShortcut", "Right"),
+    QT_TRANSLATE_NOOP("QShortcut", "Up"),        QT_TRANSLATE_NOOP("QShortcut", "Down"),
+};
+
+QStringList LanguageManager::keyNameSources()
+{
+    QStringList names;
+    for (const char* name : keyNames)
+        names << QString::fromLatin1(name);
+    return names;
+}
+
 QStringList LanguageManager::languageNames()
 {
     // Each language under its own name, so that a reader finds it whatever

@@ -36,6 +36,8 @@ public:
     // language ("Deutsch", "Polski"); only languages with a catalogue are
     // offered.
     static QStringList languageNames();
+    // The key names our catalogues give instead of Qt's (context "QShortcut").
+    static QStringList keyNameSources();
     // How many indexes, from 0, languageNames offers.
     static int offeredCount();
     // Whether the application has a catalogue for the language ("de").
