@@ -1903,7 +1903,7 @@ Stille einfügen</translation>
     </message>
     <message>
         <source>Open Sound &amp;Generator...</source>
-        <translation>Klang&amp;generator öffnen...</translation>
+        <translation>Ton&amp;generator öffnen...</translation>
     </message>
     <message>
         <source>Generate synthetic tone or sound.</source>

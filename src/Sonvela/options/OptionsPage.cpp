@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
+
+#include <algorithm>
 
 OptionsPage::OptionsPage(QWidget* parent)
     : QWidget(parent)
@@ -40,5 +43,8 @@ void OptionsPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (QWidget* panel = findChild<QWidget*>(QStringLiteral("profilePanel")))
-        panel->setFixedWidth(static_cast<int>(geometry().width() * sidePanelWidthRatio));
+        // Never narrower than its buttons need: "Umbenennen / Kopieren" is
+        // longer than the English text the share was chosen for.
+        panel->setFixedWidth(std::max(static_cast<int>(geometry().width() * sidePanelWidthRatio),
+                                      panel->layout() ? panel->layout()->minimumSize().width() : 0));
 }
