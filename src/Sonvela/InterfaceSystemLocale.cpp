@@ -70,8 +70,9 @@ std::unique_ptr<FixedSystemLocale> installed;
 
 QLocale InterfaceSystemLocale::environmentLocale()
 {
-    // First called before any install (install calls it).
-    static const QLocale atStart = QLocale::system();
+    // First called before any install (install calls it). A copy by name:
+    // QLocale::system() itself would follow the replacement.
+    static const QLocale atStart(QLocale::system().name());
     return atStart;
 }
 

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QLayout>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -43,8 +43,12 @@ void OptionsPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (QWidget* panel = findChild<QWidget*>(QStringLiteral("profilePanel")))
-        // Never narrower than its buttons need: "Umbenennen / Kopieren" is
+    {
+        // Never narrower than its buttons' texts: "Umbenennen / Kopieren" is
         // longer than the English text the share was chosen for.
-        panel->setFixedWidth(std::max(static_cast<int>(geometry().width() * sidePanelWidthRatio),
-                                      panel->layout() ? panel->layout()->minimumSize().width() : 0));
+        int needed = 0;
+        for (const QPushButton* button : panel->findChildren<QPushButton*>())
+            needed = std::max(needed, button->sizeHint().width());
+        panel->setFixedWidth(std::max(static_cast<int>(geometry().width() * sidePanelWidthRatio), needed));
+    }
 }
