@@ -11,12 +11,15 @@
 #include "audio/FileManager.h"
 #include "display/FrameNumberFormatter.h"
 #include "foundation/CNumericLocale.h"
+#include "foundation/CountedText.h"
 #include "foundation/StringTable.h"
 #include "settings/StatusbarInfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,12 @@ QString propertyValue(double value)
     return property->valueText();
 }
 
+// A numerus text as the program shows it.
+QString counted(const char* context, const char* source, int count)
+{
+    return englishCount(QCoreApplication::translate(context, source, nullptr, count), count);
+}
+
 TEST(InterfaceLocaleTest, ReadoutsWriteNumbersInTheInterfaceLanguage)
 {
     const struct
@@ -106,6 +115,25 @@ TEST(InterfaceLocaleTest, ReadoutsWriteNumbersInTheInterfaceLanguage)
          "Pozostało 7,1 GB (2 godziny i 2 minuty)"},
         {"Normalize target", [] { return NormalizeDialog::decibelText(-1.0); }, "-1.0 dB", "-1,0 dB", "-1,0 dB"},
         {"property tree", [] { return propertyValue(-40.0); }, "-40.00", "-40,00", "-40,00"},
+        // The analyzer settings' counts ("8192 punktów" was wrong).
+        {"points per transform",
+         [] { return counted("AnalyzerInputOptionsDialog", "Hz (%n point(s) per transform)", 8192); },
+         "Hz (8192 points per transform)", "Hz (8192 Punkte je Transformation)", "Hz (8192 punkty na transformatę)"},
+        {"samples per update",
+         [] { return counted("AnalyzerInputOptionsDialog", "updates/s (%1 ms, %n sample(s))", 1024).arg(23); },
+         "updates/s (23 ms, 1024 samples)", "Aktualisierungen/s (23 ms, 1024 Samples)",
+         "aktualizacji/s (23 ms, 1024 próbki)"},
+        {"one sample", [] { return counted("AnalyzerInputOptionsDialog", "updates/s (%1 ms, %n sample(s))", 1).arg(0); },
+         "updates/s (0 ms, 1 sample)", "Aktualisierungen/s (0 ms, 1 Sample)", "aktualizacji/s (0 ms, 1 próbka)"},
+        {"many samples",
+         [] { return counted("AnalyzerInputOptionsDialog", "updates/s (%1 ms, %n sample(s))", 3680).arg(83); },
+         "updates/s (83 ms, 3680 samples)", "Aktualisierungen/s (83 ms, 3680 Samples)",
+         "aktualizacji/s (83 ms, 3680 próbek)"},
+        // Key names: Qt's own Polish catalogue calls Home "Katalog domowy".
+        {"Home key", [] { return QKeySequence(Qt::Key_Home).toString(QKeySequence::NativeText); }, "Home", "Pos1",
+         "Home"},
+        {"Page Up key", [] { return QKeySequence(Qt::Key_PageUp).toString(QKeySequence::NativeText); }, "PgUp",
+         "Bild auf", "PgUp"},
     };
     const struct
     {
