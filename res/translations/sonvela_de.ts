@@ -9,6 +9,23 @@
     </message>
 </context>
 <context>
+    <name>AnalyzerInputOptionsDialog</name>
+    <message numerus="yes">
+        <source>Hz (%n point(s) per transform)</source>
+        <translation>
+            <numerusform>Hz (%n Punkt je Transformation)</numerusform>
+            <numerusform>Hz (%n Punkte je Transformation)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>updates/s (%1 ms, %n sample(s))</source>
+        <translation>
+            <numerusform>Aktualisierungen/s (%1 ms, %n Sample)</numerusform>
+            <numerusform>Aktualisierungen/s (%1 ms, %n Samples)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
@@ -346,6 +363,54 @@ Der Datenträger ist vielleicht voll. Was zuvor geschrieben wurde (%2), bleibt i
         <source>Our testers and translators</source>
         <translation>Unsere Tester und Übersetzer</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>GPL 2 or later</source>
+        <translation>GPL 2 oder neuer</translation>
+    </message>
+    <message>
+        <source>LGPL 2 or later</source>
+        <translation>LGPL 2 oder neuer</translation>
+    </message>
+    <message>
+        <source>LGPL 2.1 or later</source>
+        <translation>LGPL 2.1 oder neuer</translation>
+    </message>
+    <message>
+        <source>GPL 3 or later with the font exception</source>
+        <translation>GPL 3 oder neuer mit Ausnahme für Schriften</translation>
+    </message>
+    <message>
+        <source>MIT licence</source>
+        <translation>MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>MIT-style licence</source>
+        <translation>MIT-artige Lizenz</translation>
+    </message>
+    <message>
+        <source>zlib licence</source>
+        <translation>zlib-Lizenz</translation>
+    </message>
+    <message>
+        <source>FFmpeg libraries</source>
+        <translation>FFmpeg-Bibliotheken</translation>
+    </message>
+    <message>
+        <source>LAME MP3 encoder, loaded when present</source>
+        <translation>LAME-MP3-Encoder, geladen, wenn vorhanden</translation>
+    </message>
+    <message>
+        <source>Fughetta music font, made from GNU FreeFont</source>
+        <translation>Notenschrift Fughetta, aus GNU FreeFont erstellt</translation>
+    </message>
+    <message>
+        <source>ALSA library</source>
+        <translation>ALSA-Bibliothek</translation>
+    </message>
 </context>
 <context>
     <name>CVarnikGraphApp</name>
@@ -650,7 +715,7 @@ Changes to the settings are not kept.</source>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Name / Kopie</translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -697,7 +762,7 @@ Changes to the settings are not kept.</source>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Name / Kopie</translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -731,7 +796,7 @@ Changes to the settings are not kept.</source>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Name / Kopie</translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1182,6 +1247,24 @@ ergibt aber auch eine größere Datei.</translation>
         <source>The file &apos;%1&apos; could not be converted.</source>
         <translation>Die Datei „%1“ konnte nicht umgewandelt werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileProgressDialog</name>
@@ -1263,7 +1346,7 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
     <message>
         <source>The file cannot grow by %1 seconds: it would become longer than a file can be. Choose a shorter duration.</source>
-        <translation>Die Datei kann nicht um %1 Sekunden wachsen: Sie würde länger als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
+        <translation>Die Datei kann nicht um %1 Sekunden wachsen: Sie wäre dann länger, als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
     </message>
 </context>
 <context>
@@ -1333,7 +1416,7 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
     <message>
         <source>The file you are trying to load was created with a version of the program that is more recent than yours.</source>
-        <translation>Die Datei, die Sie laden möchten, wurde mit einer neueren Version des Programms erstellt als Ihrer.</translation>
+        <translation>Die Datei, die Sie laden möchten, wurde mit einer neueren Version des Programms erstellt als der, die Sie verwenden.</translation>
     </message>
     <message>
         <source>XML Parsing Error in file &apos;%1&apos; at line %2, position %3:
@@ -1349,22 +1432,6 @@ ergibt aber auch eine größere Datei.</translation>
     <message>
         <source>Use system language</source>
         <translation>Systemsprache verwenden</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polnisch</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinesisch</translation>
     </message>
 </context>
 <context>
@@ -1389,7 +1456,7 @@ ergibt aber auch eine größere Datei.</translation>
     <name>MainWindow</name>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>No soundfont for piano playback: install the package fluid-soundfont-gm.</source>
@@ -1856,7 +1923,7 @@ Stille einfügen</translation>
     </message>
     <message>
         <source>Open Sound &amp;Generator...</source>
-        <translation>Klang&amp;generator öffnen...</translation>
+        <translation>Ton&amp;generator öffnen...</translation>
     </message>
     <message>
         <source>Generate synthetic tone or sound.</source>
@@ -2532,7 +2599,7 @@ Auswahl in Schleife</translation>
     </message>
     <message>
         <source>Repla&amp;y last take</source>
-        <translation>&amp;Letzte Aufnahme wiederholen</translation>
+        <translation>&amp;Letzte Aufnahme abspielen</translation>
     </message>
     <message>
         <source>Replay the last recorded segment</source>
@@ -3412,7 +3479,7 @@ Video verwenden</translation>
     </message>
     <message>
         <source>Start sound generator playback.</source>
-        <translation>Wiedergabe des Klanggenerators starten.</translation>
+        <translation>Wiedergabe des Tongenerators starten.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3420,7 +3487,7 @@ Video verwenden</translation>
     </message>
     <message>
         <source>Stop sound generator playback.</source>
-        <translation>Wiedergabe des Klanggenerators beenden.</translation>
+        <translation>Wiedergabe des Tongenerators beenden.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -3428,7 +3495,7 @@ Video verwenden</translation>
     </message>
     <message>
         <source>Record the sound generator output into a new file.</source>
-        <translation>Die Ausgabe des Klanggenerators in eine neue Datei aufnehmen.</translation>
+        <translation>Die Ausgabe des Tongenerators in eine neue Datei aufnehmen.</translation>
     </message>
     <message>
         <source>Add vowel nodes</source>
@@ -4031,7 +4098,7 @@ Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Normalizing time range </source>
-        <translation>Normalisiere Zeitbereich </translation>
+        <translation>Zeitbereich wird normalisiert: </translation>
     </message>
     <message>
         <source>Current maximum:</source>
@@ -4673,11 +4740,11 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Wahr</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Falsch</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Time (s)</source>
@@ -4746,6 +4813,49 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     <message>
         <source>uncategorized</source>
         <translation>ohne Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
     </message>
 </context>
 <context>
@@ -7319,7 +7429,7 @@ Bitte wählen Sie ein anderes Format.</translation>
     </message>
     <message>
         <source>Replay last take</source>
-        <translation>Letzte Aufnahme wiederholen</translation>
+        <translation>Letzte Aufnahme abspielen</translation>
     </message>
     <message>
         <source>UseVideo</source>
@@ -8038,10 +8148,6 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
         <translation>Neigung (dB/Oktave):</translation>
     </message>
     <message>
-        <source>dB/Rovarezi:</source>
-        <translation>dB/Rovarezi:</translation>
-    </message>
-    <message>
         <source>Half intensity/Octave</source>
         <translation>Halbe Intensität pro Oktave</translation>
     </message>
@@ -8056,10 +8162,6 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Each overtone will have the frequency of the fundamental, multiplied by a factor and by the number of the overtone. If the factor is 1.0, this will generate the harmonic series. In other words, the factor sets the distance between consecutive overtones.&lt;/p&gt;&lt;p&gt;In mathematical terms:&lt;br/&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeder Oberton erhält die Frequenz des Grundtons, multipliziert mit einem Faktor und mit der Nummer des Obertons. Ein Faktor von 1,0 ergibt die harmonische Reihe. Der Faktor legt also den Abstand zwischen aufeinanderfolgenden Obertönen fest.&lt;/p&gt;&lt;p&gt;Als Formel:&lt;br/&gt;&lt;code&gt;Frequenz(n)&amp;nbsp;=&amp;nbsp;n*Faktor*Grundton&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Fundamental:</source>
-        <translation>Grundton:</translation>
     </message>
     <message>
         <source>White Noise (Breathiness):</source>
@@ -8170,12 +8272,20 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der Abstand der Obertöne bestimmt die Differenz oder das Verhältnis zwischen aufeinanderfolgenden Obertönen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB corresponds to a reduction of the intensity by half. If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Amplitude oder Intensität aufeinanderfolgender Obertöne festlegen. Die Werte werden in Dezibel (dB) gemessen. Ein Wert von -6 dB entspricht einer Halbierung der Intensität. Ist die Abnahme je Oktave oder Oberton null, haben alle Obertöne dieselbe Intensität. Ist sie negativ, sind höhere Obertöne leiser als tiefere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the change of intensity (in dB) of successive overtones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Änderung der Intensität (in dB) aufeinanderfolgender Obertöne angeben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>dB/Overtone:</source>
+        <translation>dB/Oberton:</translation>
+    </message>
+    <message>
+        <source>Waveform:</source>
+        <translation>Wellenform:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB halves the amplitude (-3 dB halves the intensity). If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Amplitude oder Intensität aufeinanderfolgender Obertöne festlegen. Die Werte werden in Dezibel (dB) gemessen. Ein Wert von -6 dB halbiert die Amplitude (-3 dB halbiert die Intensität). Ist die Abnahme je Oktave oder Oberton null, haben alle Obertöne dieselbe Intensität. Ist sie negativ, sind höhere Obertöne leiser als tiefere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -8317,7 +8427,7 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     <name>ToneGeneratorDialogBase</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the online help for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Online-Hilfe zum Klanggenerator öffnen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Online-Hilfe zum Tongenerator öffnen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Saved Profiles</source>
@@ -8401,11 +8511,11 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If checked, the Sound Generator will be transparent so that the content behind it can be seen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn aktiviert, ist der Klanggenerator durchsichtig, sodass der Inhalt dahinter zu sehen ist.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn aktiviert, ist der Tongenerator durchsichtig, sodass der Inhalt dahinter zu sehen ist.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amount of transparency for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Den Grad der Transparenz des Klanggenerators festlegen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Den Grad der Transparenz des Tongenerators festlegen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the duration of the generated sound.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

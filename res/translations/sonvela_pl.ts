@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>AnalyzerInputOptionsDialog</name>
+    <message numerus="yes">
+        <source>Hz (%n point(s) per transform)</source>
+        <translation>
+            <numerusform>Hz (%n punkt na transformatę)</numerusform>
+            <numerusform>Hz (%n punkty na transformatę)</numerusform>
+            <numerusform>Hz (%n punktów na transformatę)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>updates/s (%1 ms, %n sample(s))</source>
+        <translation>
+            <numerusform>aktualizacji/s (%1 ms, %n próbka)</numerusform>
+            <numerusform>aktualizacji/s (%1 ms, %n próbki)</numerusform>
+            <numerusform>aktualizacji/s (%1 ms, %n próbek)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
@@ -40,7 +59,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Spectrum Frequency Resolution&lt;/b&gt;&lt;br/&gt;The spectrum on the short-term view can use a higher frequency resolution&lt;br/&gt;than the spectrogram to enable very high precision measurements without&lt;br/&gt;slowing down the computer too much.</source>
-        <translation>&lt;b&gt;Rozdzielczość częstotliwościowa widma&lt;/b&gt;&lt;br/&gt;Widmo w widoku krótkoterminowym może mieć wyższą rozdzielczość częstotliwościową&lt;br/&gt;niż spektrogram, co pozwala na bardzo precyzyjne pomiary bez&lt;br/&gt;nadmiernego obciążania komputera.</translation>
+        <translation>&lt;b&gt;Rozdzielczość częstotliwościowa widma&lt;/b&gt;&lt;br/&gt;Widmo w widoku krótkoczasowym może mieć wyższą rozdzielczość częstotliwościową&lt;br/&gt;niż spektrogram, co pozwala na bardzo precyzyjne pomiary bez&lt;br/&gt;nadmiernego obciążania komputera.</translation>
     </message>
     <message>
         <source>Spectrum Time Resolution:</source>
@@ -103,11 +122,11 @@
     <name>AnalyzerOutputOptionsDialog</name>
     <message>
         <source>Long-term view</source>
-        <translation>Widok długoterminowy</translation>
+        <translation>Widok długoczasowy</translation>
     </message>
     <message>
         <source>&lt;b&gt;Long-term view&lt;/b&gt;&lt;br/&gt;Display the long-term view, which may contain the spectrogram and the fundamental pitch.</source>
-        <translation>&lt;b&gt;Widok długoterminowy&lt;/b&gt;&lt;br/&gt;Wyświetla widok długoterminowy, który może zawierać spektrogram i przebieg częstotliwości podstawowej.</translation>
+        <translation>&lt;b&gt;Widok długoczasowy&lt;/b&gt;&lt;br/&gt;Wyświetla widok długoczasowy, który może zawierać spektrogram i przebieg częstotliwości podstawowej.</translation>
     </message>
     <message>
         <source>Spectrogram</source>
@@ -155,11 +174,11 @@
     </message>
     <message>
         <source>Short-term view</source>
-        <translation>Widok krótkoterminowy</translation>
+        <translation>Widok krótkoczasowy</translation>
     </message>
     <message>
         <source>&lt;b&gt;Short-term view&lt;/b&gt;&lt;br/&gt;Display the short-term view, which may contain the spectrum, the long-term average spectrum, and the pitch.</source>
-        <translation>&lt;b&gt;Widok krótkoterminowy&lt;/b&gt;&lt;br/&gt;Wyświetla widok krótkoterminowy, który może zawierać widmo, długoterminowe widmo uśrednione i wysokość dźwięku.</translation>
+        <translation>&lt;b&gt;Widok krótkoczasowy&lt;/b&gt;&lt;br/&gt;Wyświetla widok krótkoczasowy, który może zawierać widmo, długoczasowe widmo uśrednione i wysokość dźwięku.</translation>
     </message>
     <message>
         <source>Spectrum</source>
@@ -320,7 +339,7 @@ Dysk może być pełny. To, co zapisano wcześniej (%2), pozostaje w dokumencie;
     </message>
     <message>
         <source>Software Development &amp;amp; Testing</source>
-        <translation>Programowanie &amp;amp; testy</translation>
+        <translation>Programowanie i testowanie</translation>
     </message>
     <message>
         <source>Libraries and Modules</source>
@@ -345,6 +364,54 @@ Dysk może być pełny. To, co zapisano wcześniej (%2), pozostaje w dokumencie;
     <message>
         <source>Our testers and translators</source>
         <translation>Nasi testerzy i tłumacze</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>GPL 2 or later</source>
+        <translation>GPL 2 lub nowsza</translation>
+    </message>
+    <message>
+        <source>LGPL 2 or later</source>
+        <translation>LGPL 2 lub nowsza</translation>
+    </message>
+    <message>
+        <source>LGPL 2.1 or later</source>
+        <translation>LGPL 2.1 lub nowsza</translation>
+    </message>
+    <message>
+        <source>GPL 3 or later with the font exception</source>
+        <translation>GPL 3 lub nowsza z wyjątkiem dotyczącym czcionek</translation>
+    </message>
+    <message>
+        <source>MIT licence</source>
+        <translation>licencja MIT</translation>
+    </message>
+    <message>
+        <source>MIT-style licence</source>
+        <translation>licencja typu MIT</translation>
+    </message>
+    <message>
+        <source>zlib licence</source>
+        <translation>licencja zlib</translation>
+    </message>
+    <message>
+        <source>FFmpeg libraries</source>
+        <translation>Biblioteki FFmpeg</translation>
+    </message>
+    <message>
+        <source>LAME MP3 encoder, loaded when present</source>
+        <translation>Koder MP3 LAME, wczytywany, jeśli jest dostępny</translation>
+    </message>
+    <message>
+        <source>Fughetta music font, made from GNU FreeFont</source>
+        <translation>Czcionka muzyczna Fughetta, utworzona z GNU FreeFont</translation>
+    </message>
+    <message>
+        <source>ALSA library</source>
+        <translation>Biblioteka ALSA</translation>
     </message>
 </context>
 <context>
@@ -919,7 +986,7 @@ Uruchom program ponownie, aby wszystkie zmiany zostały zastosowane.</translatio
     </message>
     <message>
         <source>&lt;b&gt;EGG History&lt;/b&gt;&lt;br/&gt;Display the EGG History, which shows a long-term view&lt;br/&gt;of the Closed Quotient (CQ) and/or the Wavegram.</source>
-        <translation>&lt;b&gt;Historia EGG&lt;/b&gt;&lt;br/&gt;Wyświetla historię EGG, czyli widok długoterminowy&lt;br/&gt;współczynnika zamknięcia (CQ) i/lub wavegramu.</translation>
+        <translation>&lt;b&gt;Historia EGG&lt;/b&gt;&lt;br/&gt;Wyświetla historię EGG, czyli widok długoczasowy&lt;br/&gt;współczynnika zamknięcia (CQ) i/lub wavegramu.</translation>
     </message>
     <message>
         <source>Contact Quotient (CQ)</source>
@@ -947,11 +1014,11 @@ Uruchom program ponownie, aby wszystkie zmiany zostały zastosowane.</translatio
     </message>
     <message>
         <source>Short-term Audio / EGG</source>
-        <translation>Krótkoterminowy dźwięk / EGG</translation>
+        <translation>Krótkoczasowy dźwięk / EGG</translation>
     </message>
     <message>
         <source>&lt;b&gt;Short-term Audio / EGG&lt;/b&gt;&lt;br/&gt;Display a short-term view of&lt;br/&gt;the Audio and EGG signal.</source>
-        <translation>&lt;b&gt;Krótkoterminowy dźwięk / EGG&lt;/b&gt;&lt;br/&gt;Wyświetla widok krótkoterminowy&lt;br/&gt;sygnału dźwiękowego i sygnału EGG.</translation>
+        <translation>&lt;b&gt;Krótkoczasowy dźwięk / EGG&lt;/b&gt;&lt;br/&gt;Wyświetla widok krótkoczasowy&lt;br/&gt;sygnału dźwiękowego i sygnału EGG.</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -1182,6 +1249,26 @@ ale także większy plik.</translation>
         <source>The file &apos;%1&apos; could not be converted.</source>
         <translation>Nie udało się przekonwertować pliku „%1”.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n godzina</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileProgressDialog</name>
@@ -1350,22 +1437,6 @@ ale także większy plik.</translation>
         <source>Use system language</source>
         <translation>Użyj języka systemu</translation>
     </message>
-    <message>
-        <source>English</source>
-        <translation>Angielski</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Niemiecki</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chiński</translation>
-    </message>
 </context>
 <context>
     <name>LevelMeterSlider</name>
@@ -1389,7 +1460,7 @@ ale także większy plik.</translation>
     <name>MainWindow</name>
     <message>
         <source>Preferences</source>
-        <translation>Preferencje</translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>No soundfont for piano playback: install the package fluid-soundfont-gm.</source>
@@ -1856,7 +1927,7 @@ Wstaw ciszę</translation>
     </message>
     <message>
         <source>Open Sound &amp;Generator...</source>
-        <translation>Otwórz &amp;generator dźwięku...</translation>
+        <translation>Otwórz &amp;generator tonów...</translation>
     </message>
     <message>
         <source>Generate synthetic tone or sound.</source>
@@ -1958,13 +2029,13 @@ Przełącz pięciolinię</translation>
     </message>
     <message>
         <source>Short-term Audio / &amp;EGG</source>
-        <translation>Krótkoterminowy dźwięk / &amp;EGG</translation>
+        <translation>Krótkoczasowy dźwięk / &amp;EGG</translation>
     </message>
     <message>
         <source>Show or hide the Short Term Audio and EGG Window
 Toggle Short Term Audio / EGG</source>
-        <translation>Pokazuje lub ukrywa okno krótkoterminowego dźwięku i EGG
-Przełącz krótkoterminowy dźwięk / EGG</translation>
+        <translation>Pokazuje lub ukrywa okno krótkoczasowego dźwięku i EGG
+Przełącz krótkoczasowy dźwięk / EGG</translation>
     </message>
     <message>
         <source>EGG &amp;History</source>
@@ -2011,7 +2082,7 @@ Przełącz wykres samogłosek</translation>
     <message>
         <source>Show or hide the frequency scale of the Long-term view
 Toggle Frequency Scale</source>
-        <translation>Pokazuje lub ukrywa skalę częstotliwości widoku długoterminowego
+        <translation>Pokazuje lub ukrywa skalę częstotliwości widoku długoczasowego
 Przełącz skalę częstotliwości</translation>
     </message>
     <message>
@@ -2021,7 +2092,7 @@ Przełącz skalę częstotliwości</translation>
     <message>
         <source>Show or hide the intensity scale of the Short-term view
 Toggle Intensity Scale</source>
-        <translation>Pokazuje lub ukrywa skalę natężenia widoku krótkoterminowego
+        <translation>Pokazuje lub ukrywa skalę natężenia widoku krótkoczasowego
 Przełącz skalę natężenia</translation>
     </message>
     <message>
@@ -2031,7 +2102,7 @@ Przełącz skalę natężenia</translation>
     <message>
         <source>Show or hide the time scale of the Long-term view
 Toggle Time Scale</source>
-        <translation>Pokazuje lub ukrywa skalę czasu widoku długoterminowego
+        <translation>Pokazuje lub ukrywa skalę czasu widoku długoczasowego
 Przełącz skalę czasu</translation>
     </message>
     <message>
@@ -2058,7 +2129,7 @@ Przełącz skalę czasu osi czasu</translation>
     </message>
     <message>
         <source>Show or hide the markers in the Long-term view</source>
-        <translation>Pokazuje lub ukrywa znaczniki w widoku długoterminowym</translation>
+        <translation>Pokazuje lub ukrywa znaczniki w widoku długoczasowym</translation>
     </message>
     <message>
         <source>Show markers on t&amp;imeline</source>
@@ -2882,13 +2953,13 @@ Linie stroju temperowanego</translation>
     </message>
     <message>
         <source>Toggle Short-term view</source>
-        <translation>Przełącz widok krótkoterminowy</translation>
+        <translation>Przełącz widok krótkoczasowy</translation>
     </message>
     <message>
         <source>Show or hide the Short-term view, which contains the Spectrum.
 Toggle Short-term view</source>
-        <translation>Pokazuje lub ukrywa widok krótkoterminowy, który zawiera widmo.
-Przełącz widok krótkoterminowy</translation>
+        <translation>Pokazuje lub ukrywa widok krótkoczasowy, który zawiera widmo.
+Przełącz widok krótkoczasowy</translation>
     </message>
     <message>
         <source>Points</source>
@@ -2922,13 +2993,13 @@ Przełącz przyciąganie suwaków</translation>
     </message>
     <message>
         <source>Toggle Long-term view</source>
-        <translation>Przełącz widok długoterminowy</translation>
+        <translation>Przełącz widok długoczasowy</translation>
     </message>
     <message>
         <source>Show or hide the Long-term view, which contains the Spectrogram.
 Toggle Long-term view</source>
-        <translation>Pokazuje lub ukrywa widok długoterminowy, który zawiera spektrogram.
-Przełącz widok długoterminowy</translation>
+        <translation>Pokazuje lub ukrywa widok długoczasowy, który zawiera spektrogram.
+Przełącz widok długoczasowy</translation>
     </message>
     <message>
         <source>Create a new horizontal tab group</source>
@@ -3207,7 +3278,7 @@ Normalizuj widmo</translation>
     <message>
         <source>Show the Long-term view only
 Show Only Spectrogram</source>
-        <translation>Pokazuje tylko widok długoterminowy
+        <translation>Pokazuje tylko widok długoczasowy
 Pokaż tylko spektrogram</translation>
     </message>
     <message>
@@ -3217,7 +3288,7 @@ Pokaż tylko spektrogram</translation>
     <message>
         <source>Show the Short-term view only
 Show Only Spectrum</source>
-        <translation>Pokazuje tylko widok krótkoterminowy
+        <translation>Pokazuje tylko widok krótkoczasowy
 Pokaż tylko widmo</translation>
     </message>
     <message>
@@ -3412,7 +3483,7 @@ Użyj wideo</translation>
     </message>
     <message>
         <source>Start sound generator playback.</source>
-        <translation>Rozpoczyna odtwarzanie generatora dźwięku.</translation>
+        <translation>Rozpoczyna odtwarzanie generatora tonów.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3420,7 +3491,7 @@ Użyj wideo</translation>
     </message>
     <message>
         <source>Stop sound generator playback.</source>
-        <translation>Zatrzymuje odtwarzanie generatora dźwięku.</translation>
+        <translation>Zatrzymuje odtwarzanie generatora tonów.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -3512,7 +3583,7 @@ Edytuj zakresy częstotliwości podstawowej</translation>
     </message>
     <message>
         <source>hide Staff view</source>
-        <translation>ukryj pięciolinię</translation>
+        <translation>Ukryj pięciolinię</translation>
     </message>
     <message>
         <source>Vertical scale text</source>
@@ -3622,7 +3693,7 @@ Edytuj zakresy częstotliwości</translation>
     </message>
     <message>
         <source>hide Vowel Chart</source>
-        <translation>ukryj wykres samogłosek</translation>
+        <translation>Ukryj wykres samogłosek</translation>
     </message>
     <message>
         <source>Open containing folder</source>
@@ -3636,7 +3707,7 @@ Otwórz w menedżerze plików</translation>
     </message>
     <message>
         <source>hide File / Marker List</source>
-        <translation>ukryj listę plików / znaczników</translation>
+        <translation>Ukryj listę plików / znaczników</translation>
     </message>
     <message>
         <source>Insert a new ruler line at this amplitude
@@ -3678,11 +3749,11 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>hide Waveform</source>
-        <translation>ukryj przebieg fali</translation>
+        <translation>Ukryj przebieg fali</translation>
     </message>
     <message>
         <source>hide Timeline</source>
-        <translation>ukryj oś czasu</translation>
+        <translation>Ukryj oś czasu</translation>
     </message>
     <message>
         <source>Display Audio</source>
@@ -3730,7 +3801,7 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>hide Short-term Audio/EGG</source>
-        <translation>ukryj krótkoterminowy dźwięk/EGG</translation>
+        <translation>Ukryj krótkoczasowy dźwięk/EGG</translation>
     </message>
     <message>
         <source>Display Contact Quotient</source>
@@ -3750,7 +3821,7 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>hide EGG History</source>
-        <translation>ukryj historię EGG</translation>
+        <translation>Ukryj historię EGG</translation>
     </message>
     <message>
         <source>Vibrato Rate</source>
@@ -3766,7 +3837,7 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>hide Vibrato view</source>
-        <translation>ukryj widok wibrata</translation>
+        <translation>Ukryj widok wibrata</translation>
     </message>
     <message>
         <source>Synchronize with Rovarezi Sliders</source>
@@ -3814,7 +3885,7 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>Short-term view</source>
-        <translation>Widok krótkoterminowy</translation>
+        <translation>Widok krótkoczasowy</translation>
     </message>
     <message>
         <source>Frequency View Context</source>
@@ -3822,7 +3893,7 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>Long-term view</source>
-        <translation>Widok długoterminowy</translation>
+        <translation>Widok długoczasowy</translation>
     </message>
     <message>
         <source>Staff View Context</source>
@@ -3882,7 +3953,7 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>Short-term Audio/EGG</source>
-        <translation>Krótkoterminowy dźwięk/EGG</translation>
+        <translation>Krótkoczasowy dźwięk/EGG</translation>
     </message>
     <message>
         <source>EGG History Context</source>
@@ -4673,11 +4744,11 @@ Został wybrany; nic nie dodano.</translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Prawda</translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Fałsz</translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Time (s)</source>
@@ -4746,6 +4817,49 @@ Został wybrany; nic nie dodano.</translation>
     <message>
         <source>uncategorized</source>
         <translation>bez kategorii</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>PgDown</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Strzałka w lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Strzałka w prawo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Strzałka w górę</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Strzałka w dół</translation>
     </message>
 </context>
 <context>
@@ -5230,11 +5344,11 @@ Pozostają w %3 i zostaną zaproponowane ponownie przy następnym uruchomieniu.<
     </message>
     <message>
         <source>show note name</source>
-        <translation>pokaż nazwę nuty</translation>
+        <translation>Pokaż nazwę nuty</translation>
     </message>
     <message>
         <source>show frequency</source>
-        <translation>pokaż częstotliwość</translation>
+        <translation>Pokaż częstotliwość</translation>
     </message>
     <message>
         <source>Accidental:</source>
@@ -5551,7 +5665,7 @@ Pozostają w %3 i zostaną zaproponowane ponownie przy następnym uruchomieniu.<
     </message>
     <message>
         <source>show sliders</source>
-        <translation>pokaż suwaki</translation>
+        <translation>Pokaż suwaki</translation>
     </message>
     <message>
         <source>If checked, sliders will be shown on top of the spectrogram and spectrum.&lt;br/&gt;If unchecked, the sliders still exist, but won&apos;t be displayed.</source>
@@ -5579,7 +5693,7 @@ Pozostają w %3 i zostaną zaproponowane ponownie przy następnym uruchomieniu.<
     </message>
     <message>
         <source>hide middle labels</source>
-        <translation>ukryj środkowe opisy</translation>
+        <translation>Ukryj środkowe opisy</translation>
     </message>
     <message>
         <source>If checked, only the fundamental and highest harmonic of a slider will be shown with notename and frequency.&lt;br/&gt;The other harmonics will only have their number shown.</source>
@@ -6127,7 +6241,7 @@ Zostanie to jeszcze poprawione.</translation>
     </message>
     <message>
         <source>Long-Term Average Spectrum of&lt;br/&gt;&lt;strong&gt;Marker&lt;/strong&gt;  </source>
-        <translation>Długoterminowe widmo uśrednione&lt;br/&gt;&lt;strong&gt;znacznika&lt;/strong&gt;  </translation>
+        <translation>Długoczasowe widmo uśrednione&lt;br/&gt;&lt;strong&gt;znacznika&lt;/strong&gt;  </translation>
     </message>
     <message>
         <source>Planetary Tone</source>
@@ -6423,7 +6537,7 @@ Wybierz inny format.</translation>
     </message>
     <message>
         <source>Fade-In/Out Duration (ms)</source>
-        <translation>Czas narastania/wyciszania (ms)</translation>
+        <translation>Czas zgłaśniania/wyciszania (ms)</translation>
     </message>
     <message>
         <source>Tone Generator</source>
@@ -6839,11 +6953,11 @@ Wybierz inny format.</translation>
     </message>
     <message>
         <source>Shortterm Audio EGG</source>
-        <translation>Krótkoterminowy dźwięk i EGG</translation>
+        <translation>Krótkoczasowy dźwięk i EGG</translation>
     </message>
     <message>
         <source>ShortTermAudioEGG Background</source>
-        <translation>Tło krótkoterminowego dźwięku i EGG</translation>
+        <translation>Tło krótkoczasowego dźwięku i EGG</translation>
     </message>
     <message>
         <source>EGGandAudioLine</source>
@@ -8038,10 +8152,6 @@ Czy przypisać go do czynności „%s”?</translation>
         <translation>Nachylenie (dB/oktawę):</translation>
     </message>
     <message>
-        <source>dB/Rovarezi:</source>
-        <translation>dB/Rovarezi:</translation>
-    </message>
-    <message>
         <source>Half intensity/Octave</source>
         <translation>Połowa natężenia na oktawę</translation>
     </message>
@@ -8056,10 +8166,6 @@ Czy przypisać go do czynności „%s”?</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Each overtone will have the frequency of the fundamental, multiplied by a factor and by the number of the overtone. If the factor is 1.0, this will generate the harmonic series. In other words, the factor sets the distance between consecutive overtones.&lt;/p&gt;&lt;p&gt;In mathematical terms:&lt;br/&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Każdy alikwot ma częstotliwość tonu podstawowego pomnożoną przez współczynnik i przez numer alikwotu. Współczynnik 1,0 daje szereg harmoniczny. Innymi słowy, współczynnik określa odstęp między kolejnymi alikwotami.&lt;/p&gt;&lt;p&gt;Matematycznie:&lt;br/&gt;&lt;code&gt;częstotliwość(n)&amp;nbsp;=&amp;nbsp;n*współczynnik*ton_podstawowy&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Fundamental:</source>
-        <translation>Ton podstawowy:</translation>
     </message>
     <message>
         <source>White Noise (Breathiness):</source>
@@ -8170,12 +8276,20 @@ Czy przypisać go do czynności „%s”?</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Odstępy alikwotów określają odległość lub stosunek częstotliwości między kolejnymi alikwotami.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB corresponds to a reduction of the intensity by half. If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw amplitudę, czyli natężenie, kolejnych alikwotów. Wartości są podawane w decybelach (dB). Wartość -6 dB oznacza zmniejszenie natężenia o połowę. Jeśli spadek na oktawę lub na alikwot wynosi zero, wszystkie alikwoty mają jednakowe natężenie. Jeśli jest ujemny, wyższe alikwoty są cichsze od niższych.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the change of intensity (in dB) of successive overtones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Podaj zmianę natężenia (w dB) kolejnych alikwotów.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>dB/Overtone:</source>
+        <translation>dB/alikwot:</translation>
+    </message>
+    <message>
+        <source>Waveform:</source>
+        <translation>Kształt fali:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB halves the amplitude (-3 dB halves the intensity). If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw amplitudę, czyli natężenie, kolejnych alikwotów. Wartości są podawane w decybelach (dB). Wartość -6 dB zmniejsza amplitudę o połowę (-3 dB zmniejsza o połowę natężenie). Jeśli spadek na oktawę lub na alikwot wynosi zero, wszystkie alikwoty mają jednakowe natężenie. Jeśli jest ujemny, wyższe alikwoty są cichsze od niższych.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -8317,7 +8431,7 @@ Czy przypisać go do czynności „%s”?</translation>
     <name>ToneGeneratorDialogBase</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the online help for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Otwiera pomoc online generatora dźwięku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Otwiera pomoc online generatora tonów.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Saved Profiles</source>
@@ -8401,11 +8515,11 @@ Czy przypisać go do czynności „%s”?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If checked, the Sound Generator will be transparent so that the content behind it can be seen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Po zaznaczeniu generator dźwięku jest przezroczysty, tak że widać to, co znajduje się za nim.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Po zaznaczeniu generator tonów jest przezroczysty, tak że widać to, co znajduje się za nim.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amount of transparency for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw stopień przezroczystości generatora dźwięku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw stopień przezroczystości generatora tonów.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the duration of the generated sound.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

@@ -1,4 +1,6 @@
 #include "audio/FileManager.h"
+#include "foundation/CountedText.h"
+#include "foundation/ReadoutText.h"
 
 #include "audio/FFmpegMedia.h"
 #include "audio/FileConversionProvider.h"
@@ -15,7 +17,9 @@
 #include "settings/StoredProfileSequences.h"
 #include "xml/ParsingException.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -50,18 +54,20 @@ void zeroFloats(float* buffer, int64_t count)
         std::fill(buffer, buffer + count, 0.0f);
 }
 
+// For the file information page: the interface locale's decimal point.
 std::string formatSize(int64_t bytes)
 {
-    char text[64];
+    const auto readout = [](int64_t number, const char* unit) {
+        return (readoutNumber(static_cast<double>(number), 1) + QLatin1Char(' ') + QLatin1String(unit))
+            .toStdString();
+    };
     if (bytes < 1024)
-        std::snprintf(text, sizeof text, "%.1f Bytes", static_cast<double>(bytes));
-    else if (bytes < (int64_t(1) << 20))
-        std::snprintf(text, sizeof text, "%.1f kB", static_cast<double>(bytes >> 10));
-    else if (bytes < (int64_t(1) << 30))
-        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes >> 20));
-    else
-        std::snprintf(text, sizeof text, "%.1f GB", static_cast<double>(bytes >> 30));
-    return text;
+        return readout(bytes, "Bytes");
+    if (bytes < (int64_t(1) << 20))
+        return readout(bytes >> 10, "kB");
+    if (bytes < (int64_t(1) << 30))
+        return readout(bytes >> 20, "MB");
+    return readout(bytes >> 30, "GB");
 }
 
 } // namespace
@@ -1113,7 +1119,7 @@ bool FileManager::getFileInfoText(int stringId, const FrameNumberFormatter& form
     const int seconds = rate > 0 ? frames / rate : 0;
     std::string unit;
     table.getStdString(static_cast<StringTable::StringID>(3 + formatter.getTypeIndex()), unit);
-    const std::string lengthText = formatter.toString(100, seconds) + " " + unit;
+    const std::string lengthText = FrameNumberFormatter::localisedPoint(formatter.toString(100, seconds)).toStdString() + " " + unit;
 
     const QFileInfo info(QString::fromStdString(filePath));
     // Text 16 is an HTML template: a folder or file name holding "<" or "&"
@@ -1163,18 +1169,35 @@ void FileManager::getRecordingTimeText(StringTable& table, uint64_t freeBytes, i
     }
     const int64_t minutes64 = static_cast<int64_t>(freeBytes / static_cast<uint64_t>(bytesPerSecond)) / 60;
     const int minutes = static_cast<int>(std::min<int64_t>(minutes64, INT32_MAX));
-    std::string time;
-    // From 120 minutes on the hours form, so two hours never read as
-    // "1 hour and 60 minutes".
-    if (minutes >= 120)
-        table.formatStdString(static_cast<StringTable::StringID>(9), time, minutes / 60, minutes % 60);
-    else if (minutes < 61)
-        table.formatStdString(static_cast<StringTable::StringID>(11), time, minutes);
+    // Plural forms by count ("1 Minute", "2 minuty", "5 minut"); up to an
+    // hour in minutes alone, as the readout has always shown it.
+    // (Plain variables as counts: lupdate loses a text whose count is an
+    // expression.)
+    const int wholeHours = minutes / 60;
+    const int restMinutes = minutes % 60;
+    const QString minutesText =
+        englishCount(QCoreApplication::translate("FileManager", "%n minute(s)", nullptr, restMinutes), restMinutes);
+    const QString hoursText =
+        englishCount(QCoreApplication::translate("FileManager", "%n hour(s)", nullptr, wholeHours), wholeHours);
+    QString time;
+    if (minutes < 61)
+        time = englishCount(QCoreApplication::translate("FileManager", "%n minute(s)", nullptr, minutes), minutes);
     else
-        table.formatStdString(static_cast<StringTable::StringID>(10), time, minutes - 60);
-    std::string text;
-    table.formatStdString(static_cast<StringTable::StringID>(6), text, number, unit.c_str(), time.c_str());
-    out = QString::fromStdString(text);
+        time = QCoreApplication::translate("FileManager", "%1 and %2").arg(hoursText, minutesText);
+    // The table's "%.1f %s remaining (%s)" with the number in the interface
+    // locale: the printf conversion would always write a point.
+    std::string pattern;
+    table.getStdString(static_cast<StringTable::StringID>(6), pattern);
+    QString text = QString::fromStdString(pattern);
+    const int numberAt = text.indexOf(QLatin1String("%.1f"));
+    if (numberAt >= 0)
+        text.replace(numberAt, 4, readoutNumber(number, 1));
+    for (const QString& word : {QString::fromStdString(unit), time}) {
+        const int at = text.indexOf(QLatin1String("%s"));
+        if (at >= 0)
+            text.replace(at, 2, word);
+    }
+    out = text;
 }
 
 void FileManager::getOpenFileFilter(std::string& out, std::set<std::string>* extensionsOut)
