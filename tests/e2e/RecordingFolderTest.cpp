@@ -76,9 +76,10 @@ TEST_F(RecordingFolderTest, RecordSaysWhyAFolderNotTheUsersOwnIsRefused)
         EXPECT_FALSE(run.logSince(mark).contains("starting recording on")) << c.what << ": a take started";
         EXPECT_TRUE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
             << c.what << ": something was written through the link";
-        if (!c.link)
+        if (!c.link) {
             EXPECT_TRUE(QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
                 << "something was written into the other user's folder";
+        }
         if (told) {
             SonvelaRun::focusWindow(box.id);
             Desktop::key("Return");
