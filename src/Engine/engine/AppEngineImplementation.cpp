@@ -571,6 +571,14 @@ FileSession* AppEngineImplementation::prepareRecordingSession()
         mainApp->createNewFile();
     else
         createFileSession(true, nullptr);
+    // The new document replaces the active one after its save question; a
+    // Cancel there keeps that document, which cannot take the audio, and
+    // ends the command that asked (nothing recorded, nothing generated).
+    if (!findRecordingCandidate())
+    {
+        Logger::logMessage("No document to record into: the new document was not made");
+        return nullptr;
+    }
     FileSessionOperations::CommitChangesAndUpdateViews commit;
     applyToFileSessions(commit);
     return activeSession;
