@@ -15,11 +15,12 @@ QString suffixOf(const QString& path)
     return QFileInfo(path).suffix().toLower();
 }
 
-// The settings comment that carries the markers is written into WAV and
-// FLAC files only.
+// The settings comment that carries the markers goes into WAV, FLAC and
+// Ogg files (their comment field); MP3 files get none.
 bool keepsMarkers(const QString& suffix)
 {
-    return suffix == QLatin1String("wav") || suffix == QLatin1String("flac");
+    return suffix == QLatin1String("wav") || suffix == QLatin1String("flac") || suffix == QLatin1String("ogg") ||
+           suffix == QLatin1String("oga");
 }
 
 QString formatName(const QString& suffix)
