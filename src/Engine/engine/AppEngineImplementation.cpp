@@ -345,6 +345,11 @@ void AppEngineImplementation::startPlayback(int startNow)
         return;
     if (!activeSession)
         return;
+    // Another program changed the file under the open document: the user
+    // hears of it once, before what plays may be silence or another sound.
+    const QString sourceNotice = activeSession->takeSourceChangeNotice();
+    if (!sourceNotice.isEmpty() && mainApp)
+        mainApp->reportAudioFailure(sourceNotice);
     activeSession->prepareForPlayback();
     if (activeSession->getFrameCount() < 1)
         return;

@@ -808,9 +808,24 @@ bool VuvidizeZidavEzez::saveFile(bool saveAs, bool askFirst)
         saveAs = true;
         path = withWavSuffix(path);
     }
+    // The file the audio is read from was shortened by another program:
+    // the save would write silence in place of the user's sound.
+    const QString refusal = session->sourceSaveRefusal();
+    if (!refusal.isEmpty())
+    {
+        session->takeSourceChangeNotice();
+        ask.warn(parentWidget, tr("Save Error"), refusal);
+        return false;
+    }
+    const bool overwritesChanged = session->changedOnDisk(QDir::toNativeSeparators(path).toStdString());
+    // Any other change is told once; over that very file the question
+    // below tells it.
+    const QString sourceNotice = session->takeSourceChangeNotice();
+    if (!sourceNotice.isEmpty() && !overwritesChanged)
+        ask.inform(parentWidget, tr("File Changed by Another Program"), sourceNotice);
     // Another program or another Sonvela may have written the file since it
     // was opened or last saved here: its version is not overwritten unasked.
-    if (session->changedOnDisk(QDir::toNativeSeparators(path).toStdString()))
+    if (overwritesChanged)
     {
         Logger::logMessage(QStringLiteral("The file %1 changed on disk since it was opened or last saved").arg(path));
         if (!ask.askYesNo(parentWidget, tr("File Changed on Disk"),
