@@ -122,10 +122,14 @@ void LanguageManager::loadSetting()
     const int stored = settings.value(settingsKey, 0).toInt(&isNumber);
     settings.endGroup();
     languageIndex = isNumber && stored >= 0 && stored < languageCount ? stored : 0;
+    storedIndex = languageIndex;
 }
 
-void LanguageManager::saveSetting() const
+void LanguageManager::saveSetting()
 {
+    if (languageIndex == storedIndex)
+        return;
+    storedIndex = languageIndex;
     QSettings settings;
     settings.beginGroup(settingsGroup);
     settings.setValue(settingsKey, languageIndex);
