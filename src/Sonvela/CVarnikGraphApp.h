@@ -237,6 +237,10 @@ private:
     QString userSettingsPath;
     std::string userName;
     std::string userSettingsTag;
+    // The user settings file as this instance read it or last wrote it: what
+    // it holds and the file does not any more was changed by another
+    // instance, and is kept when this one writes.
+    std::string userSettingsBase;
     bool userSettingsLoaded = false;
     QString startFolder;
     QStringList commandLineFileList;
