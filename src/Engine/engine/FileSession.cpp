@@ -410,9 +410,9 @@ QString FileSession::takeSourceChangeNotice()
             .arg(name);
     default:
         return QCoreApplication::translate(
-                   "FileSession", "%1 was changed by another program after Sonvela opened it.\n\nSonvela still "
-                                  "shows the sound as it was opened, but it now reads what the file holds. Open the "
-                                  "file again to work on the new version.")
+                   "FileSession", "%1 was changed by another program after Sonvela opened it.\n\nThe views show "
+                                  "the sound as it was opened, but playing and saving now read what the file holds. "
+                                  "Open the file again to work on the new version.")
             .arg(name);
     }
 }
