@@ -427,6 +427,10 @@ Changes to the settings are not kept.</source>
         <source>Error opening %1:</source>
         <translation>Fehler beim Öffnen von %1:</translation>
     </message>
+    <message>
+        <source>File Changed by Another Program</source>
+        <translation>Datei von einem anderen Programm geändert</translation>
+    </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>

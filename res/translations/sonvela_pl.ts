@@ -427,6 +427,10 @@ Zmiany ustawień nie zostaną zachowane.</translation>
         <source>Error opening %1:</source>
         <translation>Błąd podczas otwierania %1:</translation>
     </message>
+    <message>
+        <source>File Changed by Another Program</source>
+        <translation>Plik zmieniony przez inny program</translation>
+    </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>

@@ -248,13 +248,23 @@ void CVarnikGraphApp::onPlayerThreadEnded(int reason)
 
 void CVarnikGraphApp::reportAudioFailure(const QString& text)
 {
+    warnLater(tr("Audio stopped"), text);
+}
+
+void CVarnikGraphApp::reportFileChanged(const QString& text)
+{
+    warnLater(tr("File Changed by Another Program"), text);
+}
+
+void CVarnikGraphApp::warnLater(const QString& title, const QString& text)
+{
     if (text.isEmpty() || pendingAudioFailures.contains(text))
         return;
     pendingAudioFailures << text;
     // Shown from the event loop: the engine's state change that reported it
     // has finished by then, and the modal box cannot re-enter it.
-    QTimer::singleShot(0, this, [this, text] {
-        prompter().warn(nullptr, tr("Audio stopped"), text);
+    QTimer::singleShot(0, this, [this, title, text] {
+        prompter().warn(nullptr, title, text);
         pendingAudioFailures.removeAll(text);
     });
 }

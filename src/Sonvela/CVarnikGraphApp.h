@@ -197,6 +197,7 @@ public:
     bool showContextMenu(int menuId, const QPoint& position, QObject* child, bool extraItems) override;
     void applyHotkeys() override;
     void reportAudioFailure(const QString& text) override;
+    void reportFileChanged(const QString& text) override;
     const std::string& getApplicationFolder() const { return applicationFolder; }
 
     // --- Logger::AppBase ---
@@ -232,6 +233,8 @@ private:
     QString loadedUserSettingsPath;
     QString logFilePath;
     QString previousLogFilePath;
+    // A warning box from the event loop, once per text while it is pending.
+    void warnLater(const QString& title, const QString& text);
     // Held while this instance writes its log.
     std::unique_ptr<QLockFile> logLock;
     QString userSettingsPath;

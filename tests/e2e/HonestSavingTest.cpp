@@ -178,18 +178,18 @@ TEST_F(HonestSavingTest, AFileShortenedUnderTheDocumentIsToldOnceAndNotSavedAsSi
     // Play: the notice, once.
     run.focusMainWindow();
     Desktop::click(corner + QPoint(198, 32));
-    const SonvelaRun::TopWindow notice = waitForWindow("Audio stopped");
+    const SonvelaRun::TopWindow notice = waitForWindow("File Changed by Another Program");
     ASSERT_FALSE(notice.id.isEmpty()) << "no notice of the change; see "
                                       << keep(Desktop::grab(), "honest-shortened-play").toStdString();
     keep(Desktop::grab(notice.rect), "honest-shortened-notice");
     EXPECT_TRUE(run.log().contains("changed by another program (shortened)"));
     SonvelaRun::focusWindow(notice.id);
     Desktop::key("Return");
-    ASSERT_TRUE(waitFor([&] { return !hasWindow("Audio stopped"); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !hasWindow("File Changed by Another Program"); }, 10000));
     run.focusMainWindow();
     Desktop::click(corner + QPoint(198, 32));
     QThread::msleep(2000);
-    EXPECT_FALSE(hasWindow("Audio stopped")) << "the same change was told twice";
+    EXPECT_FALSE(hasWindow("File Changed by Another Program")) << "the same change was told twice";
 
     // Save As: refused with the reason, no file written.
     const QString copy = fixture("copy.wav");

@@ -349,7 +349,7 @@ void AppEngineImplementation::startPlayback(int startNow)
     // hears of it once, before what plays may be silence or another sound.
     const QString sourceNotice = activeSession->takeSourceChangeNotice();
     if (!sourceNotice.isEmpty() && mainApp)
-        mainApp->reportAudioFailure(sourceNotice);
+        mainApp->reportFileChanged(sourceNotice);
     activeSession->prepareForPlayback();
     if (activeSession->getFrameCount() < 1)
         return;
