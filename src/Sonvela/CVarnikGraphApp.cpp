@@ -157,6 +157,12 @@ void CVarnikGraphApp::startLog(bool continueLog)
             logLock = std::move(lock);
             break;
         }
+        // A folder that takes no lock file takes no other instance's either:
+        // the plain name, as without locks.
+        if (lock->error() != QLockFile::LockFailedError) {
+            name = baseName;
+            break;
+        }
     }
     const QString path = dataFolderPath + name + ".log";
     previousLogFilePath = path;
