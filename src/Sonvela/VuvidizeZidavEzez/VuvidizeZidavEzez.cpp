@@ -788,14 +788,13 @@ bool VuvidizeZidavEzez::saveFile(bool saveAs, bool askFirst)
         saveAs = true;
         path = withWavSuffix(path);
     }
-    QStringList losses;
     for (;;)
     {
         if (saveAs && !askSaveAsPath(path))
             return false;
         // What the chosen format cannot keep is named before anything is
         // written; the user goes on or picks another file and format.
-        losses = SaveFormatCheck::losses(SaveFormatCheck::factsOf(*session, path));
+        const QStringList losses = SaveFormatCheck::losses(SaveFormatCheck::factsOf(*session, path));
         if (losses.isEmpty())
             break;
         const int answer = ask.askChoiceOrCancel(parentWidget, SaveFormatCheck::questionTitle(),
