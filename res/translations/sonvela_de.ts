@@ -492,6 +492,10 @@ Changes to the settings are not kept.</source>
         <source>Error opening %1:</source>
         <translation>Fehler beim Öffnen von %1:</translation>
     </message>
+    <message>
+        <source>File Changed by Another Program</source>
+        <translation>Datei von einem anderen Programm geändert</translation>
+    </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>
@@ -1294,6 +1298,34 @@ ergibt aber auch eine größere Datei.</translation>
     <message>
         <source>ERROR: The MIDI file %1 could not be written.</source>
         <translation>FEHLER: Die MIDI-Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or moved by another program after Sonvela opened it.
+
+Its sound is still open here until you close it: save it under a name of your choice to keep it.</source>
+        <translation>%1 wurde von einem anderen Programm gelöscht oder verschoben, nachdem Sonvela die Datei geöffnet hatte.
+
+Ihr Klang ist hier noch geöffnet, bis Sie sie schließen: Speichern Sie ihn unter einem Namen Ihrer Wahl, um ihn zu behalten.</translation>
+    </message>
+    <message>
+        <source>%1 was shortened by another program after Sonvela opened it: part of its sound is no longer there.
+
+Sonvela cannot play that part, and it saves nothing in its place. Open the file again to work on what it holds now.</source>
+        <translation>%1 wurde von einem anderen Programm gekürzt, nachdem Sonvela die Datei geöffnet hatte: Ein Teil ihres Klangs ist nicht mehr vorhanden.
+
+Sonvela kann diesen Teil nicht abspielen und speichert nichts an seiner Stelle. Öffnen Sie die Datei erneut, um mit ihrem jetzigen Inhalt zu arbeiten.</translation>
+    </message>
+    <message>
+        <source>%1 was shortened by another program after Sonvela opened it, and the sound this file needs from it is no longer there. Nothing was saved, so that no silence takes the place of your sound.</source>
+        <translation>%1 wurde von einem anderen Programm gekürzt, nachdem Sonvela die Datei geöffnet hatte, und der Klang, den diese Datei daraus braucht, ist nicht mehr vorhanden. Es wurde nichts gespeichert, damit keine Stille an die Stelle Ihres Klangs tritt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after Sonvela opened it.
+
+The views show the sound as it was opened, but playing and saving now read what the file holds. Open the file again to work on the new version.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, nachdem Sonvela die Datei geöffnet hatte.
+
+Die Ansichten zeigen den Klang wie beim Öffnen, Abspielen und Speichern lesen aber den jetzigen Inhalt der Datei. Öffnen Sie die Datei erneut, um mit der neuen Fassung zu arbeiten.</translation>
     </message>
 </context>
 <context>
@@ -5075,6 +5107,57 @@ Sie bleiben in %3 und werden beim nächsten Start erneut angeboten.</translation
     <message>
         <source>Audio</source>
         <translation>Audio</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFormatCheck</name>
+    <message>
+        <source>%1 is stored with lossy compression: saving over it encodes the sound once more, and every such save loses quality.</source>
+        <translation>%1 ist verlustbehaftet komprimiert: Beim Überschreiben wird der Klang erneut kodiert, und jedes solche Speichern kostet Qualität.</translation>
+    </message>
+    <message>
+        <source>The markers of this file are not kept: %1 files hold no markers.</source>
+        <translation>Die Marker dieser Datei bleiben nicht erhalten: %1-Dateien enthalten keine Marker.</translation>
+    </message>
+    <message>
+        <source>32-bit float</source>
+        <translation>32-Bit-Gleitkomma</translation>
+    </message>
+    <message>
+        <source>%1-bit</source>
+        <translation>%1-Bit</translation>
+    </message>
+    <message>
+        <source>The %1 samples are stored as 24-bit samples: FLAC holds no finer ones.</source>
+        <translation>Die %1-Abtastwerte werden als 24-Bit-Abtastwerte gespeichert: FLAC fasst keine feineren.</translation>
+    </message>
+    <message>
+        <source>The %1 samples are encoded from 16-bit samples: MP3 encoding starts from no finer ones.</source>
+        <translation>Die %1-Abtastwerte werden aus 16-Bit-Abtastwerten kodiert: Die MP3-Kodierung geht von keinen feineren aus.</translation>
+    </message>
+    <message>
+        <source>The sound is resampled from %1 Hz: MP3 files hold at most 48000 Hz.</source>
+        <translation>Der Klang wird von %1 Hz umgerechnet: MP3-Dateien fassen höchstens 48000 Hz.</translation>
+    </message>
+    <message>
+        <source>Save With Losses?</source>
+        <translation>Mit Verlusten speichern?</translation>
+    </message>
+    <message>
+        <source>Saving as %1 does not keep everything this file holds:</source>
+        <translation>Beim Speichern als %1 bleibt nicht alles erhalten, was diese Datei enthält:</translation>
+    </message>
+    <message>
+        <source>Save anyway, or save as another file in a format that keeps it?</source>
+        <translation>Trotzdem speichern oder als andere Datei in einem Format speichern, das alles erhält?</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
     </message>
 </context>
 <context>
@@ -8971,6 +9054,10 @@ Mit dieser Fassung überschreiben?</translation>
     <message>
         <source>Marker text:</source>
         <translation>Markertext:</translation>
+    </message>
+    <message>
+        <source>File Changed by Another Program</source>
+        <translation>Datei von einem anderen Programm geändert</translation>
     </message>
 </context>
 <context>

@@ -494,6 +494,10 @@ Zmiany ustawień nie zostaną zachowane.</translation>
         <source>Error opening %1:</source>
         <translation>Błąd podczas otwierania %1:</translation>
     </message>
+    <message>
+        <source>File Changed by Another Program</source>
+        <translation>Plik zmieniony przez inny program</translation>
+    </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>
@@ -1298,6 +1302,34 @@ ale także większy plik.</translation>
     <message>
         <source>ERROR: The MIDI file %1 could not be written.</source>
         <translation>BŁĄD: Nie udało się zapisać pliku MIDI %1.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or moved by another program after Sonvela opened it.
+
+Its sound is still open here until you close it: save it under a name of your choice to keep it.</source>
+        <translation>Plik %1 został usunięty lub przeniesiony przez inny program po otwarciu go w Sonveli.
+
+Jego dźwięk pozostaje tu otwarty, dopóki go nie zamkniesz: zapisz go pod wybraną nazwą, aby go zachować.</translation>
+    </message>
+    <message>
+        <source>%1 was shortened by another program after Sonvela opened it: part of its sound is no longer there.
+
+Sonvela cannot play that part, and it saves nothing in its place. Open the file again to work on what it holds now.</source>
+        <translation>Plik %1 został skrócony przez inny program po otwarciu go w Sonveli: części jego dźwięku już nie ma.
+
+Sonvela nie może odtworzyć tej części i niczego nie zapisuje w jej miejsce. Otwórz plik ponownie, aby pracować z jego obecną zawartością.</translation>
+    </message>
+    <message>
+        <source>%1 was shortened by another program after Sonvela opened it, and the sound this file needs from it is no longer there. Nothing was saved, so that no silence takes the place of your sound.</source>
+        <translation>Plik %1 został skrócony przez inny program po otwarciu go w Sonveli i dźwięku, którego ten plik z niego potrzebuje, już nie ma. Niczego nie zapisano, aby cisza nie zajęła miejsca Twojego dźwięku.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after Sonvela opened it.
+
+The views show the sound as it was opened, but playing and saving now read what the file holds. Open the file again to work on the new version.</source>
+        <translation>Plik %1 został zmieniony przez inny program po otwarciu go w Sonveli.
+
+Widoki pokazują dźwięk taki, jaki był przy otwarciu, ale odtwarzanie i zapis czytają teraz obecną zawartość pliku. Otwórz plik ponownie, aby pracować z nową wersją.</translation>
     </message>
 </context>
 <context>
@@ -5079,6 +5111,57 @@ Pozostają w %3 i zostaną zaproponowane ponownie przy następnym uruchomieniu.<
     <message>
         <source>Audio</source>
         <translation>Dźwięk</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFormatCheck</name>
+    <message>
+        <source>%1 is stored with lossy compression: saving over it encodes the sound once more, and every such save loses quality.</source>
+        <translation>Plik %1 jest zapisany z kompresją stratną: nadpisanie go koduje dźwięk ponownie, a każdy taki zapis obniża jakość.</translation>
+    </message>
+    <message>
+        <source>The markers of this file are not kept: %1 files hold no markers.</source>
+        <translation>Znaczniki tego pliku nie zostaną zachowane: pliki %1 nie przechowują znaczników.</translation>
+    </message>
+    <message>
+        <source>32-bit float</source>
+        <translation>32-bitowe zmiennoprzecinkowe</translation>
+    </message>
+    <message>
+        <source>%1-bit</source>
+        <translation>%1-bitowe</translation>
+    </message>
+    <message>
+        <source>The %1 samples are stored as 24-bit samples: FLAC holds no finer ones.</source>
+        <translation>Próbki %1 zostaną zapisane jako próbki 24-bitowe: FLAC nie przechowuje dokładniejszych.</translation>
+    </message>
+    <message>
+        <source>The %1 samples are encoded from 16-bit samples: MP3 encoding starts from no finer ones.</source>
+        <translation>Próbki %1 zostaną zakodowane z próbek 16-bitowych: kodowanie MP3 nie zaczyna od dokładniejszych.</translation>
+    </message>
+    <message>
+        <source>The sound is resampled from %1 Hz: MP3 files hold at most 48000 Hz.</source>
+        <translation>Dźwięk zostanie przepróbkowany z %1 Hz: pliki MP3 przechowują najwyżej 48000 Hz.</translation>
+    </message>
+    <message>
+        <source>Save With Losses?</source>
+        <translation>Zapisać ze stratami?</translation>
+    </message>
+    <message>
+        <source>Saving as %1 does not keep everything this file holds:</source>
+        <translation>Zapis jako %1 nie zachowa wszystkiego, co zawiera ten plik:</translation>
+    </message>
+    <message>
+        <source>Save anyway, or save as another file in a format that keeps it?</source>
+        <translation>Zapisać mimo to, czy zapisać jako inny plik w formacie, który wszystko zachowa?</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Zapisz mimo to</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Zapisz jako...</translation>
     </message>
 </context>
 <context>
@@ -8976,6 +9059,10 @@ Zastąpić go tą wersją?</translation>
     <message>
         <source>Marker text:</source>
         <translation>Tekst znacznika:</translation>
+    </message>
+    <message>
+        <source>File Changed by Another Program</source>
+        <translation>Plik zmieniony przez inny program</translation>
     </message>
 </context>
 <context>

@@ -184,10 +184,14 @@ void LanguageManager::loadSetting()
     settings.endGroup();
     // A language that is not offered (no catalogue) reads as the system's.
     languageIndex = isNumber && stored >= 0 && stored < offeredCount() ? stored : 0;
+    storedIndex = languageIndex;
 }
 
-void LanguageManager::saveSetting() const
+void LanguageManager::saveSetting()
 {
+    if (languageIndex == storedIndex)
+        return;
+    storedIndex = languageIndex;
     QSettings settings;
     settings.beginGroup(settingsGroup);
     settings.setValue(settingsKey, languageIndex);

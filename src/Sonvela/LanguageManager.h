@@ -51,7 +51,10 @@ public:
 
     // The stored choice; outside 0..4 (or absent) it reads as 0.
     void loadSetting();
-    void saveSetting() const;
+    // Stores the choice when this instance changed it since loadSetting (or
+    // its last store): another instance's later choice is not undone by an
+    // instance that only kept what it read.
+    void saveSetting();
 
     // What installTranslators used last, for the log and for tests: the Qt
     // catalogue it loaded from the system's Qt translations folder
@@ -68,6 +71,8 @@ private:
     QTranslator qtTranslator;
     QTranslator applicationTranslator;
     int languageIndex = 0;
+    // What loadSetting read or saveSetting last wrote; -1 before either.
+    int storedIndex = -1;
     int appliedIndex = 0;
     bool applied = false;
     QString qtCataloguePath;

@@ -345,6 +345,11 @@ void AppEngineImplementation::startPlayback(int startNow)
         return;
     if (!activeSession)
         return;
+    // Another program changed the file under the open document: the user
+    // hears of it once, before what plays may be silence or another sound.
+    const QString sourceNotice = activeSession->takeSourceChangeNotice();
+    if (!sourceNotice.isEmpty() && mainApp)
+        mainApp->reportFileChanged(sourceNotice);
     activeSession->prepareForPlayback();
     if (activeSession->getFrameCount() < 1)
         return;
@@ -571,6 +576,14 @@ FileSession* AppEngineImplementation::prepareRecordingSession()
         mainApp->createNewFile();
     else
         createFileSession(true, nullptr);
+    // The new document replaces the active one after its save question; a
+    // Cancel there keeps that document, which cannot take the audio, and
+    // ends the command that asked (nothing recorded, nothing generated).
+    if (!findRecordingCandidate())
+    {
+        Logger::logMessage("No document to record into: the new document was not made");
+        return nullptr;
+    }
     FileSessionOperations::CommitChangesAndUpdateViews commit;
     applyToFileSessions(commit);
     return activeSession;

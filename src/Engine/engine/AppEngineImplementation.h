@@ -168,6 +168,8 @@ public:
     void closeFileSession(FileSession* session);
     bool confirmCloseFileSessions(bool includeActive);
     // The session a recording goes into (activated); may create a document.
+    // Null when none can take it: the new document was not made because
+    // the user cancelled the save question of the one it would replace.
     FileSession* prepareRecordingSession();
     // The candidate of prepareRecordingSession without activating it, or null.
     FileSession* findRecordingCandidate();

@@ -4,6 +4,7 @@
 #include "audio/FileManager.h"
 #include "audio/RecordingFolder.h"
 #include "audio/UnsavedEdit.h"
+#include "audio/SoundFileEntry.h"
 #include "edit/AudioFileEditCommands.h"
 #include "edit/AudioFileRecordCommand.h"
 #include "edit/MarkerEditCommand.h"
@@ -18,6 +19,8 @@
 #include "settings/Profile.h"
 #include "settings/VarnikGraphOptions.h"
 
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -357,6 +360,76 @@ bool FileSession::changedOnDisk(const std::string& path) const
         return false;
     const std::pair<int64_t, int64_t> now = diskStamp(path);
     return now.first >= 0 && (now.first != file->diskSize || now.second != file->diskModifiedNs);
+}
+
+FileSession::SourceChange FileSession::sourceFileChange() const
+{
+    if (file->diskPath.empty() || file->diskSize < 0)
+        return SourceChange::None;
+    // A converted copy is what the edit reads: the original may change.
+    FileManager* model = file->getFileManager();
+    const SoundFileEntry* main = model ? model->findEntry(model->getMainFileNumber()) : nullptr;
+    if (!main || main->converted || main->path.empty())
+        return SourceChange::None;
+    std::string known = file->diskPath;
+    std::string reading = main->path;
+    if (!pathsEqual(known, reading))
+        return SourceChange::None;
+    const std::pair<int64_t, int64_t> now = diskStamp(file->diskPath);
+    if (now.first < 0)
+        return SourceChange::Removed;
+    if (now.first < file->diskSize)
+        return SourceChange::Shortened;
+    if (now.first != file->diskSize || now.second != file->diskModifiedNs)
+        return SourceChange::Changed;
+    return SourceChange::None;
+}
+
+QString FileSession::takeSourceChangeNotice()
+{
+    const SourceChange change = sourceFileChange();
+    if (change == SourceChange::None)
+        return QString();
+    const std::pair<int64_t, int64_t> now = diskStamp(file->diskPath);
+    if (now == file->toldDiskStamp)
+        return QString();
+    file->toldDiskStamp = now;
+    const QString name = QString::fromStdString(file->diskPath);
+    Logger::logf(Logger::Warning, "The opened file %s was changed by another program (%s)", file->diskPath.c_str(),
+                 change == SourceChange::Removed     ? "removed"
+                 : change == SourceChange::Shortened ? "shortened"
+                                                     : "rewritten");
+    switch (change) {
+    case SourceChange::Removed:
+        return QCoreApplication::translate(
+                   "FileSession", "%1 was deleted or moved by another program after Sonvela opened it.\n\nIts sound "
+                                  "is still open here until you close it: save it under a name of your choice to "
+                                  "keep it.")
+            .arg(name);
+    case SourceChange::Shortened:
+        return QCoreApplication::translate(
+                   "FileSession", "%1 was shortened by another program after Sonvela opened it: part of its sound "
+                                  "is no longer there.\n\nSonvela cannot play that part, and it saves nothing "
+                                  "in its place. Open the file again to work on what it holds now.")
+            .arg(name);
+    default:
+        return QCoreApplication::translate(
+                   "FileSession", "%1 was changed by another program after Sonvela opened it.\n\nThe views show "
+                                  "the sound as it was opened, but playing and saving now read what the file holds. "
+                                  "Open the file again to work on the new version.")
+            .arg(name);
+    }
+}
+
+QString FileSession::sourceSaveRefusal() const
+{
+    if (sourceFileChange() != SourceChange::Shortened)
+        return QString();
+    return QCoreApplication::translate(
+               "FileSession", "%1 was shortened by another program after Sonvela opened it, and the sound this "
+                              "file needs from it is no longer there. Nothing was saved, so that no silence takes "
+                              "the place of your sound.")
+        .arg(QString::fromStdString(file->diskPath));
 }
 
 void FileSession::markChanged()

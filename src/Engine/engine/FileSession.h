@@ -133,6 +133,24 @@ public:
     // Notes the file at `path` as the one read or written now (open and
     // save call it).
     void rememberDiskFile(const std::string& path);
+    // What another program did to the file the edit reads its audio from
+    // (the opened or last saved file itself, not a converted copy) since it
+    // was opened or saved here, by its size and modification time.
+    enum class SourceChange
+    {
+        None,
+        Changed,   // rewritten or touched: its sound may differ
+        Shortened, // audio the edit reads is no longer there
+        Removed    // gone or replaced by another file of its name
+    };
+    SourceChange sourceFileChange() const;
+    // The plain-words notice of a change of that file the user was not told
+    // of yet (empty when there is none or it was told); remembers it as told.
+    QString takeSourceChangeNotice();
+    // Why a save cannot write the edit (empty when it can): the file the
+    // audio is read from was shortened, so a save would write silence where
+    // the user's sound was.
+    QString sourceSaveRefusal() const;
     void markChanged();
     void markSaved();
     void setNoSaveQuestion(bool on);

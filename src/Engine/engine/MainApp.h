@@ -46,6 +46,10 @@ public:
     // happened and what was kept. The implementation shows it once, after
     // the caller has returned (the call only queues it).
     virtual void reportAudioFailure(const QString& text) { (void)text; }
+    // The file of an open document was changed, shortened or removed by
+    // another program: the text says so in plain words; shown once, as
+    // reportAudioFailure shows its texts, under a title of its own.
+    virtual void reportFileChanged(const QString& text) { reportAudioFailure(text); }
 
 protected:
     ~MainApp() = default;

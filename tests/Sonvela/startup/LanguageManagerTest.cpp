@@ -203,3 +203,24 @@ TEST(LanguageManagerTest, QtsOwnTextsComeFromTheSystemCatalogues)
     ASSERT_TRUE(manager.installTranslators(false));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Cancel");
 }
+
+// Two instances: the one that quits last kept the language it read and must
+// not write it over the other's new choice (a fault loses that choice).
+TEST(LanguageManagerTest, AnInstanceThatKeptTheLanguageDoesNotUndoAnothersChoice)
+{
+    QSettings().setValue("application/language", 1);
+    LanguageManager first;
+    first.loadSetting();
+    LanguageManager second;
+    second.loadSetting();
+    first.setLanguage(3);
+    first.saveSetting();
+    second.saveSetting();
+    EXPECT_EQ(QSettings().value("application/language").toInt(), 3);
+    // Its own change is written, and once written it counts as read.
+    second.setLanguage(2);
+    second.saveSetting();
+    EXPECT_EQ(QSettings().value("application/language").toInt(), 2);
+    first.saveSetting();
+    EXPECT_EQ(QSettings().value("application/language").toInt(), 2);
+}
