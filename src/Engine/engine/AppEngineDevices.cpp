@@ -485,6 +485,9 @@ void AppEngineDevices::rescanDevices()
     if (midiInputWasOpen)
         openMidiInput();
     engine->deviceChangeListeners.notify([](DeviceChangeListener* listener) { listener->devicesChanged(true, 0); });
+    // The level meter's stream was closed above: it opens on the new lists.
+    if (engine->getCurrentState() == engine->getWaitingState())
+        engine->getWaitingState()->resumeInputMonitoring();
 }
 
 void AppEngineDevices::onDeviceListChanged()

@@ -136,6 +136,9 @@ void AppEngineImplementation::init()
     deviceChangeListeners.notify([](DeviceChangeListener* listener) { listener->devicesChanged(true, 0); });
     if (inputRecorder)
         deviceOptions.probeInputFormats(inputRecorder.get());
+    // The level meter follows the input whenever the engine waits (while
+    // "enableLevelMeter" is on): before, between and after takes.
+    monitoringWanted = true;
     changeState(states[WaitingState].get());
     if (deviceOptions.outputDeviceCount() == 0)
     {

@@ -66,6 +66,10 @@ bool Waiting::enter()
         recorder->setRecording(false);
         recorder->setClient(this);
     }
+    // What a take or playback showed last is no level of the input now;
+    // the meter shows the input again once monitoring resumes.
+    levelMeterRunning = false;
+    clearLevel();
     if (engine->getCount() > 0 && engine->getActiveSession())
     {
         FileSessionOperations::SetUseHoverCursor hover;
@@ -93,8 +97,43 @@ void Waiting::ensureTicking()
     engine->timer.start(5);
 }
 
+void Waiting::clearLevel()
+{
+    engine->levelMeter = InputLevelMeter();
+    engine->publishInputLevel();
+    engine->deliverInputLevel();
+}
+
+bool Waiting::meterInputGone() const
+{
+    // The tone generator's pseudo input is silent whenever nothing plays.
+    if (engine->deviceOptions.isGeneratorInputSelected())
+        return false;
+    const int64_t now = AppEngineImplementation::PlayClock::now();
+    const uint64_t received = receivedBytes.load(std::memory_order_acquire);
+    if (received == 0)
+        return now - meterStartedNs > meterFirstInputLimitNs;
+    if (now - lastInputNs.load(std::memory_order_acquire) > meterSilenceLimitNs)
+        return true;
+    // A stream whose server went away may hand one buffer over again and
+    // again, far faster than the clock runs.
+    const double elapsed = static_cast<double>(now - meterStartedNs) * 1e-9;
+    if (meterBytesPerSecond > 0.0 && static_cast<double>(received) > (elapsed * 1.5 + 2.0) * meterBytesPerSecond)
+        return true;
+    RecorderBase* recorder = engine->inputRecorder.get();
+    return recorder && !recorder->isStreamAlive();
+}
+
 bool Waiting::tick()
 {
+    if (levelMeterRunning && meterInputGone())
+    {
+        Logger::logError("The input of the level meter went away; the meter shows no level until the input returns");
+        levelMeterRunning = false;
+        if (RecorderBase* recorder = engine->inputRecorder.get())
+            recorder->setRecording(false);
+        clearLevel();
+    }
     engine->deliverInputLevel();
     // While the meter listens the timer keeps running for its deliveries.
     const bool metering = levelMeterRunning && engine->options.enableLevelMeter;
@@ -133,11 +172,12 @@ void Waiting::resumeInputMonitoring()
 {
     RecorderBase* recorder = engine->inputRecorder.get();
     levelMeterRunning = false;
+    if (recorder)
+        recorder->setRecording(false);
+    clearLevel();
     if (engine->options.enableLevelMeter && engine->monitoringWanted)
     {
         converter->updateRecordPolicy();
-        if (recorder)
-            recorder->setRecording(false);
         if (FileSessionManager::MainAppWindow* window = FileSessionManager::mainAppWindow())
             window->startLevelMeterTimer();
         return;
@@ -153,6 +193,13 @@ void Waiting::startLevelMeter()
         return;
     converter->updateRecordPolicy();
     Logger::logMessage("starting level meter");
+    const AudioFormat input = engine->currentInputFormat();
+    meterBytesPerSecond = static_cast<double>(std::max(1, input.sampleRate)) *
+                          std::max(1, input.getDeviceChannelCount()) *
+                          AudioFormat::deviceBytesPerSample(input.bitDepthType);
+    receivedBytes.store(0);
+    meterStartedNs = AppEngineImplementation::PlayClock::now();
+    lastInputNs.store(meterStartedNs);
     levelMeterRunning = engine->inputRecorder->startRecording();
     if (levelMeterRunning)
         ensureTicking();
@@ -178,6 +225,8 @@ void Waiting::audioData(const void* bytes, int byteCount)
 {
     if (!engine->options.enableLevelMeter || !bytes || byteCount <= 0)
         return;
+    lastInputNs.store(AppEngineImplementation::PlayClock::now(), std::memory_order_release);
+    receivedBytes.fetch_add(static_cast<uint64_t>(byteCount), std::memory_order_release);
     // The GUI thread holds the conversion model only to re-read the format;
     // a block that meets it is skipped rather than waited for.
     QMutex* mutex = converter->getMutex();

@@ -66,11 +66,30 @@ public:
     // converted in pieces.
     static constexpr int conversionFrames = 8192;
 
+    // How long the level meter's input may stay silent (after its first
+    // block, and before it) before the input counts as gone; the meter then
+    // shows no level instead of the last one.
+    static constexpr int64_t meterSilenceLimitNs = 1000000000LL;
+    static constexpr int64_t meterFirstInputLimitNs = 3000000000LL;
+    bool isLevelMeterRunning() const { return levelMeterRunning; }
+
 private:
+    // The meter and every level display back to no level (GUI thread, with
+    // the input stream closed).
+    void clearLevel();
+    // The input of a running meter went away: a silent, stopped or runaway
+    // stream (looked at once per tick).
+    bool meterInputGone() const;
+
     std::unique_ptr<FileManager> converter;
     std::vector<float> floatBuffer;
     // The input runs for the level meter: the tick delivers its levels.
     bool levelMeterRunning = false;
+    // Written by the audio input thread, read by the tick.
+    std::atomic<int64_t> lastInputNs{0};
+    std::atomic<uint64_t> receivedBytes{0};
+    int64_t meterStartedNs = 0;
+    double meterBytesPerSecond = 0.0;
 };
 
 class Recording : public AppEngineState, public Tickable, public RecorderClient
