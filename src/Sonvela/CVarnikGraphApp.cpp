@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -227,6 +229,25 @@ void CVarnikGraphApp::reportAudioFailure(const QString& text)
     QTimer::singleShot(0, this, [this, text] {
         prompter().warn(nullptr, tr("Audio stopped"), text);
         pendingAudioFailures.removeAll(text);
+    });
+}
+
+void CVarnikGraphApp::reportRecordingInputProblem(const QString& text)
+{
+    if (text.isEmpty() || pendingAudioFailures.contains(text))
+        return;
+    pendingAudioFailures << text;
+    QTimer::singleShot(0, this, [this, text] {
+        QMessageBox box(QMessageBox::Warning, tr("Recording not started"), text, QMessageBox::NoButton,
+                        mainWindow ? mainWindow->windowWidget() : nullptr);
+        QPushButton* settings = box.addButton(tr("Recording Settings..."), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Close);
+        box.setDefaultButton(settings);
+        box.exec();
+        pendingAudioFailures.removeAll(text);
+        if (box.clickedButton() == settings && mainWindow)
+            if (QAction* action = mainWindow->actionForCommand(ID_OPTIONS_AUDIO))
+                action->trigger();
     });
 }
 

@@ -193,6 +193,7 @@ public:
     bool showContextMenu(int menuId, const QPoint& position, QObject* child, bool extraItems) override;
     void applyHotkeys() override;
     void reportAudioFailure(const QString& text) override;
+    void reportRecordingInputProblem(const QString& text) override;
     const std::string& getApplicationFolder() const { return applicationFolder; }
 
     // --- Logger::AppBase ---

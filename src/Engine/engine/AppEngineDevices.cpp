@@ -470,6 +470,10 @@ void AppEngineDevices::rescanDevices()
     }
     noInputDeviceReported.store(false);
     devices.rescanDevices(true);
+    // The selection may have moved between a device and the pseudo input
+    // (a device came back or went): the recorder is of the kind it needs.
+    if (engine->inputRecorder && devices.isGeneratorInputSelected() != (generatorRecorder() != nullptr))
+        rebuildRecorder();
     if (engine->inputRecorder)
         devices.probeInputFormats(engine->inputRecorder.get());
     if (inputVolumeControl)

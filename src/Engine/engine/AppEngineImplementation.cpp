@@ -3,6 +3,7 @@
 #include "analysis/FrequencyConverter.h"
 #include "audio/FileManagerCreator.h"
 #include "devices/AudioStreamFactories.h"
+#include "devices/DeviceInfo.h"
 #include "devices/RtMidiClients.h"
 #include "devices/PlayerBase.h"
 #include "devices/RecorderBase.h"
@@ -337,7 +338,57 @@ void AppEngineImplementation::startRecording()
     Logger::logMessage("startRecording()");
     recordingState->previousInputIndex = -1;
     stopAudio(false, true);
+    if (!deviceOptions.selectedInputDevice())
+        rescanDevices();
+    if (!deviceOptions.selectedInputDevice())
+    {
+        reportRecordingInputProblem(false);
+        return;
+    }
     changeState(recordingState);
+    if (currentState == recordingState || !recordingState->recorderStartFailed())
+        return;
+    // The device is listed but did not open: the lists may be stale.
+    rescanDevices();
+    if (deviceOptions.selectedInputDevice())
+        changeState(recordingState);
+    if (currentState != recordingState)
+        reportRecordingInputProblem(deviceOptions.selectedInputDevice() != nullptr);
+}
+
+void AppEngineImplementation::reportRecordingInputProblem(bool openFailed)
+{
+    const QString chosen = openFailed ? deviceOptions.selectedInputName() : deviceOptions.inputDeviceName;
+    const bool anyDevice = std::any_of(deviceOptions.getInputDevices().begin(), deviceOptions.getInputDevices().end(),
+                                       [](const DeviceInfo* device) { return device->apiType != 0; });
+    QString text;
+    if (openFailed)
+    {
+        Logger::logErrorf("Recording did not start: the input '%s' could not be opened", chosen.toUtf8().constData());
+        text = QCoreApplication::translate("AppEngine",
+                                           "Recording did not start: the input \"%1\" could not be opened.\n\nCheck "
+                                           "that the sound server runs and that the device is connected, or choose "
+                                           "another input in the recording settings.")
+                   .arg(chosen);
+    }
+    else if (!chosen.isEmpty() && anyDevice)
+    {
+        Logger::logErrorf("Recording did not start: the input '%s' is missing", chosen.toUtf8().constData());
+        text = QCoreApplication::translate("AppEngine",
+                                           "Recording did not start: the input \"%1\" is not there.\n\nConnect it or "
+                                           "start the sound server, or choose another input in the recording "
+                                           "settings.")
+                   .arg(chosen);
+    }
+    else
+    {
+        Logger::logError("Recording did not start: there is no recording device");
+        text = QCoreApplication::translate("AppEngine",
+                                           "Recording did not start: there is no recording device.\n\nConnect one or "
+                                           "start the sound server, then choose it in the recording settings.");
+    }
+    if (mainApp)
+        mainApp->reportRecordingInputProblem(text);
 }
 
 void AppEngineImplementation::startPlayback(int startNow)

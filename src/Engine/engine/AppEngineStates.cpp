@@ -188,8 +188,10 @@ void Waiting::resumeInputMonitoring()
 
 void Waiting::startLevelMeter()
 {
+    // Without a selected input (the chosen one is missing) the meter shows no
+    // level; Record tells the user about the input, the meter does not.
     if (!engine->options.enableLevelMeter || engine->inputLevelListeners.empty() ||
-        engine->deviceOptions.getInputDevices().empty() || !engine->inputRecorder)
+        !engine->deviceOptions.selectedInputDevice() || !engine->inputRecorder)
         return;
     converter->updateRecordPolicy();
     Logger::logMessage("starting level meter");
@@ -283,6 +285,7 @@ void Recording::undoEnter(bool startedNotice)
 
 bool Recording::enter()
 {
+    startFailed = false;
     ring.clear();
     RecorderBase* recorder = engine->inputRecorder.get();
     if (recorder)
@@ -331,6 +334,7 @@ bool Recording::enter()
                     : 0;
     if (!recorder || !recorder->startRecording())
     {
+        startFailed = true;
         Logger::logError("Failed to start recording");
         undoEnter(notice);
         return false;

@@ -120,6 +120,8 @@ public:
 
     FileSession* getSession() const { return session; }
     int getLoopLimit() const { return loopLimit; }
+    // The last enter failed because the recorder did not start.
+    bool recorderStartFailed() const { return startFailed; }
     int previousInputIndex = -1;
 
     // Seconds of input the ring holds: ticks may stall this long without
@@ -166,6 +168,7 @@ private:
     bool discardArrivedInput = false;
     bool writeFailed = false;
     bool inputTimingChecked = true;
+    bool startFailed = false;
     std::vector<unsigned char> workBuffer;
     std::vector<float> floatBuffer;
     FileSession* session = nullptr;
