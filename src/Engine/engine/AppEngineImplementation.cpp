@@ -338,15 +338,16 @@ void AppEngineImplementation::startRecording()
     Logger::logMessage("startRecording()");
     recordingState->previousInputIndex = -1;
     stopAudio(false, true);
-    if (!deviceOptions.selectedInputDevice())
+    const auto needsDevice = [this] { return !inputRecorder || inputRecorder->opensInputDevice(); };
+    if (needsDevice() && !deviceOptions.selectedInputDevice())
         rescanDevices();
-    if (!deviceOptions.selectedInputDevice())
+    if (needsDevice() && !deviceOptions.selectedInputDevice())
     {
         reportRecordingInputProblem(false);
         return;
     }
     changeState(recordingState);
-    if (currentState == recordingState || !recordingState->recorderStartFailed())
+    if (currentState == recordingState || !recordingState->recorderStartFailed() || !needsDevice())
         return;
     // The device is listed but did not open: the lists may be stale.
     rescanDevices();
