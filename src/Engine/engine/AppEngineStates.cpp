@@ -99,6 +99,10 @@ void Waiting::ensureTicking()
 
 void Waiting::clearLevel()
 {
+    meterAccepting.store(false, std::memory_order_release);
+    // A block being converted right now finishes under the converter's
+    // mutex before the meter is emptied.
+    QMutexLocker lock(converter->getMutex());
     engine->levelMeter = InputLevelMeter();
     engine->publishInputLevel();
     engine->deliverInputLevel();
@@ -133,6 +137,17 @@ bool Waiting::tick()
         if (RecorderBase* recorder = engine->inputRecorder.get())
             recorder->setRecording(false);
         clearLevel();
+        if (meterRestarts < meterRestartLimit && engine->monitoringWanted)
+            if (FileSessionManager::MainAppWindow* window = FileSessionManager::mainAppWindow())
+            {
+                ++meterRestarts;
+                window->startLevelMeterTimer();
+            }
+    }
+    else if (levelMeterRunning && receivedBytes.load(std::memory_order_acquire) > 0 &&
+             AppEngineImplementation::PlayClock::now() - meterStartedNs > 2 * meterFirstInputLimitNs)
+    {
+        meterRestarts = 0;
     }
     engine->deliverInputLevel();
     // While the meter listens the timer keeps running for its deliveries.
@@ -172,6 +187,7 @@ void Waiting::resumeInputMonitoring()
 {
     RecorderBase* recorder = engine->inputRecorder.get();
     levelMeterRunning = false;
+    meterRestarts = 0;
     if (recorder)
         recorder->setRecording(false);
     clearLevel();
@@ -202,7 +218,10 @@ void Waiting::startLevelMeter()
     receivedBytes.store(0);
     meterStartedNs = AppEngineImplementation::PlayClock::now();
     lastInputNs.store(meterStartedNs);
+    meterAccepting.store(true, std::memory_order_release);
     levelMeterRunning = engine->inputRecorder->startRecording();
+    if (!levelMeterRunning)
+        meterAccepting.store(false, std::memory_order_release);
     if (levelMeterRunning)
         ensureTicking();
 }
@@ -225,7 +244,8 @@ void Waiting::devicesChanged()
 
 void Waiting::audioData(const void* bytes, int byteCount)
 {
-    if (!engine->options.enableLevelMeter || !bytes || byteCount <= 0)
+    if (!engine->options.enableLevelMeter || !bytes || byteCount <= 0 ||
+        !meterAccepting.load(std::memory_order_acquire))
         return;
     lastInputNs.store(AppEngineImplementation::PlayClock::now(), std::memory_order_release);
     receivedBytes.fetch_add(static_cast<uint64_t>(byteCount), std::memory_order_release);
@@ -248,7 +268,10 @@ void Waiting::audioData(const void* bytes, int byteCount)
             done += chunk;
         }
     }
+    const bool accepting = meterAccepting.load(std::memory_order_acquire);
     mutex->unlock();
+    if (!accepting)
+        return;
     // The listeners live on the GUI thread: the level is only published
     // here, and the waiting state's tick hands it on.
     engine->publishInputLevel();

@@ -88,8 +88,16 @@ private:
     // Written by the audio input thread, read by the tick.
     std::atomic<int64_t> lastInputNs{0};
     std::atomic<uint64_t> receivedBytes{0};
+    // Input is taken for the meter only between its start and the moment it
+    // stops or its input counts as gone (a broken stream may go on calling).
+    std::atomic<bool> meterAccepting{false};
     int64_t meterStartedNs = 0;
     double meterBytesPerSecond = 0.0;
+    // Restarts of a meter whose input went away before it ran a while: a
+    // stream that broke for a moment comes back, a server that is gone is
+    // not asked again and again.
+    int meterRestarts = 0;
+    static constexpr int meterRestartLimit = 3;
 };
 
 class Recording : public AppEngineState, public Tickable, public RecorderClient
