@@ -739,10 +739,22 @@ bool PlaybackFile::enter()
         return false;
     }
     engine->playClock.restart();
+    lastSeenPosition = -1;
+    positionMovedNs = AppEngineImplementation::PlayClock::now();
     if (engine->mainApp)
         engine->mainApp->setContinuousRepaint(true);
     resetRegression();
     return true;
+}
+
+void PlaybackFile::endLostPlayback()
+{
+    Logger::logError("Playback stopped: the output device or the sound server went away");
+    engine->stopAudio(true, false);
+    if (engine->mainApp)
+        engine->mainApp->reportAudioFailure(QCoreApplication::translate(
+            "AppEngine", "Playback stopped: the playback device or the sound server went away.\n\nConnect the "
+                         "device or start the sound server, then play again."));
 }
 
 void PlaybackFile::leave()
@@ -768,17 +780,31 @@ bool PlaybackFile::tick()
     PlayerBase* player = engine->filePlayer.get();
     double t = engine->playClock.nsecsElapsed() * 1e-9;
     bool ended = false;
+    bool lost = false;
     {
         QMutexLocker lock(&engine->filePlaybackMutex);
         const int p = fadeController.getReadPosition();
         if (fadeOutFinished)
             return false;
+        // A stream whose device or server went away takes no more samples
+        // but may still count as playing: the position stands still.
+        const int64_t now = AppEngineImplementation::PlayClock::now();
+        if (p != lastSeenPosition)
+        {
+            lastSeenPosition = p;
+            positionMovedNs = now;
+        }
+        else if (player->shouldContinue() && now - positionMovedNs > stalledOutputLimitNs)
+            lost = true;
         if (wrapPending.exchange(false))
         {
             engine->playClock.restart();
             t = 0.0;
         }
-        if (!player->shouldContinue())
+        if (lost)
+        {
+        }
+        else if (!player->shouldContinue())
         {
             ended = true;
         }
@@ -830,6 +856,11 @@ bool PlaybackFile::tick()
             }
         }
     }
+    if (lost)
+    {
+        endLostPlayback();
+        return false;
+    }
     if (ended)
     {
         playbackEnded(0);
@@ -880,6 +911,7 @@ void PlaybackFile::playbackEvent(int reason)
         running = true;
         restartClock = false;
         resynchronise = true;
+        positionMovedNs = AppEngineImplementation::PlayClock::now();
         return;
     }
     session->setCursorFrame(fadeController.getReadPosition());
@@ -957,6 +989,7 @@ void PlaybackFile::cursorMoved(int frame, bool restartAtCursor)
         player->setStopReason(0);
         player->startPlayback();
         running = true;
+        positionMovedNs = AppEngineImplementation::PlayClock::now();
     }
 }
 

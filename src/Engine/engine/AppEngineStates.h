@@ -209,6 +209,9 @@ public:
     void gotoStart() override;
     bool allowsCursorJump() override { return true; }
     bool isIdle() override { return false; }
+    // How long the play position may stand still while the stream claims to
+    // play before the output counts as lost.
+    static constexpr int64_t stalledOutputLimitNs = 2500000000LL;
     // Selection and loop changes from the engine's selection commands.
     void playRangeChanged();
     void loopChanged();
@@ -239,6 +242,9 @@ private:
     void startSliderTones();
     void updateSliderTones();
     void stopSliderTones();
+    // Ends playback whose output stopped taking samples (its device or the
+    // sound server went away): back to waiting, logged, the user told once.
+    void endLostPlayback();
 
     std::atomic<bool> jumpPending{false};
     std::atomic<bool> restartClock{false};
@@ -258,5 +264,8 @@ private:
     std::unique_ptr<SliderPlaybackTracker> sliderTracker;
     // The file whose sliders the tracker follows (compared only).
     const SliderData* sliderTonesData = nullptr;
+    // The play position the last tick saw and when it last moved (GUI thread).
+    int lastSeenPosition = -1;
+    int64_t positionMovedNs = 0;
 };
 } // namespace AppEngineStates
