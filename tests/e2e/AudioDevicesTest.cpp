@@ -168,3 +168,38 @@ TEST_F(AudioDevicesTest, RecordWithoutAServerSaysSoAndRecordsOnceTheServerRuns)
     EXPECT_EQ(windowsTitled("Recording not started"), 0);
 }
 } // namespace
+
+namespace
+{
+TEST_F(AudioDevicesTest, PlaybackWhoseServerDiesStopsAndSaysSoOnce)
+{
+    const QString path = fixtures + "/long-tone.wav";
+    ASSERT_TRUE(writeSine(path, 20.0, 440.0));
+    QString why;
+    ASSERT_TRUE(run.start({path}, &why)) << why.toStdString();
+    run.focusMainWindow();
+    Desktop::key("space");
+    // The cursor moves while the file plays.
+    QThread::msleep(1500);
+    const QImage playing = run.grabAnalysis();
+    QThread::msleep(500);
+    ASSERT_GT(changedPixels(playing, run.grabAnalysis()), 0) << "nothing moves: playback did not start; see "
+                                                              << keep(playing, "playback-before-loss").toStdString();
+
+    const int mark = run.logMark();
+    killServer();
+    const QString stopped = "Playback stopped: the output device or the sound server went away";
+    ASSERT_TRUE(waitFor([&] { return run.logSince(mark).contains(stopped); }, 10000)) << run.logSince(mark).toStdString();
+    ASSERT_TRUE(waitFor([&] { return windowsTitled("Audio stopped") == 1; }, 5000)) << run.logSince(mark).toStdString();
+    QThread::msleep(1500);
+    EXPECT_EQ(run.logSince(mark).count(stopped), 1) << run.logSince(mark).toStdString();
+    EXPECT_EQ(windowsTitled("Audio stopped"), 1) << "the user is told once";
+    ASSERT_TRUE(answer("Audio stopped", "Return"));
+    // Back in waiting: the picture stands still, and the program still runs.
+    const QImage after = run.grabAnalysis();
+    QThread::msleep(700);
+    EXPECT_EQ(changedPixels(after, run.grabAnalysis()), 0) << "the cursor still runs; see "
+                                                            << keep(after, "playback-after-loss").toStdString();
+    EXPECT_TRUE(run.isRunning());
+}
+} // namespace
