@@ -117,10 +117,11 @@ TEST_F(AudioDevicesTest, TheMeterShowsTheInputBeforeATakeAndNoLevelOnceTheServer
                        << "\n" << run.log().toStdString();
 
     killServer();
-    const bool cleared = waitFor([&] { return meterLevel() == 0; }, 6000);
+    // No level leaves at most the bar's one-pixel start column.
+    const bool cleared = waitFor([&] { return meterLevel() < 30; }, 6000);
     const QImage gone = Desktop::grab(meterArea(run.windowRect()));
     EXPECT_TRUE(cleared) << "the meter keeps its last level after the server went away; see "
-                         << keep(gone, "meter-server-gone").toStdString() << "\n" << run.log().right(3000).toStdString();
+                         << keep(gone, "meter-server-gone").toStdString() << "\n" << run.log().right(2000).toStdString();
     EXPECT_TRUE(run.log().contains("The input of the level meter went away")) << run.log().toStdString();
 }
 

@@ -110,8 +110,10 @@ void Waiting::clearLevel()
 
 bool Waiting::meterInputGone() const
 {
-    // The tone generator's pseudo input is silent whenever nothing plays.
-    if (engine->deviceOptions.isGeneratorInputSelected())
+    // Only a device or its server can go away; the tone generator's pseudo
+    // input is silent whenever nothing plays.
+    RecorderBase* recorder = engine->inputRecorder.get();
+    if (!recorder || !recorder->opensInputDevice() || engine->deviceOptions.isGeneratorInputSelected())
         return false;
     const int64_t now = AppEngineImplementation::PlayClock::now();
     const uint64_t received = receivedBytes.load(std::memory_order_acquire);
@@ -124,8 +126,7 @@ bool Waiting::meterInputGone() const
     const double elapsed = static_cast<double>(now - meterStartedNs) * 1e-9;
     if (meterBytesPerSecond > 0.0 && static_cast<double>(received) > (elapsed * 1.5 + 2.0) * meterBytesPerSecond)
         return true;
-    RecorderBase* recorder = engine->inputRecorder.get();
-    return recorder && !recorder->isStreamAlive();
+    return !recorder->isStreamAlive();
 }
 
 bool Waiting::tick()
@@ -206,8 +207,8 @@ void Waiting::startLevelMeter()
 {
     // Without a selected input (the chosen one is missing) the meter shows no
     // level; Record tells the user about the input, the meter does not.
-    if (!engine->options.enableLevelMeter || engine->inputLevelListeners.empty() ||
-        !engine->deviceOptions.selectedInputDevice() || !engine->inputRecorder)
+    if (!engine->options.enableLevelMeter || engine->inputLevelListeners.empty() || !engine->inputRecorder ||
+        (engine->inputRecorder->opensInputDevice() && !engine->deviceOptions.selectedInputDevice()))
         return;
     converter->updateRecordPolicy();
     Logger::logMessage("starting level meter");
@@ -249,8 +250,9 @@ void Waiting::audioData(const void* bytes, int byteCount)
         return;
     lastInputNs.store(AppEngineImplementation::PlayClock::now(), std::memory_order_release);
     receivedBytes.fetch_add(static_cast<uint64_t>(byteCount), std::memory_order_release);
-    // The GUI thread holds the conversion model only to re-read the format;
-    // a block that meets it is skipped rather than waited for.
+    // The GUI thread holds the conversion model only to re-read the format or
+    // to empty the meter; a block that meets it is skipped rather than
+    // waited for.
     QMutex* mutex = converter->getMutex();
     if (!mutex->tryLock())
         return;
