@@ -178,14 +178,24 @@ TEST_F(AudioDevicesTest, PlaybackWhoseServerDiesStopsAndSaysSoOnce)
     ASSERT_TRUE(writeSine(path, 20.0, 440.0));
     QString why;
     ASSERT_TRUE(run.start({path}, &why)) << why.toStdString();
+    // The file is on screen before Play is given (a busy machine opens it
+    // slowly); the cursor then moves while it plays.
+    run.settledAnalysis(15000);
     run.focusMainWindow();
     Desktop::key("space");
-    // The cursor moves while the file plays.
-    QThread::msleep(1500);
-    const QImage playing = run.grabAnalysis();
-    QThread::msleep(500);
-    ASSERT_GT(changedPixels(playing, run.grabAnalysis()), 0) << "nothing moves: playback did not start; see "
-                                                              << keep(playing, "playback-before-loss").toStdString();
+    QImage playing = run.grabAnalysis();
+    const bool moves = waitFor(
+        [&] {
+            QThread::msleep(300);
+            const QImage next = run.grabAnalysis();
+            const bool changed = changedPixels(playing, next) > 0;
+            playing = next;
+            return changed;
+        },
+        10000);
+    ASSERT_TRUE(moves) << "nothing moves: playback did not start; see "
+                       << keep(playing, "playback-before-loss").toStdString();
+    QThread::msleep(1000);
 
     const int mark = run.logMark();
     killServer();
