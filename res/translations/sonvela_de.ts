@@ -320,6 +320,38 @@ Der Datenträger ist vielleicht voll. Was zuvor geschrieben wurde (%2), bleibt i
         <source>Playback could not start: the playback device could not be opened. Check that the sound server runs and that the output chosen in the audio settings is there.</source>
         <translation>Die Wiedergabe konnte nicht starten: Das Wiedergabegerät ließ sich nicht öffnen. Prüfen Sie, ob der Soundserver läuft und ob der in den Audioeinstellungen gewählte Ausgang vorhanden ist.</translation>
     </message>
+    <message>
+        <source>Recording did not start: the input &quot;%1&quot; could not be opened.
+
+Check that the sound server runs and that the device is connected, or choose another input in the recording settings.</source>
+        <translation>Die Aufnahme wurde nicht gestartet: Der Eingang &quot;%1&quot; ließ sich nicht öffnen.
+
+Prüfen Sie, ob der Soundserver läuft und das Gerät angeschlossen ist, oder wählen Sie in den Aufnahmeeinstellungen einen anderen Eingang.</translation>
+    </message>
+    <message>
+        <source>Recording did not start: the input &quot;%1&quot; is not there.
+
+Connect it or start the sound server, or choose another input in the recording settings.</source>
+        <translation>Die Aufnahme wurde nicht gestartet: Der Eingang &quot;%1&quot; ist nicht vorhanden.
+
+Schließen Sie ihn an oder starten Sie den Soundserver, oder wählen Sie in den Aufnahmeeinstellungen einen anderen Eingang.</translation>
+    </message>
+    <message>
+        <source>Recording did not start: there is no recording device.
+
+Connect one or start the sound server, then choose it in the recording settings.</source>
+        <translation>Die Aufnahme wurde nicht gestartet: Es gibt kein Aufnahmegerät.
+
+Schließen Sie eines an oder starten Sie den Soundserver und wählen Sie es dann in den Aufnahmeeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Playback stopped: the playback device or the sound server went away.
+
+Connect the device or start the sound server, then play again.</source>
+        <translation>Wiedergabe angehalten: Das Wiedergabegerät oder der Soundserver ist nicht mehr da.
+
+Schließen Sie das Gerät an oder starten Sie den Soundserver und spielen Sie dann erneut ab.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -495,6 +527,14 @@ Changes to the settings are not kept.</source>
     <message>
         <source>File Changed by Another Program</source>
         <translation>Datei von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>Recording not started</source>
+        <translation>Aufnahme nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Recording Settings...</source>
+        <translation>Aufnahmeeinstellungen...</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,38 @@ Dysk może być pełny. To, co zapisano wcześniej (%2), pozostaje w dokumencie;
         <source>Playback could not start: the playback device could not be opened. Check that the sound server runs and that the output chosen in the audio settings is there.</source>
         <translation>Nie można rozpocząć odtwarzania: nie udało się otworzyć urządzenia odtwarzającego. Sprawdź, czy serwer dźwięku działa i czy wyjście wybrane w ustawieniach audio jest dostępne.</translation>
     </message>
+    <message>
+        <source>Recording did not start: the input &quot;%1&quot; could not be opened.
+
+Check that the sound server runs and that the device is connected, or choose another input in the recording settings.</source>
+        <translation>Nagrywanie nie zostało rozpoczęte: nie udało się otworzyć wejścia &quot;%1&quot;.
+
+Sprawdź, czy serwer dźwięku działa i czy urządzenie jest podłączone, albo wybierz inne wejście w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Recording did not start: the input &quot;%1&quot; is not there.
+
+Connect it or start the sound server, or choose another input in the recording settings.</source>
+        <translation>Nagrywanie nie zostało rozpoczęte: wejście &quot;%1&quot; jest niedostępne.
+
+Podłącz je lub uruchom serwer dźwięku albo wybierz inne wejście w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Recording did not start: there is no recording device.
+
+Connect one or start the sound server, then choose it in the recording settings.</source>
+        <translation>Nagrywanie nie zostało rozpoczęte: brak urządzenia nagrywającego.
+
+Podłącz je lub uruchom serwer dźwięku, a następnie wybierz je w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Playback stopped: the playback device or the sound server went away.
+
+Connect the device or start the sound server, then play again.</source>
+        <translation>Odtwarzanie zatrzymane: urządzenie odtwarzające lub serwer dźwięku przestały być dostępne.
+
+Podłącz urządzenie lub uruchom serwer dźwięku, a następnie odtwórz ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -497,6 +529,14 @@ Zmiany ustawień nie zostaną zachowane.</translation>
     <message>
         <source>File Changed by Another Program</source>
         <translation>Plik zmieniony przez inny program</translation>
+    </message>
+    <message>
+        <source>Recording not started</source>
+        <translation>Nagrywanie nie zostało rozpoczęte</translation>
+    </message>
+    <message>
+        <source>Recording Settings...</source>
+        <translation>Ustawienia nagrywania...</translation>
     </message>
 </context>
 <context>

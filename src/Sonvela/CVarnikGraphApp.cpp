@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -272,6 +274,25 @@ void CVarnikGraphApp::warnLater(const QString& title, const QString& text)
     QTimer::singleShot(0, this, [this, title, text] {
         prompter().warn(nullptr, title, text);
         pendingAudioFailures.removeAll(text);
+    });
+}
+
+void CVarnikGraphApp::reportRecordingInputProblem(const QString& text)
+{
+    if (text.isEmpty() || pendingAudioFailures.contains(text))
+        return;
+    pendingAudioFailures << text;
+    QTimer::singleShot(0, this, [this, text] {
+        QMessageBox box(QMessageBox::Warning, tr("Recording not started"), text, QMessageBox::NoButton,
+                        mainWindow ? mainWindow->windowWidget() : nullptr);
+        QPushButton* settings = box.addButton(tr("Recording Settings..."), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Close);
+        box.setDefaultButton(settings);
+        box.exec();
+        pendingAudioFailures.removeAll(text);
+        if (box.clickedButton() == settings && mainWindow)
+            if (QAction* action = mainWindow->actionForCommand(ID_OPTIONS_AUDIO))
+                action->trigger();
     });
 }
 

@@ -205,6 +205,7 @@ public:
     void applyHotkeys() override;
     void reportAudioFailure(const QString& text) override;
     void reportFileChanged(const QString& text) override;
+    void reportRecordingInputProblem(const QString& text) override;
     const std::string& getApplicationFolder() const { return applicationFolder; }
 
     // --- Logger::AppBase ---

@@ -228,7 +228,24 @@ int DeviceOptionsManager::outputPortAudioDevice(int* hostApiTypeOut, int role)
 
 void DeviceOptionsManager::selectInputDeviceByName()
 {
-    inputDeviceIndex = indexOfName(inputDevices, inputDeviceName);
+    const int count = static_cast<int>(inputDevices.size());
+    for (int i = 0; i < count; ++i)
+        if (inputDevices[i]->name == inputDeviceName)
+        {
+            inputDeviceIndex = i;
+            return;
+        }
+    // A missing input falls back to the first device, but never to the tone
+    // generator's pseudo input: a take of it in place of the microphone
+    // would be silence nobody asked for. Without a device none is selected,
+    // and Record says so.
+    for (int i = 0; i < count; ++i)
+        if (inputDevices[i]->apiType != 0)
+        {
+            inputDeviceIndex = i;
+            return;
+        }
+    inputDeviceIndex = -1;
 }
 
 void DeviceOptionsManager::selectOutputDeviceByName()

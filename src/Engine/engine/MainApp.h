@@ -50,6 +50,11 @@ public:
     // another program: the text says so in plain words; shown once, as
     // reportAudioFailure shows its texts, under a title of its own.
     virtual void reportFileChanged(const QString& text) { reportAudioFailure(text); }
+    // Record did not start because the chosen input is missing or would not
+    // open; the engine stays waiting and has logged it. The implementation
+    // shows the text once (queued like reportAudioFailure) and offers the
+    // recording settings, where another input can be chosen.
+    virtual void reportRecordingInputProblem(const QString& text) { (void)text; }
 
 protected:
     ~MainApp() = default;

@@ -147,6 +147,9 @@ void MainWindow::postStartup()
     }
 
     endProfileAppliedNotice();
+    // The engine waited for this window to start the level meter's input.
+    if (mainWindowStartupEngineReady())
+        mainWindowStartupEngine()->resumeInputMonitoring();
     setFocus();
     if (centralPane)
         centralPane->updateContents();
