@@ -5,6 +5,7 @@
 #include "audio/FileManagerPolicies.h"
 #include "devices/DeviceOptionsManagerBase.h"
 #include "devices/FadeRamp.h"
+#include "devices/WaveViewLoadListener.h"
 #include "display/FrameNumberFormatter.h"
 #include "edit/CommandHistory.h"
 #include "foundation/FileUtils.h"
@@ -430,11 +431,13 @@ void FileManager::syncPlaybackFiles(bool reopen)
 // --- opening and closing ------------------------------------------------------------
 
 bool FileManager::checkSoundFile(const std::string& path, double& durationSeconds, bool* writableOut,
-                                 UserReason* problem, bool* damaged)
+                                 UserReason* problem, bool* damaged, FileProblem* cause)
 {
     Logger::logf(Logger::Message, "Checking soundfile %s", path.c_str());
     if (damaged)
         *damaged = false;
+    if (cause)
+        *cause = FileProblem();
     const std::string extension = SoundFile::lowerExtension(path);
     SoundFile file;
     bool broken = false;
@@ -449,12 +452,14 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
                 *problem = file.getRefusal();
             if (damaged)
                 *damaged = true;
+            if (cause)
+                *cause = file.getCause();
             return false;
         }
         if (problem)
             *problem = UserReason("FileManager",
                                   QT_TRANSLATE_NOOP("FileManager", "The file '%1' needs conversion before it can be opened."),
-                                  {UserReason(path)});
+                                  {UserReason::path(path)});
         return false;
     }
     if (!file.openForReading(path, nullptr, &broken))
@@ -463,6 +468,8 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
             *problem = file.getRefusal();
         if (damaged)
             *damaged = broken;
+        if (cause)
+            *cause = file.getCause();
         return false;
     }
     if ((file.format() & 0x10000) == 0)
@@ -470,7 +477,7 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
         if (problem)
             *problem = UserReason("FileManager",
                                   QT_TRANSLATE_NOOP("FileManager", "The file '%1' is not a WAV-type file and needs conversion."),
-                                  {UserReason(path)});
+                                  {UserReason::path(path)});
         return false;
     }
     if (file.frames() >= maxFrames)
@@ -479,7 +486,7 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
         if (problem)
             *problem = UserReason("FileManager",
                                   QT_TRANSLATE_NOOP("FileManager", "The file '%1' cannot be opened because it is too large."),
-                                  {UserReason(path)});
+                                  {UserReason::path(path)});
         return false;
     }
     durationSeconds = static_cast<double>(file.frames()) / file.sampleRate();
@@ -502,9 +509,10 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
     return true;
 }
 
-void FileManager::refuseOpen(const UserReason& reason)
+void FileManager::refuseOpen(const UserReason& reason, const FileProblem& cause)
 {
     lastReason = reason;
+    lastCause = cause;
     lastError = reason.english();
     Logger::logError(lastError);
 }
@@ -539,16 +547,27 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
 {
     lastError.clear();
     lastReason.clear();
+    lastCause = FileProblem();
     openNotice.clear();
     checkedNotice.clear();
     // The reasons for a file that cannot be opened at all.
     const UserReason cannotOpen("FileManager", QT_TRANSLATE_NOOP("FileManager", "The file '%1' cannot be opened."),
-                                {UserReason(path)});
+                                {UserReason::path(path)});
     if (path.empty() || !fileExists(path))
     {
         lastReason = UserReason("FileManager", QT_TRANSLATE_NOOP("FileManager", "The file '%1' does not exist."),
-                                {UserReason(path)});
+                                {UserReason::path(path)});
         lastError = lastReason.english();
+        lastCause = FileProblem(FileProblem::Missing);
+        return false;
+    }
+    // What stands in the way of any reading (a FIFO, device or socket, a
+    // folder, an empty or unreadable file) is said before the library or
+    // the converter is asked: neither could say it better.
+    const FileProblem obstacle = FileProblem::readObstacle(path);
+    if (!obstacle.isEmpty())
+    {
+        refuseOpen(FileProblem::cannotOpen(path, obstacle), obstacle);
         return false;
     }
     writable = false;
@@ -561,13 +580,14 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
     bool converted = false;
     QString cacheComment;
     bool damaged = false;
-    if (!checkSoundFile(path, duration, &fileWritable, &problem, &damaged))
+    FileProblem libraryCause;
+    if (!checkSoundFile(path, duration, &fileWritable, &problem, &damaged, &libraryCause))
     {
         // Conversion is for what the library does not read; a file that it
         // reads and finds damaged is refused with the fault.
         if (!cache || damaged)
         {
-            refuseOpen(problem.isEmpty() ? cannotOpen : problem);
+            refuseOpen(problem.isEmpty() ? cannotOpen : problem, libraryCause);
             return false;
         }
         std::string convertedPath;
@@ -576,8 +596,25 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
         if (!cache->convertFile(path, convertedPath, listener, video, profile ? &cacheComment : nullptr,
                                 mediaDuration))
         {
-            refuseOpen(UserReason("FileManager", QT_TRANSLATE_NOOP("FileManager", "The file '%1' could not be converted."),
-                                  {UserReason(path)}));
+            if (listener && listener->isCancelled())
+            {
+                Logger::logf(Logger::Message, "Opening %s was cancelled.", path.c_str());
+                return false;
+            }
+            // The library's and the converter's view of the same file: the
+            // one that says more about it is the user's reason (the
+            // converter knows codecs the library does not; the library
+            // names a damaged header the converter calls invalid data).
+            const FileProblem converterCause = cache->getFailureCause();
+            const FileProblem cause =
+                FileProblem::heavier(converterCause.isEmpty() ? FileProblem(FileProblem::NotSound) : converterCause,
+                                     libraryCause);
+            refuseOpen(cause.getKind() == FileProblem::TooLarge ? cache->getFailureReason()
+                                                                 : FileProblem::cannotOpen(path, cause),
+                       cause);
+            Logger::logf(Logger::Error, "The sound library said: %s; the converter said: %s",
+                         libraryCause.getDetail().toUtf8().constData(),
+                         converterCause.getDetail().toUtf8().constData());
             return false;
         }
         videoStream = video;
@@ -591,6 +628,8 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
             SoundFile source;
             if (source.openForReading(path))
                 checkedNotice = source.getLengthReason();
+            if (checkedNotice.isEmpty() && cache->lastConversionCutOff())
+                checkedNotice = SoundFile::shorterNotice(path);
             duration = std::min(mediaDuration, convertedDuration);
         }
         else if (videoStream && mediaDuration > 0.0)

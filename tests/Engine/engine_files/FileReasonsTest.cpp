@@ -1,0 +1,236 @@
+// Why a file does not open, as the user is told it: each bad file opened
+// the way the program opens it (a file session with the real conversion
+// cache) names its own cause in plain words, never only "could not be
+// converted"; the path in the shown text is shortened while the log keeps
+// it whole; a refused file leaves nothing in the cache.
+#include "FileSessionTestFiles.h"
+
+#include "audio/FileConverterCache.h"
+#include "audio/FileProblem.h"
+#include "engine/FileSessionImplementation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <random>
+
+using namespace engine_files_test;
+
+namespace
+{
+// A RIFF WAV written byte by byte, so that its header may say anything.
+QByteArray wavBytes(quint16 formatTag, quint16 channels, quint32 rate, QByteArray fmtBody = {})
+{
+    const quint16 bits = 16;
+    const quint16 align = static_cast<quint16>(channels * bits / 8);
+    if (fmtBody.isEmpty()) {
+        fmtBody.resize(16);
+        char* b = fmtBody.data();
+        qToLittleEndian<quint16>(formatTag, b);
+        qToLittleEndian<quint16>(channels, b + 2);
+        qToLittleEndian<quint32>(rate, b + 4);
+        qToLittleEndian<quint32>(rate * align, b + 8);
+        qToLittleEndian<quint16>(align, b + 12);
+        qToLittleEndian<quint16>(bits, b + 14);
+    }
+    const QByteArray data(4000, '\0');
+    const auto chunk = [](const char* id, const QByteArray& body) {
+        QByteArray out(id, 4);
+        char size[4];
+        qToLittleEndian<quint32>(static_cast<quint32>(body.size()), size);
+        return out + QByteArray(size, 4) + body;
+    };
+    return chunk("RIFF", QByteArray("WAVE") + chunk("fmt ", fmtBody) + chunk("data", data));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Root reads every file whatever its mode: for the length of a scope this
+// thread works without the two override capabilities, as a user would.
+class WithoutFileOverride
+{
+public:
+    WithoutFileOverride()
+    {
+        header.version = _LINUX_CAPABILITY_VERSION_3;
+        if (syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active = syscall(SYS_capset, &header, lowered) == 0;
+    }
+    ~WithoutFileOverride()
+    {
+        if (active)
+            syscall(SYS_capset, &header, saved);
+    }
+
+private:
+    __user_cap_header_struct header{};
+    __user_cap_data_struct saved[2]{};
+    bool active = false;
+};
+
+int cachedCopies(const engine_test::HeadlessEngine& h)
+{
+    return static_cast<int>(QDir(h.folder.filePath("talvik-svl-Cache")).entryList(QDir::Files).size());
+}
+} // namespace
+
+TEST(FileReasons, EachBadFileNamesItsOwnCause)
+{
+    QByteArray noise(8192, '\0');
+    std::mt19937 random(3);
+    for (char& byte : noise)
+        byte = static_cast<char>(random() & 0xff);
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        FileProblem::Kind kind;
+        const char* words; // what the English text must say
+        bool unreadable = false;
+    };
+    const Case cases[] = {
+        {"empty.wav", QByteArray(), FileProblem::Empty, "the file is empty"},
+        {"noise.wav", noise, FileProblem::NotSound, "not a sound file"},
+        {"noise.mp3", noise, FileProblem::NotSound, "not a sound file"},
+        {"locked.wav", wavBytes(1, 1, 44100), FileProblem::NoReadPermission, "no permission to read", true},
+        {"zero hertz.wav", wavBytes(1, 1, 0), FileProblem::BadRate, "impossible sample rate"},
+        {"no channels.wav", wavBytes(1, 0, 44100), FileProblem::BadChannels, "impossible number of channels"},
+        {"65535 channels.wav", wavBytes(1, 65535, 44100), FileProblem::BadChannels, "impossible number of channels"},
+        {"unknown codec.wav", wavBytes(0x1234, 1, 44100), FileProblem::Unsupported, "codec) is not supported"},
+        {"short fmt.wav", wavBytes(1, 1, 44100, QByteArray("\x01\x00\x01\x00", 4)), FileProblem::DamagedHeader,
+         "header is damaged"},
+    };
+    engine_test::HeadlessEngine h;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = h.folder.filePath(QString::fromLatin1(c.name));
+        writeBytes(path, c.bytes);
+        if (c.unreadable)
+            ASSERT_EQ(::chmod(path.toUtf8().constData(), 0), 0);
+        const std::size_t entries = h.engine.getConverterCache().getEntries().size();
+        const int files = cachedCopies(h);
+        FileSession* session = h.engine.createFileSession(true, nullptr);
+        bool opened = false;
+        {
+            WithoutFileOverride asUser;
+            opened = session->openFile(path.toStdString(), nullptr);
+        }
+        FileManager* model = session->getFileManager();
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(model->getLastCause().getKind(), c.kind) << model->getLastError();
+        EXPECT_NE(model->getLastError().find(c.words), std::string::npos) << model->getLastError();
+        EXPECT_NE(model->getLastError().find(path.toStdString()), std::string::npos) << model->getLastError();
+        EXPECT_EQ(model->getLastError().find("could not be converted"), std::string::npos);
+        EXPECT_EQ(h.engine.getConverterCache().getEntries().size(), entries) << "a refused file is never recorded";
+        EXPECT_EQ(cachedCopies(h), files) << "nor leaves a copy behind";
+    }
+}
+
+// A FIFO, a device and a socket are refused with their own cause, at once:
+// the open never waits for a writer.
+TEST(FileReasons, SpecialFilesAreRefusedAsSuch)
+{
+    engine_test::HeadlessEngine h;
+    const QString fifo = h.folder.filePath(QStringLiteral("x.wav"));
+    ASSERT_EQ(::mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    const QString socketPath = h.folder.filePath(QStringLiteral("s.wav"));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketBytes = socketPath.toUtf8();
+    ASSERT_LT(static_cast<std::size_t>(socketBytes.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketBytes.constData(), static_cast<std::size_t>(socketBytes.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    struct Case
+    {
+        std::string path;
+        FileProblem::Kind kind;
+        const char* words;
+    };
+    for (const Case& c : {Case{fifo.toStdString(), FileProblem::Fifo, "named pipe (FIFO)"},
+                          Case{"/dev/zero", FileProblem::Device, "a device"},
+                          Case{socketPath.toStdString(), FileProblem::Socket, "a socket"},
+                          Case{h.folder.path().toStdString(), FileProblem::Folder, "a folder"}}) {
+        SCOPED_TRACE(c.path);
+        FileSession* session = h.engine.createFileSession(true, nullptr);
+        EXPECT_FALSE(session->openFile(c.path, nullptr));
+        EXPECT_EQ(session->getFileManager()->getLastCause().getKind(), c.kind);
+        EXPECT_NE(session->getFileManager()->getLastError().find(c.words), std::string::npos)
+            << session->getFileManager()->getLastError();
+    }
+    ::close(sock);
+}
+
+// The shown text shortens a long path (start and file name kept), the log
+// keeps all of it.
+TEST(FileReasons, ShownPathIsShortenedAndTheLogKeepsItWhole)
+{
+    QString longPath = QStringLiteral("/home/user");
+    while (longPath.size() < 3168)
+        longPath += QStringLiteral("/a folder with a long name");
+    longPath += QStringLiteral("/take.wav");
+    const UserReason reason = FileProblem::cannotOpen(longPath.toStdString(), FileProblem(FileProblem::Empty));
+    EXPECT_NE(reason.english().find(longPath.toStdString()), std::string::npos);
+    const QString shown = reason.shown();
+    EXPECT_LT(shown.size(), 160) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("/take.wav"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("/home/user"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("the file is empty"))) << shown.toStdString();
+    // A name too long itself is cut in its middle.
+    const QString longName = QStringLiteral("/tmp/") + QString(250, QLatin1Char('n')) + QStringLiteral(".wav");
+    const QString shortName = UserReason::shortPath(longName);
+    EXPECT_LE(shortName.size(), UserReason::shownPathCharacters);
+    EXPECT_TRUE(shortName.endsWith(QStringLiteral("n.wav")));
+    EXPECT_EQ(UserReason::shortPath(QStringLiteral("/tmp/a.wav")), QStringLiteral("/tmp/a.wav"));
+}
+
+// What the system and the converter say, put in plain words.
+TEST(FileReasons, SystemAndConverterTextsMapToPlainCauses)
+{
+    struct Case
+    {
+        int error;
+        FileProblem::Kind kind;
+    };
+    for (const Case& c : {Case{EACCES, FileProblem::NoReadPermission}, Case{ENOSPC, FileProblem::NoSpace},
+                          Case{ENAMETOOLONG, FileProblem::NameTooLong}, Case{EROFS, FileProblem::ReadOnlyDisk},
+                          Case{ENOENT, FileProblem::Missing}, Case{EIO, FileProblem::InputOutput}})
+        EXPECT_EQ(FileProblem::fromErrno(c.error).getKind(), c.kind) << c.error;
+    struct Text
+    {
+        const char* text;
+        FileProblem::Kind kind;
+    };
+    for (const Text& t :
+         {Text{"x.wav: Invalid data found when processing input", FileProblem::NotSound},
+          Text{"Decoder (codec none) not found for input stream #0:0", FileProblem::Unsupported},
+          Text{"[wav @ 0x1] Invalid sample rate: 0\nx.wav: Invalid data found", FileProblem::BadRate},
+          Text{"[pcm_s16le @ 0x1] Too many channels: 65535", FileProblem::BadChannels},
+          Text{"Error writing trailer of out.wav: No space left on device", FileProblem::NoSpace},
+          Text{"x.wav: Permission denied", FileProblem::NoReadPermission}})
+        EXPECT_EQ(FileProblem::fromConverter(QString::fromLatin1(t.text)).getKind(), t.kind) << t.text;
+    EXPECT_EQ(FileProblem::fromSoundFile(1, "Format not recognised.").getKind(), FileProblem::NotSound);
+    EXPECT_EQ(FileProblem::fromSoundFile(2, "System error : Permission denied.").getKind(),
+              FileProblem::NoReadPermission);
+    EXPECT_EQ(FileProblem::fromSoundFile(65, "Error in WAV/W64/RF64 file. Short 'fmt ' chunk.").getKind(),
+              FileProblem::DamagedHeader);
+}
