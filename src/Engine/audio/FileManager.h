@@ -183,6 +183,9 @@ public:
         bool wavWritten = false;
         bool written = false;
         std::string error;
+        // The failure's cause in plain words; a cancel has none.
+        FileProblem cause;
+        bool cancelled = false;
     };
     bool prepareSave(const std::string& path, FileConversionProvider* cache, Profile* profile, SavePlan& plan);
     bool writeSave(SavePlan& plan, WaveViewLoadListener* listener);
@@ -196,6 +199,11 @@ public:
                                WaveViewLoadListener* listener, const QString& comment, double quality);
     // The text of the last save failure.
     const std::string& getLastSaveError() const { return lastSaveError; }
+    // The same as the user is told it ("The file '…' could not be saved:
+    // there is no space left on the disk."); empty after a success or a
+    // cancel.
+    const UserReason& getLastSaveReason() const { return lastSaveReason; }
+    bool lastSaveCancelled() const { return saveCancelled; }
 
     // --- further operations ---
     void updateRecordPolicy();
@@ -301,6 +309,8 @@ private:
     // The notice of the source when it goes through a converted copy.
     UserReason checkedNotice;
     std::string lastSaveError;
+    UserReason lastSaveReason;
+    bool saveCancelled = false;
     std::string lastRecordingWriteError;
     // Recorded frames since the recording file's header was last written.
     int64_t framesSinceHeaderUpdate = 0;

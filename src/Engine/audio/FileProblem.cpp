@@ -10,6 +10,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <climits>
 #include <unistd.h>
 
 namespace
@@ -49,6 +52,8 @@ UserReason FileProblem::cause(bool writing) const
     case NoSpace: return plainWords(QT_TRANSLATE_NOOP("FileProblem", "there is no space left on the disk."));
     case NameTooLong: return plainWords(QT_TRANSLATE_NOOP("FileProblem", "the file name or the path is too long."));
     case ReadOnlyDisk: return plainWords(QT_TRANSLATE_NOOP("FileProblem", "the disk is read-only."));
+    case SizeLimit:
+        return plainWords(QT_TRANSLATE_NOOP("FileProblem", "the file would be larger than the system allows."));
     case InputOutput: return plainWords(QT_TRANSLATE_NOOP("FileProblem", "the disk reported a read or write error."));
     case NoSound: return plainWords(QT_TRANSLATE_NOOP("FileProblem", "it holds no sound."));
     case TooLarge: return plainWords(QT_TRANSLATE_NOOP("FileProblem", "it holds more audio than the program can hold."));
@@ -77,19 +82,21 @@ FileProblem FileProblem::heavier(const FileProblem& a, const FileProblem& b)
     return b.weight() > a.weight() ? b : a;
 }
 
-FileProblem FileProblem::fromErrno(int error)
+FileProblem FileProblem::fromErrno(int error, bool writing)
 {
     const QString text = QString::fromLocal8Bit(std::strerror(error));
     switch (error) {
     case 0: return {};
-    case ENOENT: return {Missing, text};
+    case ENOENT: return {writing ? ChangedOrRemoved : Missing, text};
+    case ENOTDIR: return {writing ? ChangedOrRemoved : Missing, text};
     case EISDIR: return {Folder, text};
     case EACCES:
-    case EPERM: return {NoReadPermission, text};
+    case EPERM: return {writing ? NoWritePermission : NoReadPermission, text};
     case ENOSPC:
     case EDQUOT: return {NoSpace, text};
     case ENAMETOOLONG: return {NameTooLong, text};
     case EROFS: return {ReadOnlyDisk, text};
+    case EFBIG: return {SizeLimit, text};
     case EIO: return {InputOutput, text};
     case ESTALE:
     case ENXIO: return {ChangedOrRemoved, text};
@@ -125,13 +132,50 @@ FileProblem FileProblem::readObstacle(const std::string& path)
     return {};
 }
 
-FileProblem FileProblem::fromSoundFile(int code, const std::string& text)
+FileProblem FileProblem::writeObstacle(const std::string& path)
+{
+    if (path.empty())
+        return {Missing};
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/")
+                                                                                        : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    // The hidden file a save writes first carries a few more characters.
+    if (name.size() > static_cast<std::size_t>(nameMax > 0 ? nameMax : 255)
+        || path.size() >= static_cast<std::size_t>(PATH_MAX))
+        return {NameTooLong};
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0)
+        return fromErrno(errno, true);
+    if (!S_ISDIR(status.st_mode))
+        return {ChangedOrRemoved};
+    // The effective ids and capabilities decide, as for the write itself.
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
+        return fromErrno(errno, true);
+    if (::stat(path.c_str(), &status) == 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return fromErrno(errno, true);
+    struct statvfs space {};
+    if (::statvfs(folder.c_str(), &space) == 0 && space.f_bavail == 0)
+        return {NoSpace};
+    return {};
+}
+
+FileProblem FileProblem::fromSoundFile(int code, const std::string& text, bool writing)
 {
     const QString message = QString::fromStdString(text);
     const auto has = [&message](const char* words) { return message.contains(QLatin1String(words), Qt::CaseInsensitive); };
     if (code == SF_ERR_SYSTEM || has("System error")) {
         if (has("Permission denied"))
-            return {NoReadPermission, message};
+            return {writing ? NoWritePermission : NoReadPermission, message};
+        if (has("No space left") || has("quota"))
+            return {NoSpace, message};
+        if (has("File name too long"))
+            return {NameTooLong, message};
+        if (has("Read-only file system"))
+            return {ReadOnlyDisk, message};
+        if (has("File too large"))
+            return {SizeLimit, message};
         if (has("No such file"))
             return {ChangedOrRemoved, message};
         if (has("Is a directory"))

@@ -38,6 +38,7 @@ public:
         NoSpace,          // the disk is full (or the user's quota used up)
         NameTooLong,      // a name or the whole path is too long for the system
         ReadOnlyDisk,     // the file system is mounted read-only
+        SizeLimit,        // the file would exceed the size the system allows
         InputOutput,      // the disk reported a read or write error
         NoSound,          // a media file without a sound stream
         TooLarge,         // more audio than the program can hold
@@ -61,8 +62,14 @@ public:
     // converter's view of the same file.
     int weight() const;
 
-    // errno after a failed open, read, write or rename.
-    static FileProblem fromErrno(int error);
+    // errno after a failed open, read, write or rename; `writing` makes a
+    // refused access a write permission.
+    static FileProblem fromErrno(int error, bool writing = false);
+    // What stands in the way of writing a file at `path` (and a hidden file
+    // beside it): its folder gone, no write permission there or on the
+    // file, a read-only disk, a name too long, a full disk. None when
+    // nothing is seen to stand in the way.
+    static FileProblem writeObstacle(const std::string& path);
     // What stands in the way of reading `path` as a sound file before any
     // library is asked: nothing there, a folder, a FIFO, device or socket
     // (opening one would block or read endlessly), an empty file, no read
@@ -70,7 +77,7 @@ public:
     static FileProblem readObstacle(const std::string& path);
     // libsndfile's error number and text after a failed sf_open (sf_error,
     // sf_strerror with a null handle).
-    static FileProblem fromSoundFile(int code, const std::string& text);
+    static FileProblem fromSoundFile(int code, const std::string& text, bool writing = false);
     // The converter program's diagnostic output (its last lines are enough).
     static FileProblem fromConverter(const QString& messages);
     // The heavier of two (a when equal).

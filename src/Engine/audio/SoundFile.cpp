@@ -376,7 +376,22 @@ bool SoundFile::open(const std::string& path, int mode)
     // make a reopen for writing take the old file's format from its header.
     if (handle)
         close(false);
-    handle = sf_open(path.c_str(), mode, &info);
+    // The library keeps the path in a buffer of about a thousand bytes and
+    // refuses longer ones; the system takes paths up to PATH_MAX, so a
+    // longer path is opened here and handed over as a descriptor.
+    if (path.size() >= longPathBytes) {
+        const int flags = mode == SFM_READ ? O_RDONLY : mode == SFM_WRITE ? O_WRONLY | O_CREAT | O_TRUNC : O_RDWR | O_CREAT;
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            lastError = std::string("System error : ") + std::strerror(errno) + ".";
+            return false;
+        }
+        handle = sf_open_fd(fd, mode, &info, SF_TRUE);
+        if (!handle)
+            ::close(fd);
+    } else {
+        handle = sf_open(path.c_str(), mode, &info);
+    }
     if (!handle) {
         lastError = sf_strerror(nullptr);
         return false;

@@ -35,6 +35,9 @@ public:
     static constexpr int maxSampleRate = 4000000;
     // The longest comment string that is taken from a file.
     static constexpr std::size_t maxCommentBytes = 8u << 20;
+    // Paths from this length on are opened by the system and handed to the
+    // library as a descriptor (its own path buffer is shorter).
+    static constexpr std::size_t longPathBytes = 1000;
 
     SoundFile();
     SoundFile(const SoundFile& other);

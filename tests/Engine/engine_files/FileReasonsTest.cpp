@@ -16,12 +16,15 @@
 #include <gtest/gtest.h>
 
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <random>
 
 using namespace engine_files_test;
@@ -233,4 +236,120 @@ TEST(FileReasons, SystemAndConverterTextsMapToPlainCauses)
               FileProblem::NoReadPermission);
     EXPECT_EQ(FileProblem::fromSoundFile(65, "Error in WAV/W64/RF64 file. Short 'fmt ' chunk.").getKind(),
               FileProblem::DamagedHeader);
+}
+
+namespace
+{
+// A session over a one-second mono WAV in `folder`.
+FileSession* openedTake(engine_test::HeadlessEngine& h, const QString& path)
+{
+    std::vector<short> samples(48000);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<short>((i * 37) % 20000);
+    // Written under a short name (the library takes no long paths) and moved.
+    const QString shortName = h.folder.filePath(QStringLiteral("fixture.wav"));
+    writeWav(shortName, samples);
+    EXPECT_TRUE(QFile::rename(shortName, path));
+    FileSession* session = h.engine.createFileSession(true, nullptr);
+    EXPECT_TRUE(session->openFile(path.toStdString(), nullptr)) << session->getFileManager()->getLastError();
+    return session;
+}
+} // namespace
+
+// A save that fails says why, with the target's path, and leaves no hidden
+// file behind; the target stays as it was.
+TEST(FileReasons, FailedSavesNameTheirCause)
+{
+    engine_test::HeadlessEngine h;
+    FileSession* session = openedTake(h, h.folder.filePath(QStringLiteral("take.wav")));
+    const QString locked = h.folder.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_EQ(::chmod(locked.toUtf8().constData(), 0555), 0);
+    const QString gone = h.folder.filePath(QStringLiteral("gone"));
+    ASSERT_TRUE(QDir().mkpath(gone));
+    const QString inGone = gone + QStringLiteral("/take.wav");
+    struct Case
+    {
+        QString target;
+        FileProblem::Kind kind;
+        const char* words;
+    };
+    const Case cases[] = {
+        {locked + QStringLiteral("/copy.wav"), FileProblem::NoWritePermission, "no permission to write"},
+        {h.folder.filePath(QString(300, QLatin1Char('n')) + QStringLiteral(".wav")), FileProblem::NameTooLong,
+         "too long"},
+        // The folder of the file was removed since it was chosen.
+        {inGone, FileProblem::ChangedOrRemoved, "changed or removed"},
+    };
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        bool saved = true;
+        {
+            WithoutFileOverride asUser;
+            saved = session->saveFile(c.target.toStdString(), nullptr);
+        }
+        FileManager* model = session->getFileManager();
+        EXPECT_FALSE(saved);
+        const std::string told = model->getLastSaveReason().english();
+        EXPECT_NE(told.find(c.words), std::string::npos) << told;
+        EXPECT_NE(told.find(c.target.toStdString()), std::string::npos) << told;
+        EXPECT_FALSE(model->lastSaveCancelled());
+        EXPECT_FALSE(QFileInfo::exists(c.target));
+    }
+    EXPECT_TRUE(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A full disk: a small tmpfs when one can be mounted, else a file size limit
+// that refuses the write the same way (a simulated full disk).
+TEST(FileReasons, FullDiskIsNamed)
+{
+    engine_test::HeadlessEngine h;
+    FileSession* session = openedTake(h, h.folder.filePath(QStringLiteral("take.wav")));
+    const QString small = h.folder.filePath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(small));
+    const bool mounted = ::system(("mount -t tmpfs -o size=32k tmpfs '" + small.toStdString() + "' 2>/dev/null").c_str())
+                         == 0;
+    FileProblem::Kind expected = FileProblem::NoSpace;
+    bool saved = true;
+    const std::string target = (small + QStringLiteral("/copy.wav")).toStdString();
+    if (mounted) {
+        saved = session->saveFile(target, nullptr);
+    } else {
+        expected = FileProblem::SizeLimit;
+        struct rlimit old {};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        struct rlimit limit = old;
+        limit.rlim_cur = 32 * 1024;
+        void (*previous)(int) = ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        saved = session->saveFile(target, nullptr);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, previous);
+    }
+    const std::string told = session->getFileManager()->getLastSaveReason().english();
+    const std::size_t left = QDir(small).entryList(QDir::Files | QDir::Hidden).size();
+    if (mounted)
+        ::system(("umount '" + small.toStdString() + "'").c_str());
+    EXPECT_FALSE(saved);
+    EXPECT_NE(told.find(mounted ? "no space left" : "larger than the system allows"), std::string::npos) << told;
+    EXPECT_EQ(left, 0u) << "the partly written file is removed";
+    (void)expected;
+}
+
+// A file opened from a path of thousands of characters (names of up to 250
+// characters each) saves back to itself.
+TEST(FileReasons, FileOfAVeryLongPathSavesBack)
+{
+    engine_test::HeadlessEngine h;
+    QString folder = h.folder.path();
+    const QString part = QString(240, QLatin1Char('f'));
+    while (folder.size() < 2900)
+        folder += QLatin1Char('/') + part;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QLatin1Char('/') + QString(240, QLatin1Char('t')) + QStringLiteral(".wav");
+    ASSERT_GE(path.size(), 3168 - 300);
+    FileSession* session = openedTake(h, path);
+    ASSERT_TRUE(session->saveFile(path.toStdString(), nullptr)) << session->getFileManager()->getLastSaveError();
+    EXPECT_TRUE(session->getFileManager()->getLastSaveReason().isEmpty());
 }
