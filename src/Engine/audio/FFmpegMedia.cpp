@@ -251,7 +251,7 @@ bool convertAudioFileWithFFmpeg(const std::string& source, const std::string& ta
     double duration = 1.0;
     {
         MediaProbe probe;
-        if (probe.open(source)) {
+        if (probe.open(source, listener)) {
             duration = probe.durationSeconds();
             if (durationSeconds)
                 *durationSeconds = duration;
@@ -261,7 +261,7 @@ bool convertAudioFileWithFFmpeg(const std::string& source, const std::string& ta
                 return probe.isVideoOnly();
             Logger::logf(Logger::Message, "converting file %s into %s. Duration: %f seconds", source.c_str(),
                          target.c_str(), duration);
-        } else if (probeOnly) {
+        } else if (probeOnly || (listener && listener->isCancelled())) {
             return false;
         }
     }

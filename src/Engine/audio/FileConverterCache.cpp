@@ -325,7 +325,7 @@ bool FileConverterCache::convertFile(const std::string& source, std::string& wav
     const std::string ext = SoundFile::lowerExtension(source);
 
     if (ext == "mp4" || ext == "mp3") {
-        if (convertAudioFileWithFFmpeg(source, std::string(), nullptr, &hasVideo, &durationSeconds, true)
+        if (convertAudioFileWithFFmpeg(source, std::string(), listener, &hasVideo, &durationSeconds, true)
             && fileExists(source + ".wav")) {
             wavPath = source + ".wav";
             return true;
@@ -336,7 +336,7 @@ bool FileConverterCache::convertFile(const std::string& source, std::string& wav
         if (ext != "ogg" && ext != "oga" && ext != "flac" && ext != "mp3" && ext != "wmv") {
             bool video = false;
             double duration = 0.0;
-            if (convertAudioFileWithFFmpeg(source, std::string(), nullptr, &video, &duration, true) || duration > 0.0)
+            if (convertAudioFileWithFFmpeg(source, std::string(), listener, &video, &duration, true) || duration > 0.0)
                 hasVideo = video;
         }
         return true;

@@ -3,6 +3,7 @@
 #include "audio/FFmpegMedia.h"
 #include "audio/FileConversionProvider.h"
 #include "audio/FileManagerPolicies.h"
+#include "audio/OffGuiThread.h"
 #include "devices/DeviceOptionsManagerBase.h"
 #include "devices/FadeRamp.h"
 #include "devices/WaveViewLoadListener.h"
@@ -472,7 +473,9 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
             *cause = file.getCause();
         return false;
     }
-    if ((file.format() & 0x10000) == 0)
+    // RF64 (and W64, which carries the bit) hold WAV data beyond 4 GB and
+    // are read as such, never converted.
+    if ((file.format() & 0x10000) == 0 && file.majorFormat() != SF_FORMAT_RF64)
     {
         if (problem)
             *problem = UserReason("FileManager",
@@ -483,10 +486,11 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
     if (file.frames() >= maxFrames)
     {
         Logger::logErrorf("The file %s cannot be opened because it is too large.", path.c_str());
+        // Said at once: converting would only make a copy as large.
         if (problem)
-            *problem = UserReason("FileManager",
-                                  QT_TRANSLATE_NOOP("FileManager", "The file '%1' cannot be opened because it is too large."),
-                                  {UserReason::path(path)});
+            *problem = tooLargeReason(path, file.frames(), file.sampleRate());
+        if (cause)
+            *cause = FileProblem(FileProblem::TooLarge);
         return false;
     }
     durationSeconds = static_cast<double>(file.frames()) / file.sampleRate();
@@ -507,6 +511,21 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
         }
     }
     return true;
+}
+
+UserReason FileManager::tooLargeReason(const std::string& path, int64_t frames, int rate)
+{
+    // Hours and minutes of audio at the file's own rate.
+    const auto duration = [rate](int64_t count) {
+        const int64_t minutes = rate > 0 ? count / rate / 60 : 0;
+        return UserReason(QStringLiteral("%1:%2 h").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0')));
+    };
+    return UserReason("FileManager",
+                      QT_TRANSLATE_NOOP("FileManager", "The file '%1' cannot be opened: it holds %2 of audio (%3 "
+                                                       "frames), more than the program can hold: at most %4 frames, "
+                                                       "%5 at this sample rate."),
+                      {UserReason::path(path), duration(frames), UserReason(QString::number(frames)),
+                       UserReason(QString::number(maxFrames - 1)), duration(maxFrames - 1)});
 }
 
 void FileManager::refuseOpen(const UserReason& reason, const FileProblem& cause)
@@ -579,72 +598,112 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
     std::string openPath = path;
     bool converted = false;
     QString cacheComment;
-    bool damaged = false;
-    FileProblem libraryCause;
-    if (!checkSoundFile(path, duration, &fileWritable, &problem, &damaged, &libraryCause))
+    // Checking, probing and converting read the file, possibly for minutes
+    // (a large or odd file, a slow converter): they run away from the GUI
+    // thread, which keeps the progress window, its Cancel and a termination
+    // signal going. The work touches no state of the model; the model
+    // changes only afterwards, here.
+    enum Outcome
     {
-        // Conversion is for what the library does not read; a file that it
-        // reads and finds damaged is refused with the fault.
-        if (!cache || damaged)
+        Opened,
+        VideoOnly,
+        Refused,
+        Cancelled
+    };
+    Outcome outcome = Opened;
+    UserReason refusal;
+    FileProblem refusalCause;
+    double mediaDuration = 0.0;
+    bool video = false;
+    SoundFile opened;
+    std::string openProblem;
+    bool openedOk = false;
+    const bool finished = OffGuiThread::run(listener, [&](WaveViewLoadListener* relay) {
+        bool damaged = false;
+        FileProblem libraryCause;
+        if (!checkSoundFile(path, duration, &fileWritable, &problem, &damaged, &libraryCause))
         {
-            refuseOpen(problem.isEmpty() ? cannotOpen : problem, libraryCause);
-            return false;
-        }
-        std::string convertedPath;
-        bool video = false;
-        double mediaDuration = 0.0;
-        if (!cache->convertFile(path, convertedPath, listener, video, profile ? &cacheComment : nullptr,
-                                mediaDuration))
-        {
-            if (listener && listener->isCancelled())
+            // Conversion is for what the library does not read; a file that
+            // it reads and finds damaged is refused with the fault.
+            if (!cache || damaged || libraryCause.getKind() == FileProblem::TooLarge)
             {
-                Logger::logf(Logger::Message, "Opening %s was cancelled.", path.c_str());
-                return false;
+                outcome = Refused;
+                refusal = problem.isEmpty() ? cannotOpen : problem;
+                refusalCause = libraryCause;
+                return;
             }
-            // The library's and the converter's view of the same file: the
-            // one that says more about it is the user's reason (the
-            // converter knows codecs the library does not; the library
-            // names a damaged header the converter calls invalid data).
-            const FileProblem converterCause = cache->getFailureCause();
-            const FileProblem cause =
-                FileProblem::heavier(converterCause.isEmpty() ? FileProblem(FileProblem::NotSound) : converterCause,
-                                     libraryCause);
-            refuseOpen(cause.getKind() == FileProblem::TooLarge ? cache->getFailureReason()
-                                                                 : FileProblem::cannotOpen(path, cause),
-                       cause);
-            Logger::logf(Logger::Error, "The sound library said: %s; the converter said: %s",
-                         libraryCause.getDetail().toUtf8().constData(),
-                         converterCause.getDetail().toUtf8().constData());
-            return false;
-        }
-        videoStream = video;
-        double convertedDuration = 0.0;
-        if (checkSoundFile(convertedPath, convertedDuration, &fileWritable, &problem))
-        {
-            openPath = convertedPath;
-            converted = true;
-            // A cut-off stream converts to the audio it holds; the user
-            // hears of it as of a cut-off WAV.
-            SoundFile source;
-            if (source.openForReading(path))
-                checkedNotice = source.getLengthReason();
-            if (checkedNotice.isEmpty() && cache->lastConversionCutOff())
-                checkedNotice = SoundFile::shorterNotice(path);
-            duration = std::min(mediaDuration, convertedDuration);
-        }
-        else if (videoStream && mediaDuration > 0.0)
-        {
+            std::string convertedPath;
+            if (!cache->convertFile(path, convertedPath, relay, video, profile ? &cacheComment : nullptr,
+                                    mediaDuration))
             {
-                QMutexLocker lock(&mutex);
-                close();
+                if (relay && relay->isCancelled())
+                {
+                    outcome = Cancelled;
+                    return;
+                }
+                // The library's and the converter's view of the same file:
+                // the one that says more about it is the user's reason (the
+                // converter knows codecs the library does not; the library
+                // names a damaged header the converter calls invalid data).
+                const FileProblem converterCause = cache->getFailureCause();
+                refusalCause =
+                    FileProblem::heavier(converterCause.isEmpty() ? FileProblem(FileProblem::NotSound) : converterCause,
+                                         libraryCause);
+                outcome = Refused;
+                refusal = refusalCause.getKind() == FileProblem::TooLarge && !cache->getFailureReason().isEmpty()
+                              ? cache->getFailureReason()
+                              : FileProblem::cannotOpen(path, refusalCause);
+                Logger::logf(Logger::Error, "The sound library said: %s; the converter said: %s",
+                             libraryCause.getDetail().toUtf8().constData(),
+                             converterCause.getDetail().toUtf8().constData());
+                return;
             }
-            return openVideoWithoutAudio(mediaDuration);
+            double convertedDuration = 0.0;
+            if (checkSoundFile(convertedPath, convertedDuration, &fileWritable, &problem))
+            {
+                openPath = convertedPath;
+                converted = true;
+                // A cut-off stream converts to the audio it holds; the user
+                // hears of it as of a cut-off WAV.
+                SoundFile source;
+                if (source.openForReading(path))
+                    checkedNotice = source.getLengthReason();
+                if (checkedNotice.isEmpty() && cache->lastConversionCutOff())
+                    checkedNotice = SoundFile::shorterNotice(path);
+                duration = std::min(mediaDuration, convertedDuration);
+            }
+            else if (video && mediaDuration > 0.0)
+            {
+                outcome = VideoOnly;
+                return;
+            }
+            else
+            {
+                outcome = Refused;
+                refusal = problem.isEmpty() ? cannotOpen : problem;
+                return;
+            }
         }
-        else
+        openedOk = opened.openForReading(openPath, &openProblem);
+    });
+    if (!finished || outcome == Cancelled)
+    {
+        Logger::logf(Logger::Message, "Opening %s was cancelled.", path.c_str());
+        return false;
+    }
+    if (outcome == Refused)
+    {
+        refuseOpen(refusal, refusalCause);
+        return false;
+    }
+    videoStream = video;
+    if (outcome == VideoOnly)
+    {
         {
-            refuseOpen(problem.isEmpty() ? cannotOpen : problem);
-            return false;
+            QMutexLocker lock(&mutex);
+            close();
         }
+        return openVideoWithoutAudio(mediaDuration);
     }
 
     {
@@ -656,14 +715,15 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
     SoundFileEntry& m = *mainEntry;
     m.close();
     m.readOnly = true;
-    std::string openProblem;
-    if (!m.main.openForReading(openPath, &openProblem))
+    if (!openedOk)
     {
         Logger::logFileError("Could not open file for reading:", openPath.c_str(), openProblem.c_str());
         lastError = openProblem;
-        lastReason = m.main.getRefusal();
+        lastReason = opened.getRefusal();
+        lastCause = opened.getCause();
         return false;
     }
+    m.main = std::move(opened);
     m.path = openPath;
     openNotice = !m.main.getLengthReason().isEmpty() ? m.main.getLengthReason() : checkedNotice;
     Logger::logf(Logger::Message, "Opened file %s.\nSndfile Log: %s", openPath.c_str(), m.main.getLogText().c_str());
@@ -671,8 +731,7 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
     if (m.main.frames() >= maxFrames)
     {
         // The opener shows the reason once, in its own message.
-        refuseOpen(UserReason("StringTableQt",
-                              QT_TRANSLATE_NOOP("StringTableQt", "Cannot open file because it is too large.")));
+        refuseOpen(tooLargeReason(path, m.main.frames(), m.main.sampleRate()), FileProblem(FileProblem::TooLarge));
         m.close();
         return false;
     }

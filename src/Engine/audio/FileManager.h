@@ -254,6 +254,8 @@ private:
     FileManagerPolicy* floatReadPolicy(bool singleChannel, bool eggChannel, bool& mix) const;
     SoundFileEntry& entry(int32_t file);
     bool openVideoWithoutAudio(double durationSeconds);
+    // A file of more frames than the model holds, with the limit.
+    static UserReason tooLargeReason(const std::string& path, int64_t frames, int rate);
     // Keeps the reason for the user and logs it in English.
     void refuseOpen(const UserReason& reason, const FileProblem& cause = FileProblem());
     // Keeps the audio of entries whose file is about to be replaced at

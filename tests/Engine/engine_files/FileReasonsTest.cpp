@@ -91,7 +91,8 @@ private:
 
 int cachedCopies(const engine_test::HeadlessEngine& h)
 {
-    return static_cast<int>(QDir(h.folder.filePath("talvik-svl-Cache")).entryList(QDir::Files).size());
+    return static_cast<int>(
+        QDir(h.folder.filePath("talvik-svl-Cache")).entryList({QStringLiteral("*.wav")}, QDir::Files).size());
 }
 } // namespace
 
@@ -352,4 +353,108 @@ TEST(FileReasons, FileOfAVeryLongPathSavesBack)
     FileSession* session = openedTake(h, path);
     ASSERT_TRUE(session->saveFile(path.toStdString(), nullptr)) << session->getFileManager()->getLastSaveError();
     EXPECT_TRUE(session->getFileManager()->getLastSaveReason().isEmpty());
+}
+
+namespace
+{
+// A 16-bit WAV of `total` bytes as a sparse file: a real header whose RIFF
+// and data sizes are the given values, some audio at the start, and holes.
+void writeSparseWav(const QString& path, int channels, qint64 total, quint32 riffSize, quint32 dataSize,
+                    const char* riffId = "RIFF")
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray header(44, '\0');
+    char* b = header.data();
+    std::memcpy(b, riffId, 4);
+    qToLittleEndian<quint32>(riffSize, b + 4);
+    std::memcpy(b + 8, "WAVEfmt ", 8);
+    qToLittleEndian<quint32>(16, b + 16);
+    qToLittleEndian<quint16>(1, b + 20);
+    qToLittleEndian<quint16>(static_cast<quint16>(channels), b + 22);
+    qToLittleEndian<quint32>(44100, b + 24);
+    qToLittleEndian<quint32>(44100u * 2u * static_cast<quint32>(channels), b + 28);
+    qToLittleEndian<quint16>(static_cast<quint16>(2 * channels), b + 32);
+    qToLittleEndian<quint16>(16, b + 34);
+    std::memcpy(b + 36, "data", 4);
+    qToLittleEndian<quint32>(dataSize, b + 40);
+    file.write(header);
+    file.write(QByteArray(4096, '\x11'));
+    ASSERT_TRUE(file.resize(total));
+}
+} // namespace
+
+// WAVs beyond 4 GB (sparse files): sizes that wrapped past 32 bits or read
+// 0xFFFFFFFF open their data to the end of the file when the model can hold
+// it, and are refused before any conversion, with the limit, when it cannot.
+// Nothing goes into the conversion cache either way.
+TEST(FileReasons, WavsBeyondFourGigabytes)
+{
+    constexpr qint64 total = 4600000000LL;
+    struct Case
+    {
+        const char* name;
+        int channels;
+        bool wrapped; // else 0xFFFFFFFF
+        bool opens;
+    };
+    const Case cases[] = {
+        {"wrapped stereo.wav", 2, true, true},
+        {"ffff stereo.wav", 2, false, true},
+        {"wrapped mono.wav", 1, true, false},
+        {"ffff mono.wav", 1, false, false},
+    };
+    engine_test::HeadlessEngine h;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = h.folder.filePath(QString::fromLatin1(c.name));
+        const quint32 riff = c.wrapped ? static_cast<quint32>((total - 8) & 0xffffffffLL) : 0xffffffffu;
+        const quint32 data = c.wrapped ? static_cast<quint32>((total - 44) & 0xffffffffLL) : 0xffffffffu;
+        writeSparseWav(path, c.channels, total, riff, data);
+        const std::size_t entries = h.engine.getConverterCache().getEntries().size();
+        const int copies = cachedCopies(h);
+        // The file model alone, with the engine's cache: the overview of a
+        // session would read all 4.6 GB.
+        FileManager model(&h.impl()->deviceOptions, nullptr);
+        const bool opened = model.open(path.toStdString(), true, &h.engine.getConverterCache(), nullptr, nullptr);
+        EXPECT_EQ(opened, c.opens) << model.getLastError();
+        if (c.opens) {
+            EXPECT_EQ(model.getFrameCount(), (total - 44) / (2 * c.channels));
+            EXPECT_NE(model.getOpenNotice().find("longer than its header says"), std::string::npos);
+        } else {
+            EXPECT_EQ(model.getLastCause().getKind(), FileProblem::TooLarge);
+            EXPECT_NE(model.getLastError().find("more than the program can hold: at most 2147483647 frames"),
+                      std::string::npos)
+                << model.getLastError();
+        }
+        EXPECT_EQ(h.engine.getConverterCache().getEntries().size(), entries);
+        EXPECT_EQ(cachedCopies(h), copies) << "no copy of the file in the cache";
+        QFile::remove(path);
+    }
+}
+
+// W64 and RF64, the WAV forms for more than 4 GB, are read as such: never
+// handed to the converter.
+TEST(FileReasons, W64AndRf64AreReadDirectly)
+{
+    engine_test::HeadlessEngine h;
+    for (const int major : {SF_FORMAT_W64, SF_FORMAT_RF64}) {
+        SCOPED_TRACE(major);
+        const QString path = h.folder.filePath(QStringLiteral("take%1.wav").arg(major));
+        SF_INFO info{};
+        info.samplerate = 44100;
+        info.channels = 2;
+        info.format = major | SF_FORMAT_PCM_16;
+        SNDFILE* file = sf_open(path.toUtf8().constData(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+        std::vector<short> samples(2 * 4410, 1000);
+        sf_writef_short(file, samples.data(), 4410);
+        sf_close(file);
+        const std::size_t entries = h.engine.getConverterCache().getEntries().size();
+        FileManager model(&h.impl()->deviceOptions, nullptr);
+        ASSERT_TRUE(model.open(path.toStdString(), true, &h.engine.getConverterCache(), nullptr, nullptr))
+            << model.getLastError();
+        EXPECT_EQ(model.getFrameCount(), 4410);
+        EXPECT_EQ(h.engine.getConverterCache().getEntries().size(), entries) << "converted instead of read";
+    }
 }
