@@ -342,6 +342,24 @@ bool FileConverterCache::convertFile(const std::string& source, std::string& wav
         return true;
     }
 
+    // Copies that no entry names are what a conversion cut off by a crash or
+    // a power cut left; one that has not changed for a while is no other
+    // instance's conversion in progress.
+    withIndex([&] {
+        const QDir dir(cacheFolder());
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-orphanAgeSeconds);
+        for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.wav")}, QDir::Files)) {
+            const std::string file = info.absoluteFilePath().toStdString();
+            const bool named = std::any_of(entries.begin(), entries.end(), [&](const CacheEntry& e) {
+                return normalisedPath(e.file) == normalisedPath(file);
+            });
+            if (!named && !isFileRetained(file) && info.lastModified().toUTC() < before) {
+                Logger::logf(Logger::Message, "Cache: removing the left-over copy %s", file.c_str());
+                deleteDerivedFile(file);
+            }
+        }
+    });
+
     // The copy is written under a name that no entry holds; only a finished
     // and checked copy is recorded, so a conversion cut off by a crash or a
     // cancel never becomes a hit of a later open.

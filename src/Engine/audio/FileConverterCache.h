@@ -86,6 +86,9 @@ public:
                                    FileProblem* cause = nullptr);
     static constexpr double shortfallSeconds = 0.5;
     static constexpr double shortfallFraction = 0.02;
+    // A copy in the folder that no entry names and that has not changed for
+    // this long is a crashed conversion's leftover and is removed.
+    static constexpr int orphanAgeSeconds = 6 * 3600;
     void removeEntry(const std::string& id);
     bool isConverted(const std::string& source);
     void trimToLimit(bool all);

@@ -7,10 +7,15 @@
 
 #include "audio/FileConverterCache.h"
 #include "audio/FileProblem.h"
+#include "devices/WaveViewLoadListener.h"
 #include "engine/FileSessionImplementation.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -457,4 +462,101 @@ TEST(FileReasons, W64AndRf64AreReadDirectly)
         EXPECT_EQ(model.getFrameCount(), 4410);
         EXPECT_EQ(h.engine.getConverterCache().getEntries().size(), entries) << "converted instead of read";
     }
+}
+
+namespace
+{
+// A conversion that takes a while and notes where it ran; it stops when its
+// listener says cancelled.
+class SlowConversion : public FileConversionProvider
+{
+public:
+    bool convertFile(const std::string&, std::string&, WaveViewLoadListener* listener, bool&, QString*,
+                     double&) override
+    {
+        thread = QThread::currentThread();
+        for (int i = 0; i < 100; ++i) {
+            if (listener && listener->isCancelled()) {
+                sawCancel = true;
+                return false;
+            }
+            if (listener)
+                listener->reportProgress(i);
+            QThread::msleep(5);
+        }
+        return false;
+    }
+    QThread* thread = nullptr;
+    bool sawCancel = false;
+};
+
+class CancelLater : public WaveViewLoadListener
+{
+public:
+    void setAction(StringTable::StringID) override { calledOn = QThread::currentThread(); }
+    void setActionText(const QString&, bool) override { calledOn = QThread::currentThread(); }
+    bool reportProgress(double) override
+    {
+        calledOn = QThread::currentThread();
+        return !cancelled;
+    }
+    bool isCancelled() override { return cancelled; }
+    void completed(bool) override {}
+    bool cancelled = false;
+    QThread* calledOn = nullptr;
+};
+} // namespace
+
+// Probing and converting never run on the GUI thread: its event loop goes on
+// meanwhile (timers, the progress window, Cancel), the caller's listener is
+// called only there, and a cancel stops the work at once without a reason
+// to show.
+TEST(FileReasons, ConversionRunsAwayFromTheGuiThreadAndStopsOnCancel)
+{
+    engine_test::HeadlessEngine h;
+    const QString path = h.folder.filePath(QStringLiteral("song.mp3"));
+    writeBytes(path, QByteArray(1000, 'x'));
+    SlowConversion conversion;
+    CancelLater listener;
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == 10)
+            listener.cancelled = true;
+    });
+    timer.start(5);
+    FileManager model(&h.impl()->deviceOptions, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(model.open(path.toStdString(), true, &conversion, &listener, nullptr));
+    EXPECT_LT(clock.elapsed(), 450) << "the cancel was not seen at once";
+    EXPECT_NE(conversion.thread, nullptr);
+    EXPECT_NE(conversion.thread, QThread::currentThread()) << "converted on the GUI thread";
+    EXPECT_GE(ticks, 10) << "the GUI thread's event loop stood still";
+    EXPECT_TRUE(conversion.sawCancel);
+    EXPECT_EQ(listener.calledOn, QThread::currentThread());
+    EXPECT_TRUE(model.getLastReason().isEmpty()) << "a cancel is no error: " << model.getLastError();
+}
+
+// A copy left in the cache folder by a conversion that a crash cut off (no
+// entry names it) is removed at the next conversion once it is old; a fresh
+// one may be another instance's conversion in progress and stays.
+TEST(FileReasons, LeftOverCopiesLeaveTheCache)
+{
+    engine_test::HeadlessEngine h;
+    const QString folder = h.engine.getConverterCache().cacheFolder();
+    const QString stale = folder + QStringLiteral("staleAB.wav");
+    const QString fresh = folder + QStringLiteral("freshCD.wav");
+    writeBytes(stale, QByteArray(4096, 'a'));
+    writeBytes(fresh, QByteArray(4096, 'b'));
+    QFile file(stale);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+    file.close();
+    const QString path = h.folder.filePath(QStringLiteral("noise.mp3"));
+    writeBytes(path, QByteArray(2000, '\x55'));
+    FileManager model(&h.impl()->deviceOptions, nullptr);
+    EXPECT_FALSE(model.open(path.toStdString(), true, &h.engine.getConverterCache(), nullptr, nullptr));
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(fresh));
 }
