@@ -173,12 +173,14 @@ SendSupportRequestDialog::SendSupportRequestDialog(QWidget* parent, bool crash, 
     statementLabel = new QLabel(this);
     statementLabel->setObjectName(QStringLiteral("statementLabel"));
     statementLabel->setTextFormat(Qt::PlainText);
-    statementLabel->setWordWrap(true);
+    // Lines of their own (no word wrap, which would upset the dialog's
+    // first, minimal size).
+    statementLabel->setWordWrap(false);
     statementLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     verticalLayout->insertWidget(crashFilesLabel ? 2 : 1, statementLabel);
     keptLabel = new QLabel(this);
     keptLabel->setObjectName(QStringLiteral("keptLabel"));
-    keptLabel->setWordWrap(true);
+    keptLabel->setWordWrap(false);
     gridLayout->addWidget(keptLabel, 2, 1);
     showWhatThisBuildDoes();
     messageEdit->setFixedHeight(2 * nameEdit->sizeHint().height());
@@ -215,10 +217,10 @@ void SendSupportRequestDialog::showWhatThisBuildDoes()
         statement += QStringLiteral("\n\n");
     if (!canSend)
         statement += endpoint.supportAddress.isEmpty()
-                         ? tr("This build of %1 cannot send reports: it has no support server. Nothing leaves "
+                         ? tr("This build of %1 cannot send reports: it has no support server.\nNothing leaves "
                               "this computer.")
                                .arg(QString::fromLatin1(productName))
-                         : tr("This build of %1 cannot send reports: it has no support server. Nothing leaves "
+                         : tr("This build of %1 cannot send reports: it has no support server.\nNothing leaves "
                               "this computer; you may send the files yourself to %2.")
                                .arg(QString::fromLatin1(productName), endpoint.supportAddress);
     else
@@ -232,7 +234,7 @@ void SendSupportRequestDialog::showWhatThisBuildDoes()
     nameEdit->setEnabled(canSend);
     emailEdit->setEnabled(canSend);
     messageEdit->setEnabled(canSend);
-    keptLabel->setText(tr("When you send, your name and e-mail address are kept in this program's settings "
+    keptLabel->setText(tr("When you send, your name and e-mail address are kept\nin this program's settings "
                           "for the next report."));
     keptLabel->setVisible(canSend);
 }
