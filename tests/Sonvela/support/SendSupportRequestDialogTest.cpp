@@ -474,7 +474,7 @@ TEST_F(SupportRequestTest, TheDialogSaysWhatThisBuildDoesWithAReport)
         EXPECT_EQ(kept->isVisible(), withServer);
         if (withServer) {
             EXPECT_TRUE(said.contains(QStringLiteral("Nothing is sent until you press Send"))) << said.toStdString();
-            EXPECT_TRUE(kept->text().contains(QStringLiteral("kept in this program's settings")));
+            EXPECT_TRUE(kept->text().contains(QStringLiteral("in this program's settings for the next report")));
         } else {
             EXPECT_TRUE(said.contains(QStringLiteral("cannot send reports"))) << said.toStdString();
             EXPECT_FALSE(dialog->findChild<QLineEdit*>("nameEdit")->isEnabled());
