@@ -278,7 +278,12 @@ bool MainWindow::openFilePath(const QString& path)
         return false;
     // A FIFO, device or socket (or a folder) is refused with its reason
     // before anything reads it: reading a FIFO would wait for a writer.
-    if (!QFileInfo(path).isFile() || FileProblem::readObstacle(utf8).getKind() != FileProblem::None) {
+    const FileProblem::Kind obstacle = FileProblem::readObstacle(utf8).getKind();
+    // A path that is gone opens nothing, silently: each caller that names
+    // one (the command line, the recent list) says so in its own words.
+    if (obstacle == FileProblem::Missing)
+        return false;
+    if (!QFileInfo(path).isFile() || obstacle != FileProblem::None) {
         const QString reason = openObstacleText(path);
         Logger::logError(QStringLiteral("Could not open the file %1: %2").arg(path, reason));
         warnOpenFailure(path, reason);

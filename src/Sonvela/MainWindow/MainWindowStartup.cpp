@@ -56,8 +56,11 @@ void MainWindow::warnCommandLineFileMissing(const QString& path)
                                ? openObstacleText(path)
                            : StringTable::getInstance() ? StringTable::getInstance()->getString(StringTable::StringID(55))
                                                         : QString();
-    Logger::logError(QStringLiteral("Command line: could not open the file %1: %2")
-                         .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason));
+    // The log has the whole path; the box a shortened one.
+    QString text = tr("Could not open the file: %1").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    Logger::logError(QStringLiteral("Command line: %1").arg(text));
     warnOpenFailure(info.absoluteFilePath(), reason);
 }
 
