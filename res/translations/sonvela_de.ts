@@ -9,6 +9,23 @@
     </message>
 </context>
 <context>
+    <name>AnalyzerInputOptionsDialog</name>
+    <message numerus="yes">
+        <source>Hz (%n point(s) per transform)</source>
+        <translation>
+            <numerusform>Hz (%n Punkt je Transformation)</numerusform>
+            <numerusform>Hz (%n Punkte je Transformation)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>updates/s (%1 ms, %n sample(s))</source>
+        <translation>
+            <numerusform>Aktualisierungen/s (%1 ms, %n Sample)</numerusform>
+            <numerusform>Aktualisierungen/s (%1 ms, %n Samples)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
@@ -346,6 +363,54 @@ Der Datenträger ist vielleicht voll. Was zuvor geschrieben wurde (%2), bleibt i
         <source>Our testers and translators</source>
         <translation>Unsere Tester und Übersetzer</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>GPL 2 or later</source>
+        <translation>GPL 2 oder neuer</translation>
+    </message>
+    <message>
+        <source>LGPL 2 or later</source>
+        <translation>LGPL 2 oder neuer</translation>
+    </message>
+    <message>
+        <source>LGPL 2.1 or later</source>
+        <translation>LGPL 2.1 oder neuer</translation>
+    </message>
+    <message>
+        <source>GPL 3 or later with the font exception</source>
+        <translation>GPL 3 oder neuer mit Ausnahme für Schriften</translation>
+    </message>
+    <message>
+        <source>MIT licence</source>
+        <translation>MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>MIT-style licence</source>
+        <translation>MIT-artige Lizenz</translation>
+    </message>
+    <message>
+        <source>zlib licence</source>
+        <translation>zlib-Lizenz</translation>
+    </message>
+    <message>
+        <source>FFmpeg libraries</source>
+        <translation>FFmpeg-Bibliotheken</translation>
+    </message>
+    <message>
+        <source>LAME MP3 encoder, loaded when present</source>
+        <translation>LAME-MP3-Encoder, geladen, wenn vorhanden</translation>
+    </message>
+    <message>
+        <source>Fughetta music font, made from GNU FreeFont</source>
+        <translation>Notenschrift Fughetta, aus GNU FreeFont erstellt</translation>
+    </message>
+    <message>
+        <source>ALSA library</source>
+        <translation>ALSA-Bibliothek</translation>
+    </message>
 </context>
 <context>
     <name>CVarnikGraphApp</name>
@@ -674,7 +739,7 @@ Die Hilfeseiten liegen im Ordner
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Name / Kopie</translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -721,7 +786,7 @@ Die Hilfeseiten liegen im Ordner
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Name / Kopie</translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -755,7 +820,7 @@ Die Hilfeseiten liegen im Ordner
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Name / Kopie</translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1202,6 +1267,24 @@ ergibt aber auch eine größere Datei.</translation>
         <source>The file &apos;%1&apos; cannot be opened: it holds %2 of audio (%3 frames), more than the program can hold: at most %4 frames, %5 at this sample rate.</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden: Sie enthält %2 Audio (%3 Frames), mehr als das Programm aufnehmen kann: höchstens %4 Frames, %5 bei dieser Abtastrate.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -1382,7 +1465,7 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
     <message>
         <source>The file cannot grow by %1 seconds: it would become longer than a file can be. Choose a shorter duration.</source>
-        <translation>Die Datei kann nicht um %1 Sekunden wachsen: Sie würde länger als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
+        <translation>Die Datei kann nicht um %1 Sekunden wachsen: Sie wäre dann länger, als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
     </message>
 </context>
 <context>
@@ -1452,7 +1535,7 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
     <message>
         <source>The file you are trying to load was created with a version of the program that is more recent than yours.</source>
-        <translation>Die Datei, die Sie laden möchten, wurde mit einer neueren Version des Programms erstellt als Ihrer.</translation>
+        <translation>Die Datei, die Sie laden möchten, wurde mit einer neueren Version des Programms erstellt als der, die Sie verwenden.</translation>
     </message>
     <message>
         <source>XML Parsing Error in file &apos;%1&apos; at line %2, position %3:
@@ -1468,22 +1551,6 @@ ergibt aber auch eine größere Datei.</translation>
     <message>
         <source>Use system language</source>
         <translation>Systemsprache verwenden</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polnisch</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinesisch</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1575,7 @@ ergibt aber auch eine größere Datei.</translation>
     <name>MainWindow</name>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>No soundfont for piano playback: install the package fluid-soundfont-gm.</source>
@@ -1677,6 +1744,26 @@ ergibt aber auch eine größere Datei.</translation>
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>the file %1 is no longer there.</source>
+        <translation>die Datei %1 ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>the file %1 was changed after Sonvela ended.</source>
+        <translation>die Datei %1 wurde geändert, nachdem Sonvela beendet wurde.</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be opened.</source>
+        <translation>die Datei %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>the file %1 is open with other changes.</source>
+        <translation>die Datei %1 ist mit anderen Änderungen geöffnet.</translation>
+    </message>
+    <message>
+        <source>the audio left behind is not complete.</source>
+        <translation>die zurückgelassenen Audiodaten sind nicht vollständig.</translation>
     </message>
 </context>
 <context>
@@ -1951,7 +2038,7 @@ Stille einfügen</translation>
     </message>
     <message>
         <source>Open Sound &amp;Generator...</source>
-        <translation>Klang&amp;generator öffnen...</translation>
+        <translation>Ton&amp;generator öffnen...</translation>
     </message>
     <message>
         <source>Generate synthetic tone or sound.</source>
@@ -2627,7 +2714,7 @@ Auswahl in Schleife</translation>
     </message>
     <message>
         <source>Repla&amp;y last take</source>
-        <translation>&amp;Letzte Aufnahme wiederholen</translation>
+        <translation>&amp;Letzte Aufnahme abspielen</translation>
     </message>
     <message>
         <source>Replay the last recorded segment</source>
@@ -3507,7 +3594,7 @@ Video verwenden</translation>
     </message>
     <message>
         <source>Start sound generator playback.</source>
-        <translation>Wiedergabe des Klanggenerators starten.</translation>
+        <translation>Wiedergabe des Tongenerators starten.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3515,7 +3602,7 @@ Video verwenden</translation>
     </message>
     <message>
         <source>Stop sound generator playback.</source>
-        <translation>Wiedergabe des Klanggenerators beenden.</translation>
+        <translation>Wiedergabe des Tongenerators beenden.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -3523,7 +3610,7 @@ Video verwenden</translation>
     </message>
     <message>
         <source>Record the sound generator output into a new file.</source>
-        <translation>Die Ausgabe des Klanggenerators in eine neue Datei aufnehmen.</translation>
+        <translation>Die Ausgabe des Tongenerators in eine neue Datei aufnehmen.</translation>
     </message>
     <message>
         <source>Add vowel nodes</source>
@@ -4133,7 +4220,7 @@ Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Normalizing time range </source>
-        <translation>Normalisiere Zeitbereich </translation>
+        <translation>Zeitbereich wird normalisiert: </translation>
     </message>
     <message>
         <source>Current maximum:</source>
@@ -4775,11 +4862,11 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Wahr</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Falsch</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Time (s)</source>
@@ -4851,6 +4938,72 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFolder</name>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, cannot be created. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: Der Ordner für Aufnahmen, %1, kann nicht angelegt werden. Wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: %1 should be the folder for recordings, but something that is not a folder is in its place. Remove it, or choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: %1 sollte der Ordner für Aufnahmen sein, aber an seiner Stelle liegt etwas, das kein Ordner ist. Entfernen Sie es oder wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, is a link to another place, which could belong to someone else. Remove the link, or choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: Der Ordner für Aufnahmen, %1, ist eine Verknüpfung zu einem anderen Ort, der jemand anderem gehören könnte. Entfernen Sie die Verknüpfung oder wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, belongs to another user, who could read or remove your recordings. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: Der Ordner für Aufnahmen, %1, gehört einem anderen Benutzer, der Ihre Aufnahmen lesen oder entfernen könnte. Wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, cannot be written to. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: In den Ordner für Aufnahmen, %1, kann nicht geschrieben werden. Wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingRecovery</name>
     <message>
         <source>Sonvela ended without closing a recording.
@@ -4873,6 +5026,32 @@ Als ungespeicherte Aufnahme öffnen? Nein löscht sie; Abbrechen behält sie fü
     <message>
         <source>The recording could not be opened. It stays in %1 and is offered again at the next start.</source>
         <translation>Die Aufnahme konnte nicht geöffnet werden. Sie bleibt in %1 und wird beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>Sonvela ended without saving the changes to &quot;%1&quot;.
+
+Last changed: %2
+Length: %3
+
+Open it with the changes, unsaved? No deletes the changes; Cancel keeps them for the next start.</source>
+        <translation>Sonvela wurde beendet, ohne die Änderungen an „%1“ zu speichern.
+
+Zuletzt geändert: %2
+Länge: %3
+
+Mit den Änderungen ungespeichert öffnen? Nein löscht die Änderungen; Abbrechen behält sie für den nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; could not be opened: %2
+
+They stay in %3 and are offered again at the next start.</source>
+        <translation>Die Änderungen an „%1“ konnten nicht geöffnet werden: %2
+
+Sie bleiben in %3 und werden beim nächsten Start erneut angeboten.</translation>
     </message>
 </context>
 <context>
@@ -7404,7 +7583,7 @@ Bitte wählen Sie ein anderes Format.</translation>
     </message>
     <message>
         <source>Replay last take</source>
-        <translation>Letzte Aufnahme wiederholen</translation>
+        <translation>Letzte Aufnahme abspielen</translation>
     </message>
     <message>
         <source>UseVideo</source>
@@ -8123,10 +8302,6 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
         <translation>Neigung (dB/Oktave):</translation>
     </message>
     <message>
-        <source>dB/Rovarezi:</source>
-        <translation>dB/Rovarezi:</translation>
-    </message>
-    <message>
         <source>Half intensity/Octave</source>
         <translation>Halbe Intensität pro Oktave</translation>
     </message>
@@ -8141,10 +8316,6 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Each overtone will have the frequency of the fundamental, multiplied by a factor and by the number of the overtone. If the factor is 1.0, this will generate the harmonic series. In other words, the factor sets the distance between consecutive overtones.&lt;/p&gt;&lt;p&gt;In mathematical terms:&lt;br/&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeder Oberton erhält die Frequenz des Grundtons, multipliziert mit einem Faktor und mit der Nummer des Obertons. Ein Faktor von 1,0 ergibt die harmonische Reihe. Der Faktor legt also den Abstand zwischen aufeinanderfolgenden Obertönen fest.&lt;/p&gt;&lt;p&gt;Als Formel:&lt;br/&gt;&lt;code&gt;Frequenz(n)&amp;nbsp;=&amp;nbsp;n*Faktor*Grundton&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Fundamental:</source>
-        <translation>Grundton:</translation>
     </message>
     <message>
         <source>White Noise (Breathiness):</source>
@@ -8255,12 +8426,20 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der Abstand der Obertöne bestimmt die Differenz oder das Verhältnis zwischen aufeinanderfolgenden Obertönen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB corresponds to a reduction of the intensity by half. If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Amplitude oder Intensität aufeinanderfolgender Obertöne festlegen. Die Werte werden in Dezibel (dB) gemessen. Ein Wert von -6 dB entspricht einer Halbierung der Intensität. Ist die Abnahme je Oktave oder Oberton null, haben alle Obertöne dieselbe Intensität. Ist sie negativ, sind höhere Obertöne leiser als tiefere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the change of intensity (in dB) of successive overtones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Änderung der Intensität (in dB) aufeinanderfolgender Obertöne angeben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>dB/Overtone:</source>
+        <translation>dB/Oberton:</translation>
+    </message>
+    <message>
+        <source>Waveform:</source>
+        <translation>Wellenform:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB halves the amplitude (-3 dB halves the intensity). If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Amplitude oder Intensität aufeinanderfolgender Obertöne festlegen. Die Werte werden in Dezibel (dB) gemessen. Ein Wert von -6 dB halbiert die Amplitude (-3 dB halbiert die Intensität). Ist die Abnahme je Oktave oder Oberton null, haben alle Obertöne dieselbe Intensität. Ist sie negativ, sind höhere Obertöne leiser als tiefere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -8402,7 +8581,7 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     <name>ToneGeneratorDialogBase</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the online help for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Online-Hilfe zum Klanggenerator öffnen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Online-Hilfe zum Tongenerator öffnen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Saved Profiles</source>
@@ -8486,11 +8665,11 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If checked, the Sound Generator will be transparent so that the content behind it can be seen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn aktiviert, ist der Klanggenerator durchsichtig, sodass der Inhalt dahinter zu sehen ist.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn aktiviert, ist der Tongenerator durchsichtig, sodass der Inhalt dahinter zu sehen ist.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amount of transparency for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Den Grad der Transparenz des Klanggenerators festlegen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Den Grad der Transparenz des Tongenerators festlegen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the duration of the generated sound.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

@@ -163,7 +163,8 @@ public:
 
     // --- user services ---
     void selectHelpFile();
-    // Opens webhelp/en/<page> of the resources; only a plain file name (no
+    // Opens webhelp/<interface language>/<page> of the resources, or
+    // webhelp/en/<page> where that language has none; only a plain file name (no
     // folder part, no "..") is accepted, anything else answers false.
     // When no browser can be started (the desktop has no launcher for it)
     // or the page is missing, the user is told where the help pages are.
@@ -185,6 +186,12 @@ public:
     // The language manager, made (as a child of this object) on first call;
     // InitInstance makes it before it reads the stored choice.
     LanguageManager& createLanguageManager();
+    // Makes the language manager when there is none, reads the stored choice
+    // (not in safe mode) and installs the catalogues of the interface
+    // language with its locale as the default one: every window, the crash
+    // hand-off's included, comes after this.
+    void installInterfaceLanguage();
+    bool isSafeMode() const;
 
     // --- MainApp ---
     void updateAllViews(const char* reason, const char* sourceFile, int line) override;

@@ -2,6 +2,7 @@
 
 #include "audio/FileManager.h"
 #include "audio/ProgressCounter.h"
+#include "audio/SaveTemporaries.h"
 #include "audio/SoundFile.h"
 #include "devices/WaveViewLoadListener.h"
 #include "foundation/FileUtils.h"
@@ -136,7 +137,7 @@ bool EditFileWriter::write(FileManager& model, const std::string& path, WaveView
 
     const std::string nameTemplate = partialTemplate(path);
     errno = 0;
-    const std::string partial = createTempFile(nameTemplate.c_str());
+    const std::string partial = SaveTemporaries::create(nameTemplate);
     if (partial.empty())
         return failWith(FileProblem::fromErrno(errno, true),
                         "Could not save " + path + ": no file can be written in its folder.", std::string());

@@ -6,6 +6,7 @@
 #include "audio/FileManager.h"
 #include "audio/LameLibrary.h"
 #include "audio/Mp3Writer.h"
+#include "audio/SaveTemporaries.h"
 #include "audio/SoundFile.h"
 #include "devices/WaveViewLoadListener.h"
 #include "foundation/FileUtils.h"
@@ -42,7 +43,7 @@ std::string partialNameFor(const std::string& target)
 {
     const QFileInfo info(QString::fromStdString(target));
     const std::string nameTemplate = (info.absolutePath() + "/." + info.fileName() + ".XXXXXX").toStdString();
-    return createTempFile(nameTemplate.c_str());
+    return SaveTemporaries::create(nameTemplate);
 }
 
 bool reportPercent(WaveViewLoadListener* listener, int64_t done, int64_t total)

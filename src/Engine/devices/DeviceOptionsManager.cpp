@@ -1,5 +1,7 @@
 #include "devices/DeviceOptionsManager.h"
 
+#include "audio/RecordingFolder.h"
+
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceInfoPortAudio.h"
 #include "devices/DeviceTexts.h"
@@ -186,6 +188,9 @@ void DeviceOptionsManager::readFromXML(const AdvXMLParser::Element& element)
     readXMLAttribute(midiOutInstrument, element, "midiOutInstrument");
     readXMLAttribute(tonePlayerInstrument, element, "tonePlayerInstrument");
     readXMLAttribute(recordingTempFolder, element, "recordingTempFolder");
+    // A folder written by hand or by an older version may lack the '/'.
+    if (!recordingTempFolder.empty())
+        recordingTempFolder = withTrailingSlash(recordingTempFolder);
 }
 
 DeviceInfo* DeviceOptionsManager::selectedInputDevice()
@@ -412,12 +417,13 @@ QString DeviceOptionsManager::apiName() const
 
 void DeviceOptionsManager::setRecordingTempFolder(const char* path)
 {
-    recordingTempFolder = withTrailingSlash(std::string(path ? path : ""));
+    const std::string folder = path ? path : "";
+    recordingTempFolder = folder.empty() ? getTempFolder() : withTrailingSlash(folder);
 }
 
 std::string DeviceOptionsManager::recordingTempSubfolder() const
 {
-    return recordingTempFolder + "talvik-svl-Temp/";
+    return RecordingFolder::forSetting(recordingTempFolder);
 }
 
 float DeviceOptionsManager::playbackGain() const

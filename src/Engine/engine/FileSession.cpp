@@ -2,6 +2,8 @@
 
 #include "audio/AudioFormat.h"
 #include "audio/FileManager.h"
+#include "audio/RecordingFolder.h"
+#include "audio/UnsavedEdit.h"
 #include "edit/AudioFileEditCommands.h"
 #include "edit/AudioFileRecordCommand.h"
 #include "edit/MarkerEditCommand.h"
@@ -10,6 +12,8 @@
 #include "engine/FileSessionImplementation.h"
 #include "engine/MainView.h"
 #include "foundation/Log.h"
+#include "foundation/FileUtils.h"
+#include "foundation/LogAppBase.h"
 #include "foundation/PathTexts.h"
 #include "settings/Profile.h"
 #include "settings/VarnikGraphOptions.h"
@@ -663,12 +667,28 @@ bool FileSession::openRecordingTempFile()
     if (!model)
         return false;
     model->updateAudioFormat();
-    if (model->openRecordingFile() && model->hasRecordingFile())
+    // A recording folder changed since the document was made applies to its
+    // next take at once.
+    if (file->deviceOptions && !model->hasRecordingFile())
+        model->setTempFolder(file->deviceOptions->recordingTempSubfolder());
+    const FileManager* manager = getFileManager();
+    // A refused folder is never swapped silently for the one of before.
+    const bool refused = manager && manager->getTempFolderProblem() != RecordingFolder::Usable;
+    if (!refused && model->openRecordingFile() && model->hasRecordingFile())
     {
         initAnalyzers();
         return true;
     }
     Logger::logError("Cannot create temp file for recording.");
+    // The user hears why nothing records: a base folder that is not the
+    // user's own is refused, and the log alone would leave Record silent.
+    if (refused)
+        if (Logger::AppBase* app = Logger::getAppBase())
+            app->showMessageLater(
+                RecordingFolder::problemText(static_cast<RecordingFolder::Problem>(manager->getTempFolderProblem()),
+                                             manager->getRefusedTempBase())
+                    .toUtf8()
+                    .constData());
     return false;
 }
 
@@ -706,16 +726,83 @@ bool FileSession::recoverRecording(const std::string& path)
     initAnalyzers();
     file->peakData.reset();
     file->peakData.computeFromSource(nullptr);
-    growDuringRecording(frames);
+    // Not grown as a live take: that would leave the view following the
+    // take's end, one column wide, until the first layout.
+    viewData->fileLength = frames;
     ++file->takeCounter;
     file->commandHistory.execute(std::make_unique<FileManagerCommands::AudioFileRecordCommand>(
                                      *file, model->getRecordingFileNumber(), 0, frames, 0, file->takeCounter, true),
                                  false);
-    viewData->cursorFrame = 0;
-    viewData->visibleRange = {0, frames};
+    showRecoveredAudio(frames);
     markChanged();
     Logger::logMessage("Recovered the recording " + path);
     return true;
+}
+
+bool FileSession::recoverUnsavedEdit(const UnsavedEdit& edit, const std::vector<std::string>& folders,
+                                     std::string* why)
+{
+    FileManager* model = getFileManager();
+    if (!model)
+        return false;
+    file->engine->stopAudio(true, true);
+    if (!model->adoptUnsavedEdit(edit, folders, why))
+        return false;
+    // The edit starts a new history: the steps that led to it died with the
+    // program that made them.
+    file->commandHistory.clear();
+    initAnalyzers();
+    file->peakData.reset();
+    file->peakData.computeFromSource(nullptr);
+    if (edit.source.empty() && !edit.name.empty())
+        file->displayName = edit.name;
+    const int frames = getFrameCount();
+    for (FileSession* view : file->views)
+    {
+        view->stopUpdateThreads();
+        view->viewData->selection = {0, 0};
+        view->viewData->frequencyInput.invalidate(0);
+        view->showRecoveredAudio(frames);
+    }
+    file->saved = false;
+    file->syncedForPlayback = false;
+    for (FileSession* view : file->views)
+        if (MainView* window = view->viewData->mainView)
+            window->fileEdited();
+    file->noteUnsavedEdit();
+    // The document's own note now describes the edit; the old one would
+    // offer the same audio twice after another crash.
+    for (const std::string& folder : folders)
+        removeFile((folder + UnsavedEdit::noteName).c_str());
+    Logger::logMessage("Recovered the unsaved edit of " + edit.name);
+    return true;
+}
+
+void FileSession::showRecoveredAudio(int frames)
+{
+    viewData->cursorFrame = 0;
+    viewData->drawnCursorFrame = 0;
+    viewData->timeRuler.setCursor(0);
+    viewData->visibleRange = {0, frames};
+    viewData->fileLength = frames;
+    // Like any recording (or opened file) it opens on the first seconds: a
+    // recording's document shows that many even for a shorter take, a file
+    // the whole of a shorter one. The columns would otherwise still cover
+    // the empty document's few milliseconds, stretched over the pane.
+    const double seconds = file->options ? file->options->initialTimeRangeSeconds : 0.0;
+    const int width =
+        file->secondsPerFrame > 0.0 ? static_cast<int>(std::lrint(seconds / file->secondsPerFrame + 1e-11)) : 0;
+    const RecordingDestination* model = file->fileModel.get();
+    const bool opened = model && model->hasOpenedFile();
+    const FrameRange first{0, width <= 0 ? frames : (opened ? std::min(width, frames) : width)};
+    FreqViewModelInput& input = viewData->frequencyInput;
+    input.setFileLength(frames);
+    input.setRequestedTimeRange(first);
+    input.updateTimeRange(first);
+    input.invalidate(0);
+    viewData->timeRuler.setVisibleRange(FrameRange{0, frames});
+    viewData->timeRuler.getRange().invalidate(ViewRange::LevelAll);
+    viewData->viewRange.invalidate(0);
 }
 
 void FileSession::appendSilenceAfterTake()

@@ -32,6 +32,7 @@ class RecordingDestination;
 class SliderData;
 class OvertoneSlider;
 class WaveViewLoadListener;
+struct UnsavedEdit;
 class Animation;
 class ClipboardManager;
 class FreqViewModelSpectrogram;
@@ -239,6 +240,13 @@ public:
     // (with a log line) when the document holds audio or the file cannot be
     // read.
     bool recoverRecording(const std::string& path);
+    // Puts an unsaved edit left behind by a program that ended without
+    // closing it into this document (FileManager::adoptUnsavedEdit): an
+    // empty document for a new document's edit, this document holding the
+    // edit's file, unchanged, for a file's. The document is then unsaved,
+    // without undo steps, and shows the edit from its start. False (the
+    // reason in *why) leaves the document and the files as they were.
+    bool recoverUnsavedEdit(const UnsavedEdit& edit, const std::vector<std::string>& folders, std::string* why);
     void appendSilenceAfterTake();
     void discardRedo();
     void deleteSelection();
@@ -358,6 +366,9 @@ private:
     // Records the change from `before` to the markers now in effect as one
     // undo step, marks the file changed and tells the listeners.
     void commitMarkerEdit(const FileMarkerData& before, const std::string& description);
+    // A recovered recording or edit of `frames`: cursor at the start, the
+    // first initialTimeRangeSeconds on screen.
+    void showRecoveredAudio(int frames);
     std::shared_ptr<FileSessionImplementation> file;
     std::unique_ptr<FileSessionViewData> viewData;
 };

@@ -63,6 +63,11 @@ public:
     FileMarkerData* getMarkerData() override { return &markerData; }
     void markersMoved() override;
     void afterEdit(const FrameRange* selection, bool resetTimeRange) override;
+    // Writes or removes the note of the unsaved edit (FileManager::
+    // keepUnsavedEditNote) for the saved flag as it is now.
+    void noteUnsavedEdit();
+    // The document's name in that note: the file's name, else the display name.
+    std::string noteName() const;
     void setVisibleRange(const FrameRange& frames) override;
 
     RecordingDestination* getRecordingDestination() { return fileModel.get(); }

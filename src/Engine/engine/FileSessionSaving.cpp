@@ -72,5 +72,6 @@ bool FileSession::finishSave(FileSaveJob& job)
     file->syncedForPlayback = false;
     file->saved = true;
     rememberDiskFile(job.path);
+    file->noteUnsavedEdit();
     return true;
 }
