@@ -7,6 +7,7 @@
 #endif
 
 #include <cmath>
+#include <cstring>
 
 namespace GeneratorVectorOps
 {
@@ -53,6 +54,123 @@ SONVELA_KERNEL double sineKernel(double x)
     p = mulAdd<fused>(p, s, -1.0 / 6.0);
     p = p * s;
     return sign * mulAdd<fused>(folded, p, folded);
+}
+
+// sin(x) and cos(x) with one range reduction: cos r = sin(pi/2 - |r|) on
+// [-pi, pi].
+template <bool fused>
+SONVELA_KERNEL void sineCosineKernel(double x, double& sine, double& cosine)
+{
+    double turns = x * inverseTwoPi + roundingShift;
+    turns -= roundingShift;
+    const double r = (x - turns * twoPiHigh) - turns * twoPiLow;
+    sine = sineKernel<fused>(r);
+    cosine = sineKernel<fused>(0.5 * pi - std::fabs(r));
+}
+
+template <bool fused>
+SONVELA_KERNEL void sineCosineLoop(const double* __restrict sums, double ratio, double* __restrict sines,
+                                   double* __restrict cosines, int n)
+{
+    for (int i = 0; i < n; ++i)
+        sineCosineKernel<fused>(ratio * sums[i], sines[i], cosines[i]);
+}
+
+typedef double Lanes __attribute__((vector_size(32)));
+
+// By reference: a returned vector would change the ABI between the builds.
+SONVELA_KERNEL void loadLanes(const double* values, Lanes& v)
+{
+    std::memcpy(&v, values, sizeof v);
+}
+
+// The series over `samples` (a multiple of 4) samples whose first
+// harmonic's e^(i theta) is (firstCos, firstSin) and whose step from one
+// harmonic to the next is (stepCos, stepSin). Four chains of harmonics
+// k = j mod 4 run side by side, each advanced by the fourth power of the
+// step, so that the dependent multiplications of one chain overlap with
+// the others'.
+template <bool fused>
+SONVELA_KERNEL void harmonicSeriesLoop(const double* __restrict firstCos, const double* __restrict firstSin,
+                                       const double* __restrict stepCos, const double* __restrict stepSin,
+                                       const double* __restrict sineWeights, const double* __restrict cosineWeights,
+                                       int count, double* __restrict out, int samples)
+{
+    for (int i = 0; i + 4 <= samples; i += 4) {
+        Lanes wr, wi;
+        loadLanes(stepCos + i, wr);
+        loadLanes(stepSin + i, wi);
+        const Lanes w2r = wr * wr - wi * wi;
+        const Lanes w2i = 2.0 * wr * wi;
+        const Lanes w4r = w2r * w2r - w2i * w2i;
+        const Lanes w4i = 2.0 * w2r * w2i;
+        Lanes zr[4];
+        Lanes zi[4];
+        loadLanes(firstCos + i, zr[0]);
+        loadLanes(firstSin + i, zi[0]);
+        zr[1] = zr[0] * wr - zi[0] * wi;
+        zi[1] = zr[0] * wi + zi[0] * wr;
+        zr[2] = zr[0] * w2r - zi[0] * w2i;
+        zi[2] = zr[0] * w2i + zi[0] * w2r;
+        zr[3] = zr[1] * w2r - zi[1] * w2i;
+        zi[3] = zr[1] * w2i + zi[1] * w2r;
+        Lanes sineSum;
+        loadLanes(out + i, sineSum);
+        Lanes cosineSum = {};
+        int k = 0;
+        for (; k + 4 <= count; k += 4) {
+            for (int j = 0; j < 4; ++j) {
+                sineSum += sineWeights[k + j] * zi[j];
+                cosineSum += cosineWeights[k + j] * zr[j];
+                const Lanes r = zr[j] * w4r - zi[j] * w4i;
+                zi[j] = zr[j] * w4i + zi[j] * w4r;
+                zr[j] = r;
+            }
+        }
+        for (int j = 0; k + j < count; ++j) {
+            sineSum += sineWeights[k + j] * zi[j];
+            cosineSum += cosineWeights[k + j] * zr[j];
+        }
+        const Lanes sum = sineSum + cosineSum;
+        std::memcpy(out + i, &sum, sizeof sum);
+    }
+}
+
+// Samples are taken in pieces whose e^(i theta) of the first harmonic and of
+// the step fit on the stack (four arrays of this many doubles).
+constexpr int seriesPiece = 256;
+
+template <bool fused>
+SONVELA_KERNEL void addHarmonicSeriesLoop(const double* __restrict sums, double firstRatio, double ratioStep,
+                                          const double* __restrict sineWeights,
+                                          const double* __restrict cosineWeights, int count, double* __restrict out,
+                                          int n)
+{
+    alignas(32) double firstSin[seriesPiece];
+    alignas(32) double firstCos[seriesPiece];
+    alignas(32) double stepSin[seriesPiece];
+    alignas(32) double stepCos[seriesPiece];
+    for (int begin = 0; begin < n; begin += seriesPiece) {
+        const int length = n - begin < seriesPiece ? n - begin : seriesPiece;
+        sineCosineLoop<fused>(sums + begin, firstRatio, firstSin, firstCos, length);
+        sineCosineLoop<fused>(sums + begin, ratioStep, stepSin, stepCos, length);
+        const int whole = length & ~3;
+        harmonicSeriesLoop<fused>(firstCos, firstSin, stepCos, stepSin, sineWeights, cosineWeights, count,
+                                  out + begin, whole);
+        for (int i = whole; i < length; ++i) {
+            // The last few samples one by one, the same recurrence.
+            double zr = firstCos[i];
+            double zi = firstSin[i];
+            double sum = out[begin + i];
+            for (int k = 0; k < count; ++k) {
+                sum += sineWeights[k] * zi + cosineWeights[k] * zr;
+                const double r = zr * stepCos[i] - zi * stepSin[i];
+                zi = zr * stepSin[i] + zi * stepCos[i];
+                zr = r;
+            }
+            out[begin + i] = sum;
+        }
+    }
 }
 
 template <bool fused>
@@ -103,6 +221,13 @@ SONVELA_AVX2_FMA void addScaledSineOfScaledPhaseAvx2(const double* sums, double 
     addScaledSineOfScaledPhaseLoop<true>(sums, offset, ratio, factor, out, n);
 }
 
+SONVELA_AVX2_FMA void addHarmonicSeriesAvx2(const double* sums, double firstRatio, double ratioStep,
+                                            const double* sineWeights, const double* cosineWeights, int count,
+                                            double* out, int n)
+{
+    addHarmonicSeriesLoop<true>(sums, firstRatio, ratioStep, sineWeights, cosineWeights, count, out, n);
+}
+
 SONVELA_AVX2_FMA void sineBelowNyquistAvx2(const double* sums, const double* increments, double offset,
                                            double ratio, double* out, int n)
 {
@@ -145,6 +270,17 @@ void addScaledSineOfScaledPhase(const double* sums, double offset, double ratio,
         addScaledSineOfScaledPhaseAvx2(sums, offset, ratio, factor, out, n);
     else
         addScaledSineOfScaledPhaseLoop<false>(sums, offset, ratio, factor, out, n);
+}
+
+void addHarmonicSeries(const double* sums, double firstRatio, double ratioStep, const double* sineWeights,
+                       const double* cosineWeights, int count, double* out, int n)
+{
+    if (n <= 0 || count <= 0)
+        return;
+    if (processorHasAvx2Fma())
+        addHarmonicSeriesAvx2(sums, firstRatio, ratioStep, sineWeights, cosineWeights, count, out, n);
+    else
+        addHarmonicSeriesLoop<false>(sums, firstRatio, ratioStep, sineWeights, cosineWeights, count, out, n);
 }
 
 void sineBelowNyquist(const double* sums, const double* increments, double offset, double ratio, double* out, int n)

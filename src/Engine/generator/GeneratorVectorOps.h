@@ -17,6 +17,16 @@ void addScaledSine(const double* phases, double factor, double* out, int n);
 // fundamental whose phase runs through sums.
 void addScaledSineOfScaledPhase(const double* sums, double offset, double ratio, double factor, double* out,
                                 int n);
+// out[i] += the sum over k < count of sineWeights[k] * sin(theta) +
+// cosineWeights[k] * cos(theta), theta = (firstRatio + k * ratioStep) *
+// sums[i]: evenly spaced harmonics of a fundamental whose phase runs through
+// sums, harmonic k of amplitude a and start phase p given as a cos p and
+// a sin p. Per sample, each harmonic follows from the one before by one
+// complex multiplication (no sine per harmonic); the phases agree with
+// addScaledSineOfScaledPhase's to about count * 1e-16 of a turn per turn of
+// the fundamental.
+void addHarmonicSeries(const double* sums, double firstRatio, double ratioStep, const double* sineWeights,
+                       const double* cosineWeights, int count, double* out, int n);
 // out[i] = sin(offset + ratio * sums[i]) where ratio * increments[i] < pi
 // (below the Nyquist limit), 0 elsewhere.
 void sineBelowNyquist(const double* sums, const double* increments, double offset, double ratio, double* out,

@@ -318,6 +318,11 @@ void MultiplyVector::apply(double* block, int n)
 
 SpacingPolicy::~SpacingPolicy() = default;
 
+bool SpacingPolicy::evenStep(double&) const
+{
+    return false;
+}
+
 SpacingPolicyDelta::SpacingPolicyDelta(double delta)
     : m_delta(delta)
 {
@@ -326,6 +331,12 @@ SpacingPolicyDelta::SpacingPolicyDelta(double delta)
 double SpacingPolicyDelta::ratio(int harmonicNumber) const
 {
     return 1.0 + (harmonicNumber - 1) * m_delta;
+}
+
+bool SpacingPolicyDelta::evenStep(double& step) const
+{
+    step = m_delta;
+    return std::isfinite(m_delta);
 }
 
 SpacingPolicyLacunarity::SpacingPolicyLacunarity(double factor)
