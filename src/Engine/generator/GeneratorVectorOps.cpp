@@ -173,6 +173,68 @@ SONVELA_KERNEL void addHarmonicSeriesLoop(const double* __restrict sums, double 
     }
 }
 
+// e^x for |x| below about 700 (larger arguments are clamped there): 2^k
+// times e^r, r = x - k ln 2 in [-ln2/2, ln2/2], by its Taylor series to r^13
+// (relative error below 2e-16); 2^k is built in the exponent bits.
+template <bool fused>
+SONVELA_KERNEL double expKernel(double x)
+{
+    constexpr double log2e = 1.4426950408889634;
+    constexpr double ln2High = 0.693147180369123816490;
+    constexpr double ln2Low = 1.90821492927058770002e-10;
+    x = x < -700.0 ? -700.0 : (x > 700.0 ? 700.0 : x);
+    const double shifted = x * log2e + roundingShift;
+    const double k = shifted - roundingShift;
+    const double r = (x - k * ln2High) - k * ln2Low;
+    double p = 1.0 / 6227020800.0;
+    p = mulAdd<fused>(p, r, 1.0 / 479001600.0);
+    p = mulAdd<fused>(p, r, 1.0 / 39916800.0);
+    p = mulAdd<fused>(p, r, 1.0 / 3628800.0);
+    p = mulAdd<fused>(p, r, 1.0 / 362880.0);
+    p = mulAdd<fused>(p, r, 1.0 / 40320.0);
+    p = mulAdd<fused>(p, r, 1.0 / 5040.0);
+    p = mulAdd<fused>(p, r, 1.0 / 720.0);
+    p = mulAdd<fused>(p, r, 1.0 / 120.0);
+    p = mulAdd<fused>(p, r, 1.0 / 24.0);
+    p = mulAdd<fused>(p, r, 1.0 / 6.0);
+    p = mulAdd<fused>(p, r, 0.5);
+    p = mulAdd<fused>(p, r, 1.0);
+    p = mulAdd<fused>(p, r, 1.0);
+    // The low bits of `shifted` hold k; k + 1023 in the exponent field is 2^k.
+    unsigned long long bits;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    const unsigned long long exponent = (bits - 0x4338000000000000ULL + 1023ULL) << 52;
+    double scale;
+    std::memcpy(&scale, &exponent, sizeof scale);
+    return p * scale;
+}
+
+constexpr double centsToLog = 0.0005776226504666107; // ln 2 / 1200
+
+template <bool fused>
+SONVELA_KERNEL void multiplyByCentsLoop(double* __restrict values, const double* __restrict cents, int n)
+{
+    for (int i = 0; i < n; ++i)
+        values[i] *= expKernel<fused>(cents[i] * centsToLog);
+}
+
+template <bool fused>
+SONVELA_KERNEL void centsToFactorsLoop(double* values, double factor, int n)
+{
+    for (int i = 0; i < n; ++i)
+        values[i] = factor * expKernel<fused>(values[i] * centsToLog);
+}
+
+template <bool fused>
+SONVELA_KERNEL void cosineOfRampLoop(double step, double phase, double amplitude, double* __restrict out, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        double sine, cosine;
+        sineCosineKernel<fused>(step * i + phase, sine, cosine);
+        out[i] = amplitude * cosine;
+    }
+}
+
 template <bool fused>
 SONVELA_KERNEL void sineLoop(double* values, int n)
 {
@@ -226,6 +288,21 @@ SONVELA_AVX2_FMA void addHarmonicSeriesAvx2(const double* sums, double firstRati
                                             double* out, int n)
 {
     addHarmonicSeriesLoop<true>(sums, firstRatio, ratioStep, sineWeights, cosineWeights, count, out, n);
+}
+
+SONVELA_AVX2_FMA void multiplyByCentsAvx2(double* values, const double* cents, int n)
+{
+    multiplyByCentsLoop<true>(values, cents, n);
+}
+
+SONVELA_AVX2_FMA void centsToFactorsAvx2(double* values, double factor, int n)
+{
+    centsToFactorsLoop<true>(values, factor, n);
+}
+
+SONVELA_AVX2_FMA void cosineOfRampAvx2(double step, double phase, double amplitude, double* out, int n)
+{
+    cosineOfRampLoop<true>(step, phase, amplitude, out, n);
 }
 
 SONVELA_AVX2_FMA void sineBelowNyquistAvx2(const double* sums, const double* increments, double offset,
@@ -320,9 +397,26 @@ void range(const double* values, int n, double& lowest, double& highest)
 
 void multiplyByCents(double* values, const double* cents, int n)
 {
-    constexpr double centsToLog = 0.0005776226504666107;
-    for (int i = 0; i < n; ++i)
-        values[i] *= std::exp(cents[i] * centsToLog);
+    if (processorHasAvx2Fma())
+        multiplyByCentsAvx2(values, cents, n);
+    else
+        multiplyByCentsLoop<false>(values, cents, n);
+}
+
+void centsToFactors(double* values, double factor, int n)
+{
+    if (processorHasAvx2Fma())
+        centsToFactorsAvx2(values, factor, n);
+    else
+        centsToFactorsLoop<false>(values, factor, n);
+}
+
+void cosineOfRamp(double step, double phase, double amplitude, double* out, int n)
+{
+    if (processorHasAvx2Fma())
+        cosineOfRampAvx2(step, phase, amplitude, out, n);
+    else
+        cosineOfRampLoop<false>(step, phase, amplitude, out, n);
 }
 
 void set(double* values, double value, int n)

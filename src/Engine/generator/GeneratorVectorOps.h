@@ -35,8 +35,14 @@ void sineBelowNyquist(const double* sums, const double* increments, double offse
 void runningSum(const double* increments, double* sums, int n);
 // The smallest and largest value; unchanged for n <= 0.
 void range(const double* values, int n, double& lowest, double& highest);
-// values[i] *= 2^(cents[i] / 1200).
+// values[i] *= 2^(cents[i] / 1200), within 1e-15 of std::exp's factor for
+// |cents| below 1e6.
 void multiplyByCents(double* values, const double* cents, int n);
+// values[i] = factor * 2^(values[i] / 1200), as multiplyByCents.
+void centsToFactors(double* values, double factor, int n);
+// out[i] = amplitude * cos(step * i + phase), within 1e-11 of std::cos for
+// |step * n + phase| up to 1e7.
+void cosineOfRamp(double step, double phase, double amplitude, double* out, int n);
 void set(double* values, double value, int n);
 void add(double* values, const double* other, int n);
 void multiply(double* values, const double* other, int n);
