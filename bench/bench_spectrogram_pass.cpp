@@ -3,7 +3,8 @@
 // pitch detector from the settings), each against a bare FFTW r2c of the
 // same size timed in the same run:
 // - BM_FullPass: 2000 columns computed from scratch, with the pitch on and
-//   off; "ratio" = pass / 2000 bare transforms (goal with pitch: <= 2.0).
+//   off; "ratio" = pass / 2000 bare transforms (goal with pitch: <= 1.3;
+//   the label says whether it was met).
 // - BM_IncrementalPass: the view scrolls by 3 columns per pass; "ratio" =
 //   mean pass / 3 bare transforms, "worst_ratio" = the slowest pass / 3
 //   bare transforms, "p99_ratio" = the 99th percentile of the passes / 3
@@ -168,8 +169,11 @@ void BM_FullPass(benchmark::State& state)
     }
     if (spectrogram.model.getLastPassColumns() != columns)
         state.SkipWithError("the pass did not compute every column");
-    state.counters["ratio"] = std::chrono::duration<double>(passTime) / std::chrono::duration<double>(bareTime);
+    const double ratio = std::chrono::duration<double>(passTime) / std::chrono::duration<double>(bareTime);
+    state.counters["ratio"] = ratio;
     state.counters["columns"] = spectrogram.model.getLastPassColumns();
+    if (pitch)
+        state.SetLabel(ratio <= 1.3 ? "ratio <= 1.3: met" : "ratio <= 1.3: MISSED");
 }
 BENCHMARK(BM_FullPass)->ArgName("pitch")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -4,10 +4,12 @@
 #include "analysis/AutoCorrelation.h"
 #include "analysis/KeyMaxima.h"
 #include "analysis/PowerSpectrumRecord.h"
+#include "dsp/VectorOps.h"
 #include "settings/AnalyzerData.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +23,7 @@ namespace
 std::atomic<double> processLevelFloor{-120.0};
 
 constexpr double centsPerNeper = 1731.2340490667873;
+constexpr double levelDecibelsPerNeper = 4.342944758723105; // as the spectrum record reads its levels
 constexpr int harmonicsPerScore = 12;
 constexpr int maximumHarmonicCandidates = 12;
 // How many bins, spread evenly, the noise estimate takes its median of, and
@@ -402,6 +405,20 @@ void Tartini3::setSpectrum(const PowerSpectrumRecord* record)
     // Sized here, on the set-up thread, so that process never allocates.
     noiseScratch.clear();
     noiseScratch.reserve(noiseSamples);
+    spectrumLevels.assign(record != nullptr ? static_cast<std::size_t>(std::max(record->binCount, 0)) : 0u, 0.0f);
+    spectrumLevelCount = 0;
+}
+
+const float* Tartini3::levelsUpTo(int needed)
+{
+    needed = std::min(needed, static_cast<int>(spectrumLevels.size()));
+    if (needed > spectrumLevelCount) {
+        dsp::logScaled(spectrum->power + spectrumLevelCount, spectrumLevels.data() + spectrumLevelCount,
+                       needed - spectrumLevelCount, FLT_MIN, static_cast<float>(levelDecibelsPerNeper),
+                       spectrum->dbOffset);
+        spectrumLevelCount = needed;
+    }
+    return spectrumLevels.data();
 }
 
 void Tartini3::setMinimumFrequency(double hertz)
@@ -436,6 +453,7 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
     *pitchOut = 0.0;
     outcome = Outcome::NoKeyMaximum;
     spectrumPowerTotal = -1.0;
+    spectrumLevelCount = 0;
     noiseMedianPower = 0.0; // no noise estimate of this block yet
     gateClarity = 0.0;
     runnerUp = 0.0;
@@ -702,7 +720,12 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
         if (c + 2 < maxLag)
             fundamentals[scored++] = sampleRate / (c + 3);
         double scores[PowerSpectrumRecord::maximumFundamentals];
-        spectrum->harmonicContrastsAbove(harmonicsPerScore, fundamentals, scored, noiseLimit, scores);
+        const int needed = spectrum->levelsNeeded(harmonicsPerScore, fundamentals, scored);
+        if (spectrum->binCount <= static_cast<int>(spectrumLevels.size()))
+            spectrum->harmonicContrastsAboveLevels(harmonicsPerScore, fundamentals, scored, noiseLimit,
+                                                   levelsUpTo(needed), scores);
+        else
+            spectrum->harmonicContrastsAbove(harmonicsPerScore, fundamentals, scored, noiseLimit, scores);
         double g = scores[0];
         for (int j = 1; j < scored; ++j)
             g = std::max(g, scores[j]);
