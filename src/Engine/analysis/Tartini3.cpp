@@ -158,23 +158,32 @@ inline void fourReversed(const double* x, Doubles& out)
     out = __builtin_shufflevector(d, d, 3, 2, 1, 0);
 }
 
-// The sum of n powers. Eight lanes by hand: the vectoriser keeps a
-// floating-point sum in order, one addition after the other, and the noise
-// check of nearly every block in noise asks for the sum of the whole
-// spectrum.
+// The sum of n powers. Four sums of eight lanes by hand: the vectoriser
+// keeps a floating-point sum in order, one addition after the other, and
+// the noise check of every block asks for the sum of the whole spectrum;
+// four independent sums keep the adder busy instead of waiting for the one
+// before.
 SONVELA_VECTOR_CLONES double powerSum(const float* __restrict power, int n)
 {
     typedef float Lanes __attribute__((vector_size(32)));
-    Lanes lanes = {};
+    Lanes lanes[4] = {};
     int k = 0;
+    for (; k + 32 <= n; k += 32) {
+        for (int j = 0; j < 4; ++j) {
+            Lanes v;
+            std::memcpy(&v, power + k + 8 * j, sizeof v);
+            lanes[j] += v;
+        }
+    }
     for (; k + 8 <= n; k += 8) {
         Lanes v;
         std::memcpy(&v, power + k, sizeof v);
-        lanes += v;
+        lanes[0] += v;
     }
+    const Lanes both = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
     double sum = 0.0;
     for (int j = 0; j < 8; ++j)
-        sum += lanes[j];
+        sum += both[j];
     for (; k < n; ++k)
         sum += power[k];
     return sum;
@@ -413,7 +422,7 @@ const float* Tartini3::levelsUpTo(int needed)
 {
     needed = std::min(needed, static_cast<int>(spectrumLevels.size()));
     if (needed > spectrumLevelCount) {
-        dsp::logScaled(spectrum->power + spectrumLevelCount, spectrumLevels.data() + spectrumLevelCount,
+        dsp::fastLogScaled(spectrum->power + spectrumLevelCount, spectrumLevels.data() + spectrumLevelCount,
                        needed - spectrumLevelCount, FLT_MIN, static_cast<float>(levelDecibelsPerNeper),
                        spectrum->dbOffset);
         spectrumLevelCount = needed;
