@@ -59,12 +59,16 @@ public:
             data[static_cast<std::size_t>(i)] = static_cast<float>(v + noise(random));
         }
     }
+    // As a file model reads from its cache: one copy, zeros outside.
     void readMonoFrames(float* out, int32_t start, int32_t count) override
     {
-        for (int32_t i = 0; i < count; ++i) {
-            const int64_t f = int64_t(start) + i;
-            out[i] = (f >= 0 && f < int64_t(data.size())) ? data[static_cast<std::size_t>(f)] : 0.0f;
-        }
+        const int64_t size = static_cast<int64_t>(data.size());
+        const int64_t first = std::clamp<int64_t>(start, 0, size);
+        const int64_t end = std::clamp<int64_t>(int64_t(start) + count, first, size);
+        const int64_t lead = std::clamp<int64_t>(first - start, 0, count);
+        std::fill(out, out + lead, 0.0f);
+        std::copy(data.begin() + first, data.begin() + end, out + lead);
+        std::fill(out + lead + (end - first), out + count, 0.0f);
     }
     std::vector<float> data;
 };
