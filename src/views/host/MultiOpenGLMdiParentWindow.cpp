@@ -439,6 +439,7 @@ void MultiOpenGLMdiParentWindow::setContinuousRepaint(bool on)
             loopStartNs = frameClock.nsecsElapsed();
             loopStartTicks = loopTickCount;
             loopStartFrames = paintedFrames;
+            loopFrameStarts.clear();
             // The first slot is due now: what started the loop is drawn at once.
             lastSlotNs = frameClock.nsecsElapsed() - frameIntervalNs;
             repaintWanted.store(true, std::memory_order_relaxed);
@@ -457,9 +458,7 @@ void MultiOpenGLMdiParentWindow::setContinuousRepaint(bool on)
         if (wasOn)
         {
             update();
-            const double seconds = double(frameClock.nsecsElapsed() - loopStartNs) * 1e-9;
-            Logger::logf(Logger::Message, "frame loop: %d slots, %d frames drawn in %.2f s", loopTickCount - loopStartTicks,
-                         paintedFrames - loopStartFrames, seconds);
+            logFrameLoop();
         }
     }
 }
@@ -482,6 +481,8 @@ void MultiOpenGLMdiParentWindow::runLoopSlot()
     }
     framePending = true;
     const int before = paintedFrames;
+    if (loopFrameStarts.size() < maxLoggedFrames)
+        loopFrameStarts.push_back(frameClock.nsecsElapsed());
     // Drawn now: update() would wait for the platform's update timer first,
     // which adds its idle time to every frame of the loop (and, sent after
     // a direct paint, draws the same frame twice).
@@ -495,6 +496,30 @@ void MultiOpenGLMdiParentWindow::runLoopSlot()
         framePending = false;
         scheduleNextSlot();
     }
+}
+
+void MultiOpenGLMdiParentWindow::logFrameLoop()
+{
+    const double seconds = double(frameClock.nsecsElapsed() - loopStartNs) * 1e-9;
+    std::vector<double> intervals;
+    for (std::size_t i = 1; i < loopFrameStarts.size(); ++i)
+        intervals.push_back(double(loopFrameStarts[i] - loopFrameStarts[i - 1]) * 1e-6);
+    const double slotMs = double(frameIntervalNs) * 1e-6;
+    const auto uneven = std::count_if(intervals.begin(), intervals.end(),
+                                      [slotMs](double ms) { return ms > 1.5 * slotMs; });
+    double median = 0.0;
+    double longest = 0.0;
+    if (!intervals.empty())
+    {
+        longest = *std::max_element(intervals.begin(), intervals.end());
+        std::nth_element(intervals.begin(), intervals.begin() + std::ptrdiff_t(intervals.size() / 2), intervals.end());
+        median = intervals[intervals.size() / 2];
+    }
+    Logger::logf(Logger::Message,
+                 "frame loop: %d slots, %d frames drawn in %.2f s; frame interval median %.2f ms, longest %.2f ms, "
+                 "%d longer than 1.5 slots",
+                 loopTickCount - loopStartTicks, paintedFrames - loopStartFrames, seconds, median, longest,
+                 int(uneven));
 }
 
 void MultiOpenGLMdiParentWindow::scheduleNextSlot()

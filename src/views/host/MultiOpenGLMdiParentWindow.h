@@ -143,6 +143,8 @@ private:
     void hoverTo(MultiOpenGLWindow* target);
     void runLoopSlot();
     void scheduleNextSlot();
+    void logFrameLoop();
+    static constexpr std::size_t maxLoggedFrames = 60 * 60 * 10;
 
     MdiPaneManager* panes;
     std::unique_ptr<HostEngineLink> ownLink;
@@ -170,6 +172,9 @@ private:
     qint64 loopStartNs = 0;
     int loopStartTicks = 0;
     int loopStartFrames = 0;
+    // Start times of the frames the loop drew (ns on the frame clock), for
+    // the log line that says how evenly they came; bounded.
+    std::vector<qint64> loopFrameStarts;
     int skippedFrameCount = 0;
     int paintedFrames = 0;
     int splitterUploadCount = 0;

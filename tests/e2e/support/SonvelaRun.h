@@ -48,6 +48,8 @@ public:
     // post-start-up sequence finished (within limitMs).
     bool start(const QStringList& arguments, QString* why, int limitMs = 30000);
     bool isRunning() const;
+    // The program's process id while it runs (0 otherwise).
+    qint64 processId() const { return program.processId(); }
     // SIGTERM and wait; false when it did not end within limitMs.
     bool terminate(int limitMs = 20000);
     void kill();
@@ -102,5 +104,7 @@ bool writeSungTone(const QString& path, double seconds, double f0, double vibrat
                    int sampleRate = 44100);
 // A steady sine.
 bool writeSine(const QString& path, double seconds, double frequency, int sampleRate = 44100);
+// Any mono signal (values within -1..1) as a 16-bit WAV.
+bool writeSamples(const QString& path, const std::vector<double>& samples, int sampleRate = 44100);
 
 } // namespace e2e
