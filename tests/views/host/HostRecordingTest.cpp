@@ -134,6 +134,9 @@ TEST(HostRecording, SwappedFramesTickTheEngineSoTheRecordingGrowsAndTheViewsRepa
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_GT(host->framesPainted(), 0);
 
+    // Views that show the take have something new in every frame.
+    for (auto& view : app.views)
+        view->glChild->onRender = [](host_test::SolidGLChild* child) { child->update(); };
     engine.record();
     if (app.loopStarts == 0)
     {
