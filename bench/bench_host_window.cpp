@@ -190,6 +190,9 @@ void BM_PlayingInTheHostWindow(benchmark::State& state)
         state.counters["window_height"] = window.height();
         if (loop.size() != 6)
         {
+            std::printf("bench_host_window: playing in the %dx%d window: %.2f cores (GUI thread %.2f, renderer %.2f, "
+                        "other %.2f); the program logged no frame loop line\n",
+                        window.width(), window.height(), total, cores["main"], cores["renderer"], cores["other"]);
             state.SkipWithError("the program logged no frame loop line");
             return;
         }
