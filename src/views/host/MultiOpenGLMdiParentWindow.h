@@ -10,7 +10,8 @@
 //
 // Surface: 3.3 core without multisampling: the panes are textures, axis text
 // and one-pixel lines, which samples would only make dearer (on a software
-// renderer every sample is CPU work), and the curves smooth their own edges.
+// renderer every sample is CPU work); the thick curves (pitch, spectrum) are
+// the one thing it smoothed, and they stay legible with hard edges.
 //
 // The frame loop (while recording or playing) runs on a fixed grid of
 // frameIntervalNs slots, so that without vsync (a virtual display) it does
