@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGridLayout>
@@ -35,12 +36,16 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -229,11 +234,14 @@ ToneGeneratorDialogBase::ToneGeneratorDialogBase(QWidget* parent, AppEngine& eng
 
     QSettings settings;
     settings.beginGroup(QStringLiteral("toneGeneratorDialog"));
+    bool placed = false;
     if (settings.contains(QStringLiteral("geometry")))
-        restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+        placed = restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
     settings.endGroup();
     resize(minimumSizeHint());
     settleLayout();
+    if (!placed || !QGuiApplication::screenAt(frameGeometry().center()))
+        move(firstPlace(frameGeometry().size(), parent ? parent->window()->frameGeometry() : QRect()));
 
     connect(m_generateButton, &QPushButton::clicked, this, &ToneGeneratorDialogBase::onClickGenerate);
     connect(m_reloadProfileButton, &QPushButton::clicked, this, &ToneGeneratorDialogBase::onClickApplyProfile);
@@ -556,6 +564,28 @@ void ToneGeneratorDialogBase::createTransportToolbar(ApplicationWindow* window)
     m_horizontalLayout_toolbar->addWidget(m_toolbarHost);
     m_horizontalLayout_toolbar->addStretch();
     m_toolbarHost->setFixedSize(toolbar->sizeHint());
+}
+
+QPoint ToneGeneratorDialogBase::firstPlace(const QSize& frame, const QRect& owner)
+{
+    // Over the middle of the main window, kept on its screen: at the
+    // screen's corner it would hide the menus and toolbars it is used with.
+    QScreen* screen = owner.isValid() ? QGuiApplication::screenAt(owner.center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), frame);
+    const QRect around = owner.isValid() ? owner : area;
+    QPoint at = around.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
+    return at;
+}
+
+void ToneGeneratorDialogBase::reject()
+{
+    // Escape closes the window as its title bar's button does, so that its
+    // place and pages are kept for the next time.
+    close();
 }
 
 void ToneGeneratorDialogBase::settleLayout()

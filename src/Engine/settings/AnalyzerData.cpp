@@ -148,6 +148,11 @@ int AnalyzerData::getFreqDisplayDigits() const
 
 int AnalyzerData::getPointsPerTransform(int sampleRate) const
 {
+    return getPointsPerTransform(sampleRate, numPointsPerTransform);
+}
+
+int AnalyzerData::getPointsPerTransform(int sampleRate, int transformSize) const
+{
     if (sampleRate <= 0)
         return 0;
     // The field is public; a rate set around the setter must not divide by
@@ -160,7 +165,7 @@ int AnalyzerData::getPointsPerTransform(int sampleRate) const
     long long frames = std::llround(period);
     if (frames % 16 != 0)
         frames = (frames & ~15LL) + 16;
-    frames = std::min<long long>({frames, numPointsPerTransform, numPointsPerHDTransform});
+    frames = std::min<long long>(frames, transformSize);
     return static_cast<int>(std::max<long long>(frames, 0));
 }
 

@@ -206,7 +206,9 @@ TEST(AnalyzerData, TransformSizesFromAFile)
 
     const AnalyzerData mixed =
         readFrom("<AnalyzerData numPointsPerTransform=\"4096\" numPointsPerHDTransform=\"1024\"/>");
-    EXPECT_EQ(1024, mixed.getPointsPerTransform(44100)) << "the smaller size limits the frames";
+    EXPECT_EQ(1024, mixed.getPointsPerTransform(44100, mixed.numPointsPerHDTransform))
+        << "the spectrum's size limits its frames";
+    EXPECT_EQ(3680, mixed.getPointsPerTransform(44100)) << "the spectrogram's frames are its own";
 }
 
 TEST(AnalyzerData, EnumeratedAndTruthValuesFromAFile)
