@@ -247,6 +247,9 @@ public:
     void restoreWindowState();
     // Empties the status fields once another session or file is active.
     void forgetStaleStatus();
+    // The View menu's "Spectrum" entry (shows or hides the short-term view).
+    void addSpectrumToViewMenu();
+    void updateViewSpectrumAction();
     // The size and place of a first start: three quarters of the screen at
     // its top-left, maximised unless told otherwise. Used when nothing
     // stored may be read.
@@ -502,6 +505,7 @@ private:
     QStringList captionTexts;
     int maximumWidths[4] = {0, 0, 0, 0};
     // The session (its id) and file whose readouts the fields may show.
+    QPointer<QAction> viewSpectrumAction;
     int statusShownFor = -1;
     QString statusShownForPath;
 
