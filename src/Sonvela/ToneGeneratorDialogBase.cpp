@@ -37,6 +37,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QSlider>
 #include <QSpacerItem>
@@ -613,6 +614,20 @@ void ToneGeneratorDialogBase::closeEvent(QCloseEvent* event)
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.endGroup();
     event->accept();
+}
+
+bool ToneGeneratorDialogBase::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride)
+    {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
+        {
+            event->accept();
+            return true;
+        }
+    }
+    return QDialog::event(event);
 }
 
 void ToneGeneratorDialogBase::showEvent(QShowEvent* event)

@@ -148,6 +148,9 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    // A tool window shares its main window's shortcuts: the main window's
+    // Escape ("Stop") would take the key the window closes with.
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent*) override {}
     void enterEvent(QEvent* event) override;
