@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AnalyzerInputOptionsDialog</name>
+    <message>
+        <source>updates/s (in use: %1 updates/s, %2 ms, %3 samples)</source>
+        <translation>Aktualisierungen/s (verwendet: %1 Aktualisierungen/s, %2 ms, %3 Samples)</translation>
+    </message>
+</context>
+<context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
@@ -1182,6 +1189,10 @@ ergibt aber auch eine größere Datei.</translation>
         <source>The file &apos;%1&apos; could not be converted.</source>
         <translation>Die Datei „%1“ konnte nicht umgewandelt werden.</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <translation>Noch nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>FileProgressDialog</name>
@@ -1562,6 +1573,10 @@ ergibt aber auch eine größere Datei.</translation>
     <message>
         <source>It is a folder, not a file.</source>
         <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spektrum</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AnalyzerInputOptionsDialog</name>
+    <message>
+        <source>updates/s (in use: %1 updates/s, %2 ms, %3 samples)</source>
+        <translation>aktualizacji/s (używane: %1 aktualizacji/s, %2 ms, %3 próbek)</translation>
+    </message>
+</context>
+<context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
@@ -1182,6 +1189,10 @@ ale także większy plik.</translation>
         <source>The file &apos;%1&apos; could not be converted.</source>
         <translation>Nie udało się przekonwertować pliku „%1”.</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <translation>Jeszcze nie zapisano</translation>
+    </message>
 </context>
 <context>
     <name>FileProgressDialog</name>
@@ -1562,6 +1573,10 @@ ale także większy plik.</translation>
     <message>
         <source>It is a folder, not a file.</source>
         <translation>To jest folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Widmo</translation>
     </message>
 </context>
 <context>
