@@ -386,10 +386,14 @@ QString AnalyzerInputOptionsDialog::resolutionText(double requested, int rate, i
     // spectrum, a power of two for pitch) and no more than the transform
     // holds: when that block is not what the rate asked for, the figures
     // name the rate it really gives, so that rate, time and samples agree.
+    // Within 5 % the rate asked for still reads true (a power-of-two pitch
+    // window is rarely the exact block).
     const int asked = int(std::lrint(rate / requested + 1e-11));
-    if (requested > 0.0 && std::abs(samples - asked) < 16)
+    if (requested > 0.0 && (std::abs(samples - asked) < 16 || std::abs(inUse - requested) <= 0.05 * requested))
         return timingText(samples * (1000.0 / rate), samples);
-    const QLocale locale;
+    // Counts as the figure beside it writes them: without group separators.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return tr("updates/s (in use: %1 updates/s, %2 ms, %3 samples)")
         .arg(locale.toString(inUse, 'f', 2), locale.toString(samples * (1000.0 / rate), 'f', 0),
              locale.toString(samples));
