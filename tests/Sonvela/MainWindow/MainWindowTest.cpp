@@ -1208,3 +1208,27 @@ TEST_F(MainWindowTest, InGermanTheReasonsOfOpeningAreGermanWhileTheLogKeepsThemE
         EXPECT_FALSE(logged.contains(QString::fromUtf8(c.german))) << c.name << " is logged in German";
     }
 }
+
+// The status bar shows the readouts of the file in front: after another is
+// opened, and for a new empty document, no time of the one before stays.
+TEST_F(MainWindowTest, TheStatusBarForgetsTheReadoutsOfTheFileBefore)
+{
+    makeWindow();
+    ASSERT_TRUE(window->openFilePath(writeWav("first.wav")));
+    StatusSource source;
+    source.time = "1.250 s";
+    source.frequency = "440.0 Hz";
+    StatusbarHost::instance()->updateStatus(&source);
+    ASSERT_EQ(window->statusValueLabel(0)->text(), "1.250 s");
+
+    ASSERT_TRUE(window->openFilePath(writeWav("second.wav")));
+    QApplication::processEvents();
+    EXPECT_NE(window->statusValueLabel(0)->text(), "1.250 s") << "the first file's time after opening another";
+    EXPECT_NE(window->statusValueLabel(1)->text(), "440.0 Hz");
+
+    StatusbarHost::instance()->updateStatus(&source);
+    ASSERT_EQ(window->statusValueLabel(0)->text(), "1.250 s");
+    window->OnFileNew();
+    QApplication::processEvents();
+    EXPECT_NE(window->statusValueLabel(0)->text(), "1.250 s") << "an empty new document shows an old time";
+}
