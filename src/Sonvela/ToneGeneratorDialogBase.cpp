@@ -240,9 +240,15 @@ ToneGeneratorDialogBase::ToneGeneratorDialogBase(QWidget* parent, AppEngine& eng
         placed = restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
     settings.endGroup();
     resize(minimumSizeHint());
+    const QRect owner = parent ? parent->window()->frameGeometry() : QRect();
+    const bool firstOpening = !placed || !QGuiApplication::screenAt(frameGeometry().center());
+    // Placed already for the settling show: it maps the window, which must
+    // not appear at the screen's corner first.
+    if (firstOpening)
+        move(firstPlace(size(), owner));
     settleLayout();
-    if (!placed || !QGuiApplication::screenAt(frameGeometry().center()))
-        move(firstPlace(frameGeometry().size(), parent ? parent->window()->frameGeometry() : QRect()));
+    if (firstOpening)
+        move(firstPlace(frameGeometry().size(), owner));
 
     connect(m_generateButton, &QPushButton::clicked, this, &ToneGeneratorDialogBase::onClickGenerate);
     connect(m_reloadProfileButton, &QPushButton::clicked, this, &ToneGeneratorDialogBase::onClickApplyProfile);

@@ -180,12 +180,23 @@ TEST_F(WindowsAndReadoutsTest, AWidenedRangeReachesTheStaffAndStays)
     Desktop::key("ctrl+comma");
     const SonvelaRun::TopWindow preferences = windowTitled(run, QStringLiteral("Preferences"));
     ASSERT_FALSE(preferences.id.isEmpty());
-    const QPoint at = preferences.rect.topLeft();
     QThread::msleep(500);
-    // The page, then an editable copy of the built-in profile.
-    Desktop::click(at + QPoint(127, 289));
-    QThread::msleep(800);
-    Desktop::click(at + QPoint(831, 103));
+    // The page, then an editable copy of the built-in profile (its button
+    // heads the right-hand column). The window widens to the page's names
+    // once they are laid out: the places are taken when it is settled.
+    Desktop::click(preferences.rect.topLeft() + QPoint(127, 289));
+    QRect settled = preferences.rect;
+    int steady = 0;
+    waitFor(
+        [&] {
+            const QRect now = windowTitled(run, QStringLiteral("Preferences")).rect;
+            steady = now == settled ? steady + 1 : 0;
+            settled = now;
+            return steady >= 20;
+        },
+        10000);
+    const QPoint at = settled.topLeft();
+    Desktop::click(QPoint(settled.right() - 92, settled.top() + 103));
     const SonvelaRun::TopWindow copy = windowTitled(run, QStringLiteral("Rename / Copy Profile"));
     ASSERT_FALSE(copy.id.isEmpty()) << "see " << keep(Desktop::grab(), "ranges-no-copy").toStdString();
     Desktop::type(QStringLiteral("Mine"));

@@ -217,7 +217,8 @@ TEST_F(PitchPipelineTest, ChangedSettingsRebuildTheAnalyzersAndTheThreadsDeliver
 
     ViewAnalysis& analysis = session->getViewAnalysis();
     EXPECT_EQ(analysis.getAnalyzer().binCount, 2048);
-    EXPECT_EQ(analysis.getSpectrumAnalyzer().binCount, 2048);
+    // The spectrum keeps its own resolution (8192 points).
+    EXPECT_EQ(analysis.getSpectrumAnalyzer().binCount, 4096);
     // 44100 / 30 rounds up to a window of 2048.
     EXPECT_EQ(analysis.getSpectrogramDetector().windowSize(), 2048);
     EXPECT_EQ(session->getFreqViewModelInput()->pitchWindow, 2048);

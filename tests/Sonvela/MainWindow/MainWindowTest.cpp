@@ -813,17 +813,23 @@ TEST_F(MainWindowTest, WindowStateRestoredUnlessSafeMode)
         window.reset();
     }
 
-    // Safe mode reads nothing of the group: not maximized, not the stored
-    // geometry.
-    QSettings().setValue("mainwindow/maximized", true);
+    // A first start with nothing stored at all, then safe mode, which reads
+    // nothing of the group: the same window (it once kept the toolkit's
+    // size of a new window, the height of its menus and bars).
+    QSettings().remove("mainwindow");
+    makeWindow();
+    const bool firstMaximized = window->isMaximized();
+    const QRect firstNormal = window->normalGeometry();
+    window.reset();
+    QSettings().setValue("mainwindow/maximized", false);
     QSettings().setValue("mainwindow/size", QSize(700, 520));
     options().setSafeMode(true);
     makeWindow();
     options().setSafeMode(false);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->isMaximized());
-    EXPECT_NE(window->size(), QSize(700, 520));
-    EXPECT_NE(window->size(), firstRunSize);
+    EXPECT_EQ(window->isMaximized(), firstMaximized);
+    EXPECT_EQ(window->normalGeometry().size(), firstNormal.size());
+    EXPECT_EQ(window->normalGeometry().size(), firstRunSize);
+    EXPECT_NE(window->normalGeometry().size(), QSize(700, 520)) << "the stored size read in safe mode";
 }
 
 TEST_F(MainWindowTest, MaximizedWindowLeavesTheStoredPositionAndSize)
