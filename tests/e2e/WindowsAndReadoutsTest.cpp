@@ -8,11 +8,16 @@
 #include "support/ContinuousIntegration.h"
 
 #include <QClipboard>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -76,6 +81,73 @@ protected:
 
     SonvelaRun run;
 };
+
+
+// A 16-bit mono WAV of two sines of the same amplitude.
+bool writeTwoSines(const QString& path, double seconds, double first, double second, double amplitude)
+{
+    const int rate = 44100;
+    const int frames = int(seconds * rate);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 bytes = quint32(frames) * 2;
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + bytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << bytes;
+    for (int i = 0; i < frames; ++i)
+    {
+        const double t = double(i) / rate;
+        const double v = amplitude * (std::sin(2 * M_PI * first * t) + std::sin(2 * M_PI * second * t));
+        out << qint16(std::lrint(v * 32767));
+    }
+    return out.status() == QDataStream::Ok;
+}
+
+// How far the spectrum's fill reaches to the right in each row of the area
+// (its colours are saturated; the background and grid lines are not).
+std::vector<int> fillExtents(const QImage& picture, const QRect& area)
+{
+    std::vector<int> extents;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+    {
+        int extent = 0;
+        for (int x = area.left(); x <= area.right(); ++x)
+        {
+            const QColor c = picture.pixelColor(x, y);
+            const int high = std::max({c.red(), c.green(), c.blue()});
+            const int low = std::min({c.red(), c.green(), c.blue()});
+            if (high > 100 && high - low > 80)
+                extent = x - area.left();
+        }
+        extents.push_back(extent);
+    }
+    return extents;
+}
+
+// Two peaks of the extents, at most 60 rows apart, with a dip of at least
+// depth between them.
+bool hasTwoPeaks(const std::vector<int>& extents, int depth)
+{
+    const int n = int(extents.size());
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 4; b < std::min(n, a + 60); ++b)
+        {
+            int dip = 100000;
+            for (int y = a + 1; y < b; ++y)
+                dip = std::min(dip, extents[std::size_t(y)]);
+            const int lower = std::min(extents[std::size_t(a)], extents[std::size_t(b)]);
+            if (lower > 40 && lower - dip >= depth)
+                return true;
+        }
+    return false;
+}
 
 } // namespace
 
@@ -223,4 +295,36 @@ TEST_F(WindowsAndReadoutsTest, AWidenedRangeReachesTheStaffAndStays)
     const QImage again = run.settledAnalysis();
     EXPECT_LE(changedPixels(staffEdited, again.copy(staff)), 5)
         << "the widened range is gone after the restart; see " << keep(again, "ranges-restarted").toStdString();
+}
+
+// The spectrum analyses with its own resolution: with the spectrogram at
+// 1024 points and the spectrum at 8192, two quiet tones 40 Hz apart are two
+// peaks of the spectrum (it once took the coarser of the two sizes: one).
+TEST_F(WindowsAndReadoutsTest, TheSpectrumHasItsOwnResolution)
+{
+    QString why;
+    ASSERT_TRUE(run.seedUserSettings({{"analyzerDisplayMode=\"2\"", "analyzerDisplayMode=\"3\""},
+                                      {"numPointsPerTransform=\"8192\"", "numPointsPerTransform=\"1024\""}},
+                                     &why))
+        << why.toStdString();
+    const QString path = QDir(Desktop::scratchPath()).filePath(QStringLiteral("two-tones.wav"));
+    // About -34 dB each: the peaks and the dip between them lie on the level axis.
+    ASSERT_TRUE(writeTwoSines(path, 6.0, 200.0, 240.0, 0.02));
+    ASSERT_TRUE(run.start({path}, &why)) << why.toStdString();
+    QImage picture = run.settledAnalysis();
+    const QRect area = spectrogramRect(picture);
+    ASSERT_FALSE(area.isNull()) << "see " << keep(picture, "two-tones").toStdString();
+    const QRect spectrum(area.right() + 8, area.top(), picture.width() - area.right() - 16, area.height());
+    ASSERT_GT(spectrum.width(), 100) << "no spectrum; see " << keep(picture, "two-tones").toStdString();
+    // The cursor into the middle of the tones: the spectrum shows it.
+    Desktop::click(run.analysisRect().topLeft() + area.center());
+    bool two = false;
+    waitFor(
+        [&] {
+            picture = run.grabAnalysis();
+            two = hasTwoPeaks(fillExtents(picture, spectrum), 15);
+            return two;
+        },
+        15000);
+    EXPECT_TRUE(two) << "one peak for two tones; see " << keep(picture.copy(spectrum), "two-tones").toStdString();
 }
