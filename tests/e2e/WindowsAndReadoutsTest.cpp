@@ -243,8 +243,16 @@ TEST_F(WindowsAndReadoutsTest, AWidenedRangeReachesTheStaffAndStays)
 {
     QString why;
     ASSERT_TRUE(run.start({}, &why)) << why.toStdString();
-    const QImage before = run.settledAnalysis();
-    const QRect staff = staffRect(before);
+    // Under load the surface may still be blank when it first looks settled.
+    QImage before = run.settledAnalysis();
+    QRect staff = staffRect(before);
+    waitFor(
+        [&] {
+            before = run.settledAnalysis(5000);
+            staff = staffRect(before);
+            return !staff.isNull();
+        },
+        30000);
     ASSERT_FALSE(staff.isNull()) << "no staff; see " << keep(before, "ranges-no-staff").toStdString();
     const QImage staffBefore = before.copy(staff);
 
@@ -292,7 +300,13 @@ TEST_F(WindowsAndReadoutsTest, AWidenedRangeReachesTheStaffAndStays)
     Desktop::key("Escape");
     ASSERT_TRUE(run.terminate());
     ASSERT_TRUE(run.start({}, &why)) << why.toStdString();
-    const QImage again = run.settledAnalysis();
+    QImage again;
+    waitFor(
+        [&] {
+            again = run.settledAnalysis(5000);
+            return !staffRect(again).isNull();
+        },
+        30000);
     EXPECT_LE(changedPixels(staffEdited, again.copy(staff)), 5)
         << "the widened range is gone after the restart; see " << keep(again, "ranges-restarted").toStdString();
 }
