@@ -3,7 +3,7 @@
 // range the engine really set while the edit being typed keeps its text.
 #include "DialogSessionFixture.h"
 
-#include "SetSelectionDialog.h"
+#include "editdialogs/SetSelectionDialog.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>

@@ -6,7 +6,7 @@
 #include "devices/DeviceOptionsManagerBase.h"
 #include "devices/FadeRamp.h"
 #include "display/FrameNumberFormatter.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/StringTable.h"

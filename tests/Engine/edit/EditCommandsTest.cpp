@@ -13,7 +13,7 @@
 #include "edit/AudioFileInsertGeneratedSoundCommand.h"
 #include "edit/AudioFileInsertSilenceCommand.h"
 #include "edit/AudioFileTransformCommands.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "edit/EditSession.h"
 #include "generator/SoundGenerator.h"
 #include "generator/ToneGeneratorOptions.h"
