@@ -1,5 +1,5 @@
 #pragma once
-// The input states of an analysis window's pane: waiting (motion, wheel and
+// VarnikGraphViewStates are the input states of an analysis window's pane: waiting (motion, wheel and
 // context menus to the child under the pointer, split cursors over grips, a
 // left press starts a grip drag or a drag in a child), resizing (one grip
 // drag with a private preview layout, a rubber band, and one stored size

@@ -1,5 +1,5 @@
 #pragma once
-// The analysis window of one file session: it owns the child views shown for
+// VuvidizeZidavEzez is the analysis window of one file session: it owns the child views shown for
 // the session inside the main window's OpenGL surface, lays them out in the
 // numbered cells of a PaneLayout with draggable grips, routes the pane's input
 // to its splitter states or to the child under the pointer, answers the

@@ -1,5 +1,5 @@
 #pragma once
-// The one application object of the process: the Qt application, the owner
+// CVarnikGraphApp is the one application object of the process: the Qt application, the owner
 // of the string table, the language manager and the profile proxies, of the
 // paths every later step needs (application folder, start folder, per-user
 // data folder, log file, user settings file), and the application's answers
