@@ -4,3 +4,6 @@
 "Alto","Alt"
 "Soprano","Sopran"
 "Overtones","Obertöne"
+"Window Layouts","Fensteranordnungen"
+"Linear frequency scale; spectrogram and spectrum in different orientations; staff, piano and fundamental pitch hidden.","Lineare Frequenzskala; Spektrogramm und Spektrum verschieden ausgerichtet; Notensystem, Klavier und Grundton ausgeblendet."
+"Logarithmic frequency scale; spectrogram and spectrum in the same orientation; musical staff, piano and fundamental pitch line shown.","Logarithmische Frequenzskala; Spektrogramm und Spektrum gleich ausgerichtet; Notensystem, Klavier und Grundtonlinie eingeblendet."

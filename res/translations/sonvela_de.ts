@@ -9,6 +9,23 @@
     </message>
 </context>
 <context>
+    <name>AnalyzerInputOptionsDialog</name>
+    <message numerus="yes">
+        <source>Hz (%n point(s) per transform)</source>
+        <translation>
+            <numerusform>Hz (%n Punkt je Transformation)</numerusform>
+            <numerusform>Hz (%n Punkte je Transformation)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>updates/s (%1 ms, %n sample(s))</source>
+        <translation>
+            <numerusform>Aktualisierungen/s (%1 ms, %n Sample)</numerusform>
+            <numerusform>Aktualisierungen/s (%1 ms, %n Samples)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
@@ -303,6 +320,38 @@ Der Datenträger ist vielleicht voll. Was zuvor geschrieben wurde (%2), bleibt i
         <source>Playback could not start: the playback device could not be opened. Check that the sound server runs and that the output chosen in the audio settings is there.</source>
         <translation>Die Wiedergabe konnte nicht starten: Das Wiedergabegerät ließ sich nicht öffnen. Prüfen Sie, ob der Soundserver läuft und ob der in den Audioeinstellungen gewählte Ausgang vorhanden ist.</translation>
     </message>
+    <message>
+        <source>Recording did not start: the input &quot;%1&quot; could not be opened.
+
+Check that the sound server runs and that the device is connected, or choose another input in the recording settings.</source>
+        <translation>Die Aufnahme wurde nicht gestartet: Der Eingang &quot;%1&quot; ließ sich nicht öffnen.
+
+Prüfen Sie, ob der Soundserver läuft und das Gerät angeschlossen ist, oder wählen Sie in den Aufnahmeeinstellungen einen anderen Eingang.</translation>
+    </message>
+    <message>
+        <source>Recording did not start: the input &quot;%1&quot; is not there.
+
+Connect it or start the sound server, or choose another input in the recording settings.</source>
+        <translation>Die Aufnahme wurde nicht gestartet: Der Eingang &quot;%1&quot; ist nicht vorhanden.
+
+Schließen Sie ihn an oder starten Sie den Soundserver, oder wählen Sie in den Aufnahmeeinstellungen einen anderen Eingang.</translation>
+    </message>
+    <message>
+        <source>Recording did not start: there is no recording device.
+
+Connect one or start the sound server, then choose it in the recording settings.</source>
+        <translation>Die Aufnahme wurde nicht gestartet: Es gibt kein Aufnahmegerät.
+
+Schließen Sie eines an oder starten Sie den Soundserver und wählen Sie es dann in den Aufnahmeeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Playback stopped: the playback device or the sound server went away.
+
+Connect the device or start the sound server, then play again.</source>
+        <translation>Wiedergabe angehalten: Das Wiedergabegerät oder der Soundserver ist nicht mehr da.
+
+Schließen Sie das Gerät an oder starten Sie den Soundserver und spielen Sie dann erneut ab.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -345,6 +394,54 @@ Der Datenträger ist vielleicht voll. Was zuvor geschrieben wurde (%2), bleibt i
     <message>
         <source>Our testers and translators</source>
         <translation>Unsere Tester und Übersetzer</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>GPL 2 or later</source>
+        <translation>GPL 2 oder neuer</translation>
+    </message>
+    <message>
+        <source>LGPL 2 or later</source>
+        <translation>LGPL 2 oder neuer</translation>
+    </message>
+    <message>
+        <source>LGPL 2.1 or later</source>
+        <translation>LGPL 2.1 oder neuer</translation>
+    </message>
+    <message>
+        <source>GPL 3 or later with the font exception</source>
+        <translation>GPL 3 oder neuer mit Ausnahme für Schriften</translation>
+    </message>
+    <message>
+        <source>MIT licence</source>
+        <translation>MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>MIT-style licence</source>
+        <translation>MIT-artige Lizenz</translation>
+    </message>
+    <message>
+        <source>zlib licence</source>
+        <translation>zlib-Lizenz</translation>
+    </message>
+    <message>
+        <source>FFmpeg libraries</source>
+        <translation>FFmpeg-Bibliotheken</translation>
+    </message>
+    <message>
+        <source>LAME MP3 encoder, loaded when present</source>
+        <translation>LAME-MP3-Encoder, geladen, wenn vorhanden</translation>
+    </message>
+    <message>
+        <source>Fughetta music font, made from GNU FreeFont</source>
+        <translation>Notenschrift Fughetta, aus GNU FreeFont erstellt</translation>
+    </message>
+    <message>
+        <source>ALSA library</source>
+        <translation>ALSA-Bibliothek</translation>
     </message>
 </context>
 <context>
@@ -426,6 +523,18 @@ Changes to the settings are not kept.</source>
     <message>
         <source>Error opening %1:</source>
         <translation>Fehler beim Öffnen von %1:</translation>
+    </message>
+    <message>
+        <source>File Changed by Another Program</source>
+        <translation>Datei von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>Recording not started</source>
+        <translation>Aufnahme nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Recording Settings...</source>
+        <translation>Aufnahmeeinstellungen...</translation>
     </message>
 </context>
 <context>
@@ -650,7 +759,7 @@ Changes to the settings are not kept.</source>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Name / Kopie</translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -697,7 +806,7 @@ Changes to the settings are not kept.</source>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Name / Kopie</translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -731,7 +840,7 @@ Changes to the settings are not kept.</source>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation>Name / Kopie</translation>
+        <translation>Umbenennen / Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1182,6 +1291,24 @@ ergibt aber auch eine größere Datei.</translation>
         <source>The file &apos;%1&apos; could not be converted.</source>
         <translation>Die Datei „%1“ konnte nicht umgewandelt werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileProgressDialog</name>
@@ -1211,6 +1338,34 @@ ergibt aber auch eine größere Datei.</translation>
     <message>
         <source>ERROR: The MIDI file %1 could not be written.</source>
         <translation>FEHLER: Die MIDI-Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or moved by another program after Sonvela opened it.
+
+Its sound is still open here until you close it: save it under a name of your choice to keep it.</source>
+        <translation>%1 wurde von einem anderen Programm gelöscht oder verschoben, nachdem Sonvela die Datei geöffnet hatte.
+
+Ihr Klang ist hier noch geöffnet, bis Sie sie schließen: Speichern Sie ihn unter einem Namen Ihrer Wahl, um ihn zu behalten.</translation>
+    </message>
+    <message>
+        <source>%1 was shortened by another program after Sonvela opened it: part of its sound is no longer there.
+
+Sonvela cannot play that part, and it saves nothing in its place. Open the file again to work on what it holds now.</source>
+        <translation>%1 wurde von einem anderen Programm gekürzt, nachdem Sonvela die Datei geöffnet hatte: Ein Teil ihres Klangs ist nicht mehr vorhanden.
+
+Sonvela kann diesen Teil nicht abspielen und speichert nichts an seiner Stelle. Öffnen Sie die Datei erneut, um mit ihrem jetzigen Inhalt zu arbeiten.</translation>
+    </message>
+    <message>
+        <source>%1 was shortened by another program after Sonvela opened it, and the sound this file needs from it is no longer there. Nothing was saved, so that no silence takes the place of your sound.</source>
+        <translation>%1 wurde von einem anderen Programm gekürzt, nachdem Sonvela die Datei geöffnet hatte, und der Klang, den diese Datei daraus braucht, ist nicht mehr vorhanden. Es wurde nichts gespeichert, damit keine Stille an die Stelle Ihres Klangs tritt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after Sonvela opened it.
+
+The views show the sound as it was opened, but playing and saving now read what the file holds. Open the file again to work on the new version.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, nachdem Sonvela die Datei geöffnet hatte.
+
+Die Ansichten zeigen den Klang wie beim Öffnen, Abspielen und Speichern lesen aber den jetzigen Inhalt der Datei. Öffnen Sie die Datei erneut, um mit der neuen Fassung zu arbeiten.</translation>
     </message>
 </context>
 <context>
@@ -1263,7 +1418,7 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
     <message>
         <source>The file cannot grow by %1 seconds: it would become longer than a file can be. Choose a shorter duration.</source>
-        <translation>Die Datei kann nicht um %1 Sekunden wachsen: Sie würde länger als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
+        <translation>Die Datei kann nicht um %1 Sekunden wachsen: Sie wäre dann länger, als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
     </message>
 </context>
 <context>
@@ -1333,7 +1488,7 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
     <message>
         <source>The file you are trying to load was created with a version of the program that is more recent than yours.</source>
-        <translation>Die Datei, die Sie laden möchten, wurde mit einer neueren Version des Programms erstellt als Ihrer.</translation>
+        <translation>Die Datei, die Sie laden möchten, wurde mit einer neueren Version des Programms erstellt als der, die Sie verwenden.</translation>
     </message>
     <message>
         <source>XML Parsing Error in file &apos;%1&apos; at line %2, position %3:
@@ -1349,22 +1504,6 @@ ergibt aber auch eine größere Datei.</translation>
     <message>
         <source>Use system language</source>
         <translation>Systemsprache verwenden</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polnisch</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinesisch</translation>
     </message>
 </context>
 <context>
@@ -1389,7 +1528,7 @@ ergibt aber auch eine größere Datei.</translation>
     <name>MainWindow</name>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>No soundfont for piano playback: install the package fluid-soundfont-gm.</source>
@@ -1562,6 +1701,26 @@ ergibt aber auch eine größere Datei.</translation>
     <message>
         <source>It is a folder, not a file.</source>
         <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>the file %1 is no longer there.</source>
+        <translation>die Datei %1 ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>the file %1 was changed after Sonvela ended.</source>
+        <translation>die Datei %1 wurde geändert, nachdem Sonvela beendet wurde.</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be opened.</source>
+        <translation>die Datei %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>the file %1 is open with other changes.</source>
+        <translation>die Datei %1 ist mit anderen Änderungen geöffnet.</translation>
+    </message>
+    <message>
+        <source>the audio left behind is not complete.</source>
+        <translation>die zurückgelassenen Audiodaten sind nicht vollständig.</translation>
     </message>
 </context>
 <context>
@@ -1836,7 +1995,7 @@ Stille einfügen</translation>
     </message>
     <message>
         <source>Open Sound &amp;Generator...</source>
-        <translation>Klang&amp;generator öffnen...</translation>
+        <translation>Ton&amp;generator öffnen...</translation>
     </message>
     <message>
         <source>Generate synthetic tone or sound.</source>
@@ -2512,7 +2671,7 @@ Auswahl in Schleife</translation>
     </message>
     <message>
         <source>Repla&amp;y last take</source>
-        <translation>&amp;Letzte Aufnahme wiederholen</translation>
+        <translation>&amp;Letzte Aufnahme abspielen</translation>
     </message>
     <message>
         <source>Replay the last recorded segment</source>
@@ -3392,7 +3551,7 @@ Video verwenden</translation>
     </message>
     <message>
         <source>Start sound generator playback.</source>
-        <translation>Wiedergabe des Klanggenerators starten.</translation>
+        <translation>Wiedergabe des Tongenerators starten.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3400,7 +3559,7 @@ Video verwenden</translation>
     </message>
     <message>
         <source>Stop sound generator playback.</source>
-        <translation>Wiedergabe des Klanggenerators beenden.</translation>
+        <translation>Wiedergabe des Tongenerators beenden.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -3408,7 +3567,7 @@ Video verwenden</translation>
     </message>
     <message>
         <source>Record the sound generator output into a new file.</source>
-        <translation>Die Ausgabe des Klanggenerators in eine neue Datei aufnehmen.</translation>
+        <translation>Die Ausgabe des Tongenerators in eine neue Datei aufnehmen.</translation>
     </message>
     <message>
         <source>Add vowel nodes</source>
@@ -4011,7 +4170,7 @@ Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Normalizing time range </source>
-        <translation>Normalisiere Zeitbereich </translation>
+        <translation>Zeitbereich wird normalisiert: </translation>
     </message>
     <message>
         <source>Current maximum:</source>
@@ -4653,11 +4812,11 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Wahr</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Falsch</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Time (s)</source>
@@ -4729,6 +4888,72 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFolder</name>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, cannot be created. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: Der Ordner für Aufnahmen, %1, kann nicht angelegt werden. Wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: %1 should be the folder for recordings, but something that is not a folder is in its place. Remove it, or choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: %1 sollte der Ordner für Aufnahmen sein, aber an seiner Stelle liegt etwas, das kein Ordner ist. Entfernen Sie es oder wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, is a link to another place, which could belong to someone else. Remove the link, or choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: Der Ordner für Aufnahmen, %1, ist eine Verknüpfung zu einem anderen Ort, der jemand anderem gehören könnte. Entfernen Sie die Verknüpfung oder wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, belongs to another user, who could read or remove your recordings. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: Der Ordner für Aufnahmen, %1, gehört einem anderen Benutzer, der Ihre Aufnahmen lesen oder entfernen könnte. Wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, cannot be written to. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela kann nicht aufnehmen oder bearbeiten: In den Ordner für Aufnahmen, %1, kann nicht geschrieben werden. Wählen Sie in den Aufnahmeeinstellungen einen anderen Ordner für Aufnahmen.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingRecovery</name>
     <message>
         <source>Sonvela ended without closing a recording.
@@ -4751,6 +4976,32 @@ Als ungespeicherte Aufnahme öffnen? Nein löscht sie; Abbrechen behält sie fü
     <message>
         <source>The recording could not be opened. It stays in %1 and is offered again at the next start.</source>
         <translation>Die Aufnahme konnte nicht geöffnet werden. Sie bleibt in %1 und wird beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>Sonvela ended without saving the changes to &quot;%1&quot;.
+
+Last changed: %2
+Length: %3
+
+Open it with the changes, unsaved? No deletes the changes; Cancel keeps them for the next start.</source>
+        <translation>Sonvela wurde beendet, ohne die Änderungen an „%1“ zu speichern.
+
+Zuletzt geändert: %2
+Länge: %3
+
+Mit den Änderungen ungespeichert öffnen? Nein löscht die Änderungen; Abbrechen behält sie für den nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; could not be opened: %2
+
+They stay in %3 and are offered again at the next start.</source>
+        <translation>Die Änderungen an „%1“ konnten nicht geöffnet werden: %2
+
+Sie bleiben in %3 und werden beim nächsten Start erneut angeboten.</translation>
     </message>
 </context>
 <context>
@@ -4896,6 +5147,57 @@ Als ungespeicherte Aufnahme öffnen? Nein löscht sie; Abbrechen behält sie fü
     <message>
         <source>Audio</source>
         <translation>Audio</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFormatCheck</name>
+    <message>
+        <source>%1 is stored with lossy compression: saving over it encodes the sound once more, and every such save loses quality.</source>
+        <translation>%1 ist verlustbehaftet komprimiert: Beim Überschreiben wird der Klang erneut kodiert, und jedes solche Speichern kostet Qualität.</translation>
+    </message>
+    <message>
+        <source>The markers of this file are not kept: %1 files hold no markers.</source>
+        <translation>Die Marker dieser Datei bleiben nicht erhalten: %1-Dateien enthalten keine Marker.</translation>
+    </message>
+    <message>
+        <source>32-bit float</source>
+        <translation>32-Bit-Gleitkomma</translation>
+    </message>
+    <message>
+        <source>%1-bit</source>
+        <translation>%1-Bit</translation>
+    </message>
+    <message>
+        <source>The %1 samples are stored as 24-bit samples: FLAC holds no finer ones.</source>
+        <translation>Die %1-Abtastwerte werden als 24-Bit-Abtastwerte gespeichert: FLAC fasst keine feineren.</translation>
+    </message>
+    <message>
+        <source>The %1 samples are encoded from 16-bit samples: MP3 encoding starts from no finer ones.</source>
+        <translation>Die %1-Abtastwerte werden aus 16-Bit-Abtastwerten kodiert: Die MP3-Kodierung geht von keinen feineren aus.</translation>
+    </message>
+    <message>
+        <source>The sound is resampled from %1 Hz: MP3 files hold at most 48000 Hz.</source>
+        <translation>Der Klang wird von %1 Hz umgerechnet: MP3-Dateien fassen höchstens 48000 Hz.</translation>
+    </message>
+    <message>
+        <source>Save With Losses?</source>
+        <translation>Mit Verlusten speichern?</translation>
+    </message>
+    <message>
+        <source>Saving as %1 does not keep everything this file holds:</source>
+        <translation>Beim Speichern als %1 bleibt nicht alles erhalten, was diese Datei enthält:</translation>
+    </message>
+    <message>
+        <source>Save anyway, or save as another file in a format that keeps it?</source>
+        <translation>Trotzdem speichern oder als andere Datei in einem Format speichern, das alles erhält?</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
     </message>
 </context>
 <context>
@@ -7250,7 +7552,7 @@ Bitte wählen Sie ein anderes Format.</translation>
     </message>
     <message>
         <source>Replay last take</source>
-        <translation>Letzte Aufnahme wiederholen</translation>
+        <translation>Letzte Aufnahme abspielen</translation>
     </message>
     <message>
         <source>UseVideo</source>
@@ -7969,10 +8271,6 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
         <translation>Neigung (dB/Oktave):</translation>
     </message>
     <message>
-        <source>dB/Rovarezi:</source>
-        <translation>dB/Rovarezi:</translation>
-    </message>
-    <message>
         <source>Half intensity/Octave</source>
         <translation>Halbe Intensität pro Oktave</translation>
     </message>
@@ -7987,10 +8285,6 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Each overtone will have the frequency of the fundamental, multiplied by a factor and by the number of the overtone. If the factor is 1.0, this will generate the harmonic series. In other words, the factor sets the distance between consecutive overtones.&lt;/p&gt;&lt;p&gt;In mathematical terms:&lt;br/&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeder Oberton erhält die Frequenz des Grundtons, multipliziert mit einem Faktor und mit der Nummer des Obertons. Ein Faktor von 1,0 ergibt die harmonische Reihe. Der Faktor legt also den Abstand zwischen aufeinanderfolgenden Obertönen fest.&lt;/p&gt;&lt;p&gt;Als Formel:&lt;br/&gt;&lt;code&gt;Frequenz(n)&amp;nbsp;=&amp;nbsp;n*Faktor*Grundton&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Fundamental:</source>
-        <translation>Grundton:</translation>
     </message>
     <message>
         <source>White Noise (Breathiness):</source>
@@ -8101,12 +8395,20 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der Abstand der Obertöne bestimmt die Differenz oder das Verhältnis zwischen aufeinanderfolgenden Obertönen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB corresponds to a reduction of the intensity by half. If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Amplitude oder Intensität aufeinanderfolgender Obertöne festlegen. Die Werte werden in Dezibel (dB) gemessen. Ein Wert von -6 dB entspricht einer Halbierung der Intensität. Ist die Abnahme je Oktave oder Oberton null, haben alle Obertöne dieselbe Intensität. Ist sie negativ, sind höhere Obertöne leiser als tiefere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the change of intensity (in dB) of successive overtones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Änderung der Intensität (in dB) aufeinanderfolgender Obertöne angeben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>dB/Overtone:</source>
+        <translation>dB/Oberton:</translation>
+    </message>
+    <message>
+        <source>Waveform:</source>
+        <translation>Wellenform:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB halves the amplitude (-3 dB halves the intensity). If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Amplitude oder Intensität aufeinanderfolgender Obertöne festlegen. Die Werte werden in Dezibel (dB) gemessen. Ein Wert von -6 dB halbiert die Amplitude (-3 dB halbiert die Intensität). Ist die Abnahme je Oktave oder Oberton null, haben alle Obertöne dieselbe Intensität. Ist sie negativ, sind höhere Obertöne leiser als tiefere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -8248,7 +8550,7 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     <name>ToneGeneratorDialogBase</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the online help for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Online-Hilfe zum Klanggenerator öffnen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Online-Hilfe zum Tongenerator öffnen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Saved Profiles</source>
@@ -8332,11 +8634,11 @@ Möchten Sie das Tastenkürzel der Aktion „%s“ zuweisen?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If checked, the Sound Generator will be transparent so that the content behind it can be seen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn aktiviert, ist der Klanggenerator durchsichtig, sodass der Inhalt dahinter zu sehen ist.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn aktiviert, ist der Tongenerator durchsichtig, sodass der Inhalt dahinter zu sehen ist.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amount of transparency for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Den Grad der Transparenz des Klanggenerators festlegen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Den Grad der Transparenz des Tongenerators festlegen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the duration of the generated sound.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -8792,6 +9094,10 @@ Mit dieser Fassung überschreiben?</translation>
     <message>
         <source>Marker text:</source>
         <translation>Markertext:</translation>
+    </message>
+    <message>
+        <source>File Changed by Another Program</source>
+        <translation>Datei von einem anderen Programm geändert</translation>
     </message>
 </context>
 <context>

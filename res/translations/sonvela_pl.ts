@@ -9,6 +9,25 @@
     </message>
 </context>
 <context>
+    <name>AnalyzerInputOptionsDialog</name>
+    <message numerus="yes">
+        <source>Hz (%n point(s) per transform)</source>
+        <translation>
+            <numerusform>Hz (%n punkt na transformatę)</numerusform>
+            <numerusform>Hz (%n punkty na transformatę)</numerusform>
+            <numerusform>Hz (%n punktów na transformatę)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>updates/s (%1 ms, %n sample(s))</source>
+        <translation>
+            <numerusform>aktualizacji/s (%1 ms, %n próbka)</numerusform>
+            <numerusform>aktualizacji/s (%1 ms, %n próbki)</numerusform>
+            <numerusform>aktualizacji/s (%1 ms, %n próbek)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
@@ -40,7 +59,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Spectrum Frequency Resolution&lt;/b&gt;&lt;br/&gt;The spectrum on the short-term view can use a higher frequency resolution&lt;br/&gt;than the spectrogram to enable very high precision measurements without&lt;br/&gt;slowing down the computer too much.</source>
-        <translation>&lt;b&gt;Rozdzielczość częstotliwościowa widma&lt;/b&gt;&lt;br/&gt;Widmo w widoku krótkoterminowym może mieć wyższą rozdzielczość częstotliwościową&lt;br/&gt;niż spektrogram, co pozwala na bardzo precyzyjne pomiary bez&lt;br/&gt;nadmiernego obciążania komputera.</translation>
+        <translation>&lt;b&gt;Rozdzielczość częstotliwościowa widma&lt;/b&gt;&lt;br/&gt;Widmo w widoku krótkoczasowym może mieć wyższą rozdzielczość częstotliwościową&lt;br/&gt;niż spektrogram, co pozwala na bardzo precyzyjne pomiary bez&lt;br/&gt;nadmiernego obciążania komputera.</translation>
     </message>
     <message>
         <source>Spectrum Time Resolution:</source>
@@ -103,11 +122,11 @@
     <name>AnalyzerOutputOptionsDialog</name>
     <message>
         <source>Long-term view</source>
-        <translation>Widok długoterminowy</translation>
+        <translation>Widok długoczasowy</translation>
     </message>
     <message>
         <source>&lt;b&gt;Long-term view&lt;/b&gt;&lt;br/&gt;Display the long-term view, which may contain the spectrogram and the fundamental pitch.</source>
-        <translation>&lt;b&gt;Widok długoterminowy&lt;/b&gt;&lt;br/&gt;Wyświetla widok długoterminowy, który może zawierać spektrogram i przebieg częstotliwości podstawowej.</translation>
+        <translation>&lt;b&gt;Widok długoczasowy&lt;/b&gt;&lt;br/&gt;Wyświetla widok długoczasowy, który może zawierać spektrogram i przebieg częstotliwości podstawowej.</translation>
     </message>
     <message>
         <source>Spectrogram</source>
@@ -155,11 +174,11 @@
     </message>
     <message>
         <source>Short-term view</source>
-        <translation>Widok krótkoterminowy</translation>
+        <translation>Widok krótkoczasowy</translation>
     </message>
     <message>
         <source>&lt;b&gt;Short-term view&lt;/b&gt;&lt;br/&gt;Display the short-term view, which may contain the spectrum, the long-term average spectrum, and the pitch.</source>
-        <translation>&lt;b&gt;Widok krótkoterminowy&lt;/b&gt;&lt;br/&gt;Wyświetla widok krótkoterminowy, który może zawierać widmo, długoterminowe widmo uśrednione i wysokość dźwięku.</translation>
+        <translation>&lt;b&gt;Widok krótkoczasowy&lt;/b&gt;&lt;br/&gt;Wyświetla widok krótkoczasowy, który może zawierać widmo, długoczasowe widmo uśrednione i wysokość dźwięku.</translation>
     </message>
     <message>
         <source>Spectrum</source>
@@ -303,6 +322,38 @@ Dysk może być pełny. To, co zapisano wcześniej (%2), pozostaje w dokumencie;
         <source>Playback could not start: the playback device could not be opened. Check that the sound server runs and that the output chosen in the audio settings is there.</source>
         <translation>Nie można rozpocząć odtwarzania: nie udało się otworzyć urządzenia odtwarzającego. Sprawdź, czy serwer dźwięku działa i czy wyjście wybrane w ustawieniach audio jest dostępne.</translation>
     </message>
+    <message>
+        <source>Recording did not start: the input &quot;%1&quot; could not be opened.
+
+Check that the sound server runs and that the device is connected, or choose another input in the recording settings.</source>
+        <translation>Nagrywanie nie zostało rozpoczęte: nie udało się otworzyć wejścia &quot;%1&quot;.
+
+Sprawdź, czy serwer dźwięku działa i czy urządzenie jest podłączone, albo wybierz inne wejście w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Recording did not start: the input &quot;%1&quot; is not there.
+
+Connect it or start the sound server, or choose another input in the recording settings.</source>
+        <translation>Nagrywanie nie zostało rozpoczęte: wejście &quot;%1&quot; jest niedostępne.
+
+Podłącz je lub uruchom serwer dźwięku albo wybierz inne wejście w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Recording did not start: there is no recording device.
+
+Connect one or start the sound server, then choose it in the recording settings.</source>
+        <translation>Nagrywanie nie zostało rozpoczęte: brak urządzenia nagrywającego.
+
+Podłącz je lub uruchom serwer dźwięku, a następnie wybierz je w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Playback stopped: the playback device or the sound server went away.
+
+Connect the device or start the sound server, then play again.</source>
+        <translation>Odtwarzanie zatrzymane: urządzenie odtwarzające lub serwer dźwięku przestały być dostępne.
+
+Podłącz urządzenie lub uruchom serwer dźwięku, a następnie odtwórz ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -320,7 +371,7 @@ Dysk może być pełny. To, co zapisano wcześniej (%2), pozostaje w dokumencie;
     </message>
     <message>
         <source>Software Development &amp;amp; Testing</source>
-        <translation>Programowanie &amp;amp; testy</translation>
+        <translation>Programowanie i testowanie</translation>
     </message>
     <message>
         <source>Libraries and Modules</source>
@@ -345,6 +396,54 @@ Dysk może być pełny. To, co zapisano wcześniej (%2), pozostaje w dokumencie;
     <message>
         <source>Our testers and translators</source>
         <translation>Nasi testerzy i tłumacze</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>GPL 2 or later</source>
+        <translation>GPL 2 lub nowsza</translation>
+    </message>
+    <message>
+        <source>LGPL 2 or later</source>
+        <translation>LGPL 2 lub nowsza</translation>
+    </message>
+    <message>
+        <source>LGPL 2.1 or later</source>
+        <translation>LGPL 2.1 lub nowsza</translation>
+    </message>
+    <message>
+        <source>GPL 3 or later with the font exception</source>
+        <translation>GPL 3 lub nowsza z wyjątkiem dotyczącym czcionek</translation>
+    </message>
+    <message>
+        <source>MIT licence</source>
+        <translation>licencja MIT</translation>
+    </message>
+    <message>
+        <source>MIT-style licence</source>
+        <translation>licencja typu MIT</translation>
+    </message>
+    <message>
+        <source>zlib licence</source>
+        <translation>licencja zlib</translation>
+    </message>
+    <message>
+        <source>FFmpeg libraries</source>
+        <translation>Biblioteki FFmpeg</translation>
+    </message>
+    <message>
+        <source>LAME MP3 encoder, loaded when present</source>
+        <translation>Koder MP3 LAME, wczytywany, jeśli jest dostępny</translation>
+    </message>
+    <message>
+        <source>Fughetta music font, made from GNU FreeFont</source>
+        <translation>Czcionka muzyczna Fughetta, utworzona z GNU FreeFont</translation>
+    </message>
+    <message>
+        <source>ALSA library</source>
+        <translation>Biblioteka ALSA</translation>
     </message>
 </context>
 <context>
@@ -426,6 +525,18 @@ Zmiany ustawień nie zostaną zachowane.</translation>
     <message>
         <source>Error opening %1:</source>
         <translation>Błąd podczas otwierania %1:</translation>
+    </message>
+    <message>
+        <source>File Changed by Another Program</source>
+        <translation>Plik zmieniony przez inny program</translation>
+    </message>
+    <message>
+        <source>Recording not started</source>
+        <translation>Nagrywanie nie zostało rozpoczęte</translation>
+    </message>
+    <message>
+        <source>Recording Settings...</source>
+        <translation>Ustawienia nagrywania...</translation>
     </message>
 </context>
 <context>
@@ -919,7 +1030,7 @@ Uruchom program ponownie, aby wszystkie zmiany zostały zastosowane.</translatio
     </message>
     <message>
         <source>&lt;b&gt;EGG History&lt;/b&gt;&lt;br/&gt;Display the EGG History, which shows a long-term view&lt;br/&gt;of the Closed Quotient (CQ) and/or the Wavegram.</source>
-        <translation>&lt;b&gt;Historia EGG&lt;/b&gt;&lt;br/&gt;Wyświetla historię EGG, czyli widok długoterminowy&lt;br/&gt;współczynnika zamknięcia (CQ) i/lub wavegramu.</translation>
+        <translation>&lt;b&gt;Historia EGG&lt;/b&gt;&lt;br/&gt;Wyświetla historię EGG, czyli widok długoczasowy&lt;br/&gt;współczynnika zamknięcia (CQ) i/lub wavegramu.</translation>
     </message>
     <message>
         <source>Contact Quotient (CQ)</source>
@@ -947,11 +1058,11 @@ Uruchom program ponownie, aby wszystkie zmiany zostały zastosowane.</translatio
     </message>
     <message>
         <source>Short-term Audio / EGG</source>
-        <translation>Krótkoterminowy dźwięk / EGG</translation>
+        <translation>Krótkoczasowy dźwięk / EGG</translation>
     </message>
     <message>
         <source>&lt;b&gt;Short-term Audio / EGG&lt;/b&gt;&lt;br/&gt;Display a short-term view of&lt;br/&gt;the Audio and EGG signal.</source>
-        <translation>&lt;b&gt;Krótkoterminowy dźwięk / EGG&lt;/b&gt;&lt;br/&gt;Wyświetla widok krótkoterminowy&lt;br/&gt;sygnału dźwiękowego i sygnału EGG.</translation>
+        <translation>&lt;b&gt;Krótkoczasowy dźwięk / EGG&lt;/b&gt;&lt;br/&gt;Wyświetla widok krótkoczasowy&lt;br/&gt;sygnału dźwiękowego i sygnału EGG.</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -1182,6 +1293,26 @@ ale także większy plik.</translation>
         <source>The file &apos;%1&apos; could not be converted.</source>
         <translation>Nie udało się przekonwertować pliku „%1”.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n godzina</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileProgressDialog</name>
@@ -1211,6 +1342,34 @@ ale także większy plik.</translation>
     <message>
         <source>ERROR: The MIDI file %1 could not be written.</source>
         <translation>BŁĄD: Nie udało się zapisać pliku MIDI %1.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or moved by another program after Sonvela opened it.
+
+Its sound is still open here until you close it: save it under a name of your choice to keep it.</source>
+        <translation>Plik %1 został usunięty lub przeniesiony przez inny program po otwarciu go w Sonveli.
+
+Jego dźwięk pozostaje tu otwarty, dopóki go nie zamkniesz: zapisz go pod wybraną nazwą, aby go zachować.</translation>
+    </message>
+    <message>
+        <source>%1 was shortened by another program after Sonvela opened it: part of its sound is no longer there.
+
+Sonvela cannot play that part, and it saves nothing in its place. Open the file again to work on what it holds now.</source>
+        <translation>Plik %1 został skrócony przez inny program po otwarciu go w Sonveli: części jego dźwięku już nie ma.
+
+Sonvela nie może odtworzyć tej części i niczego nie zapisuje w jej miejsce. Otwórz plik ponownie, aby pracować z jego obecną zawartością.</translation>
+    </message>
+    <message>
+        <source>%1 was shortened by another program after Sonvela opened it, and the sound this file needs from it is no longer there. Nothing was saved, so that no silence takes the place of your sound.</source>
+        <translation>Plik %1 został skrócony przez inny program po otwarciu go w Sonveli i dźwięku, którego ten plik z niego potrzebuje, już nie ma. Niczego nie zapisano, aby cisza nie zajęła miejsca Twojego dźwięku.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after Sonvela opened it.
+
+The views show the sound as it was opened, but playing and saving now read what the file holds. Open the file again to work on the new version.</source>
+        <translation>Plik %1 został zmieniony przez inny program po otwarciu go w Sonveli.
+
+Widoki pokazują dźwięk taki, jaki był przy otwarciu, ale odtwarzanie i zapis czytają teraz obecną zawartość pliku. Otwórz plik ponownie, aby pracować z nową wersją.</translation>
     </message>
 </context>
 <context>
@@ -1350,22 +1509,6 @@ ale także większy plik.</translation>
         <source>Use system language</source>
         <translation>Użyj języka systemu</translation>
     </message>
-    <message>
-        <source>English</source>
-        <translation>Angielski</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Niemiecki</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chiński</translation>
-    </message>
 </context>
 <context>
     <name>LevelMeterSlider</name>
@@ -1389,7 +1532,7 @@ ale także większy plik.</translation>
     <name>MainWindow</name>
     <message>
         <source>Preferences</source>
-        <translation>Preferencje</translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>No soundfont for piano playback: install the package fluid-soundfont-gm.</source>
@@ -1562,6 +1705,26 @@ ale także większy plik.</translation>
     <message>
         <source>It is a folder, not a file.</source>
         <translation>To jest folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>the file %1 is no longer there.</source>
+        <translation>pliku %1 już nie ma.</translation>
+    </message>
+    <message>
+        <source>the file %1 was changed after Sonvela ended.</source>
+        <translation>plik %1 został zmieniony po zakończeniu działania Sonveli.</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be opened.</source>
+        <translation>nie udało się otworzyć pliku %1.</translation>
+    </message>
+    <message>
+        <source>the file %1 is open with other changes.</source>
+        <translation>plik %1 jest otwarty z innymi zmianami.</translation>
+    </message>
+    <message>
+        <source>the audio left behind is not complete.</source>
+        <translation>pozostawione dane dźwiękowe są niekompletne.</translation>
     </message>
 </context>
 <context>
@@ -1836,7 +1999,7 @@ Wstaw ciszę</translation>
     </message>
     <message>
         <source>Open Sound &amp;Generator...</source>
-        <translation>Otwórz &amp;generator dźwięku...</translation>
+        <translation>Otwórz &amp;generator tonów...</translation>
     </message>
     <message>
         <source>Generate synthetic tone or sound.</source>
@@ -1938,13 +2101,13 @@ Przełącz pięciolinię</translation>
     </message>
     <message>
         <source>Short-term Audio / &amp;EGG</source>
-        <translation>Krótkoterminowy dźwięk / &amp;EGG</translation>
+        <translation>Krótkoczasowy dźwięk / &amp;EGG</translation>
     </message>
     <message>
         <source>Show or hide the Short Term Audio and EGG Window
 Toggle Short Term Audio / EGG</source>
-        <translation>Pokazuje lub ukrywa okno krótkoterminowego dźwięku i EGG
-Przełącz krótkoterminowy dźwięk / EGG</translation>
+        <translation>Pokazuje lub ukrywa okno krótkoczasowego dźwięku i EGG
+Przełącz krótkoczasowy dźwięk / EGG</translation>
     </message>
     <message>
         <source>EGG &amp;History</source>
@@ -1991,7 +2154,7 @@ Przełącz wykres samogłosek</translation>
     <message>
         <source>Show or hide the frequency scale of the Long-term view
 Toggle Frequency Scale</source>
-        <translation>Pokazuje lub ukrywa skalę częstotliwości widoku długoterminowego
+        <translation>Pokazuje lub ukrywa skalę częstotliwości widoku długoczasowego
 Przełącz skalę częstotliwości</translation>
     </message>
     <message>
@@ -2001,7 +2164,7 @@ Przełącz skalę częstotliwości</translation>
     <message>
         <source>Show or hide the intensity scale of the Short-term view
 Toggle Intensity Scale</source>
-        <translation>Pokazuje lub ukrywa skalę natężenia widoku krótkoterminowego
+        <translation>Pokazuje lub ukrywa skalę natężenia widoku krótkoczasowego
 Przełącz skalę natężenia</translation>
     </message>
     <message>
@@ -2011,7 +2174,7 @@ Przełącz skalę natężenia</translation>
     <message>
         <source>Show or hide the time scale of the Long-term view
 Toggle Time Scale</source>
-        <translation>Pokazuje lub ukrywa skalę czasu widoku długoterminowego
+        <translation>Pokazuje lub ukrywa skalę czasu widoku długoczasowego
 Przełącz skalę czasu</translation>
     </message>
     <message>
@@ -2038,7 +2201,7 @@ Przełącz skalę czasu osi czasu</translation>
     </message>
     <message>
         <source>Show or hide the markers in the Long-term view</source>
-        <translation>Pokazuje lub ukrywa znaczniki w widoku długoterminowym</translation>
+        <translation>Pokazuje lub ukrywa znaczniki w widoku długoczasowym</translation>
     </message>
     <message>
         <source>Show markers on t&amp;imeline</source>
@@ -2862,13 +3025,13 @@ Linie stroju temperowanego</translation>
     </message>
     <message>
         <source>Toggle Short-term view</source>
-        <translation>Przełącz widok krótkoterminowy</translation>
+        <translation>Przełącz widok krótkoczasowy</translation>
     </message>
     <message>
         <source>Show or hide the Short-term view, which contains the Spectrum.
 Toggle Short-term view</source>
-        <translation>Pokazuje lub ukrywa widok krótkoterminowy, który zawiera widmo.
-Przełącz widok krótkoterminowy</translation>
+        <translation>Pokazuje lub ukrywa widok krótkoczasowy, który zawiera widmo.
+Przełącz widok krótkoczasowy</translation>
     </message>
     <message>
         <source>Points</source>
@@ -2902,13 +3065,13 @@ Przełącz przyciąganie suwaków</translation>
     </message>
     <message>
         <source>Toggle Long-term view</source>
-        <translation>Przełącz widok długoterminowy</translation>
+        <translation>Przełącz widok długoczasowy</translation>
     </message>
     <message>
         <source>Show or hide the Long-term view, which contains the Spectrogram.
 Toggle Long-term view</source>
-        <translation>Pokazuje lub ukrywa widok długoterminowy, który zawiera spektrogram.
-Przełącz widok długoterminowy</translation>
+        <translation>Pokazuje lub ukrywa widok długoczasowy, który zawiera spektrogram.
+Przełącz widok długoczasowy</translation>
     </message>
     <message>
         <source>Create a new horizontal tab group</source>
@@ -3187,7 +3350,7 @@ Normalizuj widmo</translation>
     <message>
         <source>Show the Long-term view only
 Show Only Spectrogram</source>
-        <translation>Pokazuje tylko widok długoterminowy
+        <translation>Pokazuje tylko widok długoczasowy
 Pokaż tylko spektrogram</translation>
     </message>
     <message>
@@ -3197,7 +3360,7 @@ Pokaż tylko spektrogram</translation>
     <message>
         <source>Show the Short-term view only
 Show Only Spectrum</source>
-        <translation>Pokazuje tylko widok krótkoterminowy
+        <translation>Pokazuje tylko widok krótkoczasowy
 Pokaż tylko widmo</translation>
     </message>
     <message>
@@ -3392,7 +3555,7 @@ Użyj wideo</translation>
     </message>
     <message>
         <source>Start sound generator playback.</source>
-        <translation>Rozpoczyna odtwarzanie generatora dźwięku.</translation>
+        <translation>Rozpoczyna odtwarzanie generatora tonów.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3400,7 +3563,7 @@ Użyj wideo</translation>
     </message>
     <message>
         <source>Stop sound generator playback.</source>
-        <translation>Zatrzymuje odtwarzanie generatora dźwięku.</translation>
+        <translation>Zatrzymuje odtwarzanie generatora tonów.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -3492,7 +3655,7 @@ Edytuj zakresy częstotliwości podstawowej</translation>
     </message>
     <message>
         <source>hide Staff view</source>
-        <translation>ukryj pięciolinię</translation>
+        <translation>Ukryj pięciolinię</translation>
     </message>
     <message>
         <source>Vertical scale text</source>
@@ -3602,7 +3765,7 @@ Edytuj zakresy częstotliwości</translation>
     </message>
     <message>
         <source>hide Vowel Chart</source>
-        <translation>ukryj wykres samogłosek</translation>
+        <translation>Ukryj wykres samogłosek</translation>
     </message>
     <message>
         <source>Open containing folder</source>
@@ -3616,7 +3779,7 @@ Otwórz w menedżerze plików</translation>
     </message>
     <message>
         <source>hide File / Marker List</source>
-        <translation>ukryj listę plików / znaczników</translation>
+        <translation>Ukryj listę plików / znaczników</translation>
     </message>
     <message>
         <source>Insert a new ruler line at this amplitude
@@ -3658,11 +3821,11 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>hide Waveform</source>
-        <translation>ukryj przebieg fali</translation>
+        <translation>Ukryj przebieg fali</translation>
     </message>
     <message>
         <source>hide Timeline</source>
-        <translation>ukryj oś czasu</translation>
+        <translation>Ukryj oś czasu</translation>
     </message>
     <message>
         <source>Display Audio</source>
@@ -3710,7 +3873,7 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>hide Short-term Audio/EGG</source>
-        <translation>ukryj krótkoterminowy dźwięk/EGG</translation>
+        <translation>Ukryj krótkoczasowy dźwięk/EGG</translation>
     </message>
     <message>
         <source>Display Contact Quotient</source>
@@ -3730,7 +3893,7 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>hide EGG History</source>
-        <translation>ukryj historię EGG</translation>
+        <translation>Ukryj historię EGG</translation>
     </message>
     <message>
         <source>Vibrato Rate</source>
@@ -3746,7 +3909,7 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>hide Vibrato view</source>
-        <translation>ukryj widok wibrata</translation>
+        <translation>Ukryj widok wibrata</translation>
     </message>
     <message>
         <source>Synchronize with Rovarezi Sliders</source>
@@ -3794,7 +3957,7 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>Short-term view</source>
-        <translation>Widok krótkoterminowy</translation>
+        <translation>Widok krótkoczasowy</translation>
     </message>
     <message>
         <source>Frequency View Context</source>
@@ -3802,7 +3965,7 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>Long-term view</source>
-        <translation>Widok długoterminowy</translation>
+        <translation>Widok długoczasowy</translation>
     </message>
     <message>
         <source>Staff View Context</source>
@@ -3862,7 +4025,7 @@ Wstaw nową linię pomocniczą</translation>
     </message>
     <message>
         <source>Short-term Audio/EGG</source>
-        <translation>Krótkoterminowy dźwięk/EGG</translation>
+        <translation>Krótkoczasowy dźwięk/EGG</translation>
     </message>
     <message>
         <source>EGG History Context</source>
@@ -4653,11 +4816,11 @@ Został wybrany; nic nie dodano.</translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Prawda</translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Fałsz</translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Time (s)</source>
@@ -4729,6 +4892,72 @@ Został wybrany; nic nie dodano.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>PgDown</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Strzałka w lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Strzałka w prawo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Strzałka w górę</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Strzałka w dół</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFolder</name>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, cannot be created. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela nie może nagrywać ani edytować: nie można utworzyć folderu na nagrania, %1. Wybierz inny folder na nagrania w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: %1 should be the folder for recordings, but something that is not a folder is in its place. Remove it, or choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela nie może nagrywać ani edytować: %1 powinien być folderem na nagrania, ale w jego miejscu jest coś, co nie jest folderem. Usuń to albo wybierz inny folder na nagrania w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, is a link to another place, which could belong to someone else. Remove the link, or choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela nie może nagrywać ani edytować: folder na nagrania, %1, jest dowiązaniem do innego miejsca, które może należeć do kogoś innego. Usuń dowiązanie albo wybierz inny folder na nagrania w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, belongs to another user, who could read or remove your recordings. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela nie może nagrywać ani edytować: folder na nagrania, %1, należy do innego użytkownika, który mógłby odczytać lub usunąć Twoje nagrania. Wybierz inny folder na nagrania w ustawieniach nagrywania.</translation>
+    </message>
+    <message>
+        <source>Sonvela cannot record or edit: the folder for recordings, %1, cannot be written to. Choose another folder for recordings in the recording settings.</source>
+        <translation>Sonvela nie może nagrywać ani edytować: nie można zapisywać w folderze na nagrania, %1. Wybierz inny folder na nagrania w ustawieniach nagrywania.</translation>
+    </message>
+</context>
+<context>
     <name>RecordingRecovery</name>
     <message>
         <source>Sonvela ended without closing a recording.
@@ -4751,6 +4980,32 @@ Otworzyć je jako niezapisane nagranie? Nie – usuwa je; Anuluj – zachowuje j
     <message>
         <source>The recording could not be opened. It stays in %1 and is offered again at the next start.</source>
         <translation>Nie udało się otworzyć nagrania. Pozostaje w %1 i zostanie ponownie zaproponowane przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Sonvela ended without saving the changes to &quot;%1&quot;.
+
+Last changed: %2
+Length: %3
+
+Open it with the changes, unsaved? No deletes the changes; Cancel keeps them for the next start.</source>
+        <translation>Sonvela zakończyła działanie bez zapisania zmian w „%1”.
+
+Ostatnia zmiana: %2
+Długość: %3
+
+Otworzyć z tymi zmianami jako niezapisane? Nie – usuwa zmiany; Anuluj – zachowuje je do następnego uruchomienia.</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Przywróć niezapisane zmiany</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; could not be opened: %2
+
+They stay in %3 and are offered again at the next start.</source>
+        <translation>Nie udało się otworzyć zmian w „%1”: %2
+
+Pozostają w %3 i zostaną zaproponowane ponownie przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
@@ -4896,6 +5151,57 @@ Otworzyć je jako niezapisane nagranie? Nie – usuwa je; Anuluj – zachowuje j
     <message>
         <source>Audio</source>
         <translation>Dźwięk</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFormatCheck</name>
+    <message>
+        <source>%1 is stored with lossy compression: saving over it encodes the sound once more, and every such save loses quality.</source>
+        <translation>Plik %1 jest zapisany z kompresją stratną: nadpisanie go koduje dźwięk ponownie, a każdy taki zapis obniża jakość.</translation>
+    </message>
+    <message>
+        <source>The markers of this file are not kept: %1 files hold no markers.</source>
+        <translation>Znaczniki tego pliku nie zostaną zachowane: pliki %1 nie przechowują znaczników.</translation>
+    </message>
+    <message>
+        <source>32-bit float</source>
+        <translation>32-bitowe zmiennoprzecinkowe</translation>
+    </message>
+    <message>
+        <source>%1-bit</source>
+        <translation>%1-bitowe</translation>
+    </message>
+    <message>
+        <source>The %1 samples are stored as 24-bit samples: FLAC holds no finer ones.</source>
+        <translation>Próbki %1 zostaną zapisane jako próbki 24-bitowe: FLAC nie przechowuje dokładniejszych.</translation>
+    </message>
+    <message>
+        <source>The %1 samples are encoded from 16-bit samples: MP3 encoding starts from no finer ones.</source>
+        <translation>Próbki %1 zostaną zakodowane z próbek 16-bitowych: kodowanie MP3 nie zaczyna od dokładniejszych.</translation>
+    </message>
+    <message>
+        <source>The sound is resampled from %1 Hz: MP3 files hold at most 48000 Hz.</source>
+        <translation>Dźwięk zostanie przepróbkowany z %1 Hz: pliki MP3 przechowują najwyżej 48000 Hz.</translation>
+    </message>
+    <message>
+        <source>Save With Losses?</source>
+        <translation>Zapisać ze stratami?</translation>
+    </message>
+    <message>
+        <source>Saving as %1 does not keep everything this file holds:</source>
+        <translation>Zapis jako %1 nie zachowa wszystkiego, co zawiera ten plik:</translation>
+    </message>
+    <message>
+        <source>Save anyway, or save as another file in a format that keeps it?</source>
+        <translation>Zapisać mimo to, czy zapisać jako inny plik w formacie, który wszystko zachowa?</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Zapisz mimo to</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Zapisz jako...</translation>
     </message>
 </context>
 <context>
@@ -5161,11 +5467,11 @@ Otworzyć je jako niezapisane nagranie? Nie – usuwa je; Anuluj – zachowuje j
     </message>
     <message>
         <source>show note name</source>
-        <translation>pokaż nazwę nuty</translation>
+        <translation>Pokaż nazwę nuty</translation>
     </message>
     <message>
         <source>show frequency</source>
-        <translation>pokaż częstotliwość</translation>
+        <translation>Pokaż częstotliwość</translation>
     </message>
     <message>
         <source>Accidental:</source>
@@ -5482,7 +5788,7 @@ Otworzyć je jako niezapisane nagranie? Nie – usuwa je; Anuluj – zachowuje j
     </message>
     <message>
         <source>show sliders</source>
-        <translation>pokaż suwaki</translation>
+        <translation>Pokaż suwaki</translation>
     </message>
     <message>
         <source>If checked, sliders will be shown on top of the spectrogram and spectrum.&lt;br/&gt;If unchecked, the sliders still exist, but won&apos;t be displayed.</source>
@@ -5510,7 +5816,7 @@ Otworzyć je jako niezapisane nagranie? Nie – usuwa je; Anuluj – zachowuje j
     </message>
     <message>
         <source>hide middle labels</source>
-        <translation>ukryj środkowe opisy</translation>
+        <translation>Ukryj środkowe opisy</translation>
     </message>
     <message>
         <source>If checked, only the fundamental and highest harmonic of a slider will be shown with notename and frequency.&lt;br/&gt;The other harmonics will only have their number shown.</source>
@@ -6058,7 +6364,7 @@ Zostanie to jeszcze poprawione.</translation>
     </message>
     <message>
         <source>Long-Term Average Spectrum of&lt;br/&gt;&lt;strong&gt;Marker&lt;/strong&gt;  </source>
-        <translation>Długoterminowe widmo uśrednione&lt;br/&gt;&lt;strong&gt;znacznika&lt;/strong&gt;  </translation>
+        <translation>Długoczasowe widmo uśrednione&lt;br/&gt;&lt;strong&gt;znacznika&lt;/strong&gt;  </translation>
     </message>
     <message>
         <source>Planetary Tone</source>
@@ -6354,7 +6660,7 @@ Wybierz inny format.</translation>
     </message>
     <message>
         <source>Fade-In/Out Duration (ms)</source>
-        <translation>Czas narastania/wyciszania (ms)</translation>
+        <translation>Czas zgłaśniania/wyciszania (ms)</translation>
     </message>
     <message>
         <source>Tone Generator</source>
@@ -6770,11 +7076,11 @@ Wybierz inny format.</translation>
     </message>
     <message>
         <source>Shortterm Audio EGG</source>
-        <translation>Krótkoterminowy dźwięk i EGG</translation>
+        <translation>Krótkoczasowy dźwięk i EGG</translation>
     </message>
     <message>
         <source>ShortTermAudioEGG Background</source>
-        <translation>Tło krótkoterminowego dźwięku i EGG</translation>
+        <translation>Tło krótkoczasowego dźwięku i EGG</translation>
     </message>
     <message>
         <source>EGGandAudioLine</source>
@@ -7969,10 +8275,6 @@ Czy przypisać go do czynności „%s”?</translation>
         <translation>Nachylenie (dB/oktawę):</translation>
     </message>
     <message>
-        <source>dB/Rovarezi:</source>
-        <translation>dB/Rovarezi:</translation>
-    </message>
-    <message>
         <source>Half intensity/Octave</source>
         <translation>Połowa natężenia na oktawę</translation>
     </message>
@@ -7987,10 +8289,6 @@ Czy przypisać go do czynności „%s”?</translation>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Each overtone will have the frequency of the fundamental, multiplied by a factor and by the number of the overtone. If the factor is 1.0, this will generate the harmonic series. In other words, the factor sets the distance between consecutive overtones.&lt;/p&gt;&lt;p&gt;In mathematical terms:&lt;br/&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Każdy alikwot ma częstotliwość tonu podstawowego pomnożoną przez współczynnik i przez numer alikwotu. Współczynnik 1,0 daje szereg harmoniczny. Innymi słowy, współczynnik określa odstęp między kolejnymi alikwotami.&lt;/p&gt;&lt;p&gt;Matematycznie:&lt;br/&gt;&lt;code&gt;częstotliwość(n)&amp;nbsp;=&amp;nbsp;n*współczynnik*ton_podstawowy&lt;/code&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Fundamental:</source>
-        <translation>Ton podstawowy:</translation>
     </message>
     <message>
         <source>White Noise (Breathiness):</source>
@@ -8101,12 +8399,20 @@ Czy przypisać go do czynności „%s”?</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Odstępy alikwotów określają odległość lub stosunek częstotliwości między kolejnymi alikwotami.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB corresponds to a reduction of the intensity by half. If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw amplitudę, czyli natężenie, kolejnych alikwotów. Wartości są podawane w decybelach (dB). Wartość -6 dB oznacza zmniejszenie natężenia o połowę. Jeśli spadek na oktawę lub na alikwot wynosi zero, wszystkie alikwoty mają jednakowe natężenie. Jeśli jest ujemny, wyższe alikwoty są cichsze od niższych.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the change of intensity (in dB) of successive overtones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Podaj zmianę natężenia (w dB) kolejnych alikwotów.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>dB/Overtone:</source>
+        <translation>dB/alikwot:</translation>
+    </message>
+    <message>
+        <source>Waveform:</source>
+        <translation>Kształt fali:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB halves the amplitude (-3 dB halves the intensity). If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw amplitudę, czyli natężenie, kolejnych alikwotów. Wartości są podawane w decybelach (dB). Wartość -6 dB zmniejsza amplitudę o połowę (-3 dB zmniejsza o połowę natężenie). Jeśli spadek na oktawę lub na alikwot wynosi zero, wszystkie alikwoty mają jednakowe natężenie. Jeśli jest ujemny, wyższe alikwoty są cichsze od niższych.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -8248,7 +8554,7 @@ Czy przypisać go do czynności „%s”?</translation>
     <name>ToneGeneratorDialogBase</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the online help for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Otwiera pomoc online generatora dźwięku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Otwiera pomoc online generatora tonów.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Saved Profiles</source>
@@ -8332,11 +8638,11 @@ Czy przypisać go do czynności „%s”?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If checked, the Sound Generator will be transparent so that the content behind it can be seen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Po zaznaczeniu generator dźwięku jest przezroczysty, tak że widać to, co znajduje się za nim.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Po zaznaczeniu generator tonów jest przezroczysty, tak że widać to, co znajduje się za nim.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the amount of transparency for the Sound Generator.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw stopień przezroczystości generatora dźwięku.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustaw stopień przezroczystości generatora tonów.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify the duration of the generated sound.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -8793,6 +9099,10 @@ Zastąpić go tą wersją?</translation>
     <message>
         <source>Marker text:</source>
         <translation>Tekst znacznika:</translation>
+    </message>
+    <message>
+        <source>File Changed by Another Program</source>
+        <translation>Plik zmieniony przez inny program</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace
@@ -320,7 +322,15 @@ TEST_F(FontsAndColorsTest, SelectingAnotherSchemeRefreshesTheTreeAndTheSidePanel
 
     p.resize(600, 400);
     p.show();
-    EXPECT_EQ(p.findChild<QWidget*>("profilePanel")->width(), 120);
+    // A fifth of the page, or more where a button's text needs it (no
+    // button is cut, in any language).
+    QWidget* panel = p.findChild<QWidget*>("profilePanel");
+    int widest = 0;
+    for (const QPushButton* button : panel->findChildren<QPushButton*>())
+        widest = std::max(widest, button->sizeHint().width());
+    EXPECT_EQ(panel->width(), std::max(120, widest));
+    for (const QPushButton* button : panel->findChildren<QPushButton*>())
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
     p.hide();
 }
 

@@ -139,6 +139,21 @@ public:
         return folder;
     }
     std::deque<QString> folders;
+    // First / Second / Cancel from `choices` (empty: Cancel); the button
+    // texts asked with are kept in `choiceButtons`.
+    int askChoiceOrCancel(QWidget*, const QString& title, const QString& text, const QString& firstText,
+                          const QString& secondText) override
+    {
+        calls.push_back({"choice", title, text});
+        choiceButtons.push_back({firstText, secondText});
+        if (choices.empty())
+            return CancelChoice;
+        const int answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
+    std::deque<int> choices;
+    std::vector<std::pair<QString, QString>> choiceButtons;
     // Keep / Load / Cancel from `keepLoad` (empty: Cancel).
     int askKeepLoadCancel(QWidget*, const QString& text, const QString& informativeText, const QString& keepText,
                           const QString& loadText) override

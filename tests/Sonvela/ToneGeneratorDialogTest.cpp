@@ -123,7 +123,7 @@ TEST_F(ToneGeneratorDialogTest, FundamentalChoicesRoundTrip)
         EXPECT_EQ(c.combo->currentIndex(), c.rows - 1) << c.combo->objectName().toStdString();
         c.combo->setCurrentIndex(0);
     }
-    EXPECT_EQ(page1().m_overtoneAmplitudeCombo->itemText(1), "dB/Rovarezi:");
+    EXPECT_EQ(page1().m_overtoneAmplitudeCombo->itemText(1), "dB/Overtone:");
 
     // The edits behind the choices keep both stored numbers.
     set().numHarmonics = 7;

@@ -241,3 +241,35 @@ TEST(CatalogueConsistencyTest, EveryEntryIsFinishedAndFitsItsSource)
         EXPECT_EQ(count, 0) << count << " entries of sonvela_" << language << ".ts need work:" << faults;
     }
 }
+
+namespace
+{
+// A count in the text (%n) needs the language's plural forms: Polish has
+// three ("1 punkt", "2 punkty", "5 punktów"), German two; each form names
+// the count.
+TEST(CatalogueConsistencyTest, EveryCountedTextHasTheLanguagesPluralForms)
+{
+    const struct
+    {
+        const char* language;
+        int forms;
+    } cases[] = {{"de", 2}, {"pl", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const CatalogueConsistencyCatalogue catalogue = catalogueConsistencyReadCatalogue(
+            QStringLiteral(SONVELA_CATALOGUE_DIR "/sonvela_%1.ts").arg(QLatin1String(c.language)));
+        ASSERT_TRUE(catalogue.error.isEmpty()) << catalogue.error.toStdString();
+        int counted = 0;
+        for (const Entry& entry : catalogue.entries) {
+            if (!entry.source.contains(QLatin1String("%n")))
+                continue;
+            ++counted;
+            EXPECT_TRUE(entry.numerus) << describe(entry) << ": a count without plural forms (tr(text, nullptr, n))";
+            EXPECT_EQ(entry.forms.size(), c.forms) << describe(entry);
+            for (const QString& form : entry.forms)
+                EXPECT_TRUE(form.contains(QLatin1String("%n"))) << describe(entry) << ": " << form.toStdString();
+        }
+        EXPECT_GE(counted, 4) << "the counted texts of the readouts are in the catalogue";
+    }
+}
+} // namespace

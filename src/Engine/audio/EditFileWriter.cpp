@@ -2,6 +2,7 @@
 
 #include "audio/FileManager.h"
 #include "audio/ProgressCounter.h"
+#include "audio/SaveTemporaries.h"
 #include "audio/SoundFile.h"
 #include "devices/WaveViewLoadListener.h"
 #include "foundation/FileUtils.h"
@@ -103,7 +104,7 @@ bool EditFileWriter::write(FileManager& model, const std::string& path, WaveView
     const QFileInfo target(QString::fromStdString(path));
     const std::string nameTemplate =
         (target.absolutePath() + "/." + target.fileName() + ".XXXXXX").toStdString();
-    const std::string partial = createTempFile(nameTemplate.c_str());
+    const std::string partial = SaveTemporaries::create(nameTemplate);
     if (partial.empty())
         return fail(error, "Could not save " + path + ": no file can be written in its folder.", std::string());
 

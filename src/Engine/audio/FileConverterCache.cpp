@@ -366,7 +366,14 @@ bool FileConverterCache::convertWithSoundFile(const std::string& source, const s
     SoundFile out;
     out.info.samplerate = in.sampleRate();
     out.info.channels = in.channels();
-    out.info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    // The working copy keeps the source's resolution (a 24-bit FLAC stays
+    // 24-bit, a float AIFF float); lossy and 16-bit sources become 16-bit.
+    const int sourceSub = in.subFormat();
+    const bool floatCopy = sourceSub == SF_FORMAT_FLOAT || sourceSub == SF_FORMAT_DOUBLE;
+    const bool deepCopy = sourceSub == SF_FORMAT_PCM_24 || sourceSub == SF_FORMAT_PCM_32;
+    out.info.format = SF_FORMAT_WAV | (floatCopy  ? SF_FORMAT_FLOAT
+                                       : deepCopy ? sourceSub
+                                                  : SF_FORMAT_PCM_16);
     if (in.channels() <= 0 || !out.open(target, SFM_WRITE))
         return false;
     const QString sourceComment = in.getComment();
@@ -378,15 +385,29 @@ bool FileConverterCache::convertWithSoundFile(const std::string& source, const s
     if (!sourceComment.isEmpty())
         out.setComment(sourceComment);
     constexpr sf_count_t chunk = 16384;
-    std::vector<short> buffer(static_cast<std::size_t>(chunk * in.channels()));
+    const std::size_t samples = static_cast<std::size_t>(chunk * in.channels());
+    std::vector<short> shorts(floatCopy || deepCopy ? 0 : samples);
+    std::vector<int> ints(deepCopy ? samples : 0);
+    std::vector<float> floats(floatCopy ? samples : 0);
     const sf_count_t total = in.frames();
     sf_count_t done = 0;
     while (done < total) {
         const sf_count_t want = std::min(chunk, total - done);
-        const sf_count_t got = in.readf_short(buffer.data(), want);
+        sf_count_t got = 0;
+        sf_count_t put = 0;
+        if (floatCopy) {
+            got = in.readf_float(floats.data(), want);
+            put = got > 0 ? out.writef_float(floats.data(), got) : 0;
+        } else if (deepCopy) {
+            got = in.readf_int(ints.data(), want);
+            put = got > 0 ? out.writef_int(ints.data(), got) : 0;
+        } else {
+            got = in.readf_short(shorts.data(), want);
+            put = got > 0 ? out.writef_short(shorts.data(), got) : 0;
+        }
         if (got <= 0)
             return false;
-        if (out.writef_short(buffer.data(), got) != got)
+        if (put != got)
             return false;
         done += got;
         if (listener && !listener->reportProgress(static_cast<double>(done) * 100.0 / static_cast<double>(total)))

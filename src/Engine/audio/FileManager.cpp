@@ -1,8 +1,11 @@
 #include "audio/FileManager.h"
+#include "foundation/CountedText.h"
+#include "foundation/ReadoutText.h"
 
 #include "audio/FFmpegMedia.h"
 #include "audio/FileConversionProvider.h"
 #include "audio/FileManagerPolicies.h"
+#include "audio/RecordingFolder.h"
 #include "devices/DeviceOptionsManagerBase.h"
 #include "devices/FadeRamp.h"
 #include "display/FrameNumberFormatter.h"
@@ -14,13 +17,16 @@
 #include "settings/StoredProfileSequences.h"
 #include "xml/ParsingException.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -48,18 +54,20 @@ void zeroFloats(float* buffer, int64_t count)
         std::fill(buffer, buffer + count, 0.0f);
 }
 
+// For the file information page: the interface locale's decimal point.
 std::string formatSize(int64_t bytes)
 {
-    char text[64];
+    const auto readout = [](int64_t number, const char* unit) {
+        return (readoutNumber(static_cast<double>(number), 1) + QLatin1Char(' ') + QLatin1String(unit))
+            .toStdString();
+    };
     if (bytes < 1024)
-        std::snprintf(text, sizeof text, "%.1f Bytes", static_cast<double>(bytes));
-    else if (bytes < (int64_t(1) << 20))
-        std::snprintf(text, sizeof text, "%.1f kB", static_cast<double>(bytes >> 10));
-    else if (bytes < (int64_t(1) << 30))
-        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes >> 20));
-    else
-        std::snprintf(text, sizeof text, "%.1f GB", static_cast<double>(bytes >> 30));
-    return text;
+        return readout(bytes, "Bytes");
+    if (bytes < (int64_t(1) << 20))
+        return readout(bytes >> 10, "kB");
+    if (bytes < (int64_t(1) << 30))
+        return readout(bytes >> 20, "MB");
+    return readout(bytes >> 30, "GB");
 }
 
 } // namespace
@@ -82,6 +90,8 @@ FileManager::~FileManager()
     close();
     if (!tempFolder.empty())
         removeFolder(tempFolder);
+    for (const RetiredFolder& retired : retiredFolders)
+        removeFolder(retired.folder);
 }
 
 // --- table --------------------------------------------------------------------
@@ -708,6 +718,10 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
 void FileManager::close()
 {
     QMutexLocker lock(&mutex);
+    // Closed on purpose: nothing to put together again at the next start.
+    if (!tempFolder.empty())
+        ::unlink((tempFolder + UnsavedEdit::noteName).c_str());
+    lastNoteText.clear();
     releaseCacheFiles();
     // Commands released while closing must not release files one by one.
     blockList.closing = true;
@@ -748,11 +762,50 @@ bool FileManager::isOtherFile(const std::string& path) const
 
 void FileManager::setTempFolder(const std::string& baseFolder)
 {
-    if (!tempFolder.empty() && QFileInfo::exists(QString::fromStdString(tempFolder)))
-        return;
     const std::string base = withTrailingSlash(baseFolder);
-    if (!createDirectoryForFile(base.c_str()))
-        Logger::logError("Could not create baseTempFolder " + baseFolder);
+    const bool haveFolder = !tempFolder.empty() && QFileInfo::exists(QString::fromStdString(tempFolder));
+    std::string oldBase = tempBase;
+    std::string newBase = base;
+    if (haveFolder && (base.empty() || oldBase.empty() || pathsEqual(oldBase, newBase)))
+    {
+        // Back at the base in use: an earlier refusal of another is over.
+        tempBaseProblem = RecordingFolder::Usable;
+        refusedBase.clear();
+        return;
+    }
+    const RecordingFolder::Problem problem = RecordingFolder::prepare(base);
+    tempBaseProblem = problem;
+    refusedBase = problem != RecordingFolder::Usable ? base : std::string();
+    if (problem != RecordingFolder::Usable)
+    {
+        Logger::logError("Could not create baseTempFolder " + baseFolder + ": " +
+                         RecordingFolder::problemText(problem, base).toStdString());
+        // The folder of the old base stays in use; without one there is none.
+        if (!haveFolder)
+            tempFolder.clear();
+        return;
+    }
+    if (haveFolder)
+    {
+        // Files of the old folder stay where they are while the edit reads
+        // them; what is made from now on goes to the new base.
+        bool inUse = false;
+        for (const auto& item : files)
+            inUse = inUse || (!item.second->path.empty() && item.second->path.rfind(tempFolder, 0) == 0);
+        if (inUse)
+        {
+            auto owner = std::make_unique<TempFolderOwner>();
+            owner->claim(tempFolder);
+            retiredFolders.push_back({tempFolder, std::move(owner)});
+        }
+        else
+        {
+            folderOwner.release();
+            removeFolder(tempFolder);
+        }
+        Logger::logMessage("The recording folder changed: new temporary files go to " + base);
+    }
+    tempBase = base;
     tempFolder = createUniqueFolder(base.c_str());
     if (!tempFolder.empty() && QFileInfo::exists(QString::fromStdString(tempFolder)))
     {
@@ -1066,7 +1119,7 @@ bool FileManager::getFileInfoText(int stringId, const FrameNumberFormatter& form
     const int seconds = rate > 0 ? frames / rate : 0;
     std::string unit;
     table.getStdString(static_cast<StringTable::StringID>(3 + formatter.getTypeIndex()), unit);
-    const std::string lengthText = formatter.toString(100, seconds) + " " + unit;
+    const std::string lengthText = FrameNumberFormatter::localisedPoint(formatter.toString(100, seconds)).toStdString() + " " + unit;
 
     const QFileInfo info(QString::fromStdString(filePath));
     // Text 16 is an HTML template: a folder or file name holding "<" or "&"
@@ -1116,18 +1169,35 @@ void FileManager::getRecordingTimeText(StringTable& table, uint64_t freeBytes, i
     }
     const int64_t minutes64 = static_cast<int64_t>(freeBytes / static_cast<uint64_t>(bytesPerSecond)) / 60;
     const int minutes = static_cast<int>(std::min<int64_t>(minutes64, INT32_MAX));
-    std::string time;
-    // From 120 minutes on the hours form, so two hours never read as
-    // "1 hour and 60 minutes".
-    if (minutes >= 120)
-        table.formatStdString(static_cast<StringTable::StringID>(9), time, minutes / 60, minutes % 60);
-    else if (minutes < 61)
-        table.formatStdString(static_cast<StringTable::StringID>(11), time, minutes);
+    // Plural forms by count ("1 Minute", "2 minuty", "5 minut"); up to an
+    // hour in minutes alone, as the readout has always shown it.
+    // (Plain variables as counts: lupdate loses a text whose count is an
+    // expression.)
+    const int wholeHours = minutes / 60;
+    const int restMinutes = minutes % 60;
+    const QString minutesText =
+        englishCount(QCoreApplication::translate("FileManager", "%n minute(s)", nullptr, restMinutes), restMinutes);
+    const QString hoursText =
+        englishCount(QCoreApplication::translate("FileManager", "%n hour(s)", nullptr, wholeHours), wholeHours);
+    QString time;
+    if (minutes < 61)
+        time = englishCount(QCoreApplication::translate("FileManager", "%n minute(s)", nullptr, minutes), minutes);
     else
-        table.formatStdString(static_cast<StringTable::StringID>(10), time, minutes - 60);
-    std::string text;
-    table.formatStdString(static_cast<StringTable::StringID>(6), text, number, unit.c_str(), time.c_str());
-    out = QString::fromStdString(text);
+        time = QCoreApplication::translate("FileManager", "%1 and %2").arg(hoursText, minutesText);
+    // The table's "%.1f %s remaining (%s)" with the number in the interface
+    // locale: the printf conversion would always write a point.
+    std::string pattern;
+    table.getStdString(static_cast<StringTable::StringID>(6), pattern);
+    QString text = QString::fromStdString(pattern);
+    const int numberAt = text.indexOf(QLatin1String("%.1f"));
+    if (numberAt >= 0)
+        text.replace(numberAt, 4, readoutNumber(number, 1));
+    for (const QString& word : {QString::fromStdString(unit), time}) {
+        const int at = text.indexOf(QLatin1String("%s"));
+        if (at >= 0)
+            text.replace(at, 2, word);
+    }
+    out = text;
 }
 
 void FileManager::getOpenFileFilter(std::string& out, std::set<std::string>* extensionsOut)

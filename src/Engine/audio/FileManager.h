@@ -25,6 +25,7 @@
 #include "audio/FileManagerPolicyOwner.h"
 #include "audio/SoundFileEntry.h"
 #include "audio/TempFolderOwner.h"
+#include "audio/UnsavedEdit.h"
 #include "audio/WaveFormat.h"
 #include "devices/RecordingDestination.h"
 #include "foundation/UserReason.h"
@@ -78,6 +79,20 @@ public:
     // recording file and appended to the edit. The source file is left as
     // it is. The answer is the frames taken (0: nothing, with a log line).
     int32_t takeOverRecording(const std::string& path);
+    // Keeps the note of the unsaved edit in the temporary folder
+    // (UnsavedEdit): written when `unsaved`, with the document's name,
+    // removed when not. Nothing without a folder or audio.
+    void keepUnsavedEditNote(bool unsaved, const std::string& name);
+    // Puts an edit left behind by a program that ended without closing it
+    // into this model: an empty one for a new document's edit, one that
+    // holds the edit's opened file (unchanged since) for a file's. The
+    // temporary files stay where they are, in `folders` (the left-behind
+    // folders, marked as this model's from now on and removed with it); a
+    // recording cut off after the note was written adds its rest at the
+    // end. Nothing is moved or removed before every file checked out, so a
+    // refusal (false, the reason in *why) leaves everything as it was. The
+    // edit is a new unsaved state without undo steps.
+    bool adoptUnsavedEdit(const UnsavedEdit& edit, const std::vector<std::string>& folders, std::string* why);
     const std::string& getFilePath() const override { return filePath; }
     bool refusesRecording() const override { return holdsOpenedFile || !writable; }
     // The file is closed to recording (an opened file or one that cannot be
@@ -108,7 +123,14 @@ public:
     SoundFile* getOpenedSoundFile() override;
     std::string getTempFolder() const override { return tempFolder; }
     void close() override;
+    // A new base (the recording folder was changed) moves the folder there
+    // for the files made from now on; the base must pass
+    // RecordingFolder::prepare, else the model keeps no folder of it.
     void setTempFolder(const std::string& baseFolder) override;
+    // Why the last base given could not be used (a RecordingFolder::Problem,
+    // 0 when it could) and that base.
+    int getTempFolderProblem() const { return tempBaseProblem; }
+    const std::string& getRefusedTempBase() const { return refusedBase; }
     bool openRecordingFile() override;
     int32_t importFrames(RecordingDestination* source, const ImportPiece& piece) override;
 
@@ -300,6 +322,23 @@ private:
     int64_t framesSinceHeaderUpdate = 0;
     // Holds the temporary folder's in-use mark while the model lives.
     TempFolderOwner folderOwner;
+    // The base folder that `tempFolder` was made in, and why the last base
+    // could not be used (RecordingFolder::Problem, 0 when it could).
+    std::string tempBase;
+    int tempBaseProblem = 0;
+    std::string refusedBase;
+    // Folders of an earlier base that still hold files of this model (the
+    // recording folder was changed while they were in use): marked as in use
+    // and removed with the model.
+    struct RetiredFolder
+    {
+        std::string folder;
+        std::unique_ptr<TempFolderOwner> owner;
+    };
+    std::vector<RetiredFolder> retiredFolders;
+    // The note last written (not written again while the same).
+    std::string lastNoteText;
+    bool inModelFolder(const std::string& path) const;
     // The conversion-cache files this model reads (kept from eviction).
     std::set<std::string> retainedCacheFiles;
 };

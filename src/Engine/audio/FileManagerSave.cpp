@@ -6,6 +6,7 @@
 #include "audio/FileManager.h"
 #include "audio/LameLibrary.h"
 #include "audio/Mp3Writer.h"
+#include "audio/SaveTemporaries.h"
 #include "audio/SoundFile.h"
 #include "devices/WaveViewLoadListener.h"
 #include "foundation/FileUtils.h"
@@ -32,6 +33,17 @@ constexpr int oggChunkFrames = 16384;
 constexpr int oggFormat = 0x200060;  // Ogg, Vorbis
 constexpr int flacFormat = 0x170002; // FLAC, 16-bit PCM
 
+// FLAC takes integer samples of at most 24 bits: a 16-bit (or narrower)
+// source stays 16-bit, every wider one, float included, is kept in 24 bits.
+int flacFormatFor(const SoundFile& source)
+{
+    int bits = 16;
+    bool isFloat = false;
+    if (!source.getBitsPerSample(bits, isFloat))
+        return flacFormat;
+    return bits > 16 || isFloat ? (SF_FORMAT_FLAC | SF_FORMAT_PCM_24) : flacFormat;
+}
+
 std::string absolutePath(const std::string& path)
 {
     return QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath()).toStdString();
@@ -42,7 +54,7 @@ std::string partialNameFor(const std::string& target)
 {
     const QFileInfo info(QString::fromStdString(target));
     const std::string nameTemplate = (info.absolutePath() + "/." + info.fileName() + ".XXXXXX").toStdString();
-    return createTempFile(nameTemplate.c_str());
+    return SaveTemporaries::create(nameTemplate);
 }
 
 bool reportPercent(WaveViewLoadListener* listener, int64_t done, int64_t total)
@@ -355,7 +367,7 @@ bool FileManager::writeOggOrFlac(const std::string& target, SoundFile& reader, i
         SoundFile out;
         out.info.samplerate = reader.sampleRate();
         out.info.channels = channels;
-        out.info.format = isOgg ? oggFormat : flacFormat;
+        out.info.format = isOgg ? oggFormat : flacFormatFor(reader);
         if (!out.open(partial, SFM_WRITE)) {
             Logger::logFileError("Could not open ogg file for writing:", target.c_str(), out.getErrorText().c_str());
             removeFile(partial.c_str());

@@ -1,5 +1,7 @@
 #include "devices/DeviceOptionsManager.h"
 
+#include "audio/RecordingFolder.h"
+
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceInfoPortAudio.h"
 #include "devices/DeviceTexts.h"
@@ -186,6 +188,9 @@ void DeviceOptionsManager::readFromXML(const AdvXMLParser::Element& element)
     readXMLAttribute(midiOutInstrument, element, "midiOutInstrument");
     readXMLAttribute(tonePlayerInstrument, element, "tonePlayerInstrument");
     readXMLAttribute(recordingTempFolder, element, "recordingTempFolder");
+    // A folder written by hand or by an older version may lack the '/'.
+    if (!recordingTempFolder.empty())
+        recordingTempFolder = withTrailingSlash(recordingTempFolder);
 }
 
 DeviceInfo* DeviceOptionsManager::selectedInputDevice()
@@ -223,7 +228,24 @@ int DeviceOptionsManager::outputPortAudioDevice(int* hostApiTypeOut, int role)
 
 void DeviceOptionsManager::selectInputDeviceByName()
 {
-    inputDeviceIndex = indexOfName(inputDevices, inputDeviceName);
+    const int count = static_cast<int>(inputDevices.size());
+    for (int i = 0; i < count; ++i)
+        if (inputDevices[i]->name == inputDeviceName)
+        {
+            inputDeviceIndex = i;
+            return;
+        }
+    // A missing input falls back to the first device, but never to the tone
+    // generator's pseudo input: a take of it in place of the microphone
+    // would be silence nobody asked for. Without a device none is selected,
+    // and Record says so.
+    for (int i = 0; i < count; ++i)
+        if (inputDevices[i]->apiType != 0)
+        {
+            inputDeviceIndex = i;
+            return;
+        }
+    inputDeviceIndex = -1;
 }
 
 void DeviceOptionsManager::selectOutputDeviceByName()
@@ -412,12 +434,13 @@ QString DeviceOptionsManager::apiName() const
 
 void DeviceOptionsManager::setRecordingTempFolder(const char* path)
 {
-    recordingTempFolder = withTrailingSlash(std::string(path ? path : ""));
+    const std::string folder = path ? path : "";
+    recordingTempFolder = folder.empty() ? getTempFolder() : withTrailingSlash(folder);
 }
 
 std::string DeviceOptionsManager::recordingTempSubfolder() const
 {
-    return recordingTempFolder + "talvik-svl-Temp/";
+    return RecordingFolder::forSetting(recordingTempFolder);
 }
 
 float DeviceOptionsManager::playbackGain() const

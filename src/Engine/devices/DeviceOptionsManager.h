@@ -125,7 +125,9 @@ public:
     QString apiName() const;
     void setRecordingTempFolder(const char* path);
     const std::string& getRecordingTempFolder() const { return recordingTempFolder; }
-    // The recording temporary folder followed by "talvik-svl-Temp/".
+    // The recording base folder: the chosen folder followed by
+    // "talvik-svl-Temp/", or without a choice the user's own
+    // (RecordingFolder::forSetting).
     std::string recordingTempSubfolder() const;
     float midiVelocityFactor() const { return midiVelocity / 127.0f; }
     // 0 at volume 0, 1 at volume 1, logarithmic in between ((11^v - 1) / 10).

@@ -22,6 +22,7 @@ public:
     bool startRecording() override;
     void setRecording(bool on) override;
     bool isStreamAlive() override;
+    bool opensInputDevice() const override { return true; }
 
     bool isStreamOpen() const { return stream != nullptr; }
     // PortAudio's input callback (audio thread; not for other callers).

@@ -37,4 +37,8 @@ public:
     // sound server went away); true while it runs and while none is open.
     // GUI thread.
     virtual bool isStreamAlive() { return true; }
+    // True for recorders that open the selected input device (the PortAudio
+    // and RtAudio recorders): they need one selected, and a failed start may
+    // mean stale device lists. GUI thread.
+    virtual bool opensInputDevice() const { return false; }
 };

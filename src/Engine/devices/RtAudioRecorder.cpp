@@ -65,17 +65,19 @@ bool RtAudioRecorder::startRecording()
     try
     {
         const auto api = static_cast<RtAudio::Api>(device->apiType);
-        if (!rtAudio || rtAudio->getCurrentApi() != api)
-        {
-            rtAudio.reset();
-            rtAudio = std::make_unique<RtAudio>(api);
-            rtAudio->showWarnings(false);
+        const bool otherApi = !rtAudio || rtAudio->getCurrentApi() != api;
+        // Every start gets an instance of its own: one that ever had a stream
+        // keeps that stream's error callback, and the next error (a device
+        // query while the sound server is gone) makes RtAudio abort the
+        // closed stream, which crashes inside it.
+        if (rtAudio && rtAudio->isStreamOpen())
+            rtAudio->closeStream();
+        rtAudio.reset();
+        rtAudio = std::make_unique<RtAudio>(api);
+        rtAudio->showWarnings(false);
+        if (otherApi)
             Logger::logf(Logger::Message, "Creating new instance of RtAudioRecorder %s",
                          apiPrefix(device->apiType).toUtf8().constData());
-        }
-        // A stream left open from an earlier start is replaced.
-        if (rtAudio->isStreamOpen())
-            rtAudio->closeStream();
 
         // The stored index may name another device after the server changed;
         // the name finds it again.

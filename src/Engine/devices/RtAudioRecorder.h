@@ -39,6 +39,7 @@ public:
 
     bool isStreamRunning();
     bool isStreamAlive() override;
+    bool opensInputDevice() const override { return true; }
     int getBytesPerFrame() const { return bytesPerFrame; }
     // The sample format of the open stream (RtAudio's bit value), 0 when
     // none has been opened.

@@ -1,5 +1,7 @@
 #include "display/FrameNumberFormatter.h"
 
+#include "foundation/ReadoutText.h"
+
 #include "foundation/CNumericLocale.h"
 
 #include <algorithm>
@@ -226,6 +228,19 @@ void FrameNumberFormatter::format(char* buffer, int size, int decimals, bool uni
                                   m_colonStyle, seconds);
     else
         m_current->formatWhole(buffer, size, wholeSeconds(seconds), unitLetter);
+}
+
+QString FrameNumberFormatter::readout(int decimals, double seconds, bool unitLetter) const
+{
+    char buffer[128];
+    buffer[0] = '\0';
+    format(buffer, sizeof buffer, decimals, unitLetter, seconds);
+    return localisedPoint(buffer);
+}
+
+QString FrameNumberFormatter::localisedPoint(const std::string& cText)
+{
+    return withInterfaceDecimalPoint(QString::fromStdString(cText));
 }
 
 std::string FrameNumberFormatter::toString(int decimals, double seconds) const

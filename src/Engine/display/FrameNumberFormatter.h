@@ -11,6 +11,8 @@
 // finite number gives an empty text. Seconds are rounded as printed, and carry
 // into the next minute exactly when they would read 60. A value, any thread;
 // the three form objects are shared and stateless. No operation fails.
+#include <QString>
+
 #include <string>
 
 class FrameNumberFormatter
@@ -53,6 +55,12 @@ public:
 
     // `format` without the unit letter.
     std::string toString(int decimals, double seconds) const;
+
+    // `format` for the user to read: the decimal point of the interface
+    // locale (QLocale()); files and exports keep `format`'s C form.
+    QString readout(int decimals, double seconds, bool unitLetter = false) const;
+    // A text in the C form with the interface locale's decimal point.
+    static QString localisedPoint(const std::string& cText);
 
     static constexpr int maxDecimals = 9;
 

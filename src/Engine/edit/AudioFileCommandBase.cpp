@@ -6,6 +6,7 @@
 #include "edit/EditSession.h"
 #include "edit/MarkerTimeEdits.h"
 #include "foundation/CNumericLocale.h"
+#include "foundation/StringTable.h"
 #include "sliders/SliderData.h"
 
 #include <typeinfo>
@@ -67,12 +68,22 @@ std::string AudioFileCommandBase::describe(const FrameRange& range) const
     };
     write(start, range.start);
     write(end, range.end);
-    const std::string text = kindText(kind);
+    const std::string startText = FrameNumberFormatter::localisedPoint(start).toStdString();
+    const std::string endText = FrameNumberFormatter::localisedPoint(end).toStdString();
+    // A kind is the string table's id of its caption: the undo and redo
+    // lists speak the interface language.
+    std::string text = kindText(kind);
+    if (StringTable* table = StringTable::getInstance(); table && !text.empty()) {
+        std::string translated;
+        table->getStdString(static_cast<StringTable::StringID>(kind), translated);
+        if (!translated.empty())
+            text = translated;
+    }
     std::string out;
     int used = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 's') {
-            out += used++ == 0 ? start : end;
+            out += used++ == 0 ? startText : endText;
             ++i;
         } else {
             out += text[i];

@@ -470,6 +470,10 @@ void AppEngineDevices::rescanDevices()
     }
     noInputDeviceReported.store(false);
     devices.rescanDevices(true);
+    // The selection may have moved between a device and the pseudo input
+    // (a device came back or went): the recorder is of the kind it needs.
+    if (engine->inputRecorder && devices.isGeneratorInputSelected() != (generatorRecorder() != nullptr))
+        rebuildRecorder();
     if (engine->inputRecorder)
         devices.probeInputFormats(engine->inputRecorder.get());
     if (inputVolumeControl)
@@ -485,6 +489,9 @@ void AppEngineDevices::rescanDevices()
     if (midiInputWasOpen)
         openMidiInput();
     engine->deviceChangeListeners.notify([](DeviceChangeListener* listener) { listener->devicesChanged(true, 0); });
+    // The level meter's stream was closed above: it opens on the new lists.
+    if (engine->getCurrentState() == engine->getWaitingState())
+        engine->getWaitingState()->resumeInputMonitoring();
 }
 
 void AppEngineDevices::onDeviceListChanged()

@@ -3,6 +3,7 @@
 #include "analysis/FrequencyConverter.h"
 #include "audio/FileManagerCreator.h"
 #include "devices/AudioStreamFactories.h"
+#include "devices/DeviceInfo.h"
 #include "devices/RtMidiClients.h"
 #include "devices/PlayerBase.h"
 #include "devices/RecorderBase.h"
@@ -136,6 +137,9 @@ void AppEngineImplementation::init()
     deviceChangeListeners.notify([](DeviceChangeListener* listener) { listener->devicesChanged(true, 0); });
     if (inputRecorder)
         deviceOptions.probeInputFormats(inputRecorder.get());
+    // The level meter follows the input whenever the engine waits (while
+    // "enableLevelMeter" is on): before, between and after takes.
+    monitoringWanted = true;
     changeState(states[WaitingState].get());
     if (deviceOptions.outputDeviceCount() == 0)
     {
@@ -334,7 +338,58 @@ void AppEngineImplementation::startRecording()
     Logger::logMessage("startRecording()");
     recordingState->previousInputIndex = -1;
     stopAudio(false, true);
+    const auto needsDevice = [this] { return !inputRecorder || inputRecorder->opensInputDevice(); };
+    if (needsDevice() && !deviceOptions.selectedInputDevice())
+        rescanDevices();
+    if (needsDevice() && !deviceOptions.selectedInputDevice())
+    {
+        reportRecordingInputProblem(false);
+        return;
+    }
     changeState(recordingState);
+    if (currentState == recordingState || !recordingState->recorderStartFailed() || !needsDevice())
+        return;
+    // The device is listed but did not open: the lists may be stale.
+    rescanDevices();
+    if (deviceOptions.selectedInputDevice())
+        changeState(recordingState);
+    if (currentState != recordingState)
+        reportRecordingInputProblem(deviceOptions.selectedInputDevice() != nullptr);
+}
+
+void AppEngineImplementation::reportRecordingInputProblem(bool openFailed)
+{
+    const QString chosen = openFailed ? deviceOptions.selectedInputName() : deviceOptions.inputDeviceName;
+    const bool anyDevice = std::any_of(deviceOptions.getInputDevices().begin(), deviceOptions.getInputDevices().end(),
+                                       [](const DeviceInfo* device) { return device->apiType != 0; });
+    QString text;
+    if (openFailed)
+    {
+        Logger::logErrorf("Recording did not start: the input '%s' could not be opened", chosen.toUtf8().constData());
+        text = QCoreApplication::translate("AppEngine",
+                                           "Recording did not start: the input \"%1\" could not be opened.\n\nCheck "
+                                           "that the sound server runs and that the device is connected, or choose "
+                                           "another input in the recording settings.")
+                   .arg(chosen);
+    }
+    else if (!chosen.isEmpty() && anyDevice)
+    {
+        Logger::logErrorf("Recording did not start: the input '%s' is missing", chosen.toUtf8().constData());
+        text = QCoreApplication::translate("AppEngine",
+                                           "Recording did not start: the input \"%1\" is not there.\n\nConnect it or "
+                                           "start the sound server, or choose another input in the recording "
+                                           "settings.")
+                   .arg(chosen);
+    }
+    else
+    {
+        Logger::logError("Recording did not start: there is no recording device");
+        text = QCoreApplication::translate("AppEngine",
+                                           "Recording did not start: there is no recording device.\n\nConnect one or "
+                                           "start the sound server, then choose it in the recording settings.");
+    }
+    if (mainApp)
+        mainApp->reportRecordingInputProblem(text);
 }
 
 void AppEngineImplementation::startPlayback(int startNow)
@@ -345,6 +400,11 @@ void AppEngineImplementation::startPlayback(int startNow)
         return;
     if (!activeSession)
         return;
+    // Another program changed the file under the open document: the user
+    // hears of it once, before what plays may be silence or another sound.
+    const QString sourceNotice = activeSession->takeSourceChangeNotice();
+    if (!sourceNotice.isEmpty() && mainApp)
+        mainApp->reportFileChanged(sourceNotice);
     activeSession->prepareForPlayback();
     if (activeSession->getFrameCount() < 1)
         return;
@@ -571,6 +631,14 @@ FileSession* AppEngineImplementation::prepareRecordingSession()
         mainApp->createNewFile();
     else
         createFileSession(true, nullptr);
+    // The new document replaces the active one after its save question; a
+    // Cancel there keeps that document, which cannot take the audio, and
+    // ends the command that asked (nothing recorded, nothing generated).
+    if (!findRecordingCandidate())
+    {
+        Logger::logMessage("No document to record into: the new document was not made");
+        return nullptr;
+    }
     FileSessionOperations::CommitChangesAndUpdateViews commit;
     applyToFileSessions(commit);
     return activeSession;

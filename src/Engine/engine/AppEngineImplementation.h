@@ -143,6 +143,13 @@ public:
     // PlaybackFile object playback; anything else is ignored.
     void setStateObject(AppEngineState* state);
     void stopAudio(bool resumeMonitoring, bool fade);
+    // Logs and tells the user why Record did nothing: the chosen input is
+    // missing (or there is none), or with openFailed it did not open.
+    void reportRecordingInputProblem(bool openFailed);
+    // Enters recording only when an input delivers: a missing chosen input
+    // or one that does not open makes the device lists anew first (a sound
+    // server started late, a device plugged in again), and when that does
+    // not help the user is told and nothing is recorded.
     void startRecording();
     void startPlayback(int startNow);
     void onFrameSwapped();
@@ -168,6 +175,8 @@ public:
     void closeFileSession(FileSession* session);
     bool confirmCloseFileSessions(bool includeActive);
     // The session a recording goes into (activated); may create a document.
+    // Null when none can take it: the new document was not made because
+    // the user cancelled the save question of the one it would replace.
     FileSession* prepareRecordingSession();
     // The candidate of prepareRecordingSession without activating it, or null.
     FileSession* findRecordingCandidate();

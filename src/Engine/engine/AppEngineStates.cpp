@@ -66,6 +66,10 @@ bool Waiting::enter()
         recorder->setRecording(false);
         recorder->setClient(this);
     }
+    // What a take or playback showed last is no level of the input now;
+    // the meter shows the input again once monitoring resumes.
+    levelMeterRunning = false;
+    clearLevel();
     if (engine->getCount() > 0 && engine->getActiveSession())
     {
         FileSessionOperations::SetUseHoverCursor hover;
@@ -93,8 +97,59 @@ void Waiting::ensureTicking()
     engine->timer.start(5);
 }
 
+void Waiting::clearLevel()
+{
+    meterAccepting.store(false, std::memory_order_release);
+    // A block being converted right now finishes under the converter's
+    // mutex before the meter is emptied.
+    QMutexLocker lock(converter->getMutex());
+    engine->levelMeter = InputLevelMeter();
+    engine->publishInputLevel();
+    engine->deliverInputLevel();
+}
+
+bool Waiting::meterInputGone() const
+{
+    // Only a device or its server can go away; the tone generator's pseudo
+    // input is silent whenever nothing plays.
+    RecorderBase* recorder = engine->inputRecorder.get();
+    if (!recorder || !recorder->opensInputDevice() || engine->deviceOptions.isGeneratorInputSelected())
+        return false;
+    const int64_t now = AppEngineImplementation::PlayClock::now();
+    const uint64_t received = receivedBytes.load(std::memory_order_acquire);
+    if (received == 0)
+        return now - meterStartedNs > meterFirstInputLimitNs;
+    if (now - lastInputNs.load(std::memory_order_acquire) > meterSilenceLimitNs)
+        return true;
+    // A stream whose server went away may hand one buffer over again and
+    // again, far faster than the clock runs.
+    const double elapsed = static_cast<double>(now - meterStartedNs) * 1e-9;
+    if (meterBytesPerSecond > 0.0 && static_cast<double>(received) > (elapsed * 1.5 + 2.0) * meterBytesPerSecond)
+        return true;
+    return !recorder->isStreamAlive();
+}
+
 bool Waiting::tick()
 {
+    if (levelMeterRunning && meterInputGone())
+    {
+        Logger::logError("The input of the level meter went away; the meter shows no level until the input returns");
+        levelMeterRunning = false;
+        if (RecorderBase* recorder = engine->inputRecorder.get())
+            recorder->setRecording(false);
+        clearLevel();
+        if (meterRestarts < meterRestartLimit && engine->monitoringWanted)
+            if (FileSessionManager::MainAppWindow* window = FileSessionManager::mainAppWindow())
+            {
+                ++meterRestarts;
+                window->startLevelMeterTimer();
+            }
+    }
+    else if (levelMeterRunning && receivedBytes.load(std::memory_order_acquire) > 0 &&
+             AppEngineImplementation::PlayClock::now() - meterStartedNs > 2 * meterFirstInputLimitNs)
+    {
+        meterRestarts = 0;
+    }
     engine->deliverInputLevel();
     // While the meter listens the timer keeps running for its deliveries.
     const bool metering = levelMeterRunning && engine->options.enableLevelMeter;
@@ -133,11 +188,13 @@ void Waiting::resumeInputMonitoring()
 {
     RecorderBase* recorder = engine->inputRecorder.get();
     levelMeterRunning = false;
+    meterRestarts = 0;
+    if (recorder)
+        recorder->setRecording(false);
+    clearLevel();
     if (engine->options.enableLevelMeter && engine->monitoringWanted)
     {
         converter->updateRecordPolicy();
-        if (recorder)
-            recorder->setRecording(false);
         if (FileSessionManager::MainAppWindow* window = FileSessionManager::mainAppWindow())
             window->startLevelMeterTimer();
         return;
@@ -148,12 +205,24 @@ void Waiting::resumeInputMonitoring()
 
 void Waiting::startLevelMeter()
 {
-    if (!engine->options.enableLevelMeter || engine->inputLevelListeners.empty() ||
-        engine->deviceOptions.getInputDevices().empty() || !engine->inputRecorder)
+    // Without a selected input (the chosen one is missing) the meter shows no
+    // level; Record tells the user about the input, the meter does not.
+    if (!engine->options.enableLevelMeter || engine->inputLevelListeners.empty() || !engine->inputRecorder ||
+        (engine->inputRecorder->opensInputDevice() && !engine->deviceOptions.selectedInputDevice()))
         return;
     converter->updateRecordPolicy();
     Logger::logMessage("starting level meter");
+    const AudioFormat input = engine->currentInputFormat();
+    meterBytesPerSecond = static_cast<double>(std::max(1, input.sampleRate)) *
+                          std::max(1, input.getDeviceChannelCount()) *
+                          AudioFormat::deviceBytesPerSample(input.bitDepthType);
+    receivedBytes.store(0);
+    meterStartedNs = AppEngineImplementation::PlayClock::now();
+    lastInputNs.store(meterStartedNs);
+    meterAccepting.store(true, std::memory_order_release);
     levelMeterRunning = engine->inputRecorder->startRecording();
+    if (!levelMeterRunning)
+        meterAccepting.store(false, std::memory_order_release);
     if (levelMeterRunning)
         ensureTicking();
 }
@@ -176,10 +245,14 @@ void Waiting::devicesChanged()
 
 void Waiting::audioData(const void* bytes, int byteCount)
 {
-    if (!engine->options.enableLevelMeter || !bytes || byteCount <= 0)
+    if (!engine->options.enableLevelMeter || !bytes || byteCount <= 0 ||
+        !meterAccepting.load(std::memory_order_acquire))
         return;
-    // The GUI thread holds the conversion model only to re-read the format;
-    // a block that meets it is skipped rather than waited for.
+    lastInputNs.store(AppEngineImplementation::PlayClock::now(), std::memory_order_release);
+    receivedBytes.fetch_add(static_cast<uint64_t>(byteCount), std::memory_order_release);
+    // The GUI thread holds the conversion model only to re-read the format or
+    // to empty the meter; a block that meets it is skipped rather than
+    // waited for.
     QMutex* mutex = converter->getMutex();
     if (!mutex->tryLock())
         return;
@@ -197,7 +270,10 @@ void Waiting::audioData(const void* bytes, int byteCount)
             done += chunk;
         }
     }
+    const bool accepting = meterAccepting.load(std::memory_order_acquire);
     mutex->unlock();
+    if (!accepting)
+        return;
     // The listeners live on the GUI thread: the level is only published
     // here, and the waiting state's tick hands it on.
     engine->publishInputLevel();
@@ -234,6 +310,7 @@ void Recording::undoEnter(bool startedNotice)
 
 bool Recording::enter()
 {
+    startFailed = false;
     ring.clear();
     RecorderBase* recorder = engine->inputRecorder.get();
     if (recorder)
@@ -282,6 +359,7 @@ bool Recording::enter()
                     : 0;
     if (!recorder || !recorder->startRecording())
     {
+        startFailed = true;
         Logger::logError("Failed to start recording");
         undoEnter(notice);
         return false;
@@ -663,10 +741,22 @@ bool PlaybackFile::enter()
         return false;
     }
     engine->playClock.restart();
+    lastSeenPosition = -1;
+    positionMovedNs = AppEngineImplementation::PlayClock::now();
     if (engine->mainApp)
         engine->mainApp->setContinuousRepaint(true);
     resetRegression();
     return true;
+}
+
+void PlaybackFile::endLostPlayback()
+{
+    Logger::logError("Playback stopped: the output device or the sound server went away");
+    engine->stopAudio(true, false);
+    if (engine->mainApp)
+        engine->mainApp->reportAudioFailure(QCoreApplication::translate(
+            "AppEngine", "Playback stopped: the playback device or the sound server went away.\n\nConnect the "
+                         "device or start the sound server, then play again."));
 }
 
 void PlaybackFile::leave()
@@ -692,17 +782,31 @@ bool PlaybackFile::tick()
     PlayerBase* player = engine->filePlayer.get();
     double t = engine->playClock.nsecsElapsed() * 1e-9;
     bool ended = false;
+    bool lost = false;
     {
         QMutexLocker lock(&engine->filePlaybackMutex);
         const int p = fadeController.getReadPosition();
         if (fadeOutFinished)
             return false;
+        // A stream whose device or server went away takes no more samples
+        // but may still count as playing: the position stands still.
+        const int64_t now = AppEngineImplementation::PlayClock::now();
+        if (p != lastSeenPosition)
+        {
+            lastSeenPosition = p;
+            positionMovedNs = now;
+        }
+        else if (player->shouldContinue() && now - positionMovedNs > stalledOutputLimitNs)
+            lost = true;
         if (wrapPending.exchange(false))
         {
             engine->playClock.restart();
             t = 0.0;
         }
-        if (!player->shouldContinue())
+        if (lost)
+        {
+        }
+        else if (!player->shouldContinue())
         {
             ended = true;
         }
@@ -754,6 +858,11 @@ bool PlaybackFile::tick()
             }
         }
     }
+    if (lost)
+    {
+        endLostPlayback();
+        return false;
+    }
     if (ended)
     {
         playbackEnded(0);
@@ -804,6 +913,7 @@ void PlaybackFile::playbackEvent(int reason)
         running = true;
         restartClock = false;
         resynchronise = true;
+        positionMovedNs = AppEngineImplementation::PlayClock::now();
         return;
     }
     session->setCursorFrame(fadeController.getReadPosition());
@@ -881,6 +991,7 @@ void PlaybackFile::cursorMoved(int frame, bool restartAtCursor)
         player->setStopReason(0);
         player->startPlayback();
         running = true;
+        positionMovedNs = AppEngineImplementation::PlayClock::now();
     }
 }
 

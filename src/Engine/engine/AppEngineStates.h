@@ -66,11 +66,38 @@ public:
     // converted in pieces.
     static constexpr int conversionFrames = 8192;
 
+    // How long the level meter's input may stay silent (after its first
+    // block, and before it) before the input counts as gone; the meter then
+    // shows no level instead of the last one.
+    static constexpr int64_t meterSilenceLimitNs = 1000000000LL;
+    static constexpr int64_t meterFirstInputLimitNs = 3000000000LL;
+    bool isLevelMeterRunning() const { return levelMeterRunning; }
+
 private:
+    // The meter and every level display back to no level (GUI thread, with
+    // the input stream closed).
+    void clearLevel();
+    // The input of a running meter went away: a silent, stopped or runaway
+    // stream (looked at once per tick).
+    bool meterInputGone() const;
+
     std::unique_ptr<FileManager> converter;
     std::vector<float> floatBuffer;
     // The input runs for the level meter: the tick delivers its levels.
     bool levelMeterRunning = false;
+    // Written by the audio input thread, read by the tick.
+    std::atomic<int64_t> lastInputNs{0};
+    std::atomic<uint64_t> receivedBytes{0};
+    // Input is taken for the meter only between its start and the moment it
+    // stops or its input counts as gone (a broken stream may go on calling).
+    std::atomic<bool> meterAccepting{false};
+    int64_t meterStartedNs = 0;
+    double meterBytesPerSecond = 0.0;
+    // Restarts of a meter whose input went away before it ran a while: a
+    // stream that broke for a moment comes back, a server that is gone is
+    // not asked again and again.
+    int meterRestarts = 0;
+    static constexpr int meterRestartLimit = 3;
 };
 
 class Recording : public AppEngineState, public Tickable, public RecorderClient
@@ -101,6 +128,8 @@ public:
 
     FileSession* getSession() const { return session; }
     int getLoopLimit() const { return loopLimit; }
+    // The last enter failed because the recorder did not start.
+    bool recorderStartFailed() const { return startFailed; }
     int previousInputIndex = -1;
 
     // Seconds of input the ring holds: ticks may stall this long without
@@ -147,6 +176,7 @@ private:
     bool discardArrivedInput = false;
     bool writeFailed = false;
     bool inputTimingChecked = true;
+    bool startFailed = false;
     std::vector<unsigned char> workBuffer;
     std::vector<float> floatBuffer;
     FileSession* session = nullptr;
@@ -179,6 +209,9 @@ public:
     void gotoStart() override;
     bool allowsCursorJump() override { return true; }
     bool isIdle() override { return false; }
+    // How long the play position may stand still while the stream claims to
+    // play before the output counts as lost.
+    static constexpr int64_t stalledOutputLimitNs = 2500000000LL;
     // Selection and loop changes from the engine's selection commands.
     void playRangeChanged();
     void loopChanged();
@@ -209,6 +242,9 @@ private:
     void startSliderTones();
     void updateSliderTones();
     void stopSliderTones();
+    // Ends playback whose output stopped taking samples (its device or the
+    // sound server went away): back to waiting, logged, the user told once.
+    void endLostPlayback();
 
     std::atomic<bool> jumpPending{false};
     std::atomic<bool> restartClock{false};
@@ -228,5 +264,8 @@ private:
     std::unique_ptr<SliderPlaybackTracker> sliderTracker;
     // The file whose sliders the tracker follows (compared only).
     const SliderData* sliderTonesData = nullptr;
+    // The play position the last tick saw and when it last moved (GUI thread).
+    int lastSeenPosition = -1;
+    int64_t positionMovedNs = 0;
 };
 } // namespace AppEngineStates

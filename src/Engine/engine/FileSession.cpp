@@ -2,6 +2,9 @@
 
 #include "audio/AudioFormat.h"
 #include "audio/FileManager.h"
+#include "audio/RecordingFolder.h"
+#include "audio/UnsavedEdit.h"
+#include "audio/SoundFileEntry.h"
 #include "edit/AudioFileEditCommands.h"
 #include "edit/AudioFileRecordCommand.h"
 #include "edit/MarkerEditCommand.h"
@@ -10,10 +13,14 @@
 #include "engine/FileSessionImplementation.h"
 #include "engine/MainView.h"
 #include "foundation/Log.h"
+#include "foundation/FileUtils.h"
+#include "foundation/LogAppBase.h"
 #include "foundation/PathTexts.h"
 #include "settings/Profile.h"
 #include "settings/VarnikGraphOptions.h"
 
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -355,6 +362,76 @@ bool FileSession::changedOnDisk(const std::string& path) const
     return now.first >= 0 && (now.first != file->diskSize || now.second != file->diskModifiedNs);
 }
 
+FileSession::SourceChange FileSession::sourceFileChange() const
+{
+    if (file->diskPath.empty() || file->diskSize < 0)
+        return SourceChange::None;
+    // A converted copy is what the edit reads: the original may change.
+    FileManager* model = file->getFileManager();
+    const SoundFileEntry* main = model ? model->findEntry(model->getMainFileNumber()) : nullptr;
+    if (!main || main->converted || main->path.empty())
+        return SourceChange::None;
+    std::string known = file->diskPath;
+    std::string reading = main->path;
+    if (!pathsEqual(known, reading))
+        return SourceChange::None;
+    const std::pair<int64_t, int64_t> now = diskStamp(file->diskPath);
+    if (now.first < 0)
+        return SourceChange::Removed;
+    if (now.first < file->diskSize)
+        return SourceChange::Shortened;
+    if (now.first != file->diskSize || now.second != file->diskModifiedNs)
+        return SourceChange::Changed;
+    return SourceChange::None;
+}
+
+QString FileSession::takeSourceChangeNotice()
+{
+    const SourceChange change = sourceFileChange();
+    if (change == SourceChange::None)
+        return QString();
+    const std::pair<int64_t, int64_t> now = diskStamp(file->diskPath);
+    if (now == file->toldDiskStamp)
+        return QString();
+    file->toldDiskStamp = now;
+    const QString name = QString::fromStdString(file->diskPath);
+    Logger::logf(Logger::Warning, "The opened file %s was changed by another program (%s)", file->diskPath.c_str(),
+                 change == SourceChange::Removed     ? "removed"
+                 : change == SourceChange::Shortened ? "shortened"
+                                                     : "rewritten");
+    switch (change) {
+    case SourceChange::Removed:
+        return QCoreApplication::translate(
+                   "FileSession", "%1 was deleted or moved by another program after Sonvela opened it.\n\nIts sound "
+                                  "is still open here until you close it: save it under a name of your choice to "
+                                  "keep it.")
+            .arg(name);
+    case SourceChange::Shortened:
+        return QCoreApplication::translate(
+                   "FileSession", "%1 was shortened by another program after Sonvela opened it: part of its sound "
+                                  "is no longer there.\n\nSonvela cannot play that part, and it saves nothing "
+                                  "in its place. Open the file again to work on what it holds now.")
+            .arg(name);
+    default:
+        return QCoreApplication::translate(
+                   "FileSession", "%1 was changed by another program after Sonvela opened it.\n\nThe views show "
+                                  "the sound as it was opened, but playing and saving now read what the file holds. "
+                                  "Open the file again to work on the new version.")
+            .arg(name);
+    }
+}
+
+QString FileSession::sourceSaveRefusal() const
+{
+    if (sourceFileChange() != SourceChange::Shortened)
+        return QString();
+    return QCoreApplication::translate(
+               "FileSession", "%1 was shortened by another program after Sonvela opened it, and the sound this "
+                              "file needs from it is no longer there. Nothing was saved, so that no silence takes "
+                              "the place of your sound.")
+        .arg(QString::fromStdString(file->diskPath));
+}
+
 void FileSession::markChanged()
 {
     file->saved = false;
@@ -663,12 +740,28 @@ bool FileSession::openRecordingTempFile()
     if (!model)
         return false;
     model->updateAudioFormat();
-    if (model->openRecordingFile() && model->hasRecordingFile())
+    // A recording folder changed since the document was made applies to its
+    // next take at once.
+    if (file->deviceOptions && !model->hasRecordingFile())
+        model->setTempFolder(file->deviceOptions->recordingTempSubfolder());
+    const FileManager* manager = getFileManager();
+    // A refused folder is never swapped silently for the one of before.
+    const bool refused = manager && manager->getTempFolderProblem() != RecordingFolder::Usable;
+    if (!refused && model->openRecordingFile() && model->hasRecordingFile())
     {
         initAnalyzers();
         return true;
     }
     Logger::logError("Cannot create temp file for recording.");
+    // The user hears why nothing records: a base folder that is not the
+    // user's own is refused, and the log alone would leave Record silent.
+    if (refused)
+        if (Logger::AppBase* app = Logger::getAppBase())
+            app->showMessageLater(
+                RecordingFolder::problemText(static_cast<RecordingFolder::Problem>(manager->getTempFolderProblem()),
+                                             manager->getRefusedTempBase())
+                    .toUtf8()
+                    .constData());
     return false;
 }
 
@@ -706,16 +799,83 @@ bool FileSession::recoverRecording(const std::string& path)
     initAnalyzers();
     file->peakData.reset();
     file->peakData.computeFromSource(nullptr);
-    growDuringRecording(frames);
+    // Not grown as a live take: that would leave the view following the
+    // take's end, one column wide, until the first layout.
+    viewData->fileLength = frames;
     ++file->takeCounter;
     file->commandHistory.execute(std::make_unique<FileManagerCommands::AudioFileRecordCommand>(
                                      *file, model->getRecordingFileNumber(), 0, frames, 0, file->takeCounter, true),
                                  false);
-    viewData->cursorFrame = 0;
-    viewData->visibleRange = {0, frames};
+    showRecoveredAudio(frames);
     markChanged();
     Logger::logMessage("Recovered the recording " + path);
     return true;
+}
+
+bool FileSession::recoverUnsavedEdit(const UnsavedEdit& edit, const std::vector<std::string>& folders,
+                                     std::string* why)
+{
+    FileManager* model = getFileManager();
+    if (!model)
+        return false;
+    file->engine->stopAudio(true, true);
+    if (!model->adoptUnsavedEdit(edit, folders, why))
+        return false;
+    // The edit starts a new history: the steps that led to it died with the
+    // program that made them.
+    file->commandHistory.clear();
+    initAnalyzers();
+    file->peakData.reset();
+    file->peakData.computeFromSource(nullptr);
+    if (edit.source.empty() && !edit.name.empty())
+        file->displayName = edit.name;
+    const int frames = getFrameCount();
+    for (FileSession* view : file->views)
+    {
+        view->stopUpdateThreads();
+        view->viewData->selection = {0, 0};
+        view->viewData->frequencyInput.invalidate(0);
+        view->showRecoveredAudio(frames);
+    }
+    file->saved = false;
+    file->syncedForPlayback = false;
+    for (FileSession* view : file->views)
+        if (MainView* window = view->viewData->mainView)
+            window->fileEdited();
+    file->noteUnsavedEdit();
+    // The document's own note now describes the edit; the old one would
+    // offer the same audio twice after another crash.
+    for (const std::string& folder : folders)
+        removeFile((folder + UnsavedEdit::noteName).c_str());
+    Logger::logMessage("Recovered the unsaved edit of " + edit.name);
+    return true;
+}
+
+void FileSession::showRecoveredAudio(int frames)
+{
+    viewData->cursorFrame = 0;
+    viewData->drawnCursorFrame = 0;
+    viewData->timeRuler.setCursor(0);
+    viewData->visibleRange = {0, frames};
+    viewData->fileLength = frames;
+    // Like any recording (or opened file) it opens on the first seconds: a
+    // recording's document shows that many even for a shorter take, a file
+    // the whole of a shorter one. The columns would otherwise still cover
+    // the empty document's few milliseconds, stretched over the pane.
+    const double seconds = file->options ? file->options->initialTimeRangeSeconds : 0.0;
+    const int width =
+        file->secondsPerFrame > 0.0 ? static_cast<int>(std::lrint(seconds / file->secondsPerFrame + 1e-11)) : 0;
+    const RecordingDestination* model = file->fileModel.get();
+    const bool opened = model && model->hasOpenedFile();
+    const FrameRange first{0, width <= 0 ? frames : (opened ? std::min(width, frames) : width)};
+    FreqViewModelInput& input = viewData->frequencyInput;
+    input.setFileLength(frames);
+    input.setRequestedTimeRange(first);
+    input.updateTimeRange(first);
+    input.invalidate(0);
+    viewData->timeRuler.setVisibleRange(FrameRange{0, frames});
+    viewData->timeRuler.getRange().invalidate(ViewRange::LevelAll);
+    viewData->viewRange.invalidate(0);
 }
 
 void FileSession::appendSilenceAfterTake()

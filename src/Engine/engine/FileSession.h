@@ -32,6 +32,7 @@ class RecordingDestination;
 class SliderData;
 class OvertoneSlider;
 class WaveViewLoadListener;
+struct UnsavedEdit;
 class Animation;
 class ClipboardManager;
 class FreqViewModelSpectrogram;
@@ -132,6 +133,24 @@ public:
     // Notes the file at `path` as the one read or written now (open and
     // save call it).
     void rememberDiskFile(const std::string& path);
+    // What another program did to the file the edit reads its audio from
+    // (the opened or last saved file itself, not a converted copy) since it
+    // was opened or saved here, by its size and modification time.
+    enum class SourceChange
+    {
+        None,
+        Changed,   // rewritten or touched: its sound may differ
+        Shortened, // audio the edit reads is no longer there
+        Removed    // gone or replaced by another file of its name
+    };
+    SourceChange sourceFileChange() const;
+    // The plain-words notice of a change of that file the user was not told
+    // of yet (empty when there is none or it was told); remembers it as told.
+    QString takeSourceChangeNotice();
+    // Why a save cannot write the edit (empty when it can): the file the
+    // audio is read from was shortened, so a save would write silence where
+    // the user's sound was.
+    QString sourceSaveRefusal() const;
     void markChanged();
     void markSaved();
     void setNoSaveQuestion(bool on);
@@ -239,6 +258,13 @@ public:
     // (with a log line) when the document holds audio or the file cannot be
     // read.
     bool recoverRecording(const std::string& path);
+    // Puts an unsaved edit left behind by a program that ended without
+    // closing it into this document (FileManager::adoptUnsavedEdit): an
+    // empty document for a new document's edit, this document holding the
+    // edit's file, unchanged, for a file's. The document is then unsaved,
+    // without undo steps, and shows the edit from its start. False (the
+    // reason in *why) leaves the document and the files as they were.
+    bool recoverUnsavedEdit(const UnsavedEdit& edit, const std::vector<std::string>& folders, std::string* why);
     void appendSilenceAfterTake();
     void discardRedo();
     void deleteSelection();
@@ -356,6 +382,9 @@ private:
     // Records the change from `before` to the markers now in effect as one
     // undo step, marks the file changed and tells the listeners.
     void commitMarkerEdit(const FileMarkerData& before, const std::string& description);
+    // A recovered recording or edit of `frames`: cursor at the start, the
+    // first initialTimeRangeSeconds on screen.
+    void showRecoveredAudio(int frames);
     std::shared_ptr<FileSessionImplementation> file;
     std::unique_ptr<FileSessionViewData> viewData;
 };

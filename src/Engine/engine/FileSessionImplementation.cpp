@@ -98,6 +98,22 @@ void FileSessionImplementation::afterEdit(const FrameRange* selection, bool rese
     FileSession* view = lastActiveView ? lastActiveView : (views.empty() ? nullptr : views.front());
     if (view)
         view->afterEdit(selection, resetTimeRange);
+    noteUnsavedEdit();
+}
+
+std::string FileSessionImplementation::noteName() const
+{
+    if (fileModel && !fileModel->getFilePath().empty())
+        return getFileName(fileModel->getFilePath().c_str(), true);
+    return displayName;
+}
+
+void FileSessionImplementation::noteUnsavedEdit()
+{
+    // What a crash would lose is noted in the temporary folder, so that the
+    // next start can offer it back.
+    if (FileManager* model = getFileManager())
+        model->keepUnsavedEditNote(!saved, noteName());
 }
 
 void FileSessionImplementation::markersMoved()

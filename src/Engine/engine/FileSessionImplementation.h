@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AppEngine;
@@ -63,6 +64,11 @@ public:
     FileMarkerData* getMarkerData() override { return &markerData; }
     void markersMoved() override;
     void afterEdit(const FrameRange* selection, bool resetTimeRange) override;
+    // Writes or removes the note of the unsaved edit (FileManager::
+    // keepUnsavedEditNote) for the saved flag as it is now.
+    void noteUnsavedEdit();
+    // The document's name in that note: the file's name, else the display name.
+    std::string noteName() const;
     void setVisibleRange(const FrameRange& frames) override;
 
     RecordingDestination* getRecordingDestination() { return fileModel.get(); }
@@ -97,6 +103,9 @@ public:
     int64_t diskSize = -1;
     int64_t diskModifiedNs = 0;
     std::string diskPath;
+    // The stamp (size, time) of the last change of that file the user was
+    // told of; a change is told once.
+    std::pair<int64_t, int64_t> toldDiskStamp{-1, 0};
     bool noSaveQuestion = false;
     int takeCounter = 0;
     int generatedSoundCounter = 0;

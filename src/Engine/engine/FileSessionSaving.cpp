@@ -15,6 +15,7 @@
 #include "sliders/SliderData.h"
 
 #include <QDateTime>
+#include <QString>
 
 bool FileSession::saveFile(const std::string& path, WaveViewLoadListener* progress)
 {
@@ -40,6 +41,13 @@ std::unique_ptr<FileSaveJob> FileSession::prepareSave(const std::string& path)
     // no-save-question flag only spares the user the question on close.
     if (file->saved && !model->getFilePath().empty() && !model->isOtherFile(path)) {
         job->nothingToWrite = true;
+        return job;
+    }
+    // Audio the edit reads from a file another program shortened is gone:
+    // nothing is written rather than silence in its place.
+    const QString refusal = sourceSaveRefusal();
+    if (!refusal.isEmpty()) {
+        Logger::logError("Not saving " + path + ": " + refusal.toStdString());
         return job;
     }
     job->model = file->getFileManager();
@@ -69,5 +77,6 @@ bool FileSession::finishSave(FileSaveJob& job)
     file->syncedForPlayback = false;
     file->saved = true;
     rememberDiskFile(job.path);
+    file->noteUnsavedEdit();
     return true;
 }

@@ -46,6 +46,15 @@ public:
     // happened and what was kept. The implementation shows it once, after
     // the caller has returned (the call only queues it).
     virtual void reportAudioFailure(const QString& text) { (void)text; }
+    // The file of an open document was changed, shortened or removed by
+    // another program: the text says so in plain words; shown once, as
+    // reportAudioFailure shows its texts, under a title of its own.
+    virtual void reportFileChanged(const QString& text) { reportAudioFailure(text); }
+    // Record did not start because the chosen input is missing or would not
+    // open; the engine stays waiting and has logged it. The implementation
+    // shows the text once (queued like reportAudioFailure) and offers the
+    // recording settings, where another input can be chosen.
+    virtual void reportRecordingInputProblem(const QString& text) { (void)text; }
 
 protected:
     ~MainApp() = default;

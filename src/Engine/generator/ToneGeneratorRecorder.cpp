@@ -10,9 +10,7 @@
 #include <cmath>
 
 ToneGeneratorRecorder::ToneGeneratorRecorder(DeviceOptionsManager* options)
-    : deviceOptions(options),
-      convertBuffer(static_cast<std::size_t>(convertFrames) * 2),
-      integerBuffer(static_cast<std::size_t>(convertFrames) * 2)
+    : deviceOptions(options), convertBuffer(static_cast<std::size_t>(convertFrames) * 2)
 {
 }
 
@@ -40,10 +38,13 @@ bool ToneGeneratorRecorder::startRecording()
         return false;
     }
     const AudioFormat format = receiver->recordingFormat();
-    const int deviceChannels = format.getDeviceChannelCount();
-    bytesPerFrame.store(format.getBytesPerFrame());
+    const int deviceChannels = format.getDeviceChannelCount() == 2 ? 2 : 1;
+    // The file model takes this input through its float policy whatever the
+    // recording's bit depth (the sound-file library converts on writing), so
+    // the samples go over as floats: 16-bit integers read as floats were
+    // noise at half the length.
+    bytesPerFrame.store(deviceChannels * static_cast<int>(sizeof(float)));
     channels.store(deviceChannels);
-    integerSamples.store(AudioFormat::deviceBytesPerSample(format.bitDepthType) == 2);
     if (!silent.load())
     {
         const QByteArray name = deviceOptions ? deviceOptions->selectedInputName().toUtf8() : QByteArray();
@@ -90,10 +91,8 @@ void ToneGeneratorRecorder::playerOutput(PlayerBase* player, const float* buffer
         return;
     const int inChannels = sampleCount / frameCount;
     const int outChannels = channels.load() == 2 ? 2 : 1;
-    const bool integers = integerSamples.load();
     const int frameBytes = bytesPerFrame.load();
-    const int sampleBytes = integers ? 2 : 4;
-    if (frameBytes != outChannels * sampleBytes)
+    if (frameBytes != outChannels * static_cast<int>(sizeof(float)))
         return;
 
     for (int done = 0; done < frameCount;)
@@ -104,8 +103,8 @@ void ToneGeneratorRecorder::playerOutput(PlayerBase* player, const float* buffer
         for (int f = 0; f < frames; ++f)
         {
             const float* frame = in + static_cast<std::size_t>(f) * inChannels;
-            const float left = frame[0];
-            const float right = inChannels > 1 ? frame[1] : frame[0];
+            const float left = std::clamp(frame[0], -1.0f, 1.0f);
+            const float right = inChannels > 1 ? std::clamp(frame[1], -1.0f, 1.0f) : left;
             if (outChannels == 1)
             {
                 out[f] = inChannels > 1 ? 0.5f * (left + right) : left;
@@ -116,20 +115,7 @@ void ToneGeneratorRecorder::playerOutput(PlayerBase* player, const float* buffer
                 out[2 * f + 1] = right;
             }
         }
-        const int samples = frames * outChannels;
-        if (integers)
-        {
-            for (int i = 0; i < samples; ++i)
-            {
-                const float clipped = std::clamp(out[i], -1.0f, 1.0f);
-                integerBuffer[i] = static_cast<int16_t>(std::lrint(clipped * 32767.0f));
-            }
-            receiver->audioData(integerBuffer.data(), frames * frameBytes);
-        }
-        else
-        {
-            receiver->audioData(out, frames * frameBytes);
-        }
+        receiver->audioData(out, frames * frameBytes);
         done += frames;
     }
 }

@@ -2,7 +2,8 @@
 // The recorder behind the tone-generator pseudo input: it opens no device
 // but listens to the engine's output players and hands the blocks of the one
 // followed player to its RecorderClient, converted to the client's channel
-// count (1 or 2) and sample format (16-bit integers, else 32-bit float).
+// count (1 or 2) as 32-bit floats in -1 ... 1 whatever the recording's bit
+// depth: the file model records this input through its float policy.
 //
 // Made by createRecorder through the maker that installMaker registers; the
 // engine owns it, makes it the listener of its output players and names the
@@ -68,8 +69,6 @@ private:
     std::atomic<bool> silent{false};
     std::atomic<int> bytesPerFrame{0};
     std::atomic<int> channels{1};
-    std::atomic<bool> integerSamples{true};
     std::vector<float> convertBuffer;
-    std::vector<int16_t> integerBuffer;
     std::atomic<PlayerBase*> followedPlayer{nullptr};
 };

@@ -1,6 +1,6 @@
 #include "settings/StatusbarInfo.h"
 
-#include "foundation/CNumericLocale.h"
+#include "foundation/ReadoutText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,7 @@ void StatusbarInfo::setLevel(double level)
     }
     char buffer[textBufferSize];
     CNumeric::formatTo(buffer, sizeof buffer, "%.1f dB", level);
-    levelText = QString::fromUtf8(buffer);
+    levelText = withInterfaceDecimalPoint(QString::fromUtf8(buffer));
 }
 
 void StatusbarInfo::setFrequency(int precision, double frequency)
@@ -45,5 +45,5 @@ void StatusbarInfo::setFrequency(int precision, double frequency)
     char buffer[textBufferSize];
     CNumeric::formatTo(buffer, sizeof buffer, "%.*f Hz", std::clamp(precision, 0, largestPrecision),
                        frequency);
-    frequencyText = QString::fromUtf8(buffer);
+    frequencyText = withInterfaceDecimalPoint(QString::fromUtf8(buffer));
 }

@@ -65,6 +65,7 @@
 #include <string>
 #include <vector>
 
+struct AbandonedRecording;
 class BoundingRectWidget;
 class FileProgressDialog;
 class FileSession;
@@ -256,6 +257,9 @@ public:
     void postStartup();
     void runStartupActions();
     void reopenSessionFiles();
+    // Opens the unsaved changes a program left behind when it ended (the
+    // edited document, unsaved); false with the reason for the user.
+    bool reopenUnsavedEdit(const AbandonedRecording& left, QString* why);
     // The piano soundfont check of the start-up: silent while a soundfont is
     // in place, else a note or the build's verified download.
     void checkSoundfont();

@@ -8,6 +8,9 @@
 #include "widgets/UserPrompter.h"
 #include "about/WelcomeDialogQNV.h"
 #include "analysiswindow/VuvidizeZidavEzez.h"
+#include "audio/AbandonedRecordings.h"
+#include "audio/SaveTemporaries.h"
+#include "audio/UnsavedEdit.h"
 
 #include "analysis/AnalyzerDisplayModes.h"
 #include "devices/DeviceOptionsManager.h"
@@ -107,6 +110,10 @@ void MainWindow::postStartup()
         }
     }
 
+    // Hidden save files of programs killed while they saved are as large as
+    // the audio and of no use to anyone.
+    SaveTemporaries::removeStale();
+
     // Takes left behind by a program that ended without closing them come
     // back after the documents opened, so that the recovered take is the
     // document on screen.
@@ -121,6 +128,9 @@ void MainWindow::postStartup()
                                          centralPane->updateContents();
                                      updateTitleAndActions();
                                      return true;
+                                 },
+                                 [this](const AbandonedRecording& left, QString* why) {
+                                     return reopenUnsavedEdit(left, why);
                                  });
 
     // The automatic recording starts only now, after the documents of the
@@ -137,6 +147,9 @@ void MainWindow::postStartup()
     }
 
     endProfileAppliedNotice();
+    // The engine waited for this window to start the level meter's input.
+    if (mainWindowStartupEngineReady())
+        mainWindowStartupEngine()->resumeInputMonitoring();
     setFocus();
     if (centralPane)
         centralPane->updateContents();
@@ -146,6 +159,49 @@ void MainWindow::postStartup()
     if (QWindow* handle = windowHandle())
         connect(handle, &QWindow::screenChanged, this, &MainWindow::onScreenChanged, Qt::UniqueConnection);
     Logger::logMessage("post-start-up sequence finished");
+}
+
+bool MainWindow::reopenUnsavedEdit(const AbandonedRecording& left, QString* why)
+{
+    const UnsavedEdit& edit = left.edit;
+    FileSession* session = nullptr;
+    if (!edit.source.empty()) {
+        const QString source = QString::fromStdString(edit.source);
+        int64_t size = -1;
+        int64_t modified = 0;
+        fileStamp(edit.source, size, modified);
+        if (size < 0) {
+            *why = tr("the file %1 is no longer there.").arg(source);
+            return false;
+        }
+        if (size != edit.sourceSize || modified != edit.sourceModifiedNs) {
+            *why = tr("the file %1 was changed after Sonvela ended.").arg(source);
+            return false;
+        }
+        // The last session may have opened the file already: the changes go
+        // onto it while it is unchanged.
+        if (!openFilePath(source) || !mainWindowStartupEngine()->hasActiveFileSession()) {
+            *why = tr("the file %1 could not be opened.").arg(source);
+            return false;
+        }
+        session = mainWindowStartupEngine()->getActiveFileSession();
+        if (!session->isSaved() || session->getFilePath() != edit.source) {
+            *why = tr("the file %1 is open with other changes.").arg(source);
+            return false;
+        }
+    } else {
+        VuvidizeZidavEzez* window = newFile(true, QString(), nullptr);
+        session = window ? window->getSession() : nullptr;
+    }
+    std::string reason;
+    if (!session || !session->recoverUnsavedEdit(edit, left.folders, &reason)) {
+        *why = tr("the audio left behind is not complete.");
+        return false;
+    }
+    if (centralPane)
+        centralPane->updateContents();
+    updateTitleAndActions();
+    return true;
 }
 
 void MainWindow::runStartupActions()

@@ -110,6 +110,25 @@ QString CAboutDlg::creditsText()
                                  QT_TR_NOOP("https://sonvela.org/license.html")};
     for (const char* source : texts)
         text.replace(QLatin1String(source), tr(source));
+    text.replace(QLatin1String("<p>Version "), QStringLiteral("<p>%1 ").arg(tr("Version")));
+    // The licence and module lines, each between its middle dots (or at the
+    // start of its paragraph), so that "GPL 2 or later" does not match inside
+    // "LGPL 2 or later".
+    const char* const lines[] = {QT_TR_NOOP("GPL 2 or later"),
+                                 QT_TR_NOOP("LGPL 2 or later"),
+                                 QT_TR_NOOP("LGPL 2.1 or later"),
+                                 QT_TR_NOOP("GPL 3 or later with the font exception"),
+                                 QT_TR_NOOP("MIT licence"),
+                                 QT_TR_NOOP("MIT-style licence"),
+                                 QT_TR_NOOP("zlib licence")};
+    for (const char* source : lines)
+        text.replace(QStringLiteral("&middot; %1 &middot;").arg(QLatin1String(source)),
+                     QStringLiteral("&middot; %1 &middot;").arg(tr(source)));
+    const char* const modules[] = {QT_TR_NOOP("FFmpeg libraries"), QT_TR_NOOP("LAME MP3 encoder, loaded when present"),
+                                   QT_TR_NOOP("Fughetta music font, made from GNU FreeFont"),
+                                   QT_TR_NOOP("ALSA library")};
+    for (const char* source : modules)
+        text.replace(QStringLiteral("<p>%1 ").arg(QLatin1String(source)), QStringLiteral("<p>%1 ").arg(tr(source)));
     return text;
 }
 

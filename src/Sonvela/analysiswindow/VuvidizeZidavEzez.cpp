@@ -2,6 +2,7 @@
 
 #include "MainWindow/BoundingRectWidget.h"
 #include "MainWindow/MainWindowHooks.h"
+#include "analysiswindow/SaveFormatCheck.h"
 #include "progress/SaveRunner.h"
 #include "widgets/UserPrompter.h"
 #include "analysiswindow/VarnikGraphViewStates.h"
@@ -705,6 +706,49 @@ QString VuvidizeZidavEzez::withSaveSuffix(const QString& path, const QString& fi
     return path + (path.endsWith(QLatin1Char('.')) ? suffix : QLatin1Char('.') + suffix);
 }
 
+bool VuvidizeZidavEzez::askSaveAsPath(QString& path)
+{
+    UserPrompter& ask = getPrompter();
+    const QStringList filters = {tr("Wav - uncompressed (*.wav)"), tr("MP3 - lossy compression (*.mp3)"),
+                                 tr("Flac - lossless compression (*.flac)"),
+                                 tr("Ogg - lossy compression (*.ogg *.oga)")};
+    for (;;)
+    {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        int selected = 0;
+        if (suffix == QLatin1String("mp3"))
+            selected = 1;
+        else if (suffix == QLatin1String("flac"))
+            selected = 2;
+        else if (suffix == QLatin1String("ogg") || suffix == QLatin1String("oga"))
+            selected = 3;
+        QString filter = filters[selected];
+        const QString answer =
+            ask.saveFileNameAs(parentWidget, tr("Save As"), path, filters, filters[selected], &filter);
+        if (answer.isEmpty())
+            return false;
+        const QString chosen = withSaveSuffix(answer, filter);
+        const QFileInfo info(chosen);
+        if (info.exists() && !info.isWritable())
+        {
+            if (!ask.askOkCancel(parentWidget, QStringLiteral("Sonvela"),
+                                 tr("The selected file is read-only and cannot be modified.\nPlease pick a different name.")))
+                return false;
+            path = chosen;
+            continue;
+        }
+        path = chosen;
+        break;
+    }
+    return true;
+}
+
+QString VuvidizeZidavEzez::withWavSuffix(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".wav");
+}
+
 bool VuvidizeZidavEzez::saveFile(bool saveAs, bool askFirst)
 {
     FileManager* file = session->getFileManager();
@@ -737,43 +781,50 @@ bool VuvidizeZidavEzez::saveFile(bool saveAs, bool askFirst)
         if (answer != UserPrompter::Yes)
             return false;
     }
-    if (saveAs)
+    // A format Sonvela cannot write (the sound of an M4A or a video) is
+    // never written over: Save becomes Save As.
+    if (!saveAs && !SaveFormatCheck::canWrite(path))
     {
-        const QStringList filters = {tr("Wav - uncompressed (*.wav)"), tr("MP3 - lossy compression (*.mp3)"),
-                                     tr("Flac - lossless compression (*.flac)"),
-                                     tr("Ogg - lossy compression (*.ogg *.oga)")};
-        for (;;)
-        {
-            const QString suffix = QFileInfo(path).suffix().toLower();
-            int selected = 0;
-            if (suffix == QLatin1String("mp3"))
-                selected = 1;
-            else if (suffix == QLatin1String("flac"))
-                selected = 2;
-            else if (suffix == QLatin1String("ogg") || suffix == QLatin1String("oga"))
-                selected = 3;
-            QString filter = filters[selected];
-            const QString answer =
-                ask.saveFileNameAs(parentWidget, tr("Save As"), path, filters, filters[selected], &filter);
-            if (answer.isEmpty())
-                return false;
-            const QString chosen = withSaveSuffix(answer, filter);
-            const QFileInfo info(chosen);
-            if (info.exists() && !info.isWritable())
-            {
-                if (!ask.askOkCancel(parentWidget, QStringLiteral("Sonvela"),
-                                     tr("The selected file is read-only and cannot be modified.\nPlease pick a different name.")))
-                    return false;
-                path = chosen;
-                continue;
-            }
-            path = chosen;
-            break;
-        }
+        saveAs = true;
+        path = withWavSuffix(path);
     }
+    for (;;)
+    {
+        if (saveAs && !askSaveAsPath(path))
+            return false;
+        // What the chosen format cannot keep is named before anything is
+        // written; the user goes on or picks another file and format.
+        const QStringList losses = SaveFormatCheck::losses(SaveFormatCheck::factsOf(*session, path));
+        if (losses.isEmpty())
+            break;
+        const int answer = ask.askChoiceOrCancel(parentWidget, SaveFormatCheck::questionTitle(),
+                                                 SaveFormatCheck::question(path, losses),
+                                                 SaveFormatCheck::saveAnywayText(), SaveFormatCheck::saveAsText());
+        if (answer == UserPrompter::FirstChoice)
+            break;
+        if (answer != UserPrompter::SecondChoice)
+            return false;
+        saveAs = true;
+        path = withWavSuffix(path);
+    }
+    // The file the audio is read from was shortened by another program:
+    // the save would write silence in place of the user's sound.
+    const QString refusal = session->sourceSaveRefusal();
+    if (!refusal.isEmpty())
+    {
+        session->takeSourceChangeNotice();
+        ask.warn(parentWidget, tr("Save Error"), refusal);
+        return false;
+    }
+    const bool overwritesChanged = session->changedOnDisk(QDir::toNativeSeparators(path).toStdString());
+    // Any other change is told once; over that very file the question
+    // below tells it.
+    const QString sourceNotice = session->takeSourceChangeNotice();
+    if (!sourceNotice.isEmpty() && !overwritesChanged)
+        ask.inform(parentWidget, tr("File Changed by Another Program"), sourceNotice);
     // Another program or another Sonvela may have written the file since it
     // was opened or last saved here: its version is not overwritten unasked.
-    if (session->changedOnDisk(QDir::toNativeSeparators(path).toStdString()))
+    if (overwritesChanged)
     {
         Logger::logMessage(QStringLiteral("The file %1 changed on disk since it was opened or last saved").arg(path));
         if (!ask.askYesNo(parentWidget, tr("File Changed on Disk"),
@@ -786,6 +837,10 @@ bool VuvidizeZidavEzez::saveFile(bool saveAs, bool askFirst)
     if (outcome == SaveRunner::Saved)
     {
         session->markSaved();
+        // Markers the format had no place for live only in this window now:
+        // it stays changed, so that closing still offers to keep them.
+        if (SaveFormatCheck::dropsMarkers(SaveFormatCheck::factsOf(*session, path)))
+            session->markChanged();
         options.defaultRecordingFolder = QFileInfo(path).absolutePath().toStdString();
         if (MainWindowHooks* hooks = MainWindowHooks::instance())
         {

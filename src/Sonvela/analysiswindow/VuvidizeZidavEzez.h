@@ -187,6 +187,12 @@ public:
     // suffixes (wav, mp3, flac, ogg, oga) gets the first suffix of the
     // chosen filter, or ".wav" when the filter names none.
     static QString withSaveSuffix(const QString& path, const QString& filter);
+    // The same folder and name with the suffix ".wav" (the format that keeps
+    // everything a document holds).
+    static QString withWavSuffix(const QString& path);
+    // The Save As dialog, repeated after the read-only notice; false when
+    // the user cancelled. Starts at `path`, which receives the choice.
+    bool askSaveAsPath(QString& path);
     bool queryCloseSession();
     bool isModified() const;
     // Hidden unless width and height are above 0; pane coordinates.

@@ -150,6 +150,8 @@ bool setUpCrashReporter(bool pendingReportOnly, bool* reportFound)
     // At a normal start the crashed run's log is the rotated one.
     const QString logPath = pendingReportOnly ? application->getLogFilePath() : application->getPreviousLogFilePath();
     const bool offered = handOffPendingCrashReport(reporter, [&](const QString& savedPath) {
+        // Both hand-offs come before InitInstance has installed the language.
+        application->installInterfaceLanguage();
         SendSupportRequestDialog dialog(nullptr, true, savedPath, logPath);
         dialog.exec();
     });

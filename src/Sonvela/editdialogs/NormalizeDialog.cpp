@@ -3,6 +3,7 @@
 #include "audio/PeakData.h"
 #include "display/FrameNumberFormatter.h"
 #include "engine/FileSession.h"
+#include "foundation/ReadoutText.h"
 #include "settings/VarnikGraphOptions.h"
 
 #include <QComboBox>
@@ -68,7 +69,8 @@ bool NormalizeDialog::normalize(FileSession* session, QWidget* parent)
 
 QString NormalizeDialog::decibelText(double dB)
 {
-    return QString::asprintf("%.1f dB", dB);
+    // What the user reads and picks: the interface locale ("-1,0 dB").
+    return readoutNumber(dB, 1) + QStringLiteral(" dB");
 }
 
 void NormalizeDialog::OnInitDialog()
@@ -76,12 +78,9 @@ void NormalizeDialog::OnInitDialog()
     if (m_session) {
         const double secondsPerFrame = m_session->getTimeRulerModel()->getSecondsPerFrame();
         FrameNumberFormatter* formatter = m_session->getFrameFormatter();
-        char start[80];
-        char end[80];
-        formatter->format(start, sizeof start, 3, false, m_range.start * secondsPerFrame);
-        formatter->format(end, sizeof end, 3, true, m_range.end * secondsPerFrame);
-        m_timeRangeLabel->setText(
-            tr("Normalizing time range %1 to %2.").arg(QString::fromUtf8(start).trimmed(), QString::fromUtf8(end).trimmed()));
+        m_timeRangeLabel->setText(tr("Normalizing time range %1 to %2.")
+                                      .arg(formatter->readout(3, m_range.start * secondsPerFrame).trimmed(),
+                                           formatter->readout(3, m_range.end * secondsPerFrame, true).trimmed()));
         const float peak = m_session->getPeakData()->getPeakInRange(m_range);
         m_currentAmplitudeCtrl->setText(decibelText(20.0 * std::log10(static_cast<double>(peak))));
     }
@@ -103,9 +102,14 @@ void NormalizeDialog::OnInitDialog()
 
 void NormalizeDialog::OnOK()
 {
-    // The leading number of "-1.0 dB", read in the C form.
+    // The leading number of "-1,0 dB", read as it was written (a typed
+    // point is taken too).
     const QString text = m_newAmplitudeCtrl->currentText();
-    const double value = QLocale::c().toDouble(text.section(QLatin1Char(' '), 0, 0));
+    const QString number = text.section(QLatin1Char(' '), 0, 0);
+    bool read = false;
+    double value = QLocale().toDouble(number, &read);
+    if (!read)
+        value = QLocale::c().toDouble(number);
     m_target = static_cast<float>(value);
     if (m_session) {
         if (Options::VarnikGraphOptions* options = m_session->getOptions())

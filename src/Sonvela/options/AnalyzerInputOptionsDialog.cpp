@@ -4,6 +4,8 @@
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "engine/TimeRulerEventManager.h"
+#include "foundation/CountedText.h"
+#include "foundation/ReadoutText.h"
 #include "foundation/StringTable.h"
 #include "settings/VarnikGraphOptions.h"
 #include "widgets/FontStyleComboBox.h"
@@ -28,26 +30,21 @@
 
 namespace
 {
-// Entry 119: "Hz (%i points per transform)".
+// The table's "Hz (%i points per transform)" and "updates/s (%.0f ms, %i
+// samples)" as numerus texts: the count decides the noun's form.
 QString pointsText(int points)
 {
-    StringTable* table = StringTable::getInstance();
-    if (!table)
-        return QString();
-    std::string out;
-    table->formatStdString(static_cast<StringTable::StringID>(119), out, points);
-    return QString::fromStdString(out);
+    return englishCount(
+        QCoreApplication::translate("AnalyzerInputOptionsDialog", "Hz (%n point(s) per transform)", nullptr, points),
+        points);
 }
 
-// Entry 120: "updates/s (%.0f ms, %i samples)".
 QString timingText(double milliseconds, int samples)
 {
-    StringTable* table = StringTable::getInstance();
-    if (!table)
-        return QString();
-    std::string out;
-    table->formatStdString(static_cast<StringTable::StringID>(120), out, milliseconds, samples);
-    return QString::fromStdString(out);
+    return englishCount(QCoreApplication::translate("AnalyzerInputOptionsDialog", "updates/s (%1 ms, %n sample(s))",
+                                                    nullptr, samples)
+                            .arg(readoutNumber(milliseconds, 0)),
+                        samples);
 }
 
 struct WindowEntry

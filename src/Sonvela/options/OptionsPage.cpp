@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
 
 OptionsPage::OptionsPage(QWidget* parent)
     : QWidget(parent)
@@ -40,5 +43,12 @@ void OptionsPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (QWidget* panel = findChild<QWidget*>(QStringLiteral("profilePanel")))
-        panel->setFixedWidth(static_cast<int>(geometry().width() * sidePanelWidthRatio));
+    {
+        // Never narrower than its buttons' texts: "Umbenennen / Kopieren" is
+        // longer than the English text the share was chosen for.
+        int needed = 0;
+        for (const QPushButton* button : panel->findChildren<QPushButton*>())
+            needed = std::max(needed, button->sizeHint().width());
+        panel->setFixedWidth(std::max(static_cast<int>(geometry().width() * sidePanelWidthRatio), needed));
+    }
 }

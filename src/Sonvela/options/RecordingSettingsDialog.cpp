@@ -491,7 +491,10 @@ void RecordingSettingsDialog::selectInputDevice()
 {
     {
         const QSignalBlocker blocker(m_inputSources);
-        m_inputSources->setCurrentIndex(m_inputSources->count() > 0 ? m_deviceOptions->selectedInputIndex() : -1);
+        // No row while the chosen input is missing: the list must not show
+        // another device (the tone generator) as the one in use.
+        const bool selected = m_inputSources->count() > 0 && m_deviceOptions->selectedInputDevice();
+        m_inputSources->setCurrentIndex(selected ? m_deviceOptions->selectedInputIndex() : -1);
     }
     updateVolumeSlider();
 }

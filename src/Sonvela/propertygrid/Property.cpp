@@ -1,7 +1,9 @@
 #include "propertygrid/Property.h"
 
+#include "foundation/ReadoutText.h"
 #include "propertygrid/Manager.h"
 
+#include <QLocale>
 #include <QColor>
 #include <QFont>
 #include <QKeySequence>
@@ -56,7 +58,8 @@ QString Property::valueText() const
         return QString::number(m_value.toInt());
     case PropertyType::Double: {
         const QVariant decimals = m_attributes.value(QStringLiteral("decimals"));
-        return QString::number(m_value.toDouble(), 'f', decimals.isValid() ? decimals.toInt() : 2);
+        // As the editor's spin box shows it: the interface locale.
+        return readoutNumber(m_value.toDouble(), decimals.isValid() ? decimals.toInt() : 2);
     }
     case PropertyType::String:
         return m_value.toString();
@@ -71,7 +74,7 @@ QString Property::valueText() const
     }
     case PropertyType::Font: {
         const QFont font = m_value.value<QFont>();
-        return QStringLiteral("[%1, %2]").arg(font.family()).arg(font.pointSizeF());
+        return QStringLiteral("[%1, %2]").arg(font.family()).arg(withInterfaceDecimalPoint(QString::number(font.pointSizeF())));
     }
     case PropertyType::KeySequence:
         return m_value.value<QKeySequence>().toString(QKeySequence::NativeText);

@@ -33,14 +33,64 @@ QString abandonedRecordingQuestion(const QDateTime& lastWritten, double seconds)
         .arg(QLocale().toString(lastWritten, QLocale::ShortFormat), lengthText(seconds));
 }
 
+QString abandonedEditQuestion(const QString& name, const QDateTime& lastWritten, double seconds)
+{
+    return QCoreApplication::translate("RecordingRecovery",
+                                       "Sonvela ended without saving the changes to \"%1\".\n\nLast changed: %2\n"
+                                       "Length: %3\n\nOpen it with the changes, unsaved? No deletes the changes; "
+                                       "Cancel keeps them for the next start.")
+        .arg(name, QLocale().toString(lastWritten, QLocale::ShortFormat), lengthText(seconds));
+}
+
+namespace
+{
+void offerEdit(AbandonedRecordings& finder, const AbandonedRecording& edit, UserPrompter& prompter, QWidget* parent,
+               const std::function<bool(const AbandonedRecording& edit, QString* why)>& openEdit)
+{
+    const QString title = QCoreApplication::translate("RecordingRecovery", "Recover unsaved changes");
+    const QString name = QString::fromStdString(edit.edit.name.empty() ? edit.edit.source : edit.edit.name);
+    Logger::logMessage("Offering the unsaved changes left behind: " + edit.folder);
+    const int answer = prompter.askYesNoCancel(parent, title, abandonedEditQuestion(name, edit.lastWritten, edit.seconds));
+    if (answer == UserPrompter::Cancel)
+    {
+        Logger::logMessage("The unsaved changes left behind stay for the next start: " + edit.folder);
+        return;
+    }
+    if (answer == UserPrompter::No)
+    {
+        Logger::logMessage("The unsaved changes left behind were deleted: " + edit.folder);
+        finder.discard(edit);
+        return;
+    }
+    QString why;
+    // The document marks the folders as its own; nothing is removed here.
+    finder.release(edit);
+    if (openEdit && openEdit(edit, &why))
+        return;
+    Logger::logError("The unsaved changes left behind could not be opened; they stay for the next start: " +
+                     edit.folder);
+    prompter.warn(parent, title,
+                  QCoreApplication::translate("RecordingRecovery",
+                                              "The changes to \"%1\" could not be opened: %2\n\nThey stay in %3 "
+                                              "and are offered again at the next start.")
+                      .arg(name, why, QString::fromStdString(edit.folder)));
+}
+} // namespace
+
 int offerAbandonedRecordings(const std::string& baseFolder, UserPrompter& prompter, QWidget* parent,
-                             const std::function<bool(const std::string& path)>& openAsRecording)
+                             const std::function<bool(const std::string& path)>& openAsRecording,
+                             const std::function<bool(const AbandonedRecording& edit, QString* why)>& openEdit)
 {
     const QString title = QCoreApplication::translate("RecordingRecovery", "Recover recording");
     AbandonedRecordings finder;
     const std::vector<AbandonedRecording> found = finder.find(baseFolder);
     for (const AbandonedRecording& take : found)
     {
+        if (take.isEdit)
+        {
+            offerEdit(finder, take, prompter, parent, openEdit);
+            continue;
+        }
         Logger::logMessage("Offering the recording left behind: " + take.recordingPath);
         const int answer =
             prompter.askYesNoCancel(parent, title, abandonedRecordingQuestion(take.lastWritten, take.seconds));

@@ -19,7 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +33,9 @@
 namespace
 {
 CVarnikGraphApp* theApplication = nullptr;
+// Instances that each keep a log of their own; beyond that many at once the
+// last name is shared (appended to, never rotated).
+constexpr int maxLogInstances = 16;
 } // namespace
 
 CVarnikGraphApp::CVarnikGraphApp(int& argc, char** argv)
@@ -129,17 +135,48 @@ void CVarnikGraphApp::startLog(bool continueLog)
     computeDataFolder();
     QString baseName = applicationName();
     baseName.remove(' ').remove('\t').remove('\r').remove('\n');
-    const QString path = dataFolderPath + baseName + ".log";
+    QDir().mkpath(dataFolderPath);
+    // Each running instance holds one log name; the first free one is
+    // taken (that of an instance that ended or crashed is free again, and
+    // after "--crash" it is the crashed run's own).
+    QString name = baseName;
+    for (int instance = 1; instance <= maxLogInstances; ++instance) {
+        name = instance == 1 ? baseName : baseName + "-" + QString::number(instance);
+        auto lock = std::make_unique<QLockFile>(dataFolderPath + name + ".log.lock");
+        lock->setStaleLockTime(0);
+        bool held = lock->tryLock(0);
+        qint64 owner = 0;
+        QString host;
+        QString program;
+        // A restart after a crash replaces the process image under the same
+        // process id: the lock it finds is its own.
+        if (!held && lock->error() == QLockFile::LockFailedError && lock->getLockInfo(&owner, &host, &program) &&
+            owner == QCoreApplication::applicationPid()) {
+            lock->removeStaleLockFile();
+            held = lock->tryLock(0);
+        }
+        if (held) {
+            logLock = std::move(lock);
+            break;
+        }
+        // A folder that takes no lock file takes no other instance's either:
+        // the plain name, as without locks.
+        if (lock->error() != QLockFile::LockFailedError) {
+            name = baseName;
+            break;
+        }
+    }
+    const QString path = dataFolderPath + name + ".log";
     previousLogFilePath = path;
-    if (!continueLog && QFileInfo::exists(path)) {
+    if (!continueLog && QFileInfo::exists(path) && logLock) {
         // The previous run's log may hold the lines of a crash whose report
         // this start offers: kept as "<name>.1.log", not truncated.
-        const QString rotated = dataFolderPath + baseName + ".1.log";
+        const QString rotated = dataFolderPath + name + ".1.log";
         QFile::remove(rotated);
         if (QFile::rename(path, rotated))
             previousLogFilePath = rotated;
     }
-    Logger::Log::getInstance().open(path.toUtf8().constData(), Logger::Message, !continueLog);
+    Logger::Log::getInstance().open(path.toUtf8().constData(), Logger::Message, !continueLog && logLock);
     Logger::setAppBase(this);
 
     Logger::logf(Logger::Message, "running Sonvela %s", SONVELA_VERSION_STRING);
@@ -219,14 +256,43 @@ void CVarnikGraphApp::onPlayerThreadEnded(int reason)
 
 void CVarnikGraphApp::reportAudioFailure(const QString& text)
 {
+    warnLater(tr("Audio stopped"), text);
+}
+
+void CVarnikGraphApp::reportFileChanged(const QString& text)
+{
+    warnLater(tr("File Changed by Another Program"), text);
+}
+
+void CVarnikGraphApp::warnLater(const QString& title, const QString& text)
+{
     if (text.isEmpty() || pendingAudioFailures.contains(text))
         return;
     pendingAudioFailures << text;
     // Shown from the event loop: the engine's state change that reported it
     // has finished by then, and the modal box cannot re-enter it.
-    QTimer::singleShot(0, this, [this, text] {
-        prompter().warn(nullptr, tr("Audio stopped"), text);
+    QTimer::singleShot(0, this, [this, title, text] {
+        prompter().warn(nullptr, title, text);
         pendingAudioFailures.removeAll(text);
+    });
+}
+
+void CVarnikGraphApp::reportRecordingInputProblem(const QString& text)
+{
+    if (text.isEmpty() || pendingAudioFailures.contains(text))
+        return;
+    pendingAudioFailures << text;
+    QTimer::singleShot(0, this, [this, text] {
+        QMessageBox box(QMessageBox::Warning, tr("Recording not started"), text, QMessageBox::NoButton,
+                        mainWindow ? mainWindow->windowWidget() : nullptr);
+        QPushButton* settings = box.addButton(tr("Recording Settings..."), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Close);
+        box.setDefaultButton(settings);
+        box.exec();
+        pendingAudioFailures.removeAll(text);
+        if (box.clickedButton() == settings && mainWindow)
+            if (QAction* action = mainWindow->actionForCommand(ID_OPTIONS_AUDIO))
+                action->trigger();
     });
 }
 

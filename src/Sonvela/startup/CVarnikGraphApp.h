@@ -8,7 +8,10 @@
 // The entry point constructs it on its stack first and destroys it last;
 // between the two CVarnikGraphApp::instance() is this object. Construction
 // opens the log (a fresh "Sonvela.log" in the data folder, continued when the
-// arguments hold "--crash") and never shows a window. InitInstance then loads
+// arguments hold "--crash"; a second instance that runs meanwhile keeps its
+// own "Sonvela-2.log", and so on, each held by a lock file beside it so that
+// no start renames or removes the log of a running instance) and never
+// shows a window. InitInstance then loads
 // the settings and starts the engine (AppEngine::instance(), which must exist
 // before it runs); ExitInstance saves the language and the user settings.
 //
@@ -51,6 +54,7 @@ class SettingsProfilesLookup;
 class SettingsProfilesLookupRegistration;
 class SettingsSchema;
 class UserPrompter;
+class QLockFile;
 class QTextStream;
 
 namespace ProfileProxies
@@ -163,7 +167,8 @@ public:
 
     // --- user services ---
     void selectHelpFile();
-    // Opens webhelp/en/<page> of the resources; only a plain file name (no
+    // Opens webhelp/<interface language>/<page> of the resources, or
+    // webhelp/en/<page> where that language has none; only a plain file name (no
     // folder part, no "..") is accepted, anything else answers false.
     bool openHelpTopic(const char* page);
     // The path openHelpTopic would open, or empty for a refused name.
@@ -181,6 +186,12 @@ public:
     // The language manager, made (as a child of this object) on first call;
     // InitInstance makes it before it reads the stored choice.
     LanguageManager& createLanguageManager();
+    // Makes the language manager when there is none, reads the stored choice
+    // (not in safe mode) and installs the catalogues of the interface
+    // language with its locale as the default one: every window, the crash
+    // hand-off's included, comes after this.
+    void installInterfaceLanguage();
+    bool isSafeMode() const;
 
     // --- MainApp ---
     void updateAllViews(const char* reason, const char* sourceFile, int line) override;
@@ -193,6 +204,8 @@ public:
     bool showContextMenu(int menuId, const QPoint& position, QObject* child, bool extraItems) override;
     void applyHotkeys() override;
     void reportAudioFailure(const QString& text) override;
+    void reportFileChanged(const QString& text) override;
+    void reportRecordingInputProblem(const QString& text) override;
     const std::string& getApplicationFolder() const { return applicationFolder; }
 
     // --- Logger::AppBase ---
@@ -228,9 +241,17 @@ private:
     QString loadedUserSettingsPath;
     QString logFilePath;
     QString previousLogFilePath;
+    // A warning box from the event loop, once per text while it is pending.
+    void warnLater(const QString& title, const QString& text);
+    // Held while this instance writes its log.
+    std::unique_ptr<QLockFile> logLock;
     QString userSettingsPath;
     std::string userName;
     std::string userSettingsTag;
+    // The user settings file as this instance read it or last wrote it: what
+    // it holds and the file does not any more was changed by another
+    // instance, and is kept when this one writes.
+    std::string userSettingsBase;
     bool userSettingsLoaded = false;
     QString startFolder;
     QStringList commandLineFileList;

@@ -103,17 +103,14 @@ int CVarnikGraphApp::InitInstance()
         WidgetEngineLink::set(&sharedWidgetLink());
         widgetLinkInstalled = true;
 
-        createLanguageManager();
-        const bool safeMode = hasArgument("/safemode") || hasArgument("--safemode");
+        const bool safeMode = isSafeMode();
         if (safeMode) {
             Logger::logMessage("Starting in Safe Mode.");
             std::printf("Starting in Safe Mode.\n");
             std::fflush(stdout);
             facade->getOptions().setSafeMode(true);
-        } else {
-            languageManager->loadSetting();
         }
-        applyLanguage(false);
+        installInterfaceLanguage();
 
         profilesLookup = std::make_unique<SettingsProfilesLookup>(settingsProfiles);
         profilesLookupRegistration = std::make_unique<SettingsProfilesLookupRegistration>(*profilesLookup);
@@ -171,6 +168,26 @@ LanguageManager& CVarnikGraphApp::createLanguageManager()
     if (!languageManager)
         languageManager = new LanguageManager(this);
     return *languageManager;
+}
+
+bool CVarnikGraphApp::isSafeMode() const
+{
+    return hasArgument("/safemode") || hasArgument("--safemode");
+}
+
+void CVarnikGraphApp::installInterfaceLanguage()
+{
+    // The crash hand-off shows its dialog before InitInstance; the stored
+    // choice is read once, so that the later call keeps what it installed
+    // (safe mode keeps the system's language).
+    const bool first = !languageManager;
+    createLanguageManager();
+    if (first && !isSafeMode())
+        languageManager->loadSetting();
+    applyLanguage(false);
+    // A hand-off installed the language before the engine existed.
+    if (AppEngine* running = engine())
+        running->selectNoteNaming(languageManager->isGerman());
 }
 
 void CVarnikGraphApp::releaseEngineLinks()
@@ -238,6 +255,14 @@ QString CVarnikGraphApp::helpPagePath(const QString& page)
     if (page.isEmpty() || page == "." || page == ".." || page.contains('/') || page.contains('\\') ||
         page.contains(QChar(0)))
         return QString();
+    // The interface language's pages where they exist (webhelp/de/...),
+    // else the English ones.
+    const std::string language = QLocale().name().section('_', 0, 0).toStdString();
+    if (!language.empty() && language != "en" && language != "C") {
+        const std::string own = getResourcePath("webhelp/" + language + "/" + page.toStdString());
+        if (QFileInfo(QString::fromStdString(own)).isFile())
+            return QString::fromStdString(own);
+    }
     return QString::fromStdString(getResourcePath("webhelp/en/" + page.toStdString()));
 }
 

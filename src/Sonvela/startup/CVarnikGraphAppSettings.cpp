@@ -1,6 +1,8 @@
 // Settings files, translations and profiles of the application object.
 #include "startup/CVarnikGraphApp.h"
 
+#include <QLockFile>
+
 #include "profiles/ApplicationProfileServices.h"
 #include "startup/ApplicationWindow.h"
 #include "startup/CurrentSettings.h"
@@ -15,6 +17,7 @@
 #include "foundation/Log.h"
 #include "foundation/NMException.h"
 #include "foundation/StandardLocations.h"
+#include "foundation/TextFiles.h"
 #include "generator/ToneGeneratorOptions.h"
 #include "generator/ToneGeneratorSchemes.h"
 #include "scales/AxisPainter.h"
@@ -30,6 +33,7 @@
 #include "settings/ImageExportOptions.h"
 #include "engine/ProfileProxies.h"
 #include "settings/SearchHistoryData.h"
+#include "settings/SettingsFileMerge.h"
 #include "settings/SettingsGlobals.h"
 #include "settings/SettingsLocaleGuard.h"
 #include "settings/SettingsSchemaSchemes.h"
@@ -280,6 +284,7 @@ void CVarnikGraphApp::loadUserSettingsFile()
             try {
                 userSettingsLoaded = currentSettings.loadFromFile(path.toUtf8().constData());
                 if (userSettingsLoaded) {
+                    readTextFile(path.toUtf8().constData(), userSettingsBase);
                     userSettingsTag = currentSettings.tag;
                     currentSettings.applyToParts(false);
                 } else {
@@ -344,7 +349,25 @@ bool CVarnikGraphApp::saveUserSettings(QString* error, bool quiet)
             userSettingsTag = createUniqueId();
         settings.tag = userSettingsTag;
         settings.collectParts(true, true);
-        settings.saveToFile(loadedUserSettingsPath.toUtf8().constData());
+        const QByteArray path = loadedUserSettingsPath.toUtf8();
+        std::string mine;
+        settings.saveToString(mine, true);
+        createDirectoryForFile(path.constData());
+        {
+            // Another instance may have written the file since this one read
+            // it: under the lock, what this instance did not change is taken
+            // from the file as it is now.
+            QLockFile lock(loadedUserSettingsPath + ".lock");
+            if (!lock.tryLock(5000))
+                Logger::logf(Logger::Warning, "writing %s without its lock", path.constData());
+            std::string theirs;
+            readTextFile(path.constData(), theirs);
+            const std::string text = theirs.empty() || theirs == userSettingsBase
+                                         ? mine
+                                         : mergeSettingsText(userSettingsBase, mine, theirs);
+            writeTextFileUtf16(path.constData(), text);
+        }
+        userSettingsBase = mine;
         return true;
     } catch (const std::exception& failure) {
         const QString text = NMException::shownText(failure);

@@ -5,8 +5,8 @@
 // StringTableQt::catalogueResourcePath), and kept
 // in the platform settings store (group "application", key "language").
 //
-// Index: 0 the system language (when it is English, German, Polish or
-// Chinese, else English, United States), 1 English, 2 German, 3 Polish,
+// Index: 0 the system language (when it is English, or German, Polish or
+// Chinese with a catalogue, else English, United States), 1 English, 2 German, 3 Polish,
 // 4 Chinese; any other index gives English, United States.
 //
 // One instance per process (instance(), null before construction and after
@@ -32,8 +32,16 @@ public:
     int currentLanguage() const { return languageIndex; }
     QLocale locale() const;
     bool isGerman() const;
-    // The five display names in index order, in the current language.
+    // The names of the offered languages in index order, each in its own
+    // language ("Deutsch", "Polski"); only languages with a catalogue are
+    // offered.
     static QStringList languageNames();
+    // The key names our catalogues give instead of Qt's (context "QShortcut").
+    static QStringList keyNameSources();
+    // How many indexes, from 0, languageNames offers.
+    static int offeredCount();
+    // Whether the application has a catalogue for the language ("de").
+    static bool hasCatalogue(const QString& languageCode);
 
     // Installs the translators of the chosen language (and makes its locale
     // the default one) unless they were installed before for the same choice
@@ -43,7 +51,10 @@ public:
 
     // The stored choice; outside 0..4 (or absent) it reads as 0.
     void loadSetting();
-    void saveSetting() const;
+    // Stores the choice when this instance changed it since loadSetting (or
+    // its last store): another instance's later choice is not undone by an
+    // instance that only kept what it read.
+    void saveSetting();
 
     // What installTranslators used last, for the log and for tests: the Qt
     // catalogue it loaded from the system's Qt translations folder
@@ -60,6 +71,8 @@ private:
     QTranslator qtTranslator;
     QTranslator applicationTranslator;
     int languageIndex = 0;
+    // What loadSetting read or saveSetting last wrote; -1 before either.
+    int storedIndex = -1;
     int appliedIndex = 0;
     bool applied = false;
     QString qtCataloguePath;

@@ -56,7 +56,7 @@ const char* const spacingChoices[] = {QT_TRANSLATE_NOOP("ToneGeneratorDialog", "
                                       QT_TRANSLATE_NOOP("ToneGeneratorDialog", "Multiply by:"),
                                       QT_TRANSLATE_NOOP("ToneGeneratorDialog", "Fundamental factor:")};
 const char* const amplitudeChoices[] = {QT_TRANSLATE_NOOP("ToneGeneratorDialog", "Tilt (dB/Octave):"),
-                                        QT_TRANSLATE_NOOP("ToneGeneratorDialog", "dB/Rovarezi:"),
+                                        QT_TRANSLATE_NOOP("ToneGeneratorDialog", "dB/Overtone:"),
                                         QT_TRANSLATE_NOOP("ToneGeneratorDialog", "Half intensity/Octave")};
 
 QLabel* addLabel(QWidget* parent, const char* name)
@@ -182,7 +182,7 @@ void ToneGeneratorDialog::setupUi(QWidget* form)
 
 void ToneGeneratorDialog::retranslateUi(QWidget*)
 {
-    m_waveformLabel->setText(QCoreApplication::translate("ToneGeneratorDialog", "Fundamental:"));
+    m_waveformLabel->setText(QCoreApplication::translate("ToneGeneratorDialog", "Waveform:"));
     m_whiteNoiseLabel->setText(QCoreApplication::translate("ToneGeneratorDialog", "White Noise (Breathiness):"));
     m_scaleRange_groupBox->setTitle(QCoreApplication::translate("ToneGeneratorDialog", "Pitch"));
     label_6->setText(QCoreApplication::translate("ToneGeneratorDialog", "Type:"));
@@ -214,7 +214,7 @@ void ToneGeneratorDialog::retranslateUi(QWidget*)
     m_octavesOnly->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>If checked, the pitch movement will always span exactly one octave.</p></body></html>"));
     m_overtoneNumberCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Specify the amount of overtones, which can range from 1 (just the fundamental), to all that fall below the maximum frequency.</p></body></html>"));
     m_overtoneSpacingCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>The spacing of the overtones determines the distance or the ratio between successive overtones.</p></body></html>"));
-    m_overtoneAmplitudeCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB corresponds to a reduction of the intensity by half. If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.</p></body></html>"));
+    m_overtoneAmplitudeCombo->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Set the amplitude, or intensity, of successive overtones. The values are measured in decibel (dB). A value of -6 dB halves the amplitude (-3 dB halves the intensity). If the dropoff by octave or overtone is zero, all overtones will have the same intensity. If it is negative, higher overtones will be quieter than the lower ones.</p></body></html>"));
     m_editSpinAmplitudeDBDelta->setToolTip(QCoreApplication::translate("ToneGeneratorDialog", "<html><head/><body><p>Specify the change of intensity (in dB) of successive overtones.</p></body></html>"));
 }
 } // namespace Ui

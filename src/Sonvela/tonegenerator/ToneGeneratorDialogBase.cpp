@@ -274,11 +274,13 @@ ToneGeneratorDialogBase* ToneGeneratorDialogBase::currentToneGeneratorDialog()
 ToneGeneratorDialogBase* ToneGeneratorDialogBase::openForMainWindow(QWidget* mainWindow, AppEngine& engine,
                                                                     ApplicationWindow* window)
 {
+    FileSession* target = nullptr;
     {
         const MonoInputScope mono(engine.getDeviceOptions());
-        engine.prepareRecordingSession();
+        target = engine.prepareRecordingSession();
     }
-    if (!engine.getActiveFileSession())
+    // Cancelled in the save question of the document it would replace.
+    if (!target)
         return nullptr;
     ToneGeneratorDialogBase* dialog = currentToneGeneratorDialog();
     if (!dialog)

@@ -1051,7 +1051,7 @@ void FrequencyView::fillStatusbarInfo(StatusbarInfo& info)
     {
         info.time = frame * secondsPerFrame;
         if (const FrameNumberFormatter* formatter = session->getFrameFormatter())
-            info.timeText = QString::fromStdString(formatter->toString(2, info.time));
+            info.timeText = formatter->readout(2, info.time);
     }
     if (cursorFrequency > 0.0)
     {

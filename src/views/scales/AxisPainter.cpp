@@ -5,6 +5,7 @@
 #include "display/FrameNumberFormatter.h"
 #include "display/RangeMapping.h"
 #include "foundation/CNumericLocale.h"
+#include "foundation/ReadoutText.h"
 #include "foundation/StringConversions.h"
 #include "settings/ColorTable.h"
 #include "settings/FontTable.h"
@@ -288,7 +289,8 @@ void AxisPainter::formatLabel(AxisPaintContext& context, double value, bool asTi
         CNumeric::formatTo(context.text, sizeof context.text, "%.*f", decimals, value);
     else
         CNumeric::formatTo(context.text, sizeof context.text, "%ld", clampedRound(value));
-    context.label = QString::fromUtf8(context.text);
+    // Read by the user: the interface locale's decimal point ("0,5").
+    context.label = withInterfaceDecimalPoint(QString::fromUtf8(context.text));
 }
 
 void AxisPainter::measureLabel(AxisPaintContext& context, int& width, int& height)

@@ -102,7 +102,7 @@ void TimeScaleBase::fillStatusbarInfo(StatusbarInfo& info)
     info.time = hoverSeconds;
     if (hoverSeconds >= 0.0)
         if (FrameNumberFormatter* formatter = formatterOf(session))
-            info.timeText = QString::fromStdString(formatter->toString(2, hoverSeconds));
+            info.timeText = formatter->readout(2, hoverSeconds);
 }
 
 void TimeScaleBase::trackValueAt(const QPoint& point)

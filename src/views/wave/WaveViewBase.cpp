@@ -232,7 +232,7 @@ void WaveViewBase::fillStatusbarInfo(StatusbarInfo& info)
     if (hoverTime >= 0.0)
         if (FileSession* s = getSession())
             if (FrameNumberFormatter* formatter = s->getFrameFormatter())
-                info.timeText = QString::fromStdString(formatter->toString(2, hoverTime));
+                info.timeText = formatter->readout(2, hoverTime);
     info.levelText.clear();
     if (!showsLevelText)
         return;

@@ -100,7 +100,8 @@ int EngineWidgetLink::selectedInputIndex()
     if (!engine)
         return -1;
     DeviceOptionsManager& devices = engine->getDeviceOptions();
-    return devices.getInputDevices().empty() ? -1 : devices.selectedInputIndex();
+    // No row is marked while no input is selected (the chosen one is missing).
+    return devices.selectedInputDevice() ? devices.selectedInputIndex() : -1;
 }
 
 QStringList EngineWidgetLink::outputDeviceNames()

@@ -71,6 +71,15 @@ void LevelMeterSlider::inputLevel(float level, float peak)
 void LevelMeterSlider::takeRepaintRequest()
 {
     if (exchange.takeRepaintRequest())
+    {
+        update();
+        return;
+    }
+    // The last values of a burst may come within the interval of the
+    // repaint before (the no-level values when the input goes): they are
+    // painted once the interval has passed, never left unshown.
+    if ((exchange.level() != paintedLevel || exchange.peak() != paintedPeak) &&
+        LevelMeterExchange::monotonicMs() - paintedMs >= intervalMs.load(std::memory_order_relaxed))
         update();
 }
 
@@ -128,6 +137,9 @@ void LevelMeterSlider::paintEvent(QPaintEvent*)
     const int t = (H - m) / 2;
     const float levelNow = exchange.level();
     const float peakNow = exchange.peak();
+    paintedLevel = levelNow;
+    paintedPeak = peakNow;
+    paintedMs = LevelMeterExchange::monotonicMs();
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);

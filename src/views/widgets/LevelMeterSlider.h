@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cstdint>
 
 class QAction;
 class QMenu;
@@ -74,4 +75,8 @@ private:
     std::atomic<int> intervalMs{100};
     bool handleHover = false;
     QTimer repaintPoll;
+    // What the last paint showed, and when (GUI thread).
+    float paintedLevel = 0.0f;
+    float paintedPeak = 0.0f;
+    std::int64_t paintedMs = 0;
 };

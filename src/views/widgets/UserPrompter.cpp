@@ -98,6 +98,26 @@ int UserPrompter::askKeepLoadCancel(QWidget* parent, const QString& text, const 
     return CancelLoad;
 }
 
+int UserPrompter::askChoiceOrCancel(QWidget* parent, const QString& title, const QString& text,
+                                    const QString& firstText, const QString& secondText)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(title);
+    box.setText(text);
+    QPushButton* first = box.addButton(firstText, QMessageBox::AcceptRole);
+    QPushButton* second = box.addButton(secondText, QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(second);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == first)
+        return FirstChoice;
+    if (box.clickedButton() == second)
+        return SecondChoice;
+    return CancelChoice;
+}
+
 namespace
 {
 class StandardUserPrompter : public UserPrompter

@@ -109,6 +109,18 @@ public:
     virtual int askKeepLoadCancel(QWidget* parent, const QString& text, const QString& informativeText,
                                   const QString& keepText, const QString& loadText);
 
+    // Answers of askChoiceOrCancel.
+    enum Choice
+    {
+        FirstChoice = 0,
+        SecondChoice = 1,
+        CancelChoice = 2
+    };
+    // A warning that offers two ways on (buttons with the given texts, the
+    // second the default) and Cancel (also Escape and closing the box).
+    virtual int askChoiceOrCancel(QWidget* parent, const QString& title, const QString& text,
+                                  const QString& firstText, const QString& secondText);
+
     // The prompter that asks the user with modal dialogs.
     static UserPrompter& standard();
     // The scheme-name dialog the standard prompter runs (the application's,

@@ -513,10 +513,10 @@ TEST(FileManager, RecordingTimeTextGuardsAnUnsetFormat)
     const Case cases[] = {
         {90 * 60 * 1000, 1000, "1 hour and 30 minutes"},
         {60 * 60 * 1000, 1000, "(60 minutes)"},
-        {121 * 60 * 1000, 1000, "2 hours and 1 minutes"},
+        {121 * 60 * 1000, 1000, "(2 hours and 1 minute)"},
         {120 * 60 * 1000, 1000, "(2 hours and 0 minutes)"},
         {(120 * 60 - 1) * 1000, 1000, "(1 hour and 59 minutes)"},
-        {61 * 60 * 1000, 1000, "(1 hour and 1 minutes)"},
+        {61 * 60 * 1000, 1000, "(1 hour and 1 minute)"},
         {(61 * 60 - 1) * 1000, 1000, "(60 minutes)"},
         {59 * 1000, 1000, "(0 minutes)"},
         {uint64_t(1) << 30, 1 << 20, "1024.0 MB remaining"},

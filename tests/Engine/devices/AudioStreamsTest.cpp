@@ -136,6 +136,9 @@ TEST(AudioStreamsTest, GeneratorInputUsesTheInstalledMaker)
     FakeAudioDeviceHost host;
     DeviceOptionsManager options;
     options.audioApi = 0;
+    // Chosen by name: the pseudo input is never the fallback for a missing
+    // device.
+    options.inputDeviceName = QStringLiteral("Tone Generator");
     options.rescanDevices(false);
     ASSERT_TRUE(options.isGeneratorInputSelected());
     EXPECT_EQ(createRecorder(&options, nullptr), nullptr);

@@ -138,7 +138,49 @@ TEST(DeviceListsTest, RtAudioApiWithoutDevicesListsOnlyTheToneGenerator)
     options.audioApi = 1;
     options.rescanDevices(false);
     EXPECT_EQ(names(options.getInputDevices()), QStringList{"Tone Generator"});
+    // The pseudo input is listed but not chosen in place of a device: a take
+    // of it would be silence in place of the microphone.
+    EXPECT_EQ(options.selectedInputDevice(), nullptr);
+    EXPECT_FALSE(options.isGeneratorInputSelected());
+    options.inputDeviceName = QStringLiteral("Tone Generator");
+    options.selectInputDeviceByName();
     EXPECT_TRUE(options.isGeneratorInputSelected());
+}
+
+TEST(DeviceListsTest, AMissingInputFallsBackToTheFirstDeviceButNeverToThePseudoInput)
+{
+    struct Case
+    {
+        QString stored;
+        std::vector<int> apiTypes; // 0 is the pseudo input
+        int selected;              // -1: none
+    };
+    const Case cases[] = {
+        {"card", {8, 8, 0}, 1},     // found by name
+        {"gone", {8, 8, 0}, 0},     // first device
+        {"gone", {0}, -1},          // only the pseudo input: none
+        {"", {0}, -1},              // nothing chosen, no device: none
+        {"Tone Generator", {8, 0}, 1}, // chosen by name
+        {"gone", {}, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.stored.toStdString() + " " + std::to_string(c.apiTypes.size()));
+        DeviceOptionsManager options(false);
+        const QStringList deviceNames{"default", "card"};
+        for (std::size_t i = 0; i < c.apiTypes.size(); ++i)
+            options.inputDevices.push_back(new DeviceInfoPortAudio(
+                c.apiTypes[i] == 0 ? QStringLiteral("Tone Generator") : deviceNames[int(i) % 2], c.apiTypes[i],
+                int(i), 0));
+        options.inputDeviceName = c.stored;
+        options.selectInputDeviceByName();
+        const DeviceInfo* selected = options.selectedInputDevice();
+        if (c.selected < 0)
+            EXPECT_EQ(selected, nullptr);
+        else
+            EXPECT_EQ(selected, options.getInputDevices()[std::size_t(c.selected)]);
+        EXPECT_EQ(options.inputDeviceName, c.stored) << "the stored name is kept for the device's return";
+    }
 }
 
 TEST(DeviceListsTest, OnlyAForcedRescanRestartsPortAudio)

@@ -15,6 +15,7 @@
 #include "edit/AudioFileTransformCommands.h"
 #include "undo/CommandHistory.h"
 #include "edit/EditSession.h"
+#include "settings/StringTableQt.h"
 #include "generator/SoundGenerator.h"
 #include "generator/ToneGeneratorOptions.h"
 #include "sliders/OvertoneSlider.h"
@@ -22,8 +23,11 @@
 #include "sliders/SliderState.h"
 
 #include "../audio/FileModelFixtures.h"
+#include "support/InstalledCatalogue.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -165,6 +169,32 @@ TEST_F(EditCommandsTest, DeleteAndCutUndoRedoSampleForSample)
     ASSERT_EQ(redo.size(), 2u);
     EXPECT_EQ(redo[0], "Delete 0.208 - 0.458");
     EXPECT_EQ(redo[1], "Cut 0.000 - 0.010");
+}
+
+// The undo and redo lists speak the interface language, with its decimal
+// point: the captions come from the string table.
+TEST_F(EditCommandsTest, DescriptionsFollowTheInterfaceLanguage)
+{
+    openModel(1);
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance())
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    const InstalledCatalogue german(QStringLiteral("de"));
+    ASSERT_TRUE(german.isInstalled());
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        StringTableQt table;
+        ASSERT_TRUE(history.execute(std::make_unique<AudioFileDeleteCommand>(session, 10000, 22000)));
+        std::vector<std::string> undo;
+        history.undoDescriptions(undo);
+        ASSERT_EQ(undo.size(), 1u);
+        EXPECT_EQ(undo[0], "0,208 \xE2\x80\x93 0,458 l\xC3\xB6schen");
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(EditCommandsTest, DescriptionsAndLogTexts)

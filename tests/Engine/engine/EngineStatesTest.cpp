@@ -276,6 +276,8 @@ TEST(EngineStates, InputWhileWaitingFeedsTheLevelMeterOnlyWhenItIsOn)
     LevelLog levels;
     h.engine.addInputLevelListener(&levels);
     h.impl()->getWaitingState()->resumeInputMonitoring();
+    // The meter takes input from its start on.
+    h.impl()->getWaitingState()->startLevelMeter();
     struct
     {
         bool meterOn;

@@ -68,6 +68,8 @@ TEST(InputLevelThreads, MetersComeAndGoOnTheGuiThreadWhileInputRunsAndHearItOnly
     });
 
     MeterLike steady(h.engine, gui);
+    // The meter takes input from its start on (a listener is there now).
+    waiting->startLevelMeter();
     std::vector<std::unique_ptr<MeterLike>> meters;
     for (int round = 0; round < 3000; ++round)
     {

@@ -6,6 +6,7 @@
 
 #include "audio/FileManager.h"
 #include "engine/AppEngineListener.h"
+#include "engine/MainApp.h"
 #include "engine/FileSessionImplementation.h"
 #include "engine/FileSessionOperations.h"
 #include "engine/MdiPaneManager.h"
@@ -20,6 +21,8 @@
 #include <sndfile.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using engine_test::CountingView;
 using engine_test::HeadlessEngine;
@@ -348,4 +351,58 @@ TEST(SessionRegistry, LayoutFilesReadTheirNumbersInTheCFormUnderACommaLocale)
     const QString text = QString::fromUtf16(reinterpret_cast<const ushort*>(bytes.constData() + 2),
                                             (bytes.size() - 2) / 2);
     EXPECT_TRUE(text.contains("220.25") && !text.contains("220,25")) << text.toStdString();
+}
+
+namespace
+{
+// The application's new-document command as it ends when the user answers
+// Cancel in the save question of the document it would replace: nothing
+// is made and the old document stays active.
+class CancellingMainApp : public MainApp
+{
+public:
+    void updateAllViews(const char*, const char*, int) override {}
+    void createNewFile() override { ++asked; }
+    void playerThreadEnded(int) override {}
+    void setContinuousRepaint(bool) override {}
+    int asked = 0;
+};
+} // namespace
+
+// An opened, edited file cannot take a recording or a generated sound; the
+// command makes a new document, whose making the user cancelled. A fault
+// here records into (or generates into) the opened file anyway.
+TEST(SessionRegistry, ACancelledNewDocumentEndsTheRecordingAndGenerateCommands)
+{
+    using Index = AppEngineImplementation::StateIndex;
+    struct Case
+    {
+        const char* command;
+        std::function<void(HeadlessEngine&)> run;
+    };
+    const Case cases[] = {
+        {"Generate (its target document)",
+         [](HeadlessEngine& h) { EXPECT_EQ(h.engine.prepareRecordingSession(), nullptr); }},
+        {"Record",
+         [](HeadlessEngine& h) {
+             h.engine.record();
+             EXPECT_NE(h.state(), h.stateAt(Index::RecordingState)) << "the recording started";
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        HeadlessEngine h(48000, 0, 0);
+        CancellingMainApp app;
+        h.engine.setMainApp(&app);
+        FileSession* opened = h.engine.createFileSession(true, nullptr);
+        ASSERT_TRUE(opened->openFile(writeWav(h.folder.filePath("opened.wav"), 48000, 1), nullptr));
+        opened->markChanged();
+        ASSERT_TRUE(opened->getRecordingDestination()->refusesRecording());
+        c.run(h);
+        EXPECT_EQ(app.asked, 1) << c.command << ": the new document was not asked for";
+        EXPECT_EQ(h.engine.getActiveFileSession(), opened) << c.command;
+        EXPECT_EQ(opened->getFrameCount(), 1000) << c.command << " changed the opened file";
+        EXPECT_FALSE(opened->isSaved()) << c.command;
+        h.engine.setMainApp(nullptr);
+    }
 }

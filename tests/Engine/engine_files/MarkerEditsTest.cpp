@@ -226,3 +226,29 @@ TEST(MarkerEdits, AudioEditsMoveTheMarkersAndUndoInTurnWithMarkerEdits)
     ASSERT_TRUE(session->saveFile(path, nullptr));
     EXPECT_EQ(userMarkers(*openMarkedFile(h, path)), moved);
 }
+
+// The formats whose save keeps the markers keep them exactly: each marker
+// comes back from the file itself at its frames, with its kind and text.
+// (MP3 keeps none; the save question says so before it writes.)
+TEST(MarkerEdits, MarkersRoundTripExactlyThroughEveryFormatThatHoldsThem)
+{
+    for (const char* name : {"kept.wav", "kept.flac", "kept.ogg"}) {
+        SCOPED_TRACE(name);
+        engine_test::HeadlessEngine h;
+        const std::string source = writeWav(h.folder.filePath("take.wav"), engine_test::pattern(0, markerEditsFrames));
+        FileSession* session = openMarkedFile(h, source);
+        ASSERT_NE(session->addMarker({700, 700}, "breath", FileMarker::thumbUpWord), 0);
+        ASSERT_NE(session->addMarker({1200, 3300}, "Phrase \xC3\xA4\r\nsecond line", FileMarkerData::automaticColorRequest),
+                  0);
+        const std::vector<SeenMarker> expected = userMarkers(*session);
+        ASSERT_EQ(expected.size(), 2u);
+        const std::string target = h.folder.filePath(name).toStdString();
+        ASSERT_TRUE(session->saveFile(target, nullptr));
+        EXPECT_NE(readSoundFile(target).comment.find("<FileMarkers"), std::string::npos)
+            << "the file itself holds no markers";
+        // Opened afresh, with no working copy of the save left to read.
+        h.engine.closeFileSession(session);
+        QDir(h.folder.filePath("cache")).removeRecursively();
+        EXPECT_EQ(userMarkers(*openMarkedFile(h, target)), expected);
+    }
+}

@@ -117,7 +117,8 @@ TEST(GeneratorNoAllocation, PlayerFillAndRecorderHandOverUseNoHeap)
         calls = watch.calls();
     }
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(client.bytes, 100L * 256 * 2);
+    // Floats: the file model records the pseudo input through its float policy.
+    EXPECT_EQ(client.bytes, 100L * 256 * static_cast<long>(sizeof(float)));
 }
 
 TEST(GeneratorNoAllocation, SoundGeneratorBlocksUseNoHeapFromTheFirstOn)

@@ -1,6 +1,6 @@
 // The tone-generator recorder: the rate it accepts, its start line, and the
 // hand-over of the followed player's blocks (and only those) to the client in
-// the client's channel count and sample format.
+// the client's channel count as floats.
 #include "generator/ToneGeneratorRecorder.h"
 
 #include "GeneratorTestPlayer.h"
@@ -165,21 +165,14 @@ TEST(ToneGeneratorRecorder, ConvertsChannelsAndSampleFormat)
         ASSERT_TRUE(recorder.startRecording());
         const int frames = static_cast<int>(c.input.size()) / c.inputChannels;
         recorder.playerOutput(&player, c.input.data(), static_cast<int>(c.input.size()), frames);
-        EXPECT_EQ(static_cast<int>(client.received.size()), frames * client.format.getBytesPerFrame());
-        if (c.bitDepth == AudioFormat::Bits16)
-        {
-            const std::vector<int16_t> values = as<int16_t>(client.received);
-            ASSERT_EQ(values.size(), c.expected.size());
-            for (std::size_t i = 0; i < values.size(); ++i)
-                EXPECT_EQ(values[i], static_cast<int16_t>(std::lrint(c.expected[i] * 32767.0f)));
-        }
-        else
-        {
-            const std::vector<float> values = as<float>(client.received);
-            ASSERT_EQ(values.size(), c.expected.size());
-            for (std::size_t i = 0; i < values.size(); ++i)
-                EXPECT_FLOAT_EQ(values[i], c.expected[i]);
-        }
+        // Floats in every format: the file model records this input through
+        // its float policy (16-bit integers read as floats were noise at
+        // half the length).
+        EXPECT_EQ(static_cast<int>(client.received.size()), frames * c.channels * static_cast<int>(sizeof(float)));
+        const std::vector<float> values = as<float>(client.received);
+        ASSERT_EQ(values.size(), c.expected.size());
+        for (std::size_t i = 0; i < values.size(); ++i)
+            EXPECT_FLOAT_EQ(values[i], c.expected[i]);
     }
 }
 
@@ -200,10 +193,10 @@ TEST(ToneGeneratorRecorder, LongBlocksArriveWholeInPieces)
         block[i] = static_cast<float>(i % 1000) / 1000.0f;
     recorder.playerOutput(&player, block.data(), frames * 2, frames);
     EXPECT_EQ(client.calls, 3);
-    const std::vector<int16_t> values = as<int16_t>(client.received);
+    const std::vector<float> values = as<float>(client.received);
     ASSERT_EQ(values.size(), block.size());
     for (std::size_t i = 0; i < values.size(); i += 997)
-        EXPECT_EQ(values[i], static_cast<int16_t>(std::lrint(block[i] * 32767.0f))) << i;
+        EXPECT_FLOAT_EQ(values[i], block[i]) << i;
 }
 
 TEST(ToneGeneratorRecorder, TheFactoryMakesItForThePseudoInput)

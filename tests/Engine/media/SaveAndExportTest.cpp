@@ -448,3 +448,50 @@ TEST(FileManagerSave, EveryFormatGetsTheModeOfANewFileOrKeepsTheOneItReplaces)
     }
     ::umask(savedMask);
 }
+
+// The sample format of a FLAC save follows its source; a fault here writes
+// 24-bit audio as 16-bit and drops its low eight bits without a word.
+TEST(FileManagerSave, FlacKeepsTheBitDepthOfItsSource)
+{
+    struct Case
+    {
+        const char* source;
+        int sourceFormat;
+        int savedSubFormat;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"deep.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, SF_FORMAT_PCM_24, "a 24-bit FLAC came back as 16-bit"},
+        {"deep.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, SF_FORMAT_PCM_24, "a 24-bit WAV became a 16-bit FLAC"},
+        {"float.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, SF_FORMAT_PCM_24, "float audio lost more than FLAC must"},
+        {"plain.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, SF_FORMAT_PCM_16, "a 16-bit FLAC grew to 24 bits"},
+    };
+    // Steps of one 24-bit unit: a 16-bit copy cannot hold them.
+    const auto fine = [](int64_t i, int) { return static_cast<float>((i * 97) % 8001 - 4000) / 8388608.0f; };
+    for (const Case& c : cases) {
+        ExportFixture f;
+        const std::string source = f.file(c.source);
+        ASSERT_TRUE(filemodel_test::writeWav(source, 30000, 1, c.sourceFormat, 48000, fine)) << c.source;
+        ASSERT_TRUE(f.m.model.open(source, true, &f.cache, nullptr, nullptr)) << f.m.model.getLastError();
+        const std::string target = f.file("saved.flac");
+        ASSERT_TRUE(f.m.model.save(target, &f.cache, nullptr, nullptr)) << f.m.model.getLastSaveError();
+
+        SF_INFO info{};
+        SNDFILE* saved = sf_open(target.c_str(), SFM_READ, &info);
+        ASSERT_NE(saved, nullptr) << c.source;
+        std::vector<int> samples(static_cast<std::size_t>(info.frames));
+        sf_readf_int(saved, samples.data(), info.frames);
+        sf_close(saved);
+        EXPECT_EQ(info.format & SF_FORMAT_SUBMASK, c.savedSubFormat) << c.fault;
+        ASSERT_EQ(info.frames, 30000) << c.source;
+        if (c.savedSubFormat != SF_FORMAT_PCM_24)
+            continue;
+        int wrong = 0;
+        for (int64_t i = 0; i < info.frames; ++i) {
+            // sf_readf_int puts a 24-bit sample into the top 24 bits.
+            const int expected = static_cast<int>((i * 97) % 8001 - 4000) * 256;
+            wrong += samples[static_cast<std::size_t>(i)] != expected;
+        }
+        EXPECT_EQ(wrong, 0) << c.fault << " (samples differ from the source)";
+    }
+}

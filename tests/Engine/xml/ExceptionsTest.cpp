@@ -191,7 +191,7 @@ TEST(XmlExceptions, ShownInTheInterfaceLanguageWhileWhatStaysEnglish)
          "FEHLER: Die Datei /x/c.sv konnte nicht zum Schreiben ge\xC3\xB6" "ffnet werden."},
         {"newer version", [] { throw InvalidXMLException(Element("Sonvela"), InvalidXMLException::NewerVersion, "8"); },
          "The file you are trying to load was created with a version of the program that is more recent than yours.",
-         "Die Datei, die Sie laden m\xC3\xB6" "chten, wurde mit einer neueren Version des Programms erstellt als Ihrer."},
+         "Die Datei, die Sie laden m\xC3\xB6" "chten, wurde mit einer neueren Version des Programms erstellt als der, die Sie verwenden."},
         {"attribute not in the schema", [] { throw InvalidXMLException(Element("Options"), 8, "k"); },
          "XML Validation Error: The attribute with the name \"k\" is not defined as a child of <Options>.",
          "XML-Pr\xC3\xBC" "ffehler: Das Attribut mit dem Namen \xE2\x80\x9Ek\xE2\x80\x9C ist f\xC3\xBCr <Options> nicht definiert."},

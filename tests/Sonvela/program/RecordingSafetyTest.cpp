@@ -166,7 +166,8 @@ protected:
         env.insert("XDG_CONFIG_HOME", scratch.path() + "/config");
         env.insert("XDG_CACHE_HOME", scratch.path() + "/cache");
         env.insert("XDG_RUNTIME_DIR", scratch.path() + "/runtime");
-        // The recording folder: takes of this test only.
+        // The system temporary folder of this test only (the takes go to the
+        // user's own folder in the cache).
         env.insert("TMPDIR", scratch.path() + "/tmp");
         env.insert("QT_QPA_PLATFORM", "xcb");
         if (!ownServer.isEmpty())
@@ -184,10 +185,10 @@ protected:
         ASSERT_TRUE(program.waitForStarted(10000));
     }
 
-    // The take's file in the recording folder, or empty.
+    // The take's file in the user's recording folder, or empty.
     QString recordingFile() const
     {
-        QDir base(scratch.path() + "/tmp/talvik-svl-Temp");
+        QDir base(scratch.path() + "/cache/Talvik Software/Sonvela/talvik-svl-Temp");
         for (const QString& folder : base.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QStringList takes = QDir(base.filePath(folder)).entryList({"recording_*.wav"}, QDir::Files);
             if (!takes.isEmpty())

@@ -25,7 +25,8 @@ TEST(LanguageManagerTest, LocaleForEachChoiceUnderForcedSystemLocales)
     } cases[] = {
         {0, "fr_FR", "en_US"}, // a language the program does not speak
         {0, "de_DE", "de_DE"}, {0, "de_AT", "de_AT"}, {0, "pl_PL", "pl_PL"},
-        {0, "zh_CN", "zh_CN"}, {0, "en_GB", "en_GB"},
+        {0, "zh_CN", "en_US"}, // no Chinese catalogue: not half Chinese
+        {0, "en_GB", "en_GB"},
         {1, "de_DE", "en_US"}, {2, "fr_FR", "de_DE"}, {3, "en_US", "pl_PL"},
         {4, "en_US", "zh_CN"}, {5, "de_DE", "en_US"}, {7, "de_DE", "en_US"}, {-1, "pl_PL", "en_US"},
     };
@@ -42,7 +43,7 @@ TEST(LanguageManagerTest, StoredChoiceOutsideTheListReadsAsSystemLanguage)
         QVariant stored; // invalid: nothing stored
         int expected;
     } cases[] = {
-        {"nothing stored", QVariant(), 0}, {"Polish", 3, 3},     {"Chinese", 4, 4},
+        {"nothing stored", QVariant(), 0}, {"Polish", 3, 3},     {"Chinese (no catalogue)", 4, 0},
         {"past the list", 7, 0},           {"negative", -1, 0},  {"not a number", "German", 0},
     };
     for (const auto& entry : cases) {
@@ -66,11 +67,64 @@ TEST(LanguageManagerTest, StoredChoiceOutsideTheListReadsAsSystemLanguage)
     EXPECT_EQ(QSettings().value("application/language").toInt(), 3);
 }
 
+// The list names each language in its own language whatever the interface
+// shows, and offers only what has a catalogue (there is no Chinese one).
+TEST(LanguageManagerTest, LanguageListNamesEachLanguageInItsOwnLanguage)
+{
+    EXPECT_TRUE(LanguageManager::hasCatalogue("de"));
+    EXPECT_TRUE(LanguageManager::hasCatalogue("pl"));
+    EXPECT_FALSE(LanguageManager::hasCatalogue("zh"));
+    const struct
+    {
+        int interface;
+        const char* systemEntry;
+    } cases[] = {{1, "Use system language"}, {2, "Systemsprache verwenden"}, {3, "Użyj języka systemu"}};
+    for (const auto& entry : cases) {
+        LanguageManager manager;
+        manager.setLanguage(entry.interface);
+        manager.installTranslators(true);
+        EXPECT_EQ(LanguageManager::languageNames(),
+                  QStringList({QString::fromUtf8(entry.systemEntry), "English", "Deutsch", "Polski"}))
+            << "interface language " << entry.interface;
+        manager.setLanguage(1);
+        manager.installTranslators(true);
+    }
+}
+
+// Qt's file dialog writes its dates and sizes with QLocale::system(): while
+// a language is installed, that is the interface locale, and afterwards the
+// environment's again.
+TEST(LanguageManagerTest, QtsSystemLocaleFollowsTheInterfaceLanguage)
+{
+    const QString before = QLocale::system().name();
+    const struct
+    {
+        int index;
+        const char* name;
+        const char* march;
+    } cases[] = {{2, "de_DE", "März"}, {3, "pl_PL", "marzec"}, {1, "en_US", "March"}};
+    {
+        LanguageManager manager;
+        for (const auto& c : cases) {
+            manager.setLanguage(c.index);
+            manager.installTranslators(false);
+            EXPECT_EQ(QLocale::system().name(), c.name);
+            EXPECT_EQ(QLocale::system().standaloneMonthName(3).toStdString(), c.march);
+            EXPECT_EQ(QLocale().decimalPoint(), QLocale::system().decimalPoint());
+        }
+        // "Use system language" is the environment's, not the one installed.
+        manager.setLanguage(2);
+        manager.installTranslators(false);
+        EXPECT_EQ(LanguageManager::localeFor(0, QLocale("en_GB")).name(), "en_GB");
+    }
+    EXPECT_EQ(QLocale::system().name(), before);
+}
+
 TEST(LanguageManagerTest, TranslatorsAreInstalledOncePerChoice)
 {
     LanguageManager manager;
     EXPECT_EQ(LanguageManager::instance(), &manager);
-    ASSERT_GT(LanguageManager::languageNames().size(), 4);
+    ASSERT_EQ(LanguageManager::languageNames().size(), 4);
 
     // A text of the German catalogue: the string table's texts are
     // translated in its context.
@@ -148,4 +202,25 @@ TEST(LanguageManagerTest, QtsOwnTextsComeFromTheSystemCatalogues)
     manager.setLanguage(1);
     ASSERT_TRUE(manager.installTranslators(false));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Cancel");
+}
+
+// Two instances: the one that quits last kept the language it read and must
+// not write it over the other's new choice (a fault loses that choice).
+TEST(LanguageManagerTest, AnInstanceThatKeptTheLanguageDoesNotUndoAnothersChoice)
+{
+    QSettings().setValue("application/language", 1);
+    LanguageManager first;
+    first.loadSetting();
+    LanguageManager second;
+    second.loadSetting();
+    first.setLanguage(3);
+    first.saveSetting();
+    second.saveSetting();
+    EXPECT_EQ(QSettings().value("application/language").toInt(), 3);
+    // Its own change is written, and once written it counts as read.
+    second.setLanguage(2);
+    second.saveSetting();
+    EXPECT_EQ(QSettings().value("application/language").toInt(), 2);
+    first.saveSetting();
+    EXPECT_EQ(QSettings().value("application/language").toInt(), 2);
 }

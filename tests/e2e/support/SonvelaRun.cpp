@@ -68,7 +68,7 @@ void SonvelaRun::seedStore(const QString& key, const QVariant& value)
     store.sync();
 }
 
-bool SonvelaRun::start(const QStringList& arguments, QString* why, int limitMs)
+bool SonvelaRun::launch(const QStringList& arguments, QString* why)
 {
     QProcessEnvironment env = Desktop::environment();
     env.insert("HOME", home());
@@ -77,6 +77,8 @@ bool SonvelaRun::start(const QStringList& arguments, QString* why, int limitMs)
     env.insert("XDG_CACHE_HOME", scratch->path() + "/cache");
     env.insert("XDG_RUNTIME_DIR", scratch->path() + "/runtime");
     env.insert("QT_QPA_PLATFORM", "xcb");
+    for (const QString& key : extraEnvironment.keys())
+        env.insert(key, extraEnvironment.value(key));
     // A second run must not take the first run's log for its own.
     QFile::remove(dataFolder() + "Sonvela.log");
     program.setProcessEnvironment(env);
@@ -92,6 +94,18 @@ bool SonvelaRun::start(const QStringList& arguments, QString* why, int limitMs)
             *why = "the program did not start";
         return false;
     }
+    return true;
+}
+
+bool SonvelaRun::waitForExit(int limitMs)
+{
+    return program.state() == QProcess::NotRunning || program.waitForFinished(limitMs);
+}
+
+bool SonvelaRun::start(const QStringList& arguments, QString* why, int limitMs)
+{
+    if (!launch(arguments, why))
+        return false;
     mainWindow.clear();
     if (!waitFor([&] { return !windowId().isEmpty() || program.state() == QProcess::NotRunning; }, limitMs)
         || mainWindow.isEmpty() || program.state() == QProcess::NotRunning)

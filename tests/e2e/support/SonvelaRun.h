@@ -37,6 +37,9 @@ public:
     QString userSettingsPath() const;
     // Writes a value into the platform settings store before start.
     void seedStore(const QString& key, const QVariant& value);
+    // Sets an environment variable of the program's later starts (LC_ALL,
+    // LANG for a system language).
+    void setEnvironment(const QString& key, const QString& value) { extraEnvironment.insert(key, value); }
 
     // Changes stored user settings before a start: runs the program once
     // (which writes "UserSettings.sv" at its end), then applies each
@@ -47,6 +50,11 @@ public:
     // Starts the program; true once its main window is shown and the
     // post-start-up sequence finished (within limitMs).
     bool start(const QStringList& arguments, QString* why, int limitMs = 30000);
+    // Starts the program without waiting for a main window (a run that shows
+    // only a dialog, as the crash hand-off does); false when it did not start.
+    bool launch(const QStringList& arguments, QString* why);
+    // Waits for the program to end; true when it has ended.
+    bool waitForExit(int limitMs);
     bool isRunning() const;
     // SIGTERM and wait; false when it did not end within limitMs.
     bool terminate(int limitMs = 20000);
@@ -91,6 +99,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> scratch;
     QProcess program;
+    QProcessEnvironment extraEnvironment;
     // The main window once found: its title is "Sonvela" alone while no
     // document is active (for a moment while one replaces another).
     mutable QString mainWindow;
