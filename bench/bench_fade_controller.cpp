@@ -1,7 +1,8 @@
 // Rendering the file playback source: the fade controller over a generated
 // data source, for blocks of 64 … 4096 frames, steady and through a jump
 // (fade-out and fade-in in the block). Allocations per render are counted
-// and reported (after set-up there must be none), with the slowest render.
+// and reported (after set-up there must be none), with the slowest render;
+// the label says whether none was made.
 #include "devices/FadeController.h"
 #include "devices/PlaybackControllerListener.h"
 
@@ -82,8 +83,10 @@ void renderFadeController(benchmark::State& state, bool jumpEveryBlock)
         benchmark::DoNotOptimize(buffer.data());
         ++renders;
     }
+    const long made = allocations.load() - before;
     state.counters["allocs_per_render"] =
-        renders ? static_cast<double>(allocations.load() - before) / static_cast<double>(renders) : 0.0;
+        renders ? static_cast<double>(made) / static_cast<double>(renders) : 0.0;
+    state.SetLabel(made == 0 ? "no allocation after set-up: met" : "no allocation after set-up: MISSED");
     // The slowest single render: what the audio deadline has to allow for.
     state.counters["worst_render_ns"] = worst;
     state.SetItemsProcessed(state.iterations() * frames);

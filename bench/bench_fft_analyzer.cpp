@@ -5,7 +5,8 @@
 // the size where the processor has AVX2). BM_PowerSpectrumDbVsBareFft
 // reports the ratio as the counter "ratio", timing both alternately so that
 // both see the same machine state; read it as the median of
-// --benchmark_repetitions=5, as the machine's load moves single runs.
+// --benchmark_repetitions=5, as the machine's load moves single runs. Its
+// label says whether the goal was met in the run.
 #include "analysis/DisplayBinMap.h"
 #include "analysis/FrequencyAnalyzer.h"
 #include "analysis/LinLogConverter.h"
@@ -127,8 +128,10 @@ void BM_PowerSpectrumDbVsBareFft(benchmark::State& state)
         analyzerTime += t1 - t0;
         bareTime += t2 - t1;
     }
-    state.counters["ratio"] = std::chrono::duration<double>(analyzerTime).count()
-                              / std::chrono::duration<double>(bareTime).count();
+    const double ratio = std::chrono::duration<double>(analyzerTime).count()
+                         / std::chrono::duration<double>(bareTime).count();
+    state.counters["ratio"] = ratio;
+    state.SetLabel(ratio <= 1.3 ? "ratio <= 1.3: met" : "ratio <= 1.3: MISSED");
 }
 BENCHMARK(BM_PowerSpectrumDbVsBareFft);
 

@@ -9,8 +9,10 @@
 // Hz, standard costs) on the same file through `praat --run`, less Praat's
 // start-up and reading of the file (a second run that only reads it).
 // Counter seconds_per_frame (ours: processor time; Praat: wall time, and
-// processor_seconds_per_frame). Goal: ours at most 0.2 times Praat's per core,
-// so run it on one core for both (children inherit it):
+// processor_seconds_per_frame). Goal: ours at most 0.2 times Praat's per core;
+// BM_PraatPitch60s times ours (with the spectrum, processor time) beside
+// each Praat run, reports "ours_over_praat" and says in its label whether
+// the goal was met. Run it on one core for both (children inherit it):
 //   taskset -c 3 build/bench/bench_pitch_detector --benchmark_filter=60s
 // Without praat on PATH the Praat benchmark reports an error and the others
 // run.
@@ -177,6 +179,31 @@ void BM_PitchStageOnly60s(benchmark::State& state)
 }
 BENCHMARK(BM_PitchStageOnly60s)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+double ownProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + 1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// One pass of ours over the 60 s, as BM_PitchWithSpectrum60s times it;
+// processor seconds.
+double oursOverSixtySeconds(Column& column, const std::vector<float>& samples, const std::vector<int>& starts)
+{
+    const int offset = column.analyzer.getPitchOffset();
+    double pitch = 0.0;
+    float previous = 0.0f;
+    const double before = ownProcessorSeconds();
+    for (int start : starts) {
+        column.analyzer.computePowerSpectrum(samples.data() + start);
+        column.detector.process(samples.data() + start + offset, &pitch, previous);
+        previous = static_cast<float>(pitch);
+    }
+    benchmark::DoNotOptimize(pitch);
+    return ownProcessorSeconds() - before;
+}
+
 // The pitch stage with the power spectrum its harmonic choice reads.
 void BM_PitchWithSpectrum60s(benchmark::State& state)
 {
@@ -250,7 +277,12 @@ void BM_PraatPitch60s(benchmark::State& state)
         return;
     }
     double processor = 0.0;
+    double ours = 0.0;
+    Column column(pitch_test_set::sampleRate);
+    std::vector<int> starts;
+    frameStarts(column, sound.samples.size(), starts);
     for (auto _ : state) {
+        ours += oursOverSixtySeconds(column, sound.samples, starts);
         double whole = 0.0;
         double wholeProcessor = 0.0;
         double reading = 0.0;
@@ -270,6 +302,10 @@ void BM_PraatPitch60s(benchmark::State& state)
     // loaded machine.
     state.counters["processor_seconds_per_frame"]
         = processor / (static_cast<double>(frames) * static_cast<double>(state.iterations()));
+    const double ratio = processor > 0.0 ? ours / processor : 0.0;
+    state.counters["ours_over_praat"] = ratio;
+    state.SetLabel(processor > 0.0 && ratio <= 0.2 ? "ours <= 0.2 x Praat per core: met"
+                                                   : "ours <= 0.2 x Praat per core: MISSED");
 }
 BENCHMARK(BM_PraatPitch60s)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

@@ -1,13 +1,15 @@
 // Reading a file's playback through its frequency filters: stereo blocks of
 // 64 … 4096 frames at 44.1 kHz from a generated source, against the plain
 // read. The "realtime" counter is the share of one block's play time that
-// its filtered read takes (below 1 keeps up with the output).
+// its filtered read takes (below 1 keeps up with the output); the label
+// says whether the filtered read kept up.
 #include "devices/PlaybackFrequencyFilter.h"
 
 #include "../tests/Engine/devices/support/GeneratedPlaybackSource.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 namespace
@@ -23,6 +25,7 @@ void readFiltered(benchmark::State& state, bool filtered)
                                                   rate, channels);
     std::vector<float> block(static_cast<std::size_t>(frames * channels));
     int position = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
         if (position + frames >= source.length)
@@ -33,9 +36,13 @@ void readFiltered(benchmark::State& state, bool filtered)
             source.fillPlaybackBuffer(block.data(), frames * channels, position, 0);
         benchmark::DoNotOptimize(block.data());
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetItemsProcessed(state.iterations() * frames);
-    state.counters["realtime"] = benchmark::Counter(static_cast<double>(state.iterations()) * frames / rate,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double played = static_cast<double>(state.iterations()) * frames / rate;
+    const double share = played > 0.0 ? seconds / played : 0.0;
+    state.counters["realtime"] = share;
+    if (filtered)
+        state.SetLabel(share < 1.0 ? "keeps up (realtime < 1): met" : "keeps up (realtime < 1): MISSED");
 }
 
 void BM_PlainRead(benchmark::State& state)

@@ -8,9 +8,12 @@
 // percentile; the host's paintGL and paintOverGL with a glFinish) and its wall
 // time, every byte the spectrogram painter sends to the GPU per frame
 // (texture rows, buffers, the background grid's vertices and indices), the
-// frame rate reached, frames drawn before the tick's columns arrived
-// (late_frames) and deliveries that did not come within 5 s
-// (timed_out_deliveries, also an error).
+// frame rate reached, and deliveries that did not come within 5 s
+// (timed_out_deliveries, also an error). A frame is late (late_frames) when
+// it was drawn before the tick's columns arrived (columns_late) or when it
+// was not finished by the start of the next 1/60 s slot (overran_slot: it
+// began after its slot or took longer than one). The goal, printed as met or
+// missed: no late frame and at least 59 frames/s.
 // Needs a display with OpenGL 3.3 core (Xvfb with Mesa); skipped without.
 #include "../tests/Engine/engine/EngineTestSupport.h"
 
@@ -50,6 +53,7 @@ constexpr int viewHeight = 1080;
 constexpr int rate = 44100;
 constexpr double columnsPerSecond = 190.0;
 constexpr double framesPerSecond = 60.0;
+constexpr double goalFramesPerSecond = 59.0;
 constexpr int deliveryTimeoutMs = 5000;
 
 QGuiApplication* guiApplication()
@@ -288,6 +292,8 @@ void BM_SpectrogramFrame(benchmark::State& state)
     std::vector<double> cpu;
     std::vector<double> wall;
     std::vector<double> bytes;
+    int columnsLate = 0;
+    int overranSlot = 0;
     int lateFrames = 0;
     int timedOut = 0;
     int missedFrames = 0;
@@ -316,12 +322,26 @@ void BM_SpectrogramFrame(benchmark::State& state)
         if (!drawFrame())
             ++missedFrames;
         state.PauseTiming();
+        // Finished after the next slot began: the display would have shown
+        // the previous frame twice.
+        const bool overran = double(clock.nsecsElapsed()) * 1e-6 > double(due) + intervalMs;
         cpu.push_back(host.lastCpuMs);
         wall.push_back(host.lastWallMs);
         bytes.push_back(double(painter->getUploadedBytes()));
+        if (overran)
+            ++overranSlot;
+        if (overran || !arrived)
+            ++lateFrames;
+        if (overran && arrived)
+        {
+            // The schedule starts again from here rather than counting every
+            // later frame late for the one that overran.
+            scheduleStart = clock.elapsed();
+            frameIndex = 0;
+        }
         if (!arrived)
         {
-            ++lateFrames;
+            ++columnsLate;
             // The columns come later; the next tick waits for them, so that
             // every frame has its columns asked for once.
             if (!processUntil(delivered, clock.elapsed() + deliveryTimeoutMs, clock))
@@ -342,9 +362,18 @@ void BM_SpectrogramFrame(benchmark::State& state)
     state.counters["wall_ms_p99"] = percentile(wall, 0.99);
     state.counters["upload_bytes_median"] = percentile(bytes, 0.5);
     state.counters["upload_bytes_p99"] = percentile(bytes, 0.99);
+    const double framesPerSecondReached = seconds > 0.0 ? double(paints) / seconds : 0.0;
     state.counters["late_frames"] = lateFrames;
+    state.counters["columns_late"] = columnsLate;
+    state.counters["overran_slot"] = overranSlot;
     state.counters["timed_out_deliveries"] = timedOut;
-    state.counters["frames_per_second"] = seconds > 0.0 ? double(paints) / seconds : 0.0;
+    state.counters["frames_per_second"] = framesPerSecondReached;
+    const bool goalMet = lateFrames == 0 && framesPerSecondReached >= goalFramesPerSecond;
+    state.counters["goal_met"] = goalMet ? 1 : 0;
+    std::printf("bench_spectrogram_frame: %.1f frames/s (goal >= %.0f), %d late frames of %zu (%d overran their "
+                "slot, %d before their columns; goal 0): goal %s\n",
+                framesPerSecondReached, goalFramesPerSecond, lateFrames, cpu.size(), overranSlot, columnsLate,
+                goalMet ? "met" : "MISSED");
     analysisView.reset();
     if (timedOut > 0 || missedFrames > 0 || paints != qint64(cpu.size()))
     {

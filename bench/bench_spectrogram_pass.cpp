@@ -3,7 +3,8 @@
 // pitch detector from the settings), each against a bare FFTW r2c of the
 // same size timed in the same run:
 // - BM_FullPass: 2000 columns computed from scratch, with the pitch on and
-//   off; "ratio" = pass / 2000 bare transforms (goal with pitch: <= 2.0).
+//   off; "ratio" = pass / 2000 bare transforms (goal with pitch: <= 1.3;
+//   the label says whether it was met).
 // - BM_IncrementalPass: the view scrolls by 3 columns per pass; "ratio" =
 //   mean pass / 3 bare transforms, "worst_ratio" = the slowest pass / 3
 //   bare transforms, "p99_ratio" = the 99th percentile of the passes / 3
@@ -58,12 +59,16 @@ public:
             data[static_cast<std::size_t>(i)] = static_cast<float>(v + noise(random));
         }
     }
+    // As a file model reads from its cache: one copy, zeros outside.
     void readMonoFrames(float* out, int32_t start, int32_t count) override
     {
-        for (int32_t i = 0; i < count; ++i) {
-            const int64_t f = int64_t(start) + i;
-            out[i] = (f >= 0 && f < int64_t(data.size())) ? data[static_cast<std::size_t>(f)] : 0.0f;
-        }
+        const int64_t size = static_cast<int64_t>(data.size());
+        const int64_t first = std::clamp<int64_t>(start, 0, size);
+        const int64_t end = std::clamp<int64_t>(int64_t(start) + count, first, size);
+        const int64_t lead = std::clamp<int64_t>(first - start, 0, count);
+        std::fill(out, out + lead, 0.0f);
+        std::copy(data.begin() + first, data.begin() + end, out + lead);
+        std::fill(out + lead + (end - first), out + count, 0.0f);
     }
     std::vector<float> data;
 };
@@ -168,8 +173,11 @@ void BM_FullPass(benchmark::State& state)
     }
     if (spectrogram.model.getLastPassColumns() != columns)
         state.SkipWithError("the pass did not compute every column");
-    state.counters["ratio"] = std::chrono::duration<double>(passTime) / std::chrono::duration<double>(bareTime);
+    const double ratio = std::chrono::duration<double>(passTime) / std::chrono::duration<double>(bareTime);
+    state.counters["ratio"] = ratio;
     state.counters["columns"] = spectrogram.model.getLastPassColumns();
+    if (pitch)
+        state.SetLabel(ratio <= 1.3 ? "ratio <= 1.3: met" : "ratio <= 1.3: MISSED");
 }
 BENCHMARK(BM_FullPass)->ArgName("pitch")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -79,7 +80,11 @@ void BM_BuildWithSetters(benchmark::State& state)
 BENCHMARK(BM_BuildWithSetters)->Unit(benchmark::kMillisecond);
 // One element of many attributes, as an outside file may bring: reading and
 // copying it must grow linearly with the count ("attributes_per_s" stays
-// flat from 50,000 to 200,000).
+// flat from 50,000 to 200,000). BM_ManyAttributesGrowLinearly parses and
+// copies both counts in one run and says whether the larger one's rate per
+// attribute kept at least half the smaller one's: a cost that grows with the
+// square of the count gives a quarter, while the caches alone, which four
+// times the data outgrows, take 10 to 40 % here.
 std::string manyAttributesText(int count)
 {
     std::string text = "<Settings";
@@ -119,4 +124,31 @@ void BM_CopyManyAttributes(benchmark::State& state)
     reportPerAttribute(state);
 }
 BENCHMARK(BM_CopyManyAttributes)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// Seconds per attribute of parsing and copying `count` attributes once.
+double secondsPerAttribute(const std::string& text, int count)
+{
+    const auto start = std::chrono::steady_clock::now();
+    AdvXMLParser::Parser parser;
+    std::unique_ptr<AdvXMLParser::Document> document(parser.parse(text.c_str(), static_cast<int>(text.size())));
+    std::unique_ptr<AdvXMLParser::Document> copy(document->clone());
+    benchmark::DoNotOptimize(copy.get());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+}
+
+void BM_ManyAttributesGrowLinearly(benchmark::State& state)
+{
+    const std::string small = manyAttributesText(50000);
+    const std::string large = manyAttributesText(200000);
+    double smallSeconds = 0.0;
+    double largeSeconds = 0.0;
+    for (auto _ : state) {
+        smallSeconds += secondsPerAttribute(small, 50000);
+        largeSeconds += secondsPerAttribute(large, 200000);
+    }
+    const double ratio = largeSeconds > 0.0 ? smallSeconds / largeSeconds : 0.0;
+    state.counters["rate_200k_over_50k"] = ratio;
+    state.SetLabel(ratio >= 0.5 ? "linear growth: met" : "linear growth: MISSED");
+}
+BENCHMARK(BM_ManyAttributesGrowLinearly)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

@@ -536,6 +536,30 @@ Changes to the settings are not kept.</source>
         <source>Recording Settings...</source>
         <translation>Aufnahmeeinstellungen...</translation>
     </message>
+    <message>
+        <source>No web browser could be started to show the help.
+
+The help pages are in the folder
+%1
+
+Open the page %2 there with a web browser.</source>
+        <translation>Es ließ sich kein Webbrowser starten, um die Hilfe zu zeigen.
+
+Die Hilfeseiten liegen im Ordner
+%1
+
+Öffnen Sie dort die Seite %2 mit einem Webbrowser.</translation>
+    </message>
+    <message>
+        <source>The help page %1 is missing from this installation. The help pages belong in the folder
+%2</source>
+        <translation>Die Hilfeseite %1 fehlt in dieser Installation. Die Hilfeseiten gehören in den Ordner
+%2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>
@@ -1268,10 +1292,6 @@ ergibt aber auch eine größere Datei.</translation>
         <translation>Die Datei „%1“ ist keine WAV-artige Datei und muss umgewandelt werden.</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; cannot be opened because it is too large.</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden, weil sie zu groß ist.</translation>
-    </message>
-    <message>
         <source>The media file has no readable audio and no recording file could be made for it.</source>
         <translation>Die Mediendatei enthält kein lesbares Audio, und es konnte keine Aufnahmedatei für sie angelegt werden.</translation>
     </message>
@@ -1286,10 +1306,6 @@ ergibt aber auch eine größere Datei.</translation>
     <message>
         <source>The file &apos;%1&apos; does not exist.</source>
         <translation>Die Datei „%1“ existiert nicht.</translation>
-    </message>
-    <message>
-        <source>The file &apos;%1&apos; could not be converted.</source>
-        <translation>Die Datei „%1“ konnte nicht umgewandelt werden.</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
@@ -1308,6 +1324,109 @@ ergibt aber auch eine größere Datei.</translation>
             <numerusform>%n Stunde</numerusform>
             <numerusform>%n Stunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be opened: it holds %2 of audio (%3 frames), more than the program can hold: at most %4 frames, %5 at this sample rate.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: Sie enthält %2 Audio (%3 Frames), mehr als das Programm aufnehmen kann: höchstens %4 Frames, %5 bei dieser Abtastrate.</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>it does not exist.</source>
+        <translation>sie existiert nicht.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file.</source>
+        <translation>das ist eine benannte Pipe (FIFO), keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file.</source>
+        <translation>das ist ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file.</source>
+        <translation>das ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it.</source>
+        <translation>Sie haben keine Berechtigung, sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>you have no permission to write to this file or folder.</source>
+        <translation>Sie haben keine Berechtigung, in diese Datei oder diesen Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>the file or its folder was changed or removed meanwhile.</source>
+        <translation>die Datei oder ihr Ordner wurde inzwischen geändert oder entfernt.</translation>
+    </message>
+    <message>
+        <source>it was changed or removed while it was read.</source>
+        <translation>sie wurde während des Lesens geändert oder entfernt.</translation>
+    </message>
+    <message>
+        <source>it is not a sound file, or its format is unknown.</source>
+        <translation>das ist keine Audiodatei, oder ihr Format ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>its sound format (codec) is not supported.</source>
+        <translation>ihr Audioformat (Codec) wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>its header is damaged.</source>
+        <translation>ihr Dateikopf ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>its header states an impossible number of channels.</source>
+        <translation>ihr Dateikopf nennt eine unmögliche Zahl von Kanälen.</translation>
+    </message>
+    <message>
+        <source>its header states an impossible sample rate.</source>
+        <translation>ihr Dateikopf nennt eine unmögliche Abtastrate.</translation>
+    </message>
+    <message>
+        <source>there is no space left on the disk.</source>
+        <translation>auf dem Datenträger ist kein Platz mehr.</translation>
+    </message>
+    <message>
+        <source>the file name or the path is too long.</source>
+        <translation>der Dateiname oder der Pfad ist zu lang.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only.</source>
+        <translation>der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows.</source>
+        <translation>die Datei würde größer, als das System erlaubt.</translation>
+    </message>
+    <message>
+        <source>the disk reported a read or write error.</source>
+        <translation>der Datenträger meldete einen Lese- oder Schreibfehler.</translation>
+    </message>
+    <message>
+        <source>it holds no sound.</source>
+        <translation>sie enthält keinen Ton.</translation>
+    </message>
+    <message>
+        <source>it holds more audio than the program can hold.</source>
+        <translation>sie enthält mehr Audio, als das Programm aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be opened: %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; could not be saved: %2</source>
+        <translation>Die Datei „%1“ konnte nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1697,10 +1816,6 @@ Die Ansichten zeigen den Klang wie beim Öffnen, Abspielen und Speichern lesen a
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Das ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>the file %1 is no longer there.</source>
@@ -4045,6 +4160,13 @@ Neue Linie einfügen</translation>
     </message>
 </context>
 <context>
+    <name>MidiFileExport</name>
+    <message>
+        <source>There are no overtone sliders to export, so no MIDI file was written.</source>
+        <translation>Es gibt keine Obertonschieber zum Exportieren, daher wurde keine MIDI-Datei geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>NMException</name>
     <message>
         <source>Error in file &apos;%1&apos; at line %2, position %3:
@@ -5690,6 +5812,42 @@ Sie bleiben in %3 und werden beim nächsten Start erneut angeboten.</translation
         <source>the server&apos;s answer is larger than %1 KiB</source>
         <translation>die Antwort des Servers ist größer als %1 KiB</translation>
     </message>
+    <message>
+        <source>The crash report is stored on this computer at:
+%1</source>
+        <translation>Der Absturzbericht ist auf diesem Computer gespeichert unter:
+%1</translation>
+    </message>
+    <message>
+        <source>This build of %1 cannot send reports: it has no support server.
+Nothing leaves this computer.</source>
+        <translation>Diese Ausgabe von %1 kann keine Berichte senden: Sie hat keinen Support-Server.
+Nichts verlässt diesen Computer.</translation>
+    </message>
+    <message>
+        <source>This build of %1 cannot send reports: it has no support server.
+Nothing leaves this computer; you may send the files yourself to %2.</source>
+        <translation>Diese Ausgabe von %1 kann keine Berichte senden: Sie hat keinen Support-Server.
+Nichts verlässt diesen Computer; Sie können die Dateien selbst an %2 schicken.</translation>
+    </message>
+    <message>
+        <source>Nothing is sent until you press Send.</source>
+        <translation>Nichts wird gesendet, bevor Sie auf „Senden“ klicken.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>When you send, your name and e-mail address are kept
+in this program&apos;s settings for the next report.</source>
+        <translation>Beim Senden werden Ihr Name und Ihre E-Mail-Adresse
+in den Einstellungen des Programms für den nächsten Bericht behalten.</translation>
+    </message>
 </context>
 <context>
     <name>SetSelectionDialog</name>
@@ -5927,10 +6085,6 @@ Wenn ausgeschaltet, werden alle Regler gemeinsam in Mono gespielt.</translation>
 </context>
 <context>
     <name>SoundFile</name>
-    <message>
-        <source>The file &apos;%1&apos; cannot be read as sound: %2</source>
-        <translation>Die Datei „%1“ lässt sich nicht als Audiodatei lesen: %2</translation>
-    </message>
     <message>
         <source>The file &apos;%1&apos; claims %2 channels.</source>
         <translation>Die Datei „%1“ gibt %2 Kanäle an.</translation>

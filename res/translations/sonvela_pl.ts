@@ -538,6 +538,30 @@ Zmiany ustawień nie zostaną zachowane.</translation>
         <source>Recording Settings...</source>
         <translation>Ustawienia nagrywania...</translation>
     </message>
+    <message>
+        <source>No web browser could be started to show the help.
+
+The help pages are in the folder
+%1
+
+Open the page %2 there with a web browser.</source>
+        <translation>Nie udało się uruchomić przeglądarki internetowej, aby pokazać pomoc.
+
+Strony pomocy znajdują się w folderze
+%1
+
+Otwórz tam stronę %2 w przeglądarce.</translation>
+    </message>
+    <message>
+        <source>The help page %1 is missing from this installation. The help pages belong in the folder
+%2</source>
+        <translation>W tej instalacji brakuje strony pomocy %1. Strony pomocy powinny być w folderze
+%2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>
@@ -1270,10 +1294,6 @@ ale także większy plik.</translation>
         <translation>Plik „%1” nie jest plikiem typu WAV i wymaga konwersji.</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; cannot be opened because it is too large.</source>
-        <translation>Nie można otworzyć pliku „%1”, ponieważ jest za duży.</translation>
-    </message>
-    <message>
         <source>The media file has no readable audio and no recording file could be made for it.</source>
         <translation>Plik multimedialny nie zawiera czytelnego dźwięku i nie udało się utworzyć dla niego pliku nagrania.</translation>
     </message>
@@ -1288,10 +1308,6 @@ ale także większy plik.</translation>
     <message>
         <source>The file &apos;%1&apos; does not exist.</source>
         <translation>Plik „%1” nie istnieje.</translation>
-    </message>
-    <message>
-        <source>The file &apos;%1&apos; could not be converted.</source>
-        <translation>Nie udało się przekonwertować pliku „%1”.</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
@@ -1312,6 +1328,109 @@ ale także większy plik.</translation>
             <numerusform>%n godziny</numerusform>
             <numerusform>%n godzin</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be opened: it holds %2 of audio (%3 frames), more than the program can hold: at most %4 frames, %5 at this sample rate.</source>
+        <translation>Nie można otworzyć pliku „%1”: zawiera %2 dźwięku (%3 ramek), więcej niż program może pomieścić: najwyżej %4 ramek, %5 przy tej częstotliwości próbkowania.</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>it does not exist.</source>
+        <translation>nie istnieje.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>to folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file.</source>
+        <translation>to potok nazwany (FIFO), a nie plik.</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file.</source>
+        <translation>to urządzenie, a nie plik.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file.</source>
+        <translation>to gniazdo (socket), a nie plik.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it.</source>
+        <translation>nie masz uprawnień do jego odczytu.</translation>
+    </message>
+    <message>
+        <source>you have no permission to write to this file or folder.</source>
+        <translation>nie masz uprawnień do zapisu w tym pliku lub folderze.</translation>
+    </message>
+    <message>
+        <source>the file or its folder was changed or removed meanwhile.</source>
+        <translation>plik lub jego folder został w międzyczasie zmieniony albo usunięty.</translation>
+    </message>
+    <message>
+        <source>it was changed or removed while it was read.</source>
+        <translation>został zmieniony lub usunięty podczas odczytu.</translation>
+    </message>
+    <message>
+        <source>it is not a sound file, or its format is unknown.</source>
+        <translation>to nie jest plik dźwiękowy albo jego format jest nieznany.</translation>
+    </message>
+    <message>
+        <source>its sound format (codec) is not supported.</source>
+        <translation>jego format dźwięku (kodek) nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <source>its header is damaged.</source>
+        <translation>jego nagłówek jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>its header states an impossible number of channels.</source>
+        <translation>jego nagłówek podaje niemożliwą liczbę kanałów.</translation>
+    </message>
+    <message>
+        <source>its header states an impossible sample rate.</source>
+        <translation>jego nagłówek podaje niemożliwą częstotliwość próbkowania.</translation>
+    </message>
+    <message>
+        <source>there is no space left on the disk.</source>
+        <translation>na dysku nie ma już miejsca.</translation>
+    </message>
+    <message>
+        <source>the file name or the path is too long.</source>
+        <translation>nazwa pliku lub ścieżka jest za długa.</translation>
+    </message>
+    <message>
+        <source>the disk is read-only.</source>
+        <translation>dysk jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows.</source>
+        <translation>plik byłby większy, niż pozwala system.</translation>
+    </message>
+    <message>
+        <source>the disk reported a read or write error.</source>
+        <translation>dysk zgłosił błąd odczytu lub zapisu.</translation>
+    </message>
+    <message>
+        <source>it holds no sound.</source>
+        <translation>nie zawiera dźwięku.</translation>
+    </message>
+    <message>
+        <source>it holds more audio than the program can hold.</source>
+        <translation>zawiera więcej dźwięku, niż program może pomieścić.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be opened: %2</source>
+        <translation>Nie można otworzyć pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; could not be saved: %2</source>
+        <translation>Nie udało się zapisać pliku „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -1701,10 +1820,6 @@ Widoki pokazują dźwięk taki, jaki był przy otwarciu, ale odtwarzanie i zapis
     <message>
         <source>Open</source>
         <translation>Otwieranie pliku</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>To jest folder, a nie plik.</translation>
     </message>
     <message>
         <source>the file %1 is no longer there.</source>
@@ -4049,6 +4164,13 @@ Wstaw nową linię pomocniczą</translation>
     </message>
 </context>
 <context>
+    <name>MidiFileExport</name>
+    <message>
+        <source>There are no overtone sliders to export, so no MIDI file was written.</source>
+        <translation>Nie ma suwaków alikwotów do wyeksportowania, więc nie zapisano pliku MIDI.</translation>
+    </message>
+</context>
+<context>
     <name>NMException</name>
     <message>
         <source>Error in file &apos;%1&apos; at line %2, position %3:
@@ -5694,6 +5816,42 @@ Pozostają w %3 i zostaną zaproponowane ponownie przy następnym uruchomieniu.<
         <source>the server&apos;s answer is larger than %1 KiB</source>
         <translation>odpowiedź serwera jest większa niż %1 KiB</translation>
     </message>
+    <message>
+        <source>The crash report is stored on this computer at:
+%1</source>
+        <translation>Raport o awarii jest zapisany na tym komputerze w:
+%1</translation>
+    </message>
+    <message>
+        <source>This build of %1 cannot send reports: it has no support server.
+Nothing leaves this computer.</source>
+        <translation>Ta wersja programu %1 nie może wysyłać raportów: nie ma serwera pomocy technicznej.
+Nic nie opuszcza tego komputera.</translation>
+    </message>
+    <message>
+        <source>This build of %1 cannot send reports: it has no support server.
+Nothing leaves this computer; you may send the files yourself to %2.</source>
+        <translation>Ta wersja programu %1 nie może wysyłać raportów: nie ma serwera pomocy technicznej.
+Nic nie opuszcza tego komputera; możesz sam wysłać pliki na adres %2.</translation>
+    </message>
+    <message>
+        <source>Nothing is sent until you press Send.</source>
+        <translation>Nic nie zostanie wysłane, dopóki nie klikniesz „Wyślij”.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>When you send, your name and e-mail address are kept
+in this program&apos;s settings for the next report.</source>
+        <translation>Przy wysyłaniu Twoje imię i adres e-mail zostają zachowane
+w ustawieniach programu na potrzeby następnego raportu.</translation>
+    </message>
 </context>
 <context>
     <name>SetSelectionDialog</name>
@@ -5931,10 +6089,6 @@ Po wyłączeniu wszystkie suwaki są odtwarzane razem w mono.</translation>
 </context>
 <context>
     <name>SoundFile</name>
-    <message>
-        <source>The file &apos;%1&apos; cannot be read as sound: %2</source>
-        <translation>Nie można odczytać pliku „%1” jako dźwięku: %2</translation>
-    </message>
     <message>
         <source>The file &apos;%1&apos; claims %2 channels.</source>
         <translation>Plik „%1” deklaruje liczbę kanałów: %2.</translation>

@@ -83,7 +83,6 @@ int main(int argc, char** argv)
     if (useOpenGLCoreProfile() && !application.arguments().contains("/legacyProfile")) {
         format.setVersion(3, 3);
         format.setProfile(QSurfaceFormat::CoreProfile);
-        format.setSamples(16);
     }
     QSurfaceFormat::setDefaultFormat(format);
     engine.getOptions().initialNumSliders = 0;

@@ -68,6 +68,16 @@ TEST_F(ExportMidi, ALaterCancelKeepsThePathAndSaveStoresTheChoicesAndWrites)
     EXPECT_EQ(0, options().midiExport);
     EXPECT_TRUE(options().midiExportRoundToPianoNotes);
 
+    // One slider to export (with none, nothing is written; see the export's
+    // own tests).
+    SliderData& sliders = *session->getSliderData();
+    sliders.temporal = false;
+    OvertoneSlider tone;
+    tone.begin = 0.0f;
+    tone.end = 1.0f;
+    tone.fundamental = 440.0f;
+    tone.changed = true;
+    sliders.inactiveList().push_back(tone);
     ASSERT_TRUE(ExportMidiFileDialog::writeChosenFile(*session, dialog.getFileName(), prompter, nullptr));
     QFile written(target);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

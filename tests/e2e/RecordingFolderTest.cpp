@@ -73,7 +73,10 @@ TEST_F(RecordingFolderTest, RecordSaysWhyAFolderNotTheUsersOwnIsRefused)
         EXPECT_TRUE(told) << c.what << ": no message at Record; see " << shot.toStdString() << "\n"
                           << run.logSince(mark).toStdString();
         EXPECT_TRUE(run.logSince(mark).contains("Could not create baseTempFolder")) << run.logSince(mark).toStdString();
-        EXPECT_FALSE(run.logSince(mark).contains("starting recording on")) << c.what << ": a take started";
+        // The input level meter restarts its own input stream once the engine
+        // waits again, so the recorder's start line alone proves nothing: the
+        // take is refused where its temporary file would be made.
+        EXPECT_TRUE(run.logSince(mark).contains("Failed to open recording temp file")) << c.what << ": a take started";
         EXPECT_TRUE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
             << c.what << ": something was written through the link";
         if (!c.link) {

@@ -15,10 +15,15 @@
 // object. Only the thread that ended is ordered, nothing else.
 //
 // After finished, Qt's own end of the thread wakes its waiters on a wait
-// condition inside the QThread's private data, which ~QThread destroys; the
-// order of the two is kept by that invisible mutex. The base destructor of
-// QThread (Qt's code only: our classes destroy their own members before it)
-// therefore runs with memory accesses ignored.
+// condition inside the QThread's private data (QWaitCondition::wakeAll), and
+// ~QThread destroys that wait condition with the private data; the order of
+// the two is kept by a mutex inside Qt that ThreadSanitizer cannot see. That
+// destruction alone runs with memory accesses ignored: from Qt's hook for a
+// removed QObject (qtHookData, called by ~QObject of the QThread after its
+// destroyed() signal, its connections and its child objects are gone, right
+// before its private data is freed) to the end of the destructor. The
+// destroyed() slots and the destructors of child objects, which may be our
+// code, are checked as everywhere else.
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QThread>
@@ -28,6 +33,8 @@
 #include <sanitizer/tsan_interface.h>
 
 #include <dlfcn.h>
+
+#include <cstdint>
 
 #include <cstdio>
 #include <cstdlib>
@@ -187,26 +194,63 @@ void QThread::start(Priority priority)
 void qthreadBaseDestructor(QThread* thread) __asm__("_ZN7QThreadD2Ev");
 void qthreadCompleteDestructor(QThread* thread) __asm__("_ZN7QThreadD1Ev");
 
+// Qt's table of hooks (its private qhooks_p.h): entry 4 is called with
+// every QObject in ~QObject after the children are deleted.
+extern quintptr qtHookData[];
+
 namespace
 {
 using QThreadDestructor = void (*)(QThread*);
+using RemovedObjectHook = void (*)(QObject*);
+constexpr int removeObjectHookIndex = 4;
 
-void destroyIgnoringAccesses(QThread* thread, QThreadDestructor destroy)
+// The QThread whose destructor runs on this thread, and whether the part
+// that frees its private data has begun.
+thread_local const QObject* destroyedThread = nullptr;
+thread_local bool ignoringThreadEnd = false;
+RemovedObjectHook previousRemovedObjectHook = nullptr;
+
+void onObjectRemoved(QObject* object)
 {
-    __tsan_ignore_thread_begin();
+    if (previousRemovedObjectHook)
+        previousRemovedObjectHook(object);
+    if (object == destroyedThread && !ignoringThreadEnd) {
+        ignoringThreadEnd = true;
+        __tsan_ignore_thread_begin();
+    }
+}
+
+// Installed as the program starts, before any thread of its own: every
+// thread calls the hook, and none may see it being set.
+const bool removedObjectHookInstalled = [] {
+    previousRemovedObjectHook = reinterpret_cast<RemovedObjectHook>(qtHookData[removeObjectHookIndex]);
+    qtHookData[removeObjectHookIndex] = reinterpret_cast<quintptr>(&onObjectRemoved);
+    return true;
+}();
+
+void destroyIgnoringThreadEnd(QThread* thread, QThreadDestructor destroy)
+{
+    // A child object may be a QThread of its own, destroyed inside this one.
+    const QObject* outerThread = destroyedThread;
+    const bool outerIgnoring = ignoringThreadEnd;
+    destroyedThread = thread;
+    ignoringThreadEnd = false;
     destroy(thread);
-    __tsan_ignore_thread_end();
+    if (ignoringThreadEnd)
+        __tsan_ignore_thread_end();
+    destroyedThread = outerThread;
+    ignoringThreadEnd = outerIgnoring;
 }
 } // namespace
 
 void qthreadBaseDestructor(QThread* thread)
 {
     static const auto destroy = qtFunction<QThreadDestructor>("_ZN7QThreadD2Ev");
-    destroyIgnoringAccesses(thread, destroy);
+    destroyIgnoringThreadEnd(thread, destroy);
 }
 
 void qthreadCompleteDestructor(QThread* thread)
 {
     static const auto destroy = qtFunction<QThreadDestructor>("_ZN7QThreadD1Ev");
-    destroyIgnoringAccesses(thread, destroy);
+    destroyIgnoringThreadEnd(thread, destroy);
 }

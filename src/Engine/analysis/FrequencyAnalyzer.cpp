@@ -122,6 +122,8 @@ void FrequencyAnalyzer::init(int points, int frames, int type, double sampleRate
     if (usable) {
         setBins(sampleRateValue, points);
         fftInput.resize(points + 2);
+        dsp::zero(fftInput.data(), fftInput.size());
+        paddingZero = true;
         stage.init(points, sampleRateValue);
         setWindowType(type);
     }
@@ -179,7 +181,10 @@ void FrequencyAnalyzer::windowInput(const float* samples)
         dsp::multiply(window.data(), samples, input, frameCount);
     else
         dsp::zero(input, frameCount);
-    dsp::zero(input + frameCount, transformSize - frameCount);
+    if (!paddingZero) {
+        dsp::zero(input + frameCount, transformSize - frameCount);
+        paddingZero = true;
+    }
 }
 
 void FrequencyAnalyzer::frontEnd(const float* samples)
@@ -241,6 +246,7 @@ void FrequencyAnalyzer::clearBuffers()
 {
     stage.zero();
     dsp::zero(fftInput.data(), fftInput.size());
+    paddingZero = true;
 }
 
 void FrequencyAnalyzer::displaySpectrum(const float* samples, float* out, const DisplayBinMap& map)
@@ -258,6 +264,7 @@ void FrequencyAnalyzer::rawSpectrum(const float* input, float* out, bool magnitu
         return;
     // The caller's array need not have the alignment the plan was made for.
     std::copy(input, input + transformSize, fftInput.data());
+    paddingZero = false;
     stage.transform(fftInput.data());
     if (magnitudes)
         stage.magnitudesInto(out);

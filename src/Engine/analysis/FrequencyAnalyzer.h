@@ -117,5 +117,8 @@ private:
     int windowType = 0;
     dsp::AlignedBuffer<float> window;
     dsp::AlignedBuffer<float> fftInput;
+    // The zero padding (fftInput from F on) is known to be all zeros: the
+    // transforms keep their input, so only rawSpectrum writes there.
+    bool paddingZero = false;
     FftStage stage;
 };

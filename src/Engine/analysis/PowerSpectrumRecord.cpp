@@ -155,6 +155,60 @@ void PowerSpectrumRecord::harmonicContrastsAbove(int count, const double* fundam
     }
 }
 
+int PowerSpectrumRecord::levelsNeeded(int count, const double* fundamentals, int fundamentalCount) const
+{
+    double highest = 0.0;
+    for (int j = 0; j < std::clamp(fundamentalCount, 0, maximumFundamentals); ++j) {
+        const double step = fundamentals[j] * binsPerHz;
+        if (step > 0.0 && step < binCount)
+            highest = std::max(highest, step);
+    }
+    // The last harmonic's bin and the background above it, half a step on.
+    const double reach = (std::max(count, 0) + 0.5) * highest + 2.0;
+    return reach < binCount ? static_cast<int>(reach) : binCount;
+}
+
+void PowerSpectrumRecord::harmonicContrastsAboveLevels(int count, const double* fundamentals, int fundamentalCount,
+                                                       const LevelLimit& limit, const float* levels,
+                                                       double* sums) const
+{
+    fundamentalCount = std::clamp(fundamentalCount, 0, maximumFundamentals);
+    std::fill(sums, sums + fundamentalCount, 0.0);
+    if (power == nullptr)
+        return;
+    const auto nearest = [](double position) { return static_cast<long>(position + (0.5 + 1e-11)); };
+    const double limitDb = limit.db;
+    for (int j = 0; j < fundamentalCount; ++j) {
+        const double step = fundamentals[j] * binsPerHz;
+        if (!(step > 0.0 && step < binCount))
+            continue;
+        const double offset = valleyOffsetBins > 0.0 ? std::min(0.5 * step, valleyOffsetBins) : 0.5 * step;
+        double sum = 0.0;
+        for (int h = 1; h <= count; ++h) {
+            const double centre = h * step;
+            const long bin = nearest(centre);
+            if (bin >= binCount)
+                break;
+            if (!(power[bin] > limit.power))
+                continue;
+            const long below = nearest(centre - offset);
+            const long above = nearest(centre + offset);
+            // The higher background: the limit, or the lower of the levels
+            // either side when both are in the spectrum and above it.
+            double background = limitDb;
+            if (below >= 0 && above < binCount) {
+                const float valley = std::min(power[below], power[above]);
+                if (valley > limit.power)
+                    background = std::min(levels[below], levels[above]);
+            }
+            const double rise = static_cast<double>(levels[bin]) - background;
+            if (rise > 0.0)
+                sum += (1.0 - (h - 1) / 12.0) * rise;
+        }
+        sums[j] = sum;
+    }
+}
+
 void PowerSpectrumRecord::attach(double binsPerHzValue, int binCountValue, const float* powerValues)
 {
     binsPerHz = binsPerHzValue;

@@ -54,6 +54,16 @@ public:
     void harmonicContrastsAbove(int count, const double* fundamentals, int fundamentalCount, const LevelLimit& limit,
                                 double* sums) const;
 
+    // The same, with the level of every bin the harmonics and their
+    // backgrounds reach taken from `levels` (levels[k] = dbOffset + 10 log10
+    // power[k], as dsp::fastLogScaled gives it, for every k below
+    // levelsNeeded(count, fundamentals, fundamentalCount)) instead of a
+    // logarithm per harmonic: the same sums to within 0.001 dB a harmonic.
+    void harmonicContrastsAboveLevels(int count, const double* fundamentals, int fundamentalCount,
+                                      const LevelLimit& limit, const float* levels, double* sums) const;
+    // How many bins from 0 the sums above may read: at most binCount.
+    int levelsNeeded(int count, const double* fundamentals, int fundamentalCount) const;
+
     void setFloor(double decibels) { floorDb = decibels; }
     void setValleyOffset(double bins) { valleyOffsetBins = bins; }
     void setDbOffset(float decibels) { dbOffset = decibels; }

@@ -4,10 +4,12 @@
 #include "analysis/AutoCorrelation.h"
 #include "analysis/KeyMaxima.h"
 #include "analysis/PowerSpectrumRecord.h"
+#include "dsp/VectorOps.h"
 #include "settings/AnalyzerData.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +23,7 @@ namespace
 std::atomic<double> processLevelFloor{-120.0};
 
 constexpr double centsPerNeper = 1731.2340490667873;
+constexpr double levelDecibelsPerNeper = 4.342944758723105; // as the spectrum record reads its levels
 constexpr int harmonicsPerScore = 12;
 constexpr int maximumHarmonicCandidates = 12;
 // How many bins, spread evenly, the noise estimate takes its median of, and
@@ -155,23 +158,32 @@ inline void fourReversed(const double* x, Doubles& out)
     out = __builtin_shufflevector(d, d, 3, 2, 1, 0);
 }
 
-// The sum of n powers. Eight lanes by hand: the vectoriser keeps a
-// floating-point sum in order, one addition after the other, and the noise
-// check of nearly every block in noise asks for the sum of the whole
-// spectrum.
+// The sum of n powers. Four sums of eight lanes by hand: the vectoriser
+// keeps a floating-point sum in order, one addition after the other, and
+// the noise check of every block asks for the sum of the whole spectrum;
+// four independent sums keep the adder busy instead of waiting for the one
+// before.
 SONVELA_VECTOR_CLONES double powerSum(const float* __restrict power, int n)
 {
     typedef float Lanes __attribute__((vector_size(32)));
-    Lanes lanes = {};
+    Lanes lanes[4] = {};
     int k = 0;
+    for (; k + 32 <= n; k += 32) {
+        for (int j = 0; j < 4; ++j) {
+            Lanes v;
+            std::memcpy(&v, power + k + 8 * j, sizeof v);
+            lanes[j] += v;
+        }
+    }
     for (; k + 8 <= n; k += 8) {
         Lanes v;
         std::memcpy(&v, power + k, sizeof v);
-        lanes += v;
+        lanes[0] += v;
     }
+    const Lanes both = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
     double sum = 0.0;
     for (int j = 0; j < 8; ++j)
-        sum += lanes[j];
+        sum += both[j];
     for (; k < n; ++k)
         sum += power[k];
     return sum;
@@ -402,6 +414,20 @@ void Tartini3::setSpectrum(const PowerSpectrumRecord* record)
     // Sized here, on the set-up thread, so that process never allocates.
     noiseScratch.clear();
     noiseScratch.reserve(noiseSamples);
+    spectrumLevels.assign(record != nullptr ? static_cast<std::size_t>(std::max(record->binCount, 0)) : 0u, 0.0f);
+    spectrumLevelCount = 0;
+}
+
+const float* Tartini3::levelsUpTo(int needed)
+{
+    needed = std::min(needed, static_cast<int>(spectrumLevels.size()));
+    if (needed > spectrumLevelCount) {
+        dsp::fastLogScaled(spectrum->power + spectrumLevelCount, spectrumLevels.data() + spectrumLevelCount,
+                       needed - spectrumLevelCount, FLT_MIN, static_cast<float>(levelDecibelsPerNeper),
+                       spectrum->dbOffset);
+        spectrumLevelCount = needed;
+    }
+    return spectrumLevels.data();
 }
 
 void Tartini3::setMinimumFrequency(double hertz)
@@ -436,6 +462,7 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
     *pitchOut = 0.0;
     outcome = Outcome::NoKeyMaximum;
     spectrumPowerTotal = -1.0;
+    spectrumLevelCount = 0;
     noiseMedianPower = 0.0; // no noise estimate of this block yet
     gateClarity = 0.0;
     runnerUp = 0.0;
@@ -702,7 +729,12 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
         if (c + 2 < maxLag)
             fundamentals[scored++] = sampleRate / (c + 3);
         double scores[PowerSpectrumRecord::maximumFundamentals];
-        spectrum->harmonicContrastsAbove(harmonicsPerScore, fundamentals, scored, noiseLimit, scores);
+        const int needed = spectrum->levelsNeeded(harmonicsPerScore, fundamentals, scored);
+        if (spectrum->binCount <= static_cast<int>(spectrumLevels.size()))
+            spectrum->harmonicContrastsAboveLevels(harmonicsPerScore, fundamentals, scored, noiseLimit,
+                                                   levelsUpTo(needed), scores);
+        else
+            spectrum->harmonicContrastsAbove(harmonicsPerScore, fundamentals, scored, noiseLimit, scores);
         double g = scores[0];
         for (int j = 1; j < scored; ++j)
             g = std::max(g, scores[j]);

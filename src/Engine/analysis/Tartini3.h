@@ -204,6 +204,12 @@ private:
     // (0 when it did not run).
     double runnerUp = 0.0;
     std::vector<float> noiseScratch;
+    // The levels (dB) of the spectrum's first bins, worked out once per
+    // block as far as the harmonic choice reads them (spectrumLevelCount).
+    std::vector<float> spectrumLevels;
+    int spectrumLevelCount = 0;
+    // Levels up to bin `needed` (at most the spectrum's bins).
+    const float* levelsUpTo(int needed);
     double noiseMedianPower = 0.0;
     // The power of the whole spectrum record of the block in hand, summed
     // once per block when a check first asks for it (below 0: not yet).

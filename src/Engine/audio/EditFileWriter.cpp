@@ -13,6 +13,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace
@@ -26,6 +27,21 @@ bool fail(std::string* error, const std::string& text, const std::string& partia
         *error = text;
     Logger::logError(text);
     return false;
+}
+
+// The cause of a failed step: the library's or the system's words when they
+// say something plain, else what is seen at the target (its folder gone, no
+// permission, a full disk), else a read or write error of the disk.
+FileProblem writeCause(const FileProblem& said, const std::string& path)
+{
+    if (said.weight() > 1 && said.getKind() != FileProblem::NotSound)
+        return said;
+    const FileProblem seen = FileProblem::writeObstacle(path);
+    if (!seen.isEmpty())
+        return seen;
+    return said.getKind() == FileProblem::Other && !said.getDetail().isEmpty()
+               ? said
+               : FileProblem(FileProblem::InputOutput, said.getDetail());
 }
 
 // The source's sample format as it came: a 32-bit or 64-bit file saved as 16
@@ -55,9 +71,27 @@ bool isFloatFormat(int format)
 
 } // namespace
 
-bool EditFileWriter::write(FileManager& model, const std::string& path, WaveViewLoadListener* listener,
-                           std::string* error, const QString* comment)
+std::string EditFileWriter::partialTemplate(const std::string& path)
 {
+    const QFileInfo target(QString::fromStdString(path));
+    QString name = target.fileName();
+    // "." and ".XXXXXX" around the name, within the usual 255 bytes.
+    constexpr int room = 255 - 8;
+    while (name.toUtf8().size() > room)
+        name.chop(name.size() > 1 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    return (target.absolutePath() + "/." + name + ".XXXXXX").toStdString();
+}
+
+bool EditFileWriter::write(FileManager& model, const std::string& path, WaveViewLoadListener* listener,
+                           std::string* error, const QString* comment, FileProblem* cause)
+{
+    if (cause)
+        *cause = FileProblem();
+    const auto failWith = [&](const FileProblem& said, const std::string& text, const std::string& partial) {
+        if (cause)
+            *cause = writeCause(said, path);
+        return fail(error, text, partial);
+    };
     // What the write needs of the model, read under its mutex: the GUI
     // thread changes the table and the block list under it, and the save may
     // run on a thread of its own.
@@ -101,21 +135,22 @@ bool EditFileWriter::write(FileManager& model, const std::string& path, WaveView
         }
     }
 
-    const QFileInfo target(QString::fromStdString(path));
-    const std::string nameTemplate =
-        (target.absolutePath() + "/." + target.fileName() + ".XXXXXX").toStdString();
+    const std::string nameTemplate = partialTemplate(path);
+    errno = 0;
     const std::string partial = SaveTemporaries::create(nameTemplate);
     if (partial.empty())
-        return fail(error, "Could not save " + path + ": no file can be written in its folder.", std::string());
+        return failWith(FileProblem::fromErrno(errno, true),
+                        "Could not save " + path + ": no file can be written in its folder.", std::string());
 
     SoundFile out;
     out.info.samplerate = rate;
     out.info.channels = channelCount;
     out.info.format = SF_FORMAT_WAV | wavSubFormat(sourceFormat);
+    const auto libraryCause = [&out] { return FileProblem::fromSoundFile(SF_ERR_SYSTEM, out.getErrorText(), true); };
     if (!out.open(partial, SFM_WRITE))
-        return fail(error, "Could not save " + path + ": " + out.getErrorText(), partial);
+        return failWith(libraryCause(), "Could not save " + path + ": " + out.getErrorText(), partial);
     if (comment && !comment->isEmpty() && !out.setComment(*comment))
-        return fail(error, "Could not save " + path + ": the settings text could not be stored.", partial);
+        return failWith(libraryCause(), "Could not save " + path + ": the settings text could not be stored.", partial);
     if (mixedChannels)
         return fail(error, "Could not save " + path + ": the edit mixes channel counts.", partial);
 
@@ -146,35 +181,48 @@ bool EditFileWriter::write(FileManager& model, const std::string& path, WaveView
                 // the model's mutex: each chunk is sought and read under it.
                 QMutexLocker lock(model.getMutex());
                 if (source.file->seek(static_cast<sf_count_t>(at) + source.offset, SEEK_SET | SFM_READ) < 0)
-                    return fail(error, "Could not save " + path + ": " + source.file->getErrorText(), partial);
+                    return failWith(FileProblem(FileProblem::ChangedOrRemoved),
+                                    "Could not save " + path + ": " + source.file->getErrorText(), partial);
                 read = anyFloat ? source.file->readf_double(floats.data(), n) : source.file->readf_int(ints.data(), n);
             }
             if (read != n)
-                return fail(error, "Could not save " + path + ": a source file ended early.", partial);
+                return failWith(FileProblem(FileProblem::ChangedOrRemoved),
+                                "Could not save " + path + ": a source file ended early.", partial);
             const sf_count_t written = anyFloat ? out.writef_double(floats.data(), n) : out.writef_int(ints.data(), n);
             if (written != n)
-                return fail(error, "Could not save " + path + ": " + out.getErrorText(), partial);
+                return failWith(FileProblem::fromSoundFile(sf_error(out.getHandle()), out.getErrorText(), true),
+                                "Could not save " + path + ": " + out.getErrorText(), partial);
             at += n;
             progress.add(n);
-            if (listener && listener->isCancelled())
-                return fail(error, "Saving " + path + " was cancelled.", partial);
+            if (listener && listener->isCancelled()) {
+                // The user's choice, not a failure.
+                removeFile(partial.c_str());
+                if (error)
+                    *error = "Saving " + path + " was cancelled.";
+                Logger::logMessage("Saving " + path + " was cancelled.");
+                return false;
+            }
         }
     }
     if (!out.updateHeaderNow())
-        return fail(error, "Could not save " + path + ": " + out.getErrorText(), partial);
+        return failWith(FileProblem::fromSoundFile(sf_error(out.getHandle()), out.getErrorText(), true),
+                        "Could not save " + path + ": " + out.getErrorText(), partial);
     out.close();
 
     // The header is rewritten on close; read the file back so that a refused
     // last write (a full disk, a size limit) is never renamed over the target.
     SoundFile check;
     if (!check.open(partial, SFM_READ) || check.frames() != total)
-        return fail(error, "Could not save " + path + ": the written file is incomplete.", partial);
+        return failWith(FileProblem(FileProblem::Other), "Could not save " + path + ": the written file is incomplete.",
+                        partial);
     check.close();
 
     // The new file gets the old target's permissions, or those of a new
     // file under the user's umask, never the 0600 of a temporary file.
     setFileMode(partial, savedFileMode(path));
+    errno = 0;
     if (!moveFile(partial, path, true))
-        return fail(error, "Could not save " + path + ": the new file could not replace it.", partial);
+        return failWith(FileProblem::fromErrno(errno, true),
+                        "Could not save " + path + ": the new file could not replace it.", partial);
     return true;
 }

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <string>
 
+#include "audio/FileProblem.h"
+
 class FileManager;
 class WaveViewLoadListener;
 
@@ -36,6 +38,12 @@ public:
     // stops the write. `error` (when given) receives the reason of a failure.
     // `comment` (when given, also empty) becomes the file's comment string
     // (the settings profile of the file).
+    // `cause` (when given) receives the failure's cause in plain words (None
+    // for a cancel, which is no error and is logged as a message).
     static bool write(FileManager& model, const std::string& path, WaveViewLoadListener* listener,
-                      std::string* error = nullptr, const QString* comment = nullptr);
+                      std::string* error = nullptr, const QString* comment = nullptr, FileProblem* cause = nullptr);
+    // The hidden file beside `path` that a save writes first: "." + the
+    // name + ".XXXXXX", the name cut (at a character) so that the whole
+    // stays within the system's limit for a name.
+    static std::string partialTemplate(const std::string& path);
 };

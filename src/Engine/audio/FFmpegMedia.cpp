@@ -97,10 +97,25 @@ struct RunTexts
 
 // The converter's last line of output that is no progress line: on failure
 // its reason ("Invalid data found when processing input"). At most 300
-// characters are kept.
-void rememberLastMessage(const QString& chunk, QString& lastMessage)
+// characters are kept. `tail` keeps the last such lines (at most
+// tailCharacters), from which the reason is put in plain words.
+constexpr int tailCharacters = 4000;
+void rememberLastMessage(const QString& chunk, QString& lastMessage, QString* tail = nullptr)
 {
     const QStringList lines = chunk.split('\n');
+    if (tail) {
+        for (const QString& line : lines) {
+            const QString text = line.trimmed();
+            if (text.isEmpty() || text.contains(QLatin1String("frame_pts_time:"))
+                || text.startsWith(QLatin1String("demuxer")) || text.startsWith(QLatin1String("decoder"))
+                || text.startsWith(QLatin1String("filter")) || text.startsWith(QLatin1String("encoder"))
+                || text.startsWith(QLatin1String("muxer")))
+                continue;
+            tail->append(text.left(300)).append(QLatin1Char('\n'));
+        }
+        if (tail->size() > tailCharacters)
+            *tail = tail->right(tailCharacters);
+    }
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
         const QString text = line->trimmed();
         if (text.isEmpty() || text.contains(QLatin1String("frame_pts_time:")))
@@ -112,8 +127,11 @@ void rememberLastMessage(const QString& chunk, QString& lastMessage)
 
 // Runs the program with the arguments; the target is removed first.
 bool runProgram(const QStringList& arguments, const std::string& target, WaveViewLoadListener* listener,
-                double durationSeconds, const RunTexts& texts)
+                double durationSeconds, const RunTexts& texts, QString* messages = nullptr)
 {
+    QString ownTail;
+    QString& tail = messages ? *messages : ownTail;
+    tail.clear();
     const QString program = getFFmpegExecutablePath();
     if (program.isEmpty()) {
         Logger::logError("Could not find the ffmpeg program.");
@@ -148,7 +166,7 @@ bool runProgram(const QStringList& arguments, const std::string& target, WaveVie
         QCoreApplication::processEvents();
         process.waitForReadyRead(20);
         const QString chunk = QString::fromUtf8(process.readAllStandardError());
-        rememberLastMessage(chunk, lastMessage);
+        rememberLastMessage(chunk, lastMessage, &tail);
         double t = 0.0;
         if (!chunk.isEmpty() && lastFramePtsTime(chunk, t)) {
             const double percent = t / durationSeconds * 100.0;
@@ -171,7 +189,7 @@ bool runProgram(const QStringList& arguments, const std::string& target, WaveVie
         Logger::flush();
         return true;
     }
-    rememberLastMessage(QString::fromUtf8(process.readAllStandardError()), lastMessage);
+    rememberLastMessage(QString::fromUtf8(process.readAllStandardError()), lastMessage, &tail);
     // errorString() here would only tell of the last wait for output.
     QString reason;
     int code = process.exitCode();
@@ -227,13 +245,13 @@ bool lastFramePtsTime(const QString& text, double& seconds)
 }
 
 bool convertAudioFileWithFFmpeg(const std::string& source, const std::string& target, WaveViewLoadListener* listener,
-                                bool* hasVideo, double* durationSeconds, bool probeOnly)
+                                bool* hasVideo, double* durationSeconds, bool probeOnly, QString* messages)
 {
     initFFmpeg();
     double duration = 1.0;
     {
         MediaProbe probe;
-        if (probe.open(source)) {
+        if (probe.open(source, listener)) {
             duration = probe.durationSeconds();
             if (durationSeconds)
                 *durationSeconds = duration;
@@ -243,19 +261,19 @@ bool convertAudioFileWithFFmpeg(const std::string& source, const std::string& ta
                 return probe.isVideoOnly();
             Logger::logf(Logger::Message, "converting file %s into %s. Duration: %f seconds", source.c_str(),
                          target.c_str(), duration);
-        } else if (probeOnly) {
+        } else if (probeOnly || (listener && listener->isCancelled())) {
             return false;
         }
     }
-    return runFFmpegConversion(source, target, listener, duration);
+    return runFFmpegConversion(source, target, listener, duration, messages);
 }
 
 bool runFFmpegConversion(const std::string& source, const std::string& target, WaveViewLoadListener* listener,
-                         double durationSeconds)
+                         double durationSeconds, QString* messages)
 {
     const QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-debug_ts"),
                                 QStringLiteral("-i"),       fileUrl(source),            fileUrl(target)};
-    return runProgram(arguments, target, listener, durationSeconds, conversionTexts());
+    return runProgram(arguments, target, listener, durationSeconds, conversionTexts(), messages);
 }
 
 bool encodeMp3WithFFmpeg(const std::string& source, int channels, const std::string& target, int quality,

@@ -25,13 +25,15 @@ void initFFmpeg();
 // sound stream and converts nothing. Otherwise converts it into `target`
 // (a WAV) with the program; hasVideo and durationSeconds (when given) are
 // filled when the probe opened the file.
+// `messages` (when given) receives the last lines of the program's
+// diagnostic output that are no progress lines: on failure its reasons.
 bool convertAudioFileWithFFmpeg(const std::string& source, const std::string& target, WaveViewLoadListener* listener,
-                                bool* hasVideo, double* durationSeconds, bool probeOnly);
+                                bool* hasVideo, double* durationSeconds, bool probeOnly, QString* messages = nullptr);
 
 // Runs the program to convert source into target; progress is measured
 // against durationSeconds (values at or below 0 count as 1 second).
 bool runFFmpegConversion(const std::string& source, const std::string& target, WaveViewLoadListener* listener,
-                         double durationSeconds);
+                         double durationSeconds, QString* messages = nullptr);
 
 // The converter program: the one set with setFFmpegExecutablePath, else
 // "ffmpeg" in the application folder, else "ffmpeg" found once on PATH;

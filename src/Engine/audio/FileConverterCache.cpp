@@ -235,10 +235,11 @@ bool FileConverterCache::getCacheFileForTarget(const std::string& target, std::s
     return lookupEntry(makeCacheId(target, false), file, isNew);
 }
 
-bool FileConverterCache::findEntry(const std::string& id, std::string& file)
+bool FileConverterCache::findEntry(const std::string& id, std::string& file, bool* entryCutOff)
 {
     file.clear();
     std::string found;
+    bool foundCutOff = false;
     const bool ok = withIndex([&] {
         const auto it =
             std::find_if(entries.begin(), entries.end(), [&](const CacheEntry& e) { return e.id == id; });
@@ -252,18 +253,21 @@ bool FileConverterCache::findEntry(const std::string& id, std::string& file)
             return;
         entries.push_back(entry);
         found = entry.file;
+        foundCutOff = entry.cutOff;
     });
     if (ok)
         file = found;
+    if (entryCutOff)
+        *entryCutOff = ok && foundCutOff;
     return !file.empty();
 }
 
-void FileConverterCache::recordEntry(const std::string& id, const std::string& file)
+void FileConverterCache::recordEntry(const std::string& id, const std::string& file, bool entryCutOff)
 {
     withIndex([&] {
         entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const CacheEntry& e) { return e.id == id; }),
                       entries.end());
-        entries.push_back(CacheEntry{id, file});
+        entries.push_back(CacheEntry{id, file, entryCutOff});
         while (entries.size() > static_cast<std::size_t>(static_cast<unsigned>(limit))) {
             const auto victim = std::find_if(entries.begin(), entries.end(), [&](const CacheEntry& e) {
                 return !isFileRetained(e.file) && e.file != file;
@@ -276,22 +280,34 @@ void FileConverterCache::recordEntry(const std::string& id, const std::string& f
     });
 }
 
-bool FileConverterCache::checkConvertedFile(const std::string& file, double probedSeconds)
+bool FileConverterCache::checkConvertedFile(const std::string& file, double probedSeconds, bool* copyCutOff,
+                                            FileProblem* cause)
 {
+    if (copyCutOff)
+        *copyCutOff = false;
     SoundFile copy;
     std::string problem;
     if (!copy.openForReading(file, &problem)) {
         Logger::logf(Logger::Error, "Cache: the converted copy %s is unusable: %s", file.c_str(), problem.c_str());
+        if (cause)
+            *cause = copy.getCause().getKind() == FileProblem::Empty ? FileProblem(FileProblem::NoSound)
+                                                                      : copy.getCause();
         return false;
     }
-    // A converter that stops early (a damaged source) still ends with
-    // success: a copy shorter than the probed duration would open as a
-    // silently shortened file.
+    if (copy.frames() <= 0) {
+        if (cause)
+            *cause = FileProblem(FileProblem::NoSound);
+        return false;
+    }
+    // A converter that stops early (a cut-off or damaged source) still ends
+    // with success: the copy holds the audio there is, and the user must be
+    // told, never given a silently shortened file.
     const double seconds = static_cast<double>(copy.frames()) / copy.sampleRate();
     if (probedSeconds > 0.0 && seconds < probedSeconds - std::max(shortfallSeconds, shortfallFraction * probedSeconds)) {
-        Logger::logf(Logger::Error, "Cache: the converted copy %s holds %.3f s of the %.3f s the source says",
+        Logger::logf(Logger::Message, "Cache: the converted copy %s holds %.3f s of the %.3f s the source says",
                      file.c_str(), seconds, probedSeconds);
-        return false;
+        if (copyCutOff)
+            *copyCutOff = true;
     }
     return true;
 }
@@ -299,6 +315,9 @@ bool FileConverterCache::checkConvertedFile(const std::string& file, double prob
 bool FileConverterCache::convertFile(const std::string& source, std::string& wavPath, WaveViewLoadListener* listener,
                                      bool& hasVideo, QString* comment, double& durationSeconds)
 {
+    failureCause = FileProblem();
+    failureReason.clear();
+    cutOff = false;
     if (source.empty())
         return false;
     Logger::logf(Logger::Message, "FileConverterCache::convertFile %s as %s", source.c_str(), source.c_str());
@@ -306,22 +325,40 @@ bool FileConverterCache::convertFile(const std::string& source, std::string& wav
     const std::string ext = SoundFile::lowerExtension(source);
 
     if (ext == "mp4" || ext == "mp3") {
-        if (convertAudioFileWithFFmpeg(source, std::string(), nullptr, &hasVideo, &durationSeconds, true)
+        if (convertAudioFileWithFFmpeg(source, std::string(), listener, &hasVideo, &durationSeconds, true)
             && fileExists(source + ".wav")) {
             wavPath = source + ".wav";
             return true;
         }
     }
 
-    if (findEntry(id, wavPath)) {
+    if (findEntry(id, wavPath, &cutOff)) {
         if (ext != "ogg" && ext != "oga" && ext != "flac" && ext != "mp3" && ext != "wmv") {
             bool video = false;
             double duration = 0.0;
-            if (convertAudioFileWithFFmpeg(source, std::string(), nullptr, &video, &duration, true) || duration > 0.0)
+            if (convertAudioFileWithFFmpeg(source, std::string(), listener, &video, &duration, true) || duration > 0.0)
                 hasVideo = video;
         }
         return true;
     }
+
+    // Copies that no entry names are what a conversion cut off by a crash or
+    // a power cut left; one that has not changed for a while is no other
+    // instance's conversion in progress.
+    withIndex([&] {
+        const QDir dir(cacheFolder());
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-orphanAgeSeconds);
+        for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.wav")}, QDir::Files)) {
+            const std::string file = info.absoluteFilePath().toStdString();
+            const bool named = std::any_of(entries.begin(), entries.end(), [&](const CacheEntry& e) {
+                return normalisedPath(e.file) == normalisedPath(file);
+            });
+            if (!named && !isFileRetained(file) && info.lastModified().toUTC() < before) {
+                Logger::logf(Logger::Message, "Cache: removing the left-over copy %s", file.c_str());
+                deleteDerivedFile(file);
+            }
+        }
+    });
 
     // The copy is written under a name that no entry holds; only a finished
     // and checked copy is recorded, so a conversion cut off by a crash or a
@@ -334,19 +371,27 @@ bool FileConverterCache::convertFile(const std::string& source, std::string& wav
             converted = convertWithSoundFile(source, wavPath, listener, comment);
         if (!converted && !(listener && listener->isCancelled())) {
             double probed = 0.0;
+            QString messages;
             // A video's probed duration is its pictures'; a sound track
             // that ends before them is common and complete.
-            converted = convertAudioFileWithFFmpeg(source, wavPath, listener, &hasVideo, &probed, false)
-                        && checkConvertedFile(wavPath, hasVideo ? 0.0 : probed);
+            converted = convertAudioFileWithFFmpeg(source, wavPath, listener, &hasVideo, &probed, false, &messages);
+            if (!converted)
+                failureCause = FileProblem::fromConverter(messages);
+            else
+                converted = checkConvertedFile(wavPath, hasVideo ? 0.0 : probed, &cutOff, &failureCause);
             durationSeconds = probed;
         } else if (converted) {
-            converted = checkConvertedFile(wavPath, 0.0);
+            converted = checkConvertedFile(wavPath, 0.0, nullptr, &failureCause);
         }
     }
     if (converted) {
-        recordEntry(id, wavPath);
+        failureCause = FileProblem();
+        recordEntry(id, wavPath, cutOff);
         return true;
     }
+    cutOff = false;
+    if (listener && listener->isCancelled())
+        failureCause = FileProblem();
     if (!wavPath.empty() && insideCacheFolder(wavPath))
         removeFile(wavPath.c_str());
     if ((listener && listener->isCancelled()) || !hasVideo || wavPath.empty())
@@ -457,6 +502,9 @@ void FileConverterCache::readFromXML(const AdvXMLParser::Element& element)
         CacheEntry entry;
         readXMLAttribute(entry.id, fileElement, "id");
         readXMLAttribute(entry.file, fileElement, "file");
+        std::string cut;
+        readXMLAttribute(cut, fileElement, "cutOff");
+        entry.cutOff = cut == "1";
         // An index entry that points outside the cache folder is never used
         // as a working copy and never deleted.
         if (entries.size() >= maxIndexEntries || (!entry.file.empty() && !insideCacheFolder(entry.file))) {
@@ -475,6 +523,8 @@ void FileConverterCache::writeToXML(AdvXMLParser::Element& element) const
         if (AdvXMLParser::Element* child = element.addElement("File")) {
             AdvXMLParser::setNodeText(child->getOrAddAttribute("id"), entry.id);
             AdvXMLParser::setNodeText(child->getOrAddAttribute("file"), entry.file);
+            if (entry.cutOff)
+                AdvXMLParser::setNodeText(child->getOrAddAttribute("cutOff"), std::string("1"));
         }
 }
 

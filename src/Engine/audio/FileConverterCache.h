@@ -41,6 +41,8 @@ public:
     {
         std::string id;
         std::string file;
+        // The copy holds less than the source states.
+        bool cutOff = false;
     };
     // Index entries beyond this count are not read.
     static constexpr std::size_t maxIndexEntries = 10000;
@@ -69,16 +71,24 @@ public:
     bool lookupEntry(const std::string& id, std::string& file, bool& isNew);
     // An existing entry of id whose file is there (made the newest); false
     // for a miss, which records nothing.
-    bool findEntry(const std::string& id, std::string& file);
+    bool findEntry(const std::string& id, std::string& file, bool* cutOff = nullptr);
     // Records a finished derived file for id (the newest entry) and evicts
     // beyond the limit.
-    void recordEntry(const std::string& id, const std::string& file);
+    void recordEntry(const std::string& id, const std::string& file, bool cutOff = false);
     // A converted copy is usable: it opens as intact sound and is not
     // shorter than the probed duration (0: not known) by more than
     // max(shortfallSeconds, shortfallFraction of it).
-    static bool checkConvertedFile(const std::string& file, double probedSeconds);
+    // A copy that is shorter (a source cut off or damaged after its start,
+    // which the converter decodes as far as it can) is usable too and sets
+    // `cutOff` (when given): it opens with the audio there is and the user
+    // is told, as of a cut-off WAV. Only a copy without audio is unusable.
+    static bool checkConvertedFile(const std::string& file, double probedSeconds, bool* cutOff = nullptr,
+                                   FileProblem* cause = nullptr);
     static constexpr double shortfallSeconds = 0.5;
     static constexpr double shortfallFraction = 0.02;
+    // A copy in the folder that no entry names and that has not changed for
+    // this long is a crashed conversion's leftover and is removed.
+    static constexpr int orphanAgeSeconds = 6 * 3600;
     void removeEntry(const std::string& id);
     bool isConverted(const std::string& source);
     void trimToLimit(bool all);
@@ -87,6 +97,11 @@ public:
     bool convertFile(const std::string& source, std::string& wavPath, WaveViewLoadListener* listener, bool& hasVideo,
                      QString* comment, double& durationSeconds) override;
     bool getCacheFileForTarget(const std::string& target, std::string& file) override;
+    FileProblem getFailureCause() const override { return failureCause; }
+    UserReason getFailureReason() const override { return failureReason; }
+    // The copy of the last convertFile holds less than its source states
+    // (kept with the entry, so a later hit says so too).
+    bool lastConversionCutOff() const override { return cutOff; }
 
     // Derived files an open model uses are never evicted (counted, process-wide).
     static void retainFile(const std::string& file);
@@ -116,4 +131,7 @@ protected:
     std::string folder;
     std::vector<CacheEntry> entries;
     int limit = 25;
+    FileProblem failureCause;
+    UserReason failureReason;
+    bool cutOff = false;
 };

@@ -6,8 +6,10 @@
 #include "audio/FileConversionProvider.h"
 #include "audio/FileManagerPolicies.h"
 #include "audio/RecordingFolder.h"
+#include "audio/OffGuiThread.h"
 #include "devices/DeviceOptionsManagerBase.h"
 #include "devices/FadeRamp.h"
+#include "devices/WaveViewLoadListener.h"
 #include "display/FrameNumberFormatter.h"
 #include "undo/CommandHistory.h"
 #include "foundation/FileUtils.h"
@@ -440,11 +442,13 @@ void FileManager::syncPlaybackFiles(bool reopen)
 // --- opening and closing ------------------------------------------------------------
 
 bool FileManager::checkSoundFile(const std::string& path, double& durationSeconds, bool* writableOut,
-                                 UserReason* problem, bool* damaged)
+                                 UserReason* problem, bool* damaged, FileProblem* cause)
 {
     Logger::logf(Logger::Message, "Checking soundfile %s", path.c_str());
     if (damaged)
         *damaged = false;
+    if (cause)
+        *cause = FileProblem();
     const std::string extension = SoundFile::lowerExtension(path);
     SoundFile file;
     bool broken = false;
@@ -459,12 +463,14 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
                 *problem = file.getRefusal();
             if (damaged)
                 *damaged = true;
+            if (cause)
+                *cause = file.getCause();
             return false;
         }
         if (problem)
             *problem = UserReason("FileManager",
                                   QT_TRANSLATE_NOOP("FileManager", "The file '%1' needs conversion before it can be opened."),
-                                  {UserReason(path)});
+                                  {UserReason::path(path)});
         return false;
     }
     if (!file.openForReading(path, nullptr, &broken))
@@ -473,23 +479,28 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
             *problem = file.getRefusal();
         if (damaged)
             *damaged = broken;
+        if (cause)
+            *cause = file.getCause();
         return false;
     }
-    if ((file.format() & 0x10000) == 0)
+    // RF64 (and W64, which carries the bit) hold WAV data beyond 4 GB and
+    // are read as such, never converted.
+    if ((file.format() & 0x10000) == 0 && file.majorFormat() != SF_FORMAT_RF64)
     {
         if (problem)
             *problem = UserReason("FileManager",
                                   QT_TRANSLATE_NOOP("FileManager", "The file '%1' is not a WAV-type file and needs conversion."),
-                                  {UserReason(path)});
+                                  {UserReason::path(path)});
         return false;
     }
     if (file.frames() >= maxFrames)
     {
         Logger::logErrorf("The file %s cannot be opened because it is too large.", path.c_str());
+        // Said at once: converting would only make a copy as large.
         if (problem)
-            *problem = UserReason("FileManager",
-                                  QT_TRANSLATE_NOOP("FileManager", "The file '%1' cannot be opened because it is too large."),
-                                  {UserReason(path)});
+            *problem = tooLargeReason(path, file.frames(), file.sampleRate());
+        if (cause)
+            *cause = FileProblem(FileProblem::TooLarge);
         return false;
     }
     durationSeconds = static_cast<double>(file.frames()) / file.sampleRate();
@@ -512,9 +523,25 @@ bool FileManager::checkSoundFile(const std::string& path, double& durationSecond
     return true;
 }
 
-void FileManager::refuseOpen(const UserReason& reason)
+UserReason FileManager::tooLargeReason(const std::string& path, int64_t frames, int rate)
+{
+    // Hours and minutes of audio at the file's own rate.
+    const auto duration = [rate](int64_t count) {
+        const int64_t minutes = rate > 0 ? count / rate / 60 : 0;
+        return UserReason(QStringLiteral("%1:%2 h").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0')));
+    };
+    return UserReason("FileManager",
+                      QT_TRANSLATE_NOOP("FileManager", "The file '%1' cannot be opened: it holds %2 of audio (%3 "
+                                                       "frames), more than the program can hold: at most %4 frames, "
+                                                       "%5 at this sample rate."),
+                      {UserReason::path(path), duration(frames), UserReason(QString::number(frames)),
+                       UserReason(QString::number(maxFrames - 1)), duration(maxFrames - 1)});
+}
+
+void FileManager::refuseOpen(const UserReason& reason, const FileProblem& cause)
 {
     lastReason = reason;
+    lastCause = cause;
     lastError = reason.english();
     Logger::logError(lastError);
 }
@@ -549,16 +576,27 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
 {
     lastError.clear();
     lastReason.clear();
+    lastCause = FileProblem();
     openNotice.clear();
     checkedNotice.clear();
     // The reasons for a file that cannot be opened at all.
     const UserReason cannotOpen("FileManager", QT_TRANSLATE_NOOP("FileManager", "The file '%1' cannot be opened."),
-                                {UserReason(path)});
+                                {UserReason::path(path)});
     if (path.empty() || !fileExists(path))
     {
         lastReason = UserReason("FileManager", QT_TRANSLATE_NOOP("FileManager", "The file '%1' does not exist."),
-                                {UserReason(path)});
+                                {UserReason::path(path)});
         lastError = lastReason.english();
+        lastCause = FileProblem(FileProblem::Missing);
+        return false;
+    }
+    // What stands in the way of any reading (a FIFO, device or socket, a
+    // folder, an empty or unreadable file) is said before the library or
+    // the converter is asked: neither could say it better.
+    const FileProblem obstacle = FileProblem::readObstacle(path);
+    if (!obstacle.isEmpty())
+    {
+        refuseOpen(FileProblem::cannotOpen(path, obstacle), obstacle);
         return false;
     }
     writable = false;
@@ -570,52 +608,112 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
     std::string openPath = path;
     bool converted = false;
     QString cacheComment;
-    bool damaged = false;
-    if (!checkSoundFile(path, duration, &fileWritable, &problem, &damaged))
+    // Checking, probing and converting read the file, possibly for minutes
+    // (a large or odd file, a slow converter): they run away from the GUI
+    // thread, which keeps the progress window, its Cancel and a termination
+    // signal going. The work touches no state of the model; the model
+    // changes only afterwards, here.
+    enum Outcome
     {
-        // Conversion is for what the library does not read; a file that it
-        // reads and finds damaged is refused with the fault.
-        if (!cache || damaged)
+        Opened,
+        VideoOnly,
+        Refused,
+        Cancelled
+    };
+    Outcome outcome = Opened;
+    UserReason refusal;
+    FileProblem refusalCause;
+    double mediaDuration = 0.0;
+    bool video = false;
+    SoundFile opened;
+    std::string openProblem;
+    bool openedOk = false;
+    const bool finished = OffGuiThread::run(listener, [&](WaveViewLoadListener* relay) {
+        bool damaged = false;
+        FileProblem libraryCause;
+        if (!checkSoundFile(path, duration, &fileWritable, &problem, &damaged, &libraryCause))
         {
-            refuseOpen(problem.isEmpty() ? cannotOpen : problem);
-            return false;
-        }
-        std::string convertedPath;
-        bool video = false;
-        double mediaDuration = 0.0;
-        if (!cache->convertFile(path, convertedPath, listener, video, profile ? &cacheComment : nullptr,
-                                mediaDuration))
-        {
-            refuseOpen(UserReason("FileManager", QT_TRANSLATE_NOOP("FileManager", "The file '%1' could not be converted."),
-                                  {UserReason(path)}));
-            return false;
-        }
-        videoStream = video;
-        double convertedDuration = 0.0;
-        if (checkSoundFile(convertedPath, convertedDuration, &fileWritable, &problem))
-        {
-            openPath = convertedPath;
-            converted = true;
-            // A cut-off stream converts to the audio it holds; the user
-            // hears of it as of a cut-off WAV.
-            SoundFile source;
-            if (source.openForReading(path))
-                checkedNotice = source.getLengthReason();
-            duration = std::min(mediaDuration, convertedDuration);
-        }
-        else if (videoStream && mediaDuration > 0.0)
-        {
+            // Conversion is for what the library does not read; a file that
+            // it reads and finds damaged is refused with the fault.
+            if (!cache || damaged || libraryCause.getKind() == FileProblem::TooLarge)
             {
-                QMutexLocker lock(&mutex);
-                close();
+                outcome = Refused;
+                refusal = problem.isEmpty() ? cannotOpen : problem;
+                refusalCause = libraryCause;
+                return;
             }
-            return openVideoWithoutAudio(mediaDuration);
+            std::string convertedPath;
+            if (!cache->convertFile(path, convertedPath, relay, video, profile ? &cacheComment : nullptr,
+                                    mediaDuration))
+            {
+                if (relay && relay->isCancelled())
+                {
+                    outcome = Cancelled;
+                    return;
+                }
+                // The library's and the converter's view of the same file:
+                // the one that says more about it is the user's reason (the
+                // converter knows codecs the library does not; the library
+                // names a damaged header the converter calls invalid data).
+                const FileProblem converterCause = cache->getFailureCause();
+                refusalCause =
+                    FileProblem::heavier(converterCause.isEmpty() ? FileProblem(FileProblem::NotSound) : converterCause,
+                                         libraryCause);
+                outcome = Refused;
+                refusal = refusalCause.getKind() == FileProblem::TooLarge && !cache->getFailureReason().isEmpty()
+                              ? cache->getFailureReason()
+                              : FileProblem::cannotOpen(path, refusalCause);
+                Logger::logf(Logger::Error, "The sound library said: %s; the converter said: %s",
+                             libraryCause.getDetail().toUtf8().constData(),
+                             converterCause.getDetail().toUtf8().constData());
+                return;
+            }
+            double convertedDuration = 0.0;
+            if (checkSoundFile(convertedPath, convertedDuration, &fileWritable, &problem))
+            {
+                openPath = convertedPath;
+                converted = true;
+                // A cut-off stream converts to the audio it holds; the user
+                // hears of it as of a cut-off WAV.
+                SoundFile source;
+                if (source.openForReading(path))
+                    checkedNotice = source.getLengthReason();
+                if (checkedNotice.isEmpty() && cache->lastConversionCutOff())
+                    checkedNotice = SoundFile::shorterNotice(path);
+                duration = std::min(mediaDuration, convertedDuration);
+            }
+            else if (video && mediaDuration > 0.0)
+            {
+                outcome = VideoOnly;
+                return;
+            }
+            else
+            {
+                outcome = Refused;
+                refusal = problem.isEmpty() ? cannotOpen : problem;
+                return;
+            }
         }
-        else
+        openedOk = opened.openForReading(openPath, &openProblem);
+    });
+    if (!finished || outcome == Cancelled)
+    {
+        Logger::logf(Logger::Message, "Opening %s was cancelled.", path.c_str());
+        return false;
+    }
+    if (outcome == Refused)
+    {
+        refuseOpen(refusal, refusalCause);
+        return false;
+    }
+    videoStream = video;
+    if (outcome == VideoOnly)
+    {
         {
-            refuseOpen(problem.isEmpty() ? cannotOpen : problem);
-            return false;
+            QMutexLocker lock(&mutex);
+            close();
         }
+        return openVideoWithoutAudio(mediaDuration);
     }
 
     {
@@ -627,14 +725,15 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
     SoundFileEntry& m = *mainEntry;
     m.close();
     m.readOnly = true;
-    std::string openProblem;
-    if (!m.main.openForReading(openPath, &openProblem))
+    if (!openedOk)
     {
         Logger::logFileError("Could not open file for reading:", openPath.c_str(), openProblem.c_str());
         lastError = openProblem;
-        lastReason = m.main.getRefusal();
+        lastReason = opened.getRefusal();
+        lastCause = opened.getCause();
         return false;
     }
+    m.main = std::move(opened);
     m.path = openPath;
     openNotice = !m.main.getLengthReason().isEmpty() ? m.main.getLengthReason() : checkedNotice;
     Logger::logf(Logger::Message, "Opened file %s.\nSndfile Log: %s", openPath.c_str(), m.main.getLogText().c_str());
@@ -642,8 +741,7 @@ bool FileManager::open(const std::string& path, bool openedFromDisk, FileConvers
     if (m.main.frames() >= maxFrames)
     {
         // The opener shows the reason once, in its own message.
-        refuseOpen(UserReason("StringTableQt",
-                              QT_TRANSLATE_NOOP("StringTableQt", "Cannot open file because it is too large.")));
+        refuseOpen(tooLargeReason(path, m.main.frames(), m.main.sampleRate()), FileProblem(FileProblem::TooLarge));
         m.close();
         return false;
     }

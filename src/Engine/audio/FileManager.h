@@ -23,6 +23,7 @@
 #include "audio/FileManagerBase.h"
 #include "audio/FileManagerPolicy.h"
 #include "audio/FileManagerPolicyOwner.h"
+#include "audio/FileProblem.h"
 #include "audio/SoundFileEntry.h"
 #include "audio/TempFolderOwner.h"
 #include "audio/UnsavedEdit.h"
@@ -204,6 +205,9 @@ public:
         bool wavWritten = false;
         bool written = false;
         std::string error;
+        // The failure's cause in plain words; a cancel has none.
+        FileProblem cause;
+        bool cancelled = false;
     };
     bool prepareSave(const std::string& path, FileConversionProvider* cache, Profile* profile, SavePlan& plan);
     bool writeSave(SavePlan& plan, WaveViewLoadListener* listener);
@@ -217,6 +221,11 @@ public:
                                WaveViewLoadListener* listener, const QString& comment, double quality);
     // The text of the last save failure.
     const std::string& getLastSaveError() const { return lastSaveError; }
+    // The same as the user is told it ("The file '…' could not be saved:
+    // there is no space left on the disk."); empty after a success or a
+    // cancel.
+    const UserReason& getLastSaveReason() const { return lastSaveReason; }
+    bool lastSaveCancelled() const { return saveCancelled; }
 
     // --- further operations ---
     void updateRecordPolicy();
@@ -227,6 +236,9 @@ public:
     // log, and as the reason the user is shown (interface language).
     const std::string& getLastError() const { return lastError; }
     const UserReason& getLastReason() const { return lastReason; }
+    // The cause of the last refusal in plain words (None after a success or
+    // a cancel).
+    const FileProblem& getLastCause() const { return lastCause; }
     // After a successful open: what the user must know about the file
     // (a cut-off file opened with the audio it holds); empty otherwise.
     // English, and as the user is told it.
@@ -246,8 +258,9 @@ public:
     // library reads the file but finds it damaged (then no conversion may
     // stand in for it). Ogg and FLAC files, which always need conversion,
     // are checked so too.
+    // `cause` (when given) is the refusal's cause in plain words.
     static bool checkSoundFile(const std::string& path, double& durationSeconds, bool* writable,
-                               UserReason* problem = nullptr, bool* damaged = nullptr);
+                               UserReason* problem = nullptr, bool* damaged = nullptr, FileProblem* cause = nullptr);
     // "%.1f %s remaining (%s)" for the volume of `path`; empty when its free
     // space cannot be read or bytesPerSecond is not positive.
     static void getRecordingTimeText(StringTable& table, const std::string& path, int64_t bytesPerSecond,
@@ -263,8 +276,10 @@ private:
     FileManagerPolicy* floatReadPolicy(bool singleChannel, bool eggChannel, bool& mix) const;
     SoundFileEntry& entry(int32_t file);
     bool openVideoWithoutAudio(double durationSeconds);
+    // A file of more frames than the model holds, with the limit.
+    static UserReason tooLargeReason(const std::string& path, int64_t frames, int rate);
     // Keeps the reason for the user and logs it in English.
-    void refuseOpen(const UserReason& reason);
+    void refuseOpen(const UserReason& reason, const FileProblem& cause = FileProblem());
     // Keeps the audio of entries whose file is about to be replaced at
     // `target` reachable under a private name.
     bool preserveReplacedFile(const std::string& target);
@@ -313,10 +328,13 @@ private:
     int32_t playbackSampleMode = 2;
     std::string lastError;
     UserReason lastReason;
+    FileProblem lastCause;
     UserReason openNotice;
     // The notice of the source when it goes through a converted copy.
     UserReason checkedNotice;
     std::string lastSaveError;
+    UserReason lastSaveReason;
+    bool saveCancelled = false;
     std::string lastRecordingWriteError;
     // Recorded frames since the recording file's header was last written.
     int64_t framesSinceHeaderUpdate = 0;

@@ -159,8 +159,9 @@ bool FileManager::writeSave(SavePlan& plan, WaveViewLoadListener* listener)
         return true;
     }
     std::string error;
-    if (!EditFileWriter::write(*this, plan.wav, listener, &error, &plan.comment)) {
+    if (!EditFileWriter::write(*this, plan.wav, listener, &error, &plan.comment, &plan.cause)) {
         plan.error = error.empty() ? "Could not save " + plan.target + "." : error;
+        plan.cancelled = listener && listener->isCancelled();
         return false;
     }
     plan.wavWritten = true;
@@ -171,6 +172,7 @@ bool FileManager::writeSave(SavePlan& plan, WaveViewLoadListener* listener)
     SoundFile reader;
     if (!reader.open(plan.wav, SFM_READ)) {
         plan.error = "Could not read " + plan.wav + ": " + reader.getErrorText();
+        plan.cause = FileProblem::fromSoundFile(SF_ERR_SYSTEM, reader.getErrorText());
         return false;
     }
     const int64_t frames = reader.frames();
@@ -179,7 +181,13 @@ bool FileManager::writeSave(SavePlan& plan, WaveViewLoadListener* listener)
                         : writeOggOrFlac(plan.target, reader, frames, plan.extension != "flac", listener,
                                          plan.comment, plan.extension == "flac" ? 0.0 : plan.oggQuality);
     if (!ok) {
-        plan.error = "Could not encode " + plan.target + ".";
+        plan.cancelled = listener && listener->isCancelled();
+        plan.error = plan.cancelled ? "Encoding " + plan.target + " was cancelled." : "Could not encode " + plan.target + ".";
+        if (!plan.cancelled) {
+            plan.cause = FileProblem::writeObstacle(plan.target);
+            if (plan.cause.isEmpty())
+                plan.cause = FileProblem(FileProblem::InputOutput);
+        }
         return false;
     }
     plan.written = true;
@@ -189,17 +197,26 @@ bool FileManager::writeSave(SavePlan& plan, WaveViewLoadListener* listener)
 bool FileManager::finishSave(SavePlan& plan)
 {
     lastSaveError.clear();
+    lastSaveReason.clear();
+    saveCancelled = false;
     if (plan.prepared && plan.nothingOpen)
         return true;
     bool ok = plan.prepared && plan.written;
     if (plan.wavWritten && !adoptSavedFile(plan.wav, plan.extension != "wav")) {
         ok = false;
         plan.error = lastSaveError;
+        plan.cause = FileProblem(FileProblem::ChangedOrRemoved);
     }
-    if (ok)
+    if (ok) {
         filePath = plan.target;
-    else
+    } else {
         lastSaveError = plan.error.empty() ? "Could not save " + plan.target + "." : plan.error;
+        saveCancelled = plan.cancelled;
+        // A cancel is the user's choice: nothing to tell.
+        if (!plan.cancelled)
+            lastSaveReason = plan.cause.isEmpty() ? UserReason(lastSaveError)
+                                                  : FileProblem::cannotSave(plan.target, plan.cause);
+    }
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "audio/MediaProbe.h"
 
 #include "audio/FFmpegMedia.h"
+#include "devices/WaveViewLoadListener.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -29,11 +30,26 @@ void MediaProbe::close()
     videoStream = -1;
 }
 
-bool MediaProbe::open(const std::string& path)
+namespace
+{
+int interruptWhenCancelled(void* listener)
+{
+    return static_cast<WaveViewLoadListener*>(listener)->isCancelled() ? 1 : 0;
+}
+} // namespace
+
+bool MediaProbe::open(const std::string& path, WaveViewLoadListener* listener)
 {
     close();
     if (path.empty())
         return false;
+    if (listener) {
+        format = avformat_alloc_context();
+        if (!format)
+            return false;
+        format->interrupt_callback.callback = interruptWhenCancelled;
+        format->interrupt_callback.opaque = listener;
+    }
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     // The "file:" prefix keeps a name such as "http:x" or "concat:a|b" a

@@ -14,6 +14,8 @@ struct AVCodec;
 struct AVCodecContext;
 struct AVFormatContext;
 
+class WaveViewLoadListener;
+
 class MediaProbe
 {
 public:
@@ -25,7 +27,9 @@ public:
     // Path as UTF-8 bytes. True when the file has a sound or a video stream
     // and a decoder for the chosen one (the sound stream when there is one)
     // was found and opened.
-    bool open(const std::string& path);
+    // With a listener, a cancel stops FFmpeg's reading at once (its
+    // interrupt callback) and open answers false.
+    bool open(const std::string& path, WaveViewLoadListener* listener = nullptr);
     void close();
 
     // Seconds; 0 when closed or unknown.

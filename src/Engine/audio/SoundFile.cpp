@@ -336,13 +336,14 @@ SoundFile& SoundFile::operator=(const SoundFile& other)
         info = other.info;
         lastError.clear();
         refusal.clear();
+        cause = FileProblem();
     }
     return *this;
 }
 
 SoundFile::SoundFile(SoundFile&& other) noexcept
     : info(other.info), handle(std::exchange(other.handle, nullptr)), raw(std::move(other.raw)),
-      lastError(std::move(other.lastError)), refusal(std::move(other.refusal)),
+      lastError(std::move(other.lastError)), refusal(std::move(other.refusal)), cause(std::move(other.cause)),
       lengthNotice(std::move(other.lengthNotice))
 {
     zeroInfo(other.info);
@@ -357,6 +358,7 @@ SoundFile& SoundFile::operator=(SoundFile&& other) noexcept
         raw = std::move(other.raw);
         lastError = std::move(other.lastError);
         refusal = std::move(other.refusal);
+        cause = std::move(other.cause);
         lengthNotice = std::move(other.lengthNotice);
         zeroInfo(other.info);
     }
@@ -374,7 +376,22 @@ bool SoundFile::open(const std::string& path, int mode)
     // make a reopen for writing take the old file's format from its header.
     if (handle)
         close(false);
-    handle = sf_open(path.c_str(), mode, &info);
+    // The library keeps the path in a buffer of about a thousand bytes and
+    // refuses longer ones; the system takes paths up to PATH_MAX, so a
+    // longer path is opened here and handed over as a descriptor.
+    if (path.size() >= longPathBytes) {
+        const int flags = mode == SFM_READ ? O_RDONLY : mode == SFM_WRITE ? O_WRONLY | O_CREAT | O_TRUNC : O_RDWR | O_CREAT;
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            lastError = std::string("System error : ") + std::strerror(errno) + ".";
+            return false;
+        }
+        handle = sf_open_fd(fd, mode, &info, SF_TRUE);
+        if (!handle)
+            ::close(fd);
+    } else {
+        handle = sf_open(path.c_str(), mode, &info);
+    }
     if (!handle) {
         lastError = sf_strerror(nullptr);
         return false;
@@ -449,6 +466,14 @@ bool SoundFile::refuse(const UserReason& reason, std::string* problem)
     return false;
 }
 
+UserReason SoundFile::shorterNotice(const std::string& path)
+{
+    return UserReason(
+        "SoundFile",
+        QT_TRANSLATE_NOOP("SoundFile", "The file '%1' is shorter than its header says: only the audio it holds is opened."),
+        {UserReason::path(path)});
+}
+
 bool SoundFile::openForReading(const std::string& path, std::string* problem, bool* damaged)
 {
     if (handle)
@@ -458,31 +483,41 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem, bo
         *damaged = false;
     lengthNotice.clear();
     refusal.clear();
+    cause = FileProblem();
     const std::string quoted = "The file '" + path + "'";
     // The reasons the user is given, in the interface language; the log
     // gets them in English.
     const auto reason = [&path](const char* pattern, std::vector<UserReason> more = {}) {
-        more.insert(more.begin(), UserReason(path));
+        more.insert(more.begin(), UserReason::path(path));
         return UserReason("SoundFile", pattern, std::move(more));
     };
-    if (!open(path, SFM_READ))
-        return refuse(reason(QT_TRANSLATE_NOOP("SoundFile", "The file '%1' cannot be read as sound: %2"),
-                             {UserReason(lastError)}),
-                      problem);
+    // A FIFO, device or socket is never handed to the library (its open
+    // would wait for a writer or read without end); an unreadable or empty
+    // file is named as such rather than as a sound the library did not know.
+    cause = FileProblem::readObstacle(path);
+    if (!cause.isEmpty())
+        return refuse(FileProblem::cannotOpen(path, cause), problem);
+    if (!open(path, SFM_READ)) {
+        cause = FileProblem::fromSoundFile(sf_error(nullptr), lastError);
+        return refuse(FileProblem::cannotOpen(path, cause), problem);
+    }
     // From here on the library reads the file: a refusal is a fault of it.
-    const auto refuseDamaged = [&](const UserReason& why) {
+    const auto refuseDamaged = [&](const UserReason& why, FileProblem::Kind kind = FileProblem::DamagedHeader) {
         if (damaged)
             *damaged = true;
+        cause = FileProblem(kind);
         return refuse(why, problem);
     };
     const auto number = [](long long value) { return UserReason(QString::number(value)); };
 
     if (info.channels < 1 || info.channels > maxChannels)
         return refuseDamaged(
-            reason(QT_TRANSLATE_NOOP("SoundFile", "The file '%1' claims %2 channels."), {number(info.channels)}));
+            reason(QT_TRANSLATE_NOOP("SoundFile", "The file '%1' claims %2 channels."), {number(info.channels)}),
+            FileProblem::BadChannels);
     if (info.samplerate < 1 || info.samplerate > maxSampleRate)
         return refuseDamaged(reason(QT_TRANSLATE_NOOP("SoundFile", "The file '%1' claims a sample rate of %2 Hz."),
-                                    {number(info.samplerate)}));
+                                    {number(info.samplerate)}),
+                              FileProblem::BadRate);
     if (info.frames < 0)
         return refuseDamaged(reason(QT_TRANSLATE_NOOP("SoundFile", "The file '%1' claims a negative length.")));
 
@@ -521,8 +556,7 @@ bool SoundFile::openForReading(const std::string& path, std::string* problem, bo
 
     // A cut-off file (a crash or a full disk while it was written, an
     // interrupted copy) opens with the audio that is there; the user is told.
-    const UserReason shorter = reason(
-        QT_TRANSLATE_NOOP("SoundFile", "The file '%1' is shorter than its header says: only the audio it holds is opened."));
+    const UserReason shorter = shorterNotice(path);
     const UserReason unreadable =
         reason(QT_TRANSLATE_NOOP("SoundFile", "The file '%1' is truncated or damaged: its audio cannot be read."));
     const std::string log = getLogText();

@@ -15,6 +15,7 @@
 // files that come from outside: it refuses empty, truncated and garbage
 // files, a content that contradicts a known extension, and implausible
 // header values, with a message that names the file and the fault.
+#include "audio/FileProblem.h"
 #include "audio/FrameRange.h"
 #include "foundation/UserReason.h"
 
@@ -34,6 +35,9 @@ public:
     static constexpr int maxSampleRate = 4000000;
     // The longest comment string that is taken from a file.
     static constexpr std::size_t maxCommentBytes = 8u << 20;
+    // Paths from this length on are opened by the system and handed to the
+    // library as a descriptor (its own path buffer is shorter).
+    static constexpr std::size_t longPathBytes = 1000;
 
     SoundFile();
     SoundFile(const SoundFile& other);
@@ -72,8 +76,13 @@ public:
     bool openForReading(const std::string& path, std::string* problem = nullptr, bool* damaged = nullptr);
     std::string getLengthNotice() const { return lengthNotice.english(); }
     const UserReason& getLengthReason() const { return lengthNotice; }
+    // The notice of a cut-off file (also for a compressed file whose
+    // converted copy holds less than the file states).
+    static UserReason shorterNotice(const std::string& path);
     // Why the last openForReading refused the file (empty after a success).
     const UserReason& getRefusal() const { return refusal; }
+    // The cause of the last refusal in plain words (None after a success).
+    const FileProblem& getCause() const { return cause; }
     // Opens `path`, which `other` has open for reading, as a second reader
     // that sees the same audio as `other` (all of it where the header states
     // less); a plain open(path, SFM_READ) otherwise.
@@ -151,5 +160,6 @@ private:
     std::unique_ptr<RawAudio> raw;
     std::string lastError;
     UserReason refusal;
+    FileProblem cause;
     UserReason lengthNotice;
 };

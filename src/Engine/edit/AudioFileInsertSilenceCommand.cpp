@@ -3,6 +3,8 @@
 #include "audio/BlockList.h"
 #include "audio/FileManager.h"
 #include "audio/PeakData.h"
+#include "audio/ProgressCounter.h"
+#include "devices/WaveViewLoadListener.h"
 #include "edit/EditSession.h"
 #include "edit/MarkerTimeEdits.h"
 #include "edit/SliderTimeEdits.h"
@@ -67,6 +69,12 @@ bool AudioFileInsertSilenceCommand::writeSilence()
     const int32_t length = range.length();
     int32_t written = 0;
     chunks = 0;
+    // Only the first run shows its progress; a redo runs unseen.
+    WaveViewLoadListener* const window = progress;
+    progress = nullptr;
+    if (window)
+        window->setAction(static_cast<StringTable::StringID>(ProgressCounter::writingTextId));
+    bool cancelled = false;
     while (written < length) {
         const int32_t n = std::min(chunkFrames, length - written);
         const sf_count_t done = file.writef_short(zeros.data(), n);
@@ -74,9 +82,15 @@ bool AudioFileInsertSilenceCommand::writeSilence()
         written += static_cast<int32_t>(std::max<sf_count_t>(0, done));
         if (done != n)
             break;
+        if (window && !window->reportProgress(100.0 * static_cast<double>(written) / length)) {
+            cancelled = true;
+            break;
+        }
     }
+    if (window)
+        window->completed(!cancelled && written == length);
     file.info.frames = written;
-    return written == length;
+    return !cancelled && written == length;
 }
 
 void AudioFileInsertSilenceCommand::undo()

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <string>
 
+class WaveViewLoadListener;
+
 namespace FileManagerCommands
 {
 
@@ -35,6 +37,10 @@ public:
     void updateMarkerReferences(const MarkerIdMap& idMap, void* owner) override;
 
     bool selectsInsertedRange() const { return select; }
+    // The progress window of the first execute (or none; not owned): hours
+    // of silence take a while to write. Its Cancel stops the write and the
+    // execute inserts nothing.
+    void setProgress(WaveViewLoadListener* listener) { progress = listener; }
     // Number of chunks written by the last run (for the chunking rule).
     int chunksWritten() const { return chunks; }
 
@@ -44,6 +50,7 @@ private:
 
     bool select = false;
     int chunks = 0;
+    WaveViewLoadListener* progress = nullptr;
 };
 
 } // namespace FileManagerCommands

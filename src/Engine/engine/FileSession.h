@@ -299,7 +299,9 @@ public:
     void fadeInOut(bool fadeIn, WaveViewLoadListener* progress = nullptr);
     void replaceWithSilence(WaveViewLoadListener* progress = nullptr);
     void normalize(double targetDb, WaveViewLoadListener* progress = nullptr);
-    void insertSilence(double seconds);
+    // progress (may be null): the window of a long insert; its Cancel
+    // leaves the edit as it was.
+    void insertSilence(double seconds, WaveViewLoadListener* progress = nullptr);
     // Frames from the tone generator's duration option; `generator` (or the
     // default one when null) renders them; `progress` (or none) hears of the
     // rendering and can cancel it.

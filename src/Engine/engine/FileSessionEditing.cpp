@@ -250,7 +250,7 @@ void prepareForInsertion(FileSession& session, RecordingDestination* model)
 }
 } // namespace
 
-void FileSession::insertSilence(double seconds)
+void FileSession::insertSilence(double seconds, WaveViewLoadListener* progress)
 {
     file->engine->stopAudio(true, true);
     prepareForInsertion(*this, file->fileModel.get());
@@ -260,7 +260,9 @@ void FileSession::insertSilence(double seconds)
     if (frames < 1)
         return;
     const int at = std::min(getFrameCount(), viewData->cursorFrame);
-    run(*file, std::make_unique<FileManagerCommands::AudioFileInsertSilenceCommand>(*file, frames, at, true));
+    auto command = std::make_unique<FileManagerCommands::AudioFileInsertSilenceCommand>(*file, frames, at, true);
+    command->setProgress(progress);
+    run(*file, std::move(command));
 }
 
 void FileSession::insertGeneratedSound(SoundGenerator* generator, WaveViewLoadListener* progress)

@@ -71,7 +71,10 @@ bool FileSession::finishSave(FileSaveJob& job)
     if (!job.model || !job.model->finishSave(job.plan))
     {
         const std::string reason = job.model ? job.model->getLastSaveError() : std::string();
-        Logger::logError("Could not save " + job.path + (reason.empty() ? std::string(".") : ": " + reason));
+        if (job.model && job.model->lastSaveCancelled())
+            Logger::logMessage("Saving " + job.path + " was cancelled.");
+        else
+            Logger::logError("Could not save " + job.path + (reason.empty() ? std::string(".") : ": " + reason));
         return false;
     }
     file->syncedForPlayback = false;

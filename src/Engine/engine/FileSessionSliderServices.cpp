@@ -159,7 +159,7 @@ void FileSession::loadSliderLayout(const std::string& path)
     if (info.isFile() && info.size() > SliderData::maxLayoutFileBytes)
         throw NMException(UserReason(
             "SliderData", QT_TRANSLATE_NOOP("SliderData", "ERROR: The file %1 is too large to be a slider layout file."),
-            {UserReason(path)}));
+            {UserReason::path(path)}));
     SliderData sliders(file->sliderData);
     LinLogConverter axis(getFrequencyScale(0));
     SliderLayoutDocument document(sliders, axis);
@@ -202,6 +202,6 @@ void FileSession::exportSlidersAsMidi(const std::string& path)
         throw NMException(reason.isEmpty()
                               ? UserReason("FileSession",
                                            QT_TRANSLATE_NOOP("FileSession", "ERROR: The MIDI file %1 could not be written."),
-                                           {UserReason(path)})
+                                           {UserReason::path(path)})
                               : UserReason(reason));
 }

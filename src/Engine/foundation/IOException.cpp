@@ -14,18 +14,18 @@ IOException IOException::cannotOpenForReading(const std::string& path)
 {
     return IOException(UserReason("IOException",
                                   QT_TRANSLATE_NOOP("IOException", "ERROR: Could not open file: %1 for reading."),
-                                  {UserReason(path)}));
+                                  {UserReason::path(path)}));
 }
 
 IOException IOException::cannotOpenForWriting(const std::string& path)
 {
     return IOException(UserReason("IOException",
                                   QT_TRANSLATE_NOOP("IOException", "ERROR: Could not open file: %1 for writing."),
-                                  {UserReason(path)}));
+                                  {UserReason::path(path)}));
 }
 
 IOException IOException::cannotWrite(const std::string& path)
 {
     return IOException(
-        UserReason("IOException", QT_TRANSLATE_NOOP("IOException", "ERROR: Could not write file: %1."), {UserReason(path)}));
+        UserReason("IOException", QT_TRANSLATE_NOOP("IOException", "ERROR: Could not write file: %1."), {UserReason::path(path)}));
 }

@@ -1,5 +1,9 @@
 #include "foundation/NMException.h"
 
+#include <QString>
+
+#include <algorithm>
+
 NMException::NMException(const std::string& message)
     : std::runtime_error(message), message(message), reason(message)
 {
@@ -59,20 +63,34 @@ std::string NMException::lineOfText(const std::string& text, int offset, int col
     std::size_t to = text.find('\n', from);
     if (to == std::string::npos)
         to = text.size();
-    // A settings file may hold one line of megabytes; the message goes into a
-    // box and the log, so only its beginning is quoted. Counted in UTF-8
-    // characters, never cutting one apart.
-    std::size_t end = from;
+    // A settings file may hold one line of megabytes, or binary bytes; the
+    // message goes into a box and the log, so only a short, printable
+    // beginning is quoted: counted in characters, never cutting one apart,
+    // with each byte that is no printable character (a control byte, broken
+    // UTF-8) shown as "?".
+    const std::size_t window = std::min<std::size_t>(to - from, quotedLineCharacters * 4 + 4);
+    const QString line = QString::fromUtf8(text.data() + from, static_cast<int>(window));
+    QString quoted;
     std::size_t characters = 0;
-    while (end < to && characters < quotedLineCharacters) {
-        ++end;
-        // At most three continuation bytes: broken UTF-8 still counts.
-        for (int more = 0; more < 3 && end < to && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++more)
-            ++end;
+    int at = 0;
+    while (at < line.size() && characters < quotedLineCharacters) {
+        const uint code = line.at(at).isHighSurrogate() && at + 1 < line.size()
+                              ? QChar::surrogateToUcs4(line.at(at), line.at(at + 1))
+                              : line.at(at).unicode();
+        const int width = code > 0xFFFF ? 2 : 1;
+        if (code == '\t')
+            quoted += QLatin1Char(' ');
+        else if (code == '\r')
+            quoted += QLatin1Char('\r'); // the line's own end, kept as it is
+        else if (code == 0xFFFD || !QChar::isPrint(code))
+            quoted += QLatin1Char('?');
+        else
+            quoted += line.mid(at, width);
+        at += width;
         ++characters;
     }
-    std::string quoted = text.substr(from, end - from);
-    if (end < to)
-        quoted += "...";
-    return quoted;
+    std::string result = quoted.toStdString();
+    if (at < line.size() || window < to - from)
+        result += "...";
+    return result;
 }

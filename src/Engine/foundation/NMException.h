@@ -50,9 +50,10 @@ public:
 
     // The line of text that holds the byte at (offset - column), without its
     // line feed; empty when the start lies outside the text. A longer line is
-    // quoted by its first quotedLineCharacters characters and "...".
+    // quoted by its first quotedLineCharacters characters and "..."; what is
+    // no printable character (control bytes, broken UTF-8) reads "?".
     static std::string lineOfText(const std::string& text, int offset, int column);
-    static constexpr std::size_t quotedLineCharacters = 200;
+    static constexpr std::size_t quotedLineCharacters = 80;
 
 protected:
     // For subclasses that build their message themselves (setReason).

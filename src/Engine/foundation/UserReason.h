@@ -30,6 +30,13 @@ public:
     // A text that has no translation, shown as it is.
     UserReason(const std::string& text);
     UserReason(const QString& text);
+    // A file path as an argument: whole in english() (the log), shortened to
+    // about shownPathCharacters in shown(), so that a message box never
+    // spreads a long path over many lines; the start and the file name stay.
+    static UserReason path(const std::string& path);
+    static UserReason path(const QString& path);
+    static QString shortPath(const QString& path, int limit = shownPathCharacters);
+    static constexpr int shownPathCharacters = 72;
 
     bool isEmpty() const { return !pattern && plain.isEmpty(); }
     void clear() { *this = UserReason(); }
@@ -44,4 +51,5 @@ private:
     const char* pattern = nullptr;
     std::vector<UserReason> arguments;
     QString plain;
+    bool isPath = false;
 };

@@ -138,6 +138,7 @@ void SoundGenerator::prepare(double duration)
     m_chunkLowest.resize(chunkCount);
     m_chunkHighest.resize(chunkCount);
     m_chunkSignal.resize(chunkLength);
+    m_chunkExtension.assign(chunkCount, 0);
     m_group.reserve(groupSize);
     // Crossings alternate, so a block holds at most half as many of each.
     m_aboveNyquistStarts.reserve(blockSize / 2 + 1);
@@ -150,6 +151,10 @@ void SoundGenerator::prepare(double duration)
     m_firstHarmonic = 0;
     buildAmplitudeTable();
     m_harmonicPhases.resize(m_harmonicCount, 0.0);
+    m_seriesSineWeights.clear();
+    m_seriesCosineWeights.clear();
+    m_seriesSineWeights.reserve(static_cast<std::size_t>(std::max(m_harmonicCount, 0)));
+    m_seriesCosineWeights.reserve(static_cast<std::size_t>(std::max(m_harmonicCount, 0)));
 
     m_peakGain = std::pow(10.0, m_options.fromMagnitude / 20.0);
     const int fadeLength = std::max(0, static_cast<int>(m_sampleRate * m_options.fadeTime));
@@ -473,6 +478,10 @@ int SoundGenerator::renderHarmonics(GenerationProgressReporter* reporter)
         highest = std::max(highest, m_chunkHighest[chunk]);
     }
 
+    m_evenlySpaced = m_spacingPolicy->evenStep(m_ratioStep);
+    m_seriesSineWeights.clear();
+    m_seriesCosineWeights.clear();
+    m_seriesWholeCount = 0;
     const int rendered = m_harmonicCount - m_firstHarmonic;
     const double totalWork = static_cast<double>(m_totalSamples) * rendered;
     m_group.clear();
@@ -492,18 +501,21 @@ int SoundGenerator::renderHarmonics(GenerationProgressReporter* reporter)
         // extremes tell whether every sample lies on one side of the limit.
         const double top = term.ratio >= 0.0 ? term.ratio * highest : term.ratio * lowest;
         const double bottom = term.ratio >= 0.0 ? term.ratio * lowest : term.ratio * highest;
-        if (top < M_PI) {
+        if (top < M_PI && m_evenlySpaced) {
+            addToSeries(harmonic, term, n);
+        } else if (top < M_PI) {
             m_group.push_back(term);
             if (static_cast<int>(m_group.size()) == groupSize)
                 renderHarmonicGroup(n);
         } else if (!(bottom >= M_PI)) {
-            renderAcrossNyquist(term, n);
+            renderAcrossNyquist(term, n, extendSeries(harmonic, term));
         }
         // Wholly above the limit the harmonic would alias: silent, and not
         // computed; its phase runs on all the same.
         m_harmonicPhases[entry] = std::fmod(term.phase + term.ratio * m_phaseSums[n], generatorTwoPi);
     }
     renderHarmonicGroup(n);
+    renderHarmonicSeries(n);
     m_position += n;
     m_remainingSamples -= n;
     m_lastBlockLength = n;
@@ -521,6 +533,48 @@ void SoundGenerator::renderHarmonicGroup(int n)
                                             count);
     }
     m_group.clear();
+}
+
+void SoundGenerator::addToSeries(int harmonic, const HarmonicTerm& term, int n)
+{
+    const int count = static_cast<int>(m_seriesSineWeights.size());
+    if (count > 0 && (harmonic != m_seriesNextHarmonic || count > m_seriesWholeCount))
+        renderHarmonicSeries(n);
+    if (m_seriesSineWeights.empty())
+        m_seriesFirstRatio = term.ratio;
+    m_seriesSineWeights.push_back(term.amplitude * std::cos(term.phase));
+    m_seriesCosineWeights.push_back(term.amplitude * std::sin(term.phase));
+    m_seriesNextHarmonic = harmonic + 1;
+    m_seriesWholeCount = static_cast<int>(m_seriesSineWeights.size());
+}
+
+int SoundGenerator::extendSeries(int harmonic, const HarmonicTerm& term)
+{
+    if (!m_evenlySpaced || m_seriesSineWeights.empty() || harmonic != m_seriesNextHarmonic)
+        return -1;
+    const int index = static_cast<int>(m_seriesSineWeights.size()) - m_seriesWholeCount;
+    m_seriesSineWeights.push_back(term.amplitude * std::cos(term.phase));
+    m_seriesCosineWeights.push_back(term.amplitude * std::sin(term.phase));
+    m_seriesNextHarmonic = harmonic + 1;
+    return index;
+}
+
+void SoundGenerator::renderHarmonicSeries(int n)
+{
+    const int count = static_cast<int>(m_seriesSineWeights.size());
+    if (count == 0)
+        return;
+    double* output = m_output.data();
+    const double* sums = m_phaseSums.get();
+    for (int chunk = 0, begin = 0; begin < n; ++chunk, begin += chunkLength) {
+        ops::addHarmonicSeries(sums + begin, m_seriesFirstRatio, m_ratioStep, m_seriesSineWeights.data(),
+                               m_seriesCosineWeights.data(), m_seriesWholeCount + m_chunkExtension[chunk],
+                               output + begin, std::min(chunkLength, n - begin));
+        m_chunkExtension[chunk] = 0;
+    }
+    m_seriesSineWeights.clear();
+    m_seriesCosineWeights.clear();
+    m_seriesWholeCount = 0;
 }
 
 void SoundGenerator::findNyquistCrossings(double ratio, int n)
@@ -556,7 +610,7 @@ void SoundGenerator::findNyquistCrossings(double ratio, int n)
     }
 }
 
-void SoundGenerator::renderAcrossNyquist(const HarmonicTerm& term, int n)
+void SoundGenerator::renderAcrossNyquist(const HarmonicTerm& term, int n, int extensionIndex)
 {
     findNyquistCrossings(term.ratio, n);
     double* output = m_output.data();
@@ -585,8 +639,11 @@ void SoundGenerator::renderAcrossNyquist(const HarmonicTerm& term, int n)
         const bool fallsHere = length > 0 && firstFall < falls.size() && falls[firstFall] - length < end;
         const bool risesHere = length > 0 && firstRise < rises.size() && rises[firstRise] < end;
         if (high < M_PI && !fallsHere && !risesHere) {
-            ops::addScaledSineOfScaledPhase(sums + begin, term.phase, term.ratio, term.amplitude, output + begin,
-                                            end - begin);
+            if (extensionIndex >= 0 && m_chunkExtension[chunk] == extensionIndex)
+                ++m_chunkExtension[chunk];
+            else
+                ops::addScaledSineOfScaledPhase(sums + begin, term.phase, term.ratio, term.amplitude,
+                                                output + begin, end - begin);
             continue;
         }
         const int count = end - begin;

@@ -101,7 +101,17 @@ private:
     int renderHarmonics(GenerationProgressReporter* reporter);
     int renderWhiteNoise();
     void renderHarmonicGroup(int n);
-    void renderAcrossNyquist(const HarmonicTerm& term, int n);
+    // Evenly spaced harmonics wholly below the Nyquist limit, collected in a
+    // run of consecutive harmonic numbers and summed as one series.
+    void addToSeries(int harmonic, const HarmonicTerm& term, int n);
+    void renderHarmonicSeries(int n);
+    // A harmonic that crosses the limit in the block joins the run as its
+    // extension: in every chunk where it is wholly below the limit without
+    // a ramp, and so are the extension's harmonics before it, the series
+    // sums it there; the rest of it is rendered as before. -1 when it is
+    // not in the run.
+    int extendSeries(int harmonic, const HarmonicTerm& term);
+    void renderAcrossNyquist(const HarmonicTerm& term, int n, int extensionIndex);
     void findNyquistCrossings(double ratio, int n);
     double normalDeviate();
     void measurePeaks(int n);
@@ -144,6 +154,19 @@ private:
     std::vector<double> m_chunkHighest;
     std::vector<double> m_chunkSignal;
     std::vector<HarmonicTerm> m_group;
+    bool m_evenlySpaced = false;
+    double m_ratioStep = 0.0;
+    // The run: its first harmonic's ratio, the harmonic number it expects
+    // next, and per harmonic amplitude times the cosine and the sine of its
+    // start phase (reserved for every harmonic at set-up).
+    double m_seriesFirstRatio = 0.0;
+    int m_seriesNextHarmonic = 0;
+    std::vector<double> m_seriesSineWeights;
+    std::vector<double> m_seriesCosineWeights;
+    // Harmonics of the run wholly below the limit; those after them are the
+    // extension, of which each chunk sums its first m_chunkExtension[chunk].
+    int m_seriesWholeCount = 0;
+    std::vector<int> m_chunkExtension;
     std::vector<double> m_harmonicPhases;
     std::vector<double> m_harmonicAmplitudes;
     std::vector<int> m_aboveNyquistStarts;

@@ -208,8 +208,7 @@ GenerateSimpleSineWave::GenerateSimpleSineWave(ScratchBufferPool* pool, double p
 void GenerateSimpleSineWave::render(double* block, int n)
 {
     const double step = twoPi * m_frequency;
-    for (int k = 0; k < n; ++k)
-        block[k] = m_amplitude * std::cos(step * k + m_phase);
+    ops::cosineOfRamp(step, m_phase, m_amplitude, block, n);
     if (n > 0)
         m_phase = std::fmod(m_phase + step * n, twoPi);
 }
@@ -255,9 +254,7 @@ void GenerateSineWave::render(double* block, int n)
     else
         ops::set(block, m_centsMode ? 0.0 : m_increment, n);
     if (m_centsMode) {
-        constexpr double centsToLog = 0.0005776226504666107;
-        for (int k = 0; k < n; ++k)
-            block[k] = m_increment * std::exp(block[k] * centsToLog);
+        ops::centsToFactors(block, m_increment, n);
     }
     double phase = m_phase;
     for (int k = 0; k < n; ++k) {
@@ -318,6 +315,11 @@ void MultiplyVector::apply(double* block, int n)
 
 SpacingPolicy::~SpacingPolicy() = default;
 
+bool SpacingPolicy::evenStep(double&) const
+{
+    return false;
+}
+
 SpacingPolicyDelta::SpacingPolicyDelta(double delta)
     : m_delta(delta)
 {
@@ -326,6 +328,12 @@ SpacingPolicyDelta::SpacingPolicyDelta(double delta)
 double SpacingPolicyDelta::ratio(int harmonicNumber) const
 {
     return 1.0 + (harmonicNumber - 1) * m_delta;
+}
+
+bool SpacingPolicyDelta::evenStep(double& step) const
+{
+    step = m_delta;
+    return std::isfinite(m_delta);
 }
 
 SpacingPolicyLacunarity::SpacingPolicyLacunarity(double factor)

@@ -236,6 +236,9 @@ class SpacingPolicy
 public:
     virtual ~SpacingPolicy();
     virtual double ratio(int harmonicNumber) const = 0;
+    // Whether the ratios of consecutive harmonics differ by one constant
+    // step (then given), so that the harmonics can be summed as a series.
+    virtual bool evenStep(double& step) const;
 };
 
 // Harmonic h at 1 + (h - 1) * delta times the fundamental.
@@ -244,6 +247,7 @@ class SpacingPolicyDelta : public SpacingPolicy
 public:
     explicit SpacingPolicyDelta(double delta);
     double ratio(int harmonicNumber) const override;
+    bool evenStep(double& step) const override;
 
 private:
     double m_delta;

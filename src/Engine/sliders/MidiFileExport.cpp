@@ -5,6 +5,7 @@
 #include "foundation/Log.h"
 #include "sliders/SliderData.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -120,7 +121,17 @@ QByteArray buildFile(const std::vector<Note>& notes, bool pitchBends, bool overt
 
 bool exportMidiFile(const SliderData& data, const QString& path, bool pitchBends, bool overtones, QString* errorText)
 {
-    const QByteArray bytes = buildFile(notesOfSliders(data), pitchBends, overtones);
+    const std::vector<Note> notes = notesOfSliders(data);
+    if (notes.empty()) {
+        // An empty file would look like an export that worked.
+        const QString nothing = QCoreApplication::translate(
+            "MidiFileExport", "There are no overtone sliders to export, so no MIDI file was written.");
+        Logger::logFileError("Cannot write MIDI file", path.toUtf8().constData(), "no sliders to export");
+        if (errorText)
+            *errorText = nothing;
+        return false;
+    }
+    const QByteArray bytes = buildFile(notes, pitchBends, overtones);
     QSaveFile file(path);
     QString reason;
     if (!file.open(QIODevice::WriteOnly))

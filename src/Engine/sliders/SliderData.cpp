@@ -336,7 +336,7 @@ void SliderData::loadLayoutFile(const std::string& path)
     if (info.isFile() && info.size() > maxLayoutFileBytes)
         throw NMException(UserReason(
             "SliderData", QT_TRANSLATE_NOOP("SliderData", "ERROR: The file %1 is too large to be a slider layout file."),
-            {UserReason(path)}));
+            {UserReason::path(path)}));
     SliderData copy(*this);
     const double tolerance = SliderMetrics::instance().hitTolerance;
     const double matching = SliderMetrics::instance().matchingToleranceHz;

@@ -1,5 +1,6 @@
 #include "MainWindow/CloseOnSignal.h"
 
+#include "progress/FileProgressDialog.h"
 #include "foundation/Log.h"
 
 #include <QApplication>
@@ -90,7 +91,11 @@ void CloseOnSignal::settle()
     } else if (QWidget* modal = QApplication::activeModalWidget()) {
         // A progress window goes by itself when its work is done; ending it
         // early would tell a load or an edit that it failed.
-        if (qobject_cast<QProgressDialog*>(modal)) {
+        if (auto* progress = qobject_cast<FileProgressDialog*>(modal)) {
+            // An open or an edit stops at once (as its Cancel would) and
+            // leaves the document as it was.
+            progress->cancelForQuit();
+        } else if (qobject_cast<QProgressDialog*>(modal)) {
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             // A message box without an escape button refuses a plain close.
             dialog->done(QDialog::Rejected);

@@ -233,6 +233,13 @@ public:
     // Tells the user that a document named on the command line is missing
     // or is no file (the start goes on without it).
     void warnCommandLineFileMissing(const QString& path);
+    // What stands in the way of opening path (a folder, FIFO, device,
+    // socket, an empty or unreadable file) as the box says it; empty when
+    // nothing does.
+    static QString openObstacleText(const QString& path);
+    // The one box of a file that does not open: its shortened path and the
+    // reason.
+    void warnOpenFailure(const QString& path, const QString& reason);
     // The view of a new document, or null when the save question of the
     // document it replaces was cancelled.
     VuvidizeZidavEzez* newFile(bool recording, const QString& name, FileSession* source);

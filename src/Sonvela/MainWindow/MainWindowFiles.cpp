@@ -208,7 +208,7 @@ void MainWindow::openRecentFile()
     if (!QFileInfo(path).isFile()) {
         // The file went away since it was listed: say so and drop the entry,
         // or the menu would keep offering a file that can never open.
-        prompter().warn(this, tr("Open Error"), tr("Could not open the file: %1").arg(path));
+        warnOpenFailure(path, openObstacleText(path));
         QSettings settings;
         QStringList files = settings.value("recentFileList").toStringList();
         files.removeAll(path);
@@ -251,11 +251,44 @@ void MainWindow::updateChannelDisplay()
 
 // --- opening, creating, closing -----------------------------------------------
 
+QString MainWindow::openObstacleText(const QString& path)
+{
+    const FileProblem obstacle = FileProblem::readObstacle(path.toStdString());
+    if (obstacle.isEmpty())
+        return QString();
+    QString text = obstacle.cause().shown();
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+void MainWindow::warnOpenFailure(const QString& path, const QString& reason)
+{
+    // The path shortened to fit the box; the log has it whole.
+    QString text = tr("Could not open the file: %1").arg(UserReason::shortPath(QDir::toNativeSeparators(path)));
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    prompter().warn(this, tr("Open Error"), text);
+}
+
 bool MainWindow::openFilePath(const QString& path)
 {
     const std::string utf8 = path.toStdString();
-    if (!QFileInfo(path).isFile() || !mainWindowFilesEngineReady())
+    if (!mainWindowFilesEngineReady())
         return false;
+    // A FIFO, device or socket (or a folder) is refused with its reason
+    // before anything reads it: reading a FIFO would wait for a writer.
+    const FileProblem::Kind obstacle = FileProblem::readObstacle(utf8).getKind();
+    // A path that is gone opens nothing, silently: each caller that names
+    // one (the command line, the recent list) says so in its own words.
+    if (obstacle == FileProblem::Missing)
+        return false;
+    if (!QFileInfo(path).isFile() || obstacle != FileProblem::None) {
+        const QString reason = openObstacleText(path);
+        Logger::logError(QStringLiteral("Could not open the file %1: %2").arg(path, reason));
+        warnOpenFailure(path, reason);
+        return false;
+    }
     // The open filter offers exported profiles: they are imported into the
     // profile list and applied, not opened as audio.
     if (QFileInfo(path).suffix().compare(QLatin1String("svpr"), Qt::CaseInsensitive) == 0)
@@ -317,12 +350,8 @@ bool MainWindow::openFilePath(const QString& path)
             closeView(window);
             if (previous)
                 mainWindowFilesEngine()->activateFileSession(previous->getSession());
-            if (!cancelled) {
-                QString text = tr("Could not open the file: %1").arg(path);
-                if (!reason.isEmpty())
-                    text += QStringLiteral("\n\n") + reason;
-                prompter().warn(this, tr("Open Error"), text);
-            }
+            if (!cancelled)
+                warnOpenFailure(path, reason);
         }
     }
     if (centralPane)

@@ -53,14 +53,18 @@ bool isRawStartWord(const QString& word)
 void MainWindow::warnCommandLineFileMissing(const QString& path)
 {
     const QFileInfo info(path);
-    const QString reason = info.exists() ? tr("It is a folder, not a file.")
+    // A folder, FIFO, device or socket is said as what it is, in the words
+    // File > Open uses.
+    const QString reason = info.exists() || info.isSymLink()
+                               ? openObstacleText(path)
                            : StringTable::getInstance() ? StringTable::getInstance()->getString(StringTable::StringID(55))
                                                         : QString();
+    // The log has the whole path; the box a shortened one.
     QString text = tr("Could not open the file: %1").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n") + reason;
     Logger::logError(QStringLiteral("Command line: %1").arg(text));
-    prompter().warn(this, tr("Open Error"), text);
+    warnOpenFailure(info.absoluteFilePath(), reason);
 }
 
 void MainWindow::postStartup()

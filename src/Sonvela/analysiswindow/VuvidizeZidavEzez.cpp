@@ -853,7 +853,14 @@ bool VuvidizeZidavEzez::saveFile(bool saveAs, bool askFirst)
     }
     if (outcome == SaveRunner::Cancelled)
         return false;
-    ask.warn(parentWidget, tr("Save Error"), tr("There was an error saving the file: %1").arg(path));
+    // The reason in the one box, the path shortened to fit (the log has it
+    // whole).
+    QString text = tr("There was an error saving the file: %1")
+                       .arg(UserReason::shortPath(QDir::toNativeSeparators(path)));
+    if (FileManager* model = session->getFileManager())
+        if (!model->getLastSaveReason().isEmpty())
+            text += QStringLiteral("\n\n") + model->getLastSaveReason().shown();
+    ask.warn(parentWidget, tr("Save Error"), text);
     // Not saved: whoever asked (a close, a quit) must not go on and lose the
     // recording.
     return false;

@@ -1,5 +1,7 @@
 #include "editdialogs/InsertSilenceDialog.h"
 
+#include "progress/FileProgressEditScope.h"
+
 #include "widgets/UserPrompter.h"
 #include "engine/FileSession.h"
 #include "settings/VarnikGraphOptions.h"
@@ -82,7 +84,12 @@ void InsertSilenceDialog::OnOK()
         }
         if (Options::VarnikGraphOptions* options = m_session->getOptions())
             options->insertSilenceLength = seconds;
-        m_session->insertSilence(seconds);
+        // This window goes first; hours of silence take a while to write,
+        // under the file progress window and its Cancel.
+        hide();
+        QWidget* mainWindow = parentWidget() ? parentWidget()->window() : nullptr;
+        FileProgressEditScope progress(mainWindow, tr("Insert Silence"));
+        m_session->insertSilence(seconds, progress.listener());
     }
     accept();
 }

@@ -125,6 +125,13 @@ void FileProgressDialog::updateProgressStatus(int percent, int secondsLeft)
     setValue(percent);
 }
 
+void FileProgressDialog::cancelForQuit()
+{
+    if (m_operation == Save || wasCanceled())
+        return;
+    emit canceled();
+}
+
 void FileProgressDialog::requestSaveCancel()
 {
     if (!m_allowCancel || m_cancelRequested)

@@ -49,6 +49,11 @@ public:
     // "40 seconds" below a minute, else "2:05 minutes".
     static QString timeText(int seconds);
     QString labelText() const;
+    // The program is asked to end (a termination signal): an open or an
+    // edit is cancelled as its Cancel button would, so that the program
+    // need not wait for it; a save goes on to its end (its file would
+    // otherwise be left unsaved).
+    void cancelForQuit();
 
 public slots:
     void setActionText(const QString& text);

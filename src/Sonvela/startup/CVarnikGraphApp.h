@@ -170,7 +170,11 @@ public:
     // Opens webhelp/<interface language>/<page> of the resources, or
     // webhelp/en/<page> where that language has none; only a plain file name (no
     // folder part, no "..") is accepted, anything else answers false.
+    // When no browser can be started (the desktop has no launcher for it)
+    // or the page is missing, the user is told where the help pages are.
     bool openHelpTopic(const char* page);
+    // The box that says where the help pages lie (the page's folder).
+    void tellWhereHelpIs(const QString& pagePath);
     // The path openHelpTopic would open, or empty for a refused name.
     static QString helpPagePath(const QString& page);
     // Writes the sample files into <application data>/Sample_Files: copied

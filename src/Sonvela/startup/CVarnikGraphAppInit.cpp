@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -271,7 +272,29 @@ bool CVarnikGraphApp::openHelpTopic(const char* page)
     const QString path = helpPagePath(QString::fromUtf8(page ? page : ""));
     if (path.isEmpty())
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!QFileInfo(path).isFile()) {
+        tellWhereHelpIs(path);
+        return false;
+    }
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return true;
+    tellWhereHelpIs(path);
+    return false;
+}
+
+void CVarnikGraphApp::tellWhereHelpIs(const QString& pagePath)
+{
+    const QFileInfo page(pagePath);
+    const QString folder = QDir::toNativeSeparators(page.absolutePath());
+    Logger::logError(QStringLiteral("Help: no browser showed %1").arg(pagePath).toStdString());
+    const QString text =
+        page.isFile() ? tr("No web browser could be started to show the help.\n\nThe help pages are in the folder\n"
+                           "%1\n\nOpen the page %2 there with a web browser.")
+                            .arg(folder, page.fileName())
+                      : tr("The help page %1 is missing from this installation. The help pages belong in the "
+                           "folder\n%2")
+                            .arg(page.fileName(), folder);
+    prompter().inform(QApplication::activeWindow(), tr("Help"), text);
 }
 
 void CVarnikGraphApp::writeSampleFiles()

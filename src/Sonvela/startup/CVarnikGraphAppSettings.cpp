@@ -109,7 +109,7 @@ bool CVarnikGraphApp::loadXmlSettingsFile(const char* name, QString* pathOut, Lo
         return target.loadFromFile(path.toUtf8().constData());
     } catch (const std::exception& error) {
         const UserReason opening("CVarnikGraphApp", QT_TRANSLATE_NOOP("CVarnikGraphApp", "Error opening %1:"),
-                                 {UserReason(path)});
+                                 {UserReason::path(path)});
         Logger::logError(opening.english() + "\r\n" + error.what());
         prompter().warn(nullptr, tr("ERROR"),
                         wrappableForBox(opening.shown() + "\r\n" + NMException::shownText(error)));

@@ -7,6 +7,7 @@
 #include "foundation/Log.h"
 #include "foundation/PathTexts.h"
 #include "foundation/TextFiles.h"
+#include "foundation/UserReason.h"
 #include "input/ScopedWaitCursor.h"
 
 #include <QDialogButtonBox>
@@ -169,6 +170,19 @@ SendSupportRequestDialog::SendSupportRequestDialog(QWidget* parent, bool crash, 
         verticalLayout->insertWidget(1, crashFilesLabel);
         connect(crashFilesLabel, &QLabel::linkActivated, this, &SendSupportRequestDialog::onClickTextLink);
     }
+    statementLabel = new QLabel(this);
+    statementLabel->setObjectName(QStringLiteral("statementLabel"));
+    statementLabel->setTextFormat(Qt::PlainText);
+    // Lines of their own (no word wrap, which would upset the dialog's
+    // first, minimal size).
+    statementLabel->setWordWrap(false);
+    statementLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    verticalLayout->insertWidget(crashFilesLabel ? 2 : 1, statementLabel);
+    keptLabel = new QLabel(this);
+    keptLabel->setObjectName(QStringLiteral("keptLabel"));
+    keptLabel->setWordWrap(false);
+    gridLayout->addWidget(keptLabel, 2, 1);
+    showWhatThisBuildDoes();
     messageEdit->setFixedHeight(2 * nameEdit->sizeHint().height());
     // Send validates first; the dialog closes only after a sent request.
     disconnect(buttonBox, &QDialogButtonBox::accepted, nullptr, nullptr);
@@ -182,6 +196,47 @@ SendSupportRequestDialog::SendSupportRequestDialog(QWidget* parent, bool crash, 
         logFilePath = logPath;
     resize(minimumSize());
     readSettings();
+}
+
+void SendSupportRequestDialog::setEndpoint(const SupportEndpoint& value)
+{
+    endpoint = value;
+    showWhatThisBuildDoes();
+}
+
+void SendSupportRequestDialog::showWhatThisBuildDoes()
+{
+    // Plainly what this build does with the report, before the user types
+    // anything: where the report lies and whether Send can reach anyone.
+    const bool canSend = !endpoint.host.isEmpty();
+    QString statement;
+    if (crashMode && !crashReportPath.isEmpty())
+        statement = tr("The crash report is stored on this computer at:\n%1")
+                        .arg(UserReason::shortPath(QDir::toNativeSeparators(crashReportPath)));
+    if (!statement.isEmpty())
+        statement += QStringLiteral("\n\n");
+    if (!canSend)
+        statement += endpoint.supportAddress.isEmpty()
+                         ? tr("This build of %1 cannot send reports: it has no support server.\nNothing leaves "
+                              "this computer.")
+                               .arg(QString::fromLatin1(productName))
+                         : tr("This build of %1 cannot send reports: it has no support server.\nNothing leaves "
+                              "this computer; you may send the files yourself to %2.")
+                               .arg(QString::fromLatin1(productName), endpoint.supportAddress);
+    else
+        statement += tr("Nothing is sent until you press Send.");
+    statementLabel->setText(statement);
+    // No button that promises what the build cannot do.
+    QPushButton* send = buttonBox->button(QDialogButtonBox::Ok);
+    send->setEnabled(canSend);
+    send->setVisible(canSend);
+    buttonBox->button(QDialogButtonBox::Cancel)->setText(canSend ? tr("Cancel") : tr("Close"));
+    nameEdit->setEnabled(canSend);
+    emailEdit->setEnabled(canSend);
+    messageEdit->setEnabled(canSend);
+    keptLabel->setText(tr("When you send, your name and e-mail address are kept\nin this program's settings "
+                          "for the next report."));
+    keptLabel->setVisible(canSend);
 }
 
 SendSupportRequestDialog::~SendSupportRequestDialog()

@@ -47,6 +47,11 @@ public:
     QDialogButtonBox* buttonBox = nullptr;
     // Crash mode only: links to what the report sends.
     QLabel* crashFilesLabel = nullptr;
+    // What this build does with a report: where it is stored, whether it
+    // can be sent from here.
+    QLabel* statementLabel = nullptr;
+    // Beside the name and e-mail fields: they are kept for the next report.
+    QLabel* keptLabel = nullptr;
 
     void setupUi(QDialog* dialog);
     void retranslateUi(QDialog* dialog);
@@ -69,7 +74,8 @@ public:
 
     // For tests and the build's wiring; the defaults are the build's
     // endpoint and the application's prompter.
-    void setEndpoint(const SupportEndpoint& value) { endpoint = value; }
+    // Also updates what the dialog says this build does with a report.
+    void setEndpoint(const SupportEndpoint& value);
     void setPrompter(UserPrompter* value) { prompterOverride = value; }
     void setUserSettingsPath(const QString& path) { userSettingsPath = path; }
     bool isSending() const { return !reply.isNull(); }
@@ -108,6 +114,7 @@ private:
     bool postMultiPartAndWait(const QString& address, QHttpMultiPart* body, QJsonObject& result,
                               QByteArray* replyBytes = nullptr);
     UserPrompter& prompter() const;
+    void showWhatThisBuildDoes();
     void setBusy(bool busy);
 
     bool crashMode = false;

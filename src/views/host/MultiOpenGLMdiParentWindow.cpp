@@ -14,6 +14,7 @@
 #include "settings/ColorTable.h"
 #include "settings/FontTable.h"
 
+#include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
@@ -76,10 +77,7 @@ MultiOpenGLMdiParentWindow::MultiOpenGLMdiParentWindow(MdiPaneManager* paneManag
             &MultiOpenGLMdiParentWindow::onRequestUpdate);
     frameTimer.setSingleShot(true);
     frameTimer.setTimerType(Qt::PreciseTimer);
-    connect(&frameTimer, &QTimer::timeout, this, [this] {
-        lastFrameRequestMs = frameClock.elapsed();
-        update();
-    });
+    connect(&frameTimer, &QTimer::timeout, this, &MultiOpenGLMdiParentWindow::runLoopSlot);
     frameClock.start();
     customUIChanged();
 }
@@ -407,32 +405,47 @@ bool MultiOpenGLMdiParentWindow::event(QEvent* event)
 
 void MultiOpenGLMdiParentWindow::requestRepaint()
 {
-    if (!isContinuousRepaint())
+    if (isContinuousRepaint())
+        repaintWanted.store(true, std::memory_order_relaxed);
+    else
         update();
 }
 
 void MultiOpenGLMdiParentWindow::onRequestUpdate()
 {
-    if (!isContinuousRepaint())
-        update();
+    requestRepaint();
 }
 
 void MultiOpenGLMdiParentWindow::requestUpdateFromThread()
 {
-    if (!isContinuousRepaint())
+    // While the loop runs the next slot draws what arrived; no queued
+    // signal per delivery.
+    if (isContinuousRepaint())
+        repaintWanted.store(true, std::memory_order_relaxed);
+    else
         emit requestUpdateFromThreadSignal();
 }
 
 void MultiOpenGLMdiParentWindow::setContinuousRepaint(bool on)
 {
-    continuousRepaint.store(on, std::memory_order_relaxed);
+    const bool wasOn = continuousRepaint.exchange(on, std::memory_order_relaxed);
     if (on)
     {
         if (!swapConnection)
             swapConnection = connect(this, &QOpenGLWindow::frameSwapped, this,
                                      &MultiOpenGLMdiParentWindow::onFrameSwapped);
-        lastFrameRequestMs = frameClock.elapsed();
-        update();
+        if (!wasOn)
+        {
+            loopStartNs = frameClock.nsecsElapsed();
+            loopStartTicks = loopTickCount;
+            loopStartFrames = paintedFrames;
+            loopFrameStarts.clear();
+            // The first slot is due now: what started the loop is drawn at once.
+            lastSlotNs = frameClock.nsecsElapsed() - frameIntervalNs;
+            repaintWanted.store(true, std::memory_order_relaxed);
+            framePending = false;
+            frameTimer.start(0);
+        }
     }
     else
     {
@@ -440,26 +453,94 @@ void MultiOpenGLMdiParentWindow::setContinuousRepaint(bool on)
             disconnect(swapConnection);
         swapConnection = QMetaObject::Connection();
         frameTimer.stop();
+        framePending = false;
+        // What the last tick changed still shows.
+        if (wasOn)
+        {
+            update();
+            logFrameLoop();
+        }
     }
+}
+
+void MultiOpenGLMdiParentWindow::runLoopSlot()
+{
+    if (!isContinuousRepaint())
+        return;
+    ++loopTickCount;
+    link->frameSwapped();
+    // The tick may have ended the loop; setContinuousRepaint(false) asked
+    // for the last frame then.
+    if (!isContinuousRepaint())
+        return;
+    if (!repaintWanted.exchange(false, std::memory_order_relaxed) || !isExposed() || !paintingEnabled)
+    {
+        ++skippedFrameCount;
+        scheduleNextSlot();
+        return;
+    }
+    framePending = true;
+    const int before = paintedFrames;
+    if (loopFrameStarts.size() < maxLoggedFrames)
+        loopFrameStarts.push_back(frameClock.nsecsElapsed());
+    // Drawn now: update() would wait for the platform's update timer first,
+    // which adds its idle time to every frame of the loop (and, sent after
+    // a direct paint, draws the same frame twice).
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &request);
+    if (paintedFrames == before)
+    {
+        // The window had nothing marked for painting: the ordinary way,
+        // and the next slot on the grid whether or not it paints.
+        update();
+        framePending = false;
+        scheduleNextSlot();
+    }
+}
+
+void MultiOpenGLMdiParentWindow::logFrameLoop()
+{
+    const double seconds = double(frameClock.nsecsElapsed() - loopStartNs) * 1e-9;
+    std::vector<double> intervals;
+    for (std::size_t i = 1; i < loopFrameStarts.size(); ++i)
+        intervals.push_back(double(loopFrameStarts[i] - loopFrameStarts[i - 1]) * 1e-6);
+    const double slotMs = double(frameIntervalNs) * 1e-6;
+    const auto uneven = std::count_if(intervals.begin(), intervals.end(),
+                                      [slotMs](double ms) { return ms > 1.5 * slotMs; });
+    double median = 0.0;
+    double longest = 0.0;
+    if (!intervals.empty())
+    {
+        longest = *std::max_element(intervals.begin(), intervals.end());
+        std::nth_element(intervals.begin(), intervals.begin() + std::ptrdiff_t(intervals.size() / 2), intervals.end());
+        median = intervals[intervals.size() / 2];
+    }
+    Logger::logf(Logger::Message,
+                 "frame loop: %d slots, %d frames drawn in %.2f s; frame interval median %.2f ms, longest %.2f ms, "
+                 "%d longer than 1.5 slots",
+                 loopTickCount - loopStartTicks, paintedFrames - loopStartFrames, seconds, median, longest,
+                 int(uneven));
+}
+
+void MultiOpenGLMdiParentWindow::scheduleNextSlot()
+{
+    if (!isContinuousRepaint() || frameTimer.isActive())
+        return;
+    const qint64 now = frameClock.nsecsElapsed();
+    qint64 due = lastSlotNs + frameIntervalNs;
+    // A slot that overran its successor starts the grid anew from now,
+    // instead of a burst of frames that would catch up.
+    if (due < now - frameIntervalNs / 2)
+        due = now;
+    lastSlotNs = due;
+    const qint64 waitNs = std::max<qint64>(0, due - now);
+    frameTimer.start(int((waitNs + 999999) / 1000000));
 }
 
 void MultiOpenGLMdiParentWindow::onFrameSwapped()
 {
-    link->frameSwapped();
-    requestNextFrame();
-}
-
-void MultiOpenGLMdiParentWindow::requestNextFrame()
-{
-    const qint64 now = frameClock.elapsed();
-    const qint64 wait = lastFrameRequestMs < 0 ? 0 : frameIntervalMs - (now - lastFrameRequestMs);
-    // The tick may have ended the loop; its last frame still paints.
-    if (wait <= 0 || !isContinuousRepaint())
-    {
-        lastFrameRequestMs = now;
-        update();
+    if (!framePending)
         return;
-    }
-    if (!frameTimer.isActive())
-        frameTimer.start(int(wait));
+    framePending = false;
+    scheduleNextSlot();
 }

@@ -8,11 +8,17 @@
 // to the file-drop handler; while recording or playing, the frame-swap loop
 // ticks the engine on every swapped frame.
 //
-// Surface: 3.3 core with 16 samples asked for (whatever the driver grants is
-// used and logged). The frame loop is paced at most at frameIntervalMs
-// between frames, so that without vsync (a virtual display) it does not spin;
-// while it runs, repaint requests are dropped since the loop repaints anyway.
-// A frame in which nothing changed uploads nothing and lays nothing out.
+// Surface: 3.3 core without multisampling: the panes are textures, axis text
+// and one-pixel lines, which samples would only make dearer (on a software
+// renderer every sample is CPU work); the thick curves (pitch, spectrum) are
+// the one thing it smoothed, and they stay legible with hard edges.
+//
+// The frame loop (while recording or playing) runs on a fixed grid of
+// frameIntervalNs slots, so that without vsync (a virtual display) it does
+// not spin and with it the frames stay evenly spaced: each slot first ticks
+// the engine, then draws a frame only when something asked for one since the
+// last frame (a view's update, a delivery from an analysis thread). A frame
+// in which nothing changed uploads nothing and lays nothing out.
 //
 // Created once by the main window with the engine's pane model (not owned)
 // and a link to the engine (AppEngineHostLink when none is given). GUI thread
@@ -47,7 +53,10 @@ class MultiOpenGLMdiParentWindow : public QOpenGLWindow, public AppEngineListene
 
 public:
     static constexpr int frameIntervalMs = 16;
-    static constexpr int requestedSamples = 16;
+    // 60 Hz exactly: rounding to whole milliseconds would make every third
+    // frame late and move the cursor by uneven steps.
+    static constexpr qint64 frameIntervalNs = 16666667;
+    static constexpr int requestedSamples = 0;
 
     struct OverlayText
     {
@@ -102,6 +111,10 @@ public:
     const std::vector<MultiOpenGLWindow*>& renderedPanes() const { return rendered; }
     const std::array<std::vector<OverlayText>, 2>& overlayTexts() const { return overlays; }
     int framesPainted() const { return paintedFrames; }
+    // Slots of the frame loop that ticked the engine, and those of them that
+    // drew nothing because nothing had changed.
+    int loopTicks() const { return loopTickCount; }
+    int skippedFrames() const { return skippedFrameCount; }
     int splitterUploads() const { return splitterUploadCount; }
     // A container that goes away leaves the lists of the current frame.
     void forgetPane(MultiOpenGLWindow* pane);
@@ -129,7 +142,10 @@ private:
     bool routeMove(QEvent* event);
     bool routeWheel(QEvent* event);
     void hoverTo(MultiOpenGLWindow* target);
-    void requestNextFrame();
+    void runLoopSlot();
+    void scheduleNextSlot();
+    void logFrameLoop();
+    static constexpr std::size_t maxLoggedFrames = 60 * 60 * 10;
 
     MdiPaneManager* panes;
     std::unique_ptr<HostEngineLink> ownLink;
@@ -148,7 +164,19 @@ private:
     QMetaObject::Connection swapConnection;
     QTimer frameTimer;
     QElapsedTimer frameClock;
-    qint64 lastFrameRequestMs = -1;
+    // The due time of the last slot on the frame clock (ns), -1 before the loop.
+    qint64 lastSlotNs = -1;
+    // Set by every repaint request while the loop runs (any thread).
+    std::atomic<bool> repaintWanted{false};
+    bool framePending = false;
+    int loopTickCount = 0;
+    qint64 loopStartNs = 0;
+    int loopStartTicks = 0;
+    int loopStartFrames = 0;
+    // Start times of the frames the loop drew (ns on the frame clock), for
+    // the log line that says how evenly they came; bounded.
+    std::vector<qint64> loopFrameStarts;
+    int skippedFrameCount = 0;
     int paintedFrames = 0;
     int splitterUploadCount = 0;
 };

@@ -159,20 +159,20 @@ TEST_F(SoundFileTest, BrokenFilesAreRefusedWithAClearMessage)
         const char* why; // a word the message must hold
     };
     const Case cases[] = {
-        {"empty.wav", QByteArray(), "cannot be read"},
-        {"empty.flac", QByteArray(), "cannot be read"},
-        {"empty.ogg", QByteArray(), "cannot be read"},
-        {"empty.oga", QByteArray(), "cannot be read"},
+        {"empty.wav", QByteArray(), "the file is empty"},
+        {"empty.flac", QByteArray(), "the file is empty"},
+        {"empty.ogg", QByteArray(), "the file is empty"},
+        {"empty.oga", QByteArray(), "the file is empty"},
         {"header.wav", wav.left(44), "truncated"},
         {"header.flac", flac.left(42), "truncated"},
-        {"header.ogg", ogg.left(200), "cannot be read"},
-        {"cut.ogg", ogg.left(ogg.size() / 2), "cannot be read"},
+        {"header.ogg", ogg.left(200), "header is damaged"},
+        {"cut.ogg", ogg.left(ogg.size() / 2), "header is damaged"},
         {"cut.oga", ogg.left(ogg.size() - 100), ""},
-        {"noise.wav", noise, "cannot be read"},
-        {"noise.flac", noise, "cannot be read"},
-        {"noise.ogg", noise, "cannot be read"},
-        {"noise.oga", noise, "cannot be read"},
-        {"noise.txt", noise, "cannot be read"},
+        {"noise.wav", noise, "not a sound file"},
+        {"noise.flac", noise, "not a sound file"},
+        {"noise.ogg", noise, "not a sound file"},
+        {"noise.oga", noise, "not a sound file"},
+        {"noise.txt", noise, "not a sound file"},
         {"flacdata.wav", flac, "extension"},
         {"wavdata.ogg", wav, "extension"},
         {"wavdata.flac", wav, "extension"},
@@ -387,12 +387,12 @@ TEST_F(SoundFileTest, AudioAfterATooSmallDataSizeOpensWithANotice)
         const char* why;
     };
     const Absurd absurd[] = {
-        {"nochannels.wav", {1, 0, soundFileRate, 16, 0}, "cannot be read"},
+        {"nochannels.wav", {1, 0, soundFileRate, 16, 0}, "impossible number of channels"},
         {"channels.wav", {1, 1000, soundFileRate, 16, 0}, "1000 channels"},
-        {"norate.wav", {1, 1, 0, 16, 0}, "cannot be read"},
+        {"norate.wav", {1, 1, 0, 16, 0}, "impossible sample rate"},
         {"rate.wav", {1, 1, 2000000000, 16, 0}, "sample rate of 2000000000 Hz"},
-        {"nobits.wav", {1, 1, soundFileRate, 0, 0}, "cannot be read"},
-        {"tag.wav", {0x1234, 1, soundFileRate, 16, 0}, "cannot be read"},
+        {"nobits.wav", {1, 1, soundFileRate, 0, 0}, "not supported"},
+        {"tag.wav", {0x1234, 1, soundFileRate, 16, 0}, "header is damaged"},
     };
     for (const Absurd& c : absurd) {
         SCOPED_TRACE(c.name);

@@ -134,7 +134,7 @@ TEST(DamagedFiles, AreRefusedWithTheirFaultAndLeaveNothingInTheCache)
         {"WAV", "half", OpensCutOff},  {"wav", "noise", Refused},     {"wav", "empty", Refused},
         {"flac", "half", OpensCutOff}, {"flac", "cut", OpensCutOff},  {"ogg", "half", Refused},
         {"ogg", "cut", Damaged},       {"oga", "cut", Damaged},       {"aiff", "half", OpensCutOff},
-        {"aiff", "cut", OpensCutOff},  {"mp3", "half", Refused},      {"mp3", "noise", Refused},
+        {"aiff", "cut", OpensCutOff},  {"mp3", "half", OpensCutOff},      {"mp3", "noise", Refused},
         {"m4a", "half", Refused},   {"m4a", "cut", Refused},
         // The last few hundred bytes of an MP3: the converter decodes what
         // is there and the stated length differs by less than a frame or

@@ -200,9 +200,24 @@ TEST(MidiFileExport, FixedSlidersAreNotExported)
     EXPECT_NEAR(notes[0].cents, -14.0f, 0.01f);
 }
 
+// Nothing to export: said, and no (empty) file written.
+TEST(MidiFileExport, NothingToExportWritesNoFile)
+{
+    SliderData data;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("empty.mid"));
+    QString reason;
+    EXPECT_FALSE(MidiFileExport::exportMidiFile(data, path, true, false, &reason));
+    EXPECT_TRUE(reason.contains(QStringLiteral("no overtone sliders to export"))) << reason.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
 TEST(MidiFileExport, FailedWriteAnswersFalseWithAReasonAndKeepsTheOldFile)
 {
     SliderData data;
+    // One slider to write, so that the write itself is what fails.
+    data.temporal = false;
+    data.inactiveList().push_back(slider(0.0f, 1.0f, 440.0f, 0, {}));
     QTemporaryDir folder;
     QString reason;
     EXPECT_FALSE(MidiFileExport::exportMidiFile(data, folder.filePath(QStringLiteral("no/such/folder/a.mid")),

@@ -82,7 +82,8 @@ TEST(XmlExceptions, ParseErrorQuotesTheLine)
         int line;
     };
     const Case cases[] = {
-        {"<a>\x01</a>\nsecond", "<a>\x01</a>", 1},
+        // A control byte is not quoted raw.
+        {"<a>\x01</a>\nsecond", "<a>?</a>", 1},
         {"\n<a>\xFF</a>", "", 1},
         {"<a>\r\n  <b>\n</a>", "</a>", 3},
         {"<a>\n<b>\n  <c>&bad;</c>", "  <c>&bad;</c>", 3},
@@ -102,9 +103,10 @@ TEST(XmlExceptions, ParseErrorQuotesTheLine)
     EXPECT_EQ("", NMException::lineOfText("abc", 0, 5));
 }
 
-// A broken settings file may be one line of megabytes: the message quotes
-// only its first 200 characters, counted in UTF-8 characters.
-TEST(XmlExceptions, ALongLineIsQuotedByItsFirst200Characters)
+// A broken settings file may be one line of megabytes, or binary: the
+// message quotes only its first 80 characters, counted in UTF-8 characters,
+// and shows what is no printable character as "?".
+TEST(XmlExceptions, ALongLineIsQuotedByAShortPrintableExcerpt)
 {
     const std::string umlaut = "\xC3\xBC"; // one character, two bytes
     std::string many;
@@ -116,11 +118,12 @@ TEST(XmlExceptions, ALongLineIsQuotedByItsFirst200Characters)
         std::string line;
         std::string quoted;
     } cases[] = {
-        {"exactly 200", std::string(200, 'a'), std::string(200, 'a')},
-        {"201", std::string(201, 'a'), std::string(200, 'a') + "..."},
-        {"14 MB", "<a b=\"" + std::string(14 << 20, 'x'), "<a b=\"" + std::string(194, 'x') + "..."},
-        {"two-byte characters", many, many.substr(0, 400) + "..."},
-        {"continuation bytes only", std::string(1000, '\x80'), std::string(800, '\x80') + "..."},
+        {"exactly 80", std::string(80, 'a'), std::string(80, 'a')},
+        {"81", std::string(81, 'a'), std::string(80, 'a') + "..."},
+        {"14 MB", "<a b=\"" + std::string(14 << 20, 'x'), "<a b=\"" + std::string(74, 'x') + "..."},
+        {"two-byte characters", many, many.substr(0, 160) + "..."},
+        {"continuation bytes only", std::string(1000, '\x80'), std::string(80, '?') + "..."},
+        {"binary", std::string("<a\x01\x02\x1b[2J\xff\xfe\tb", 12), "<a???[2J?? b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

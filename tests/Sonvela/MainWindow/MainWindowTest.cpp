@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, RecentListShowsTenAndDropsVanishedFiles)
     ASSERT_EQ(prompter.calls.size(), 1u);
     EXPECT_EQ(prompter.calls[0].kind, "warn");
     EXPECT_EQ(prompter.calls[0].title, "Open Error");
-    EXPECT_EQ(prompter.calls[0].text, "Could not open the file: " + twelve[1]);
+    EXPECT_EQ(prompter.calls[0].text, "Could not open the file: " + twelve[1] + "\n\nIt does not exist.");
     EXPECT_EQ(QSettings().value("recentFileList").toStringList(), (QStringList{twelve[0], twelve[2]}));
     EXPECT_FALSE(window->recentFileAction(2)->isVisible());
 }
@@ -1182,9 +1182,10 @@ TEST_F(MainWindowTest, InGermanTheReasonsOfOpeningAreGermanWhileTheLogKeepsThemE
          "is shorter than its header says"},
         {"not closed.wav", take.zeroDataSize, true, "ist l\xC3\xA4nger, als ihr Dateikopf angibt",
          "is longer than its header says"},
-        // Not read as sound, so it goes to the converter, which fails.
-        {"no sound.wav", QByteArray("RIFF this is no sound"), false, "konnte nicht umgewandelt werden",
-         "could not be converted"},
+        // Not read as sound, so it goes to the converter, which fails: the
+        // plain cause is told.
+        {"no sound.wav", QByteArray("RIFF this is no sound"), false, "das ist keine Audiodatei",
+         "it is not a sound file"},
         {"five.wav", fiveChannels, false, "mit mehr als 2 Kan\xC3\xA4len", "with more than 2 channels"},
     };
     for (const Case& c : cases) {

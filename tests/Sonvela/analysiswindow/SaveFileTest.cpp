@@ -335,11 +335,12 @@ TEST_F(SaveFileTest, AWriteErrorOnTheSavingThreadReachesTheUserAndLosesNothing)
         const char* name;
         QString path;
         bool diskRefuses;
+        const char* why; // the cause the box names
     };
     const Case cases[] = {
-        {"a folder that is not there", folder.filePath("gone/take.wav"), false},
+        {"a folder that is not there", folder.filePath("gone/take.wav"), false, "changed or removed"},
         // The disk takes 4 KB of the 190 KB the take needs.
-        {"a disk that refuses the data", existing, true},
+        {"a disk that refuses the data", existing, true, "larger than the system allows"},
     };
     std::size_t warnings = 0;
     for (const Case& c : cases) {
@@ -356,7 +357,9 @@ TEST_F(SaveFileTest, AWriteErrorOnTheSavingThreadReachesTheUserAndLosesNothing)
         const auto warned = prompter.callsOf("warn");
         ASSERT_EQ(warned.size(), ++warnings);
         EXPECT_EQ(warned.back().title, "Save Error");
-        EXPECT_EQ(warned.back().text, "There was an error saving the file: " + c.path);
+        EXPECT_TRUE(warned.back().text.startsWith("There was an error saving the file: " + c.path + "\n\n"))
+            << warned.back().text.toStdString();
+        EXPECT_TRUE(warned.back().text.contains(QString::fromLatin1(c.why))) << warned.back().text.toStdString();
         EXPECT_FALSE(session->isSaved());
         EXPECT_EQ(session->getFrameCount(), frames);
     }

@@ -100,6 +100,22 @@ TEST(ApplicationServicesTest, OnlyPlainHelpPageNamesOpen)
     QDesktopServices::unsetUrlHandler("file");
 }
 
+// Without a browser (no launcher on the desktop) the user is told where the
+// shipped help pages are, instead of nothing happening.
+TEST(ApplicationServicesTest, HelpWithoutABrowserSaysWhereThePagesAre)
+{
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray("/nonexistent"));
+    const std::size_t before = StartupTestEnvironment::prompter().callsOf("inform").size();
+    EXPECT_FALSE(app().openHelpTopic("index.html"));
+    qputenv("PATH", path);
+    const auto informs = StartupTestEnvironment::prompter().callsOf("inform");
+    ASSERT_EQ(informs.size(), before + 1);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(CVarnikGraphApp::helpPagePath("index.html")).absolutePath());
+    EXPECT_TRUE(informs.back().text.contains(folder)) << informs.back().text.toStdString();
+    EXPECT_TRUE(informs.back().text.contains(QStringLiteral("index.html"))) << informs.back().text.toStdString();
+}
+
 // How many of the string table's texts differ from their English source.
 int translatedTexts()
 {

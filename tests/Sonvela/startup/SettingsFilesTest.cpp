@@ -9,6 +9,7 @@
 #include "analysis/LinLogConverter.h"
 #include "engine/AppEngine.h"
 #include "foundation/Log.h"
+#include "foundation/NMException.h"
 #include "settings/StringTableQt.h"
 #include "generator/ToneGeneratorSchemes.h"
 #include "settings/AmbitusDataSchemaManager.h"
@@ -151,9 +152,10 @@ TEST_F(SettingsFilesTest, AHugeLineIsQuotedShortInABoxThatFitsTheScreen)
     QString text = warnings()[0].text;
     text.remove(QChar(0x200B));
     const QString lineStart = "<Sonvela releaseVersion=\"7\"><LinLog requiredMax=\"";
-    EXPECT_TRUE(text.contains("\n" + lineStart + QString(200 - lineStart.size(), '7') + "...\n"))
+    const int quoted = static_cast<int>(NMException::quotedLineCharacters);
+    EXPECT_TRUE(text.contains("\n" + lineStart + QString(quoted - lineStart.size(), '7') + "...\n"))
         << text.left(600).toStdString();
-    EXPECT_FALSE(text.contains(QString(201, '7')));
+    EXPECT_FALSE(text.contains(QString(quoted + 1, '7')));
     EXPECT_LT(text.size(), 1500);
 
     // The box sizes itself when shown.

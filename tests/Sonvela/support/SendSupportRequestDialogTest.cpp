@@ -454,6 +454,34 @@ TEST_F(SupportRequestTest, ACrashReportCanBeReadBeforeSending)
     EXPECT_EQ(server.requestCount(uploadPath), 0);
 }
 
+// The dialog says what this build does with a report: where the crash
+// report lies, that nothing leaves without Send, and that the name and
+// e-mail are kept for the next report, beside the fields.
+TEST_F(SupportRequestTest, TheDialogSaysWhatThisBuildDoesWithAReport)
+{
+    for (const bool withServer : {true, false}) {
+        SCOPED_TRACE(withServer);
+        SupportEndpoint where = endpoint();
+        if (!withServer)
+            where.host.clear();
+        auto dialog = makeDialog(true, where);
+        dialog->show();
+        const QString said = dialog->findChild<QLabel*>("statementLabel")->text();
+        EXPECT_TRUE(said.contains(QStringLiteral("stored on this computer"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QFileInfo(crashPath).fileName())) << said.toStdString();
+        const QLabel* kept = dialog->findChild<QLabel*>("keptLabel");
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->isVisible(), withServer);
+        if (withServer) {
+            EXPECT_TRUE(said.contains(QStringLiteral("Nothing is sent until you press Send"))) << said.toStdString();
+            EXPECT_TRUE(kept->text().contains(QStringLiteral("in this program's settings for the next report")));
+        } else {
+            EXPECT_TRUE(said.contains(QStringLiteral("cannot send reports"))) << said.toStdString();
+            EXPECT_FALSE(dialog->findChild<QLineEdit*>("nameEdit")->isEnabled());
+        }
+    }
+}
+
 TEST_F(SupportRequestTest, NothingIsSentWithoutServerOrConsentOrValidInput)
 {
     const struct
@@ -465,8 +493,8 @@ TEST_F(SupportRequestTest, NothingIsSentWithoutServerOrConsentOrValidInput)
         const char* warnTitle; // nullptr: no warning
         const char* warnPart;
     } cases[] = {
-        {"noHost", true, "Ada", "ada@example.org", true, "Send Error",
-         "No support server is configured in this build; nothing was sent."},
+        // The dialog says so itself and offers no Send (see below).
+        {"noHost", true, "Ada", "ada@example.org", true, nullptr, ""},
         {"declined", false, "Ada", "ada@example.org", false, nullptr, ""},
         {"blankName", false, "   ", "ada@example.org", true, "Invalid Input", "name field is empty"},
         {"noEmail", false, "Ada", " ", true, "Invalid Input", "email field is empty"},
@@ -498,7 +526,12 @@ TEST_F(SupportRequestTest, NothingIsSentWithoutServerOrConsentOrValidInput)
             EXPECT_TRUE(warned.empty());
         }
         EXPECT_TRUE(dialog->isVisible());
-        const bool valid = QString(c.warnTitle) != "Invalid Input";
+        if (c.noHost) {
+            EXPECT_TRUE(dialog->findChild<QLabel*>("statementLabel")->text().contains("cannot send reports"));
+            EXPECT_FALSE(dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->isVisible());
+        }
+        // Kept only from a send that passed validation (none without a server).
+        const bool valid = !c.noHost && QString(c.warnTitle) != "Invalid Input";
         EXPECT_EQ(QSettings(QStringLiteral("Talvik Software"), QStringLiteral("Sonvela"))
                       .contains(QStringLiteral("SendSupportRequest/name")),
                   valid);

@@ -425,4 +425,9 @@ bool writeSine(const QString& path, double seconds, double frequency, int sample
     return writeWav(path, samples, sampleRate);
 }
 
+bool writeSamples(const QString& path, const std::vector<double>& samples, int sampleRate)
+{
+    return writeWav(path, samples, sampleRate);
+}
+
 } // namespace e2e

@@ -56,6 +56,8 @@ public:
     // Waits for the program to end; true when it has ended.
     bool waitForExit(int limitMs);
     bool isRunning() const;
+    // The program's process id while it runs (0 otherwise).
+    qint64 processId() const { return program.processId(); }
     // SIGTERM and wait; false when it did not end within limitMs.
     bool terminate(int limitMs = 20000);
     void kill();
@@ -111,5 +113,7 @@ bool writeSungTone(const QString& path, double seconds, double f0, double vibrat
                    int sampleRate = 44100);
 // A steady sine.
 bool writeSine(const QString& path, double seconds, double frequency, int sampleRate = 44100);
+// Any mono signal (values within -1..1) as a 16-bit WAV.
+bool writeSamples(const QString& path, const std::vector<double>& samples, int sampleRate = 44100);
 
 } // namespace e2e

@@ -1,7 +1,8 @@
 // The host window over the real engine: two panes of test views, a recording
 // from the test environment's PulseAudio (default input: the null sink's
-// monitor) for one second. Each swapped frame must tick the engine, so the
-// recording grows while the loop runs, the child views repaint, and a frame
+// monitor) for one second. Each slot of the frame loop must tick the engine,
+// so the recording grows while the loop runs, the child views (which have
+// something new in every frame, as a live analysis has) repaint, and a frame
 // grabbed meanwhile shows the test views in their cells. Skips when no sound
 // server answers.
 #include "HostTestViews.h"
@@ -134,6 +135,9 @@ TEST(HostRecording, SwappedFramesTickTheEngineSoTheRecordingGrowsAndTheViewsRepa
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_GT(host->framesPainted(), 0);
 
+    // Views that show the take have something new in every frame.
+    for (auto& view : app.views)
+        view->glChild->onRender = [](host_test::SolidGLChild* child) { child->update(); };
     engine.record();
     if (app.loopStarts == 0)
     {

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <functional>
 
 using host_test::GrabbingHost;
@@ -193,10 +195,12 @@ TEST_F(HostWindow, AFrameInWhichNothingChangedUploadsNothingAndLaysNothingOut)
     EXPECT_EQ(views[1]->container->statistics().layoutPasses, before[1].layoutPasses);
 }
 
-TEST_F(HostWindow, TheFrameLoopTicksOncePerSwappedFrameAtMostAtTheDisplayRate)
+TEST_F(HostWindow, TheFrameLoopTicksOncePerSlotAtMostAtTheDisplayRate)
 {
     openTwoPanes();
     show();
+    // A view that has something new in every frame (a live analysis).
+    views[0]->glChild->onRender = [](host_test::SolidGLChild* child) { child->update(); };
     const int framesBefore = host->framesPainted();
     QElapsedTimer clock;
     clock.start();
@@ -208,11 +212,42 @@ TEST_F(HostWindow, TheFrameLoopTicksOncePerSwappedFrameAtMostAtTheDisplayRate)
     // Without vsync an unpaced loop runs several hundred frames in this time.
     EXPECT_GE(ticks, 5);
     EXPECT_LE(ticks, int(elapsed / MultiOpenGLMdiParentWindow::frameIntervalMs) + 3);
+    EXPECT_EQ(host->loopTicks(), ticks);
     EXPECT_NEAR(host->framesPainted() - framesBefore, ticks, 2);
-    // Repaint requests are dropped while the loop runs; after it, no more ticks.
+    // After the loop, no more ticks.
+    views[0]->glChild->onRender = nullptr;
     hostWindowRunFor(150);
     EXPECT_EQ(link.ticks, ticks);
     EXPECT_GE(views[0]->glChild->renders, ticks);
+}
+
+TEST_F(HostWindow, TheFrameLoopDrawsOnlyWhenSomethingAskedForAFrame)
+{
+    openTwoPanes();
+    show();
+    for (int i = 0; i < 3; ++i)
+        nextFrame();
+    const int framesBefore = host->framesPainted();
+    host->setContinuousRepaint(true);
+    hostWindowRunFor(400);
+    // Nothing changed: the engine was ticked in every slot, but the frame
+    // that started the loop is the only one drawn.
+    const int ticks = link.ticks;
+    EXPECT_GE(ticks, 5);
+    EXPECT_LE(host->framesPainted() - framesBefore, 1);
+    EXPECT_GE(host->skippedFrames(), ticks - 2);
+    // A view that changed is drawn in the next slot, once.
+    const int framesQuiet = host->framesPainted();
+    views[1]->bitmapChild->update();
+    ASSERT_TRUE(waitFor([&] { return host->framesPainted() > framesQuiet; }));
+    hostWindowRunFor(150);
+    EXPECT_EQ(host->framesPainted(), framesQuiet + 1);
+    // So does a delivery from another thread.
+    std::thread([this] { host->requestUpdateFromThread(); }).join();
+    ASSERT_TRUE(waitFor([&] { return host->framesPainted() > framesQuiet + 1; }));
+    hostWindowRunFor(150);
+    EXPECT_EQ(host->framesPainted(), framesQuiet + 2);
+    host->setContinuousRepaint(false);
 }
 
 TEST_F(HostWindow, PointerMovesGoToThePaneUnderThePointerWithOneLeaveBetween)

@@ -1,0 +1,193 @@
+// While a file plays or the input records, the analysis window draws a frame
+// only when something changed; what it shows must still be right. Each case
+// stops the loop and compares the last frame it drew with a frame drawn from
+// scratch (the surface exposed again under a window of the test's own), and
+// checks that the columns that came in while the picture scrolled are all
+// there. The real program on its own display, judged by its pixels.
+#include "e2e/support/Desktop.h"
+#include "e2e/support/Pictures.h"
+#include "e2e/support/SonvelaRun.h"
+#include "support/ContinuousIntegration.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRasterWindow>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace e2e;
+
+bool isSound(QRgb p)
+{
+    // The colour map's yellow to red, where the analysis has energy.
+    return qRed(p) > 180 && qBlue(p) < 90;
+}
+
+// Columns of the spectrogram that hold sound somewhere.
+std::vector<bool> soundingColumns(const QImage& analysis, const QRect& area)
+{
+    std::vector<bool> columns;
+    for (int x = area.left(); x <= area.right(); ++x)
+    {
+        bool sound = false;
+        for (int y = area.top(); y <= area.bottom() && !sound; y += 2)
+            sound = isSound(analysis.pixel(x, y));
+        columns.push_back(sound);
+    }
+    return columns;
+}
+
+// Columns without sound between the first and the last that has it: holes
+// in a steady tone, which a column left out of a scrolled frame would make.
+int holesInside(const std::vector<bool>& columns)
+{
+    const auto first = std::find(columns.begin(), columns.end(), true);
+    const auto last = std::find(columns.rbegin(), columns.rend(), true);
+    if (first == columns.end())
+        return -1;
+    return int(std::count(first, last.base(), false));
+}
+
+class FrameLoopTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!desktopStartProblem().isEmpty())
+            SONVELA_MISSING_PREREQUISITE(desktopStartProblem().toStdString());
+        fixtures = Desktop::scratchPath() + "/frame-loop";
+        QDir().mkpath(fixtures);
+    }
+
+    bool start(const QStringList& arguments)
+    {
+        QString why;
+        const bool started = run.start(arguments, &why);
+        EXPECT_TRUE(started) << why.toStdString();
+        return started;
+    }
+
+    // The analysis surface drawn anew from nothing: a window of the test's
+    // own covers it for a moment, and its going exposes the whole surface.
+    QImage redrawnFromScratch()
+    {
+        const QRect area = run.analysisRect();
+        QRasterWindow cover;
+        cover.setFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        cover.setGeometry(area);
+        cover.show();
+        waitFor([&] { return cover.isExposed(); }, 3000);
+        QThread::msleep(150);
+        QCoreApplication::processEvents();
+        cover.hide();
+        QCoreApplication::processEvents();
+        QImage picture;
+        // Settled: the program has answered the exposure.
+        waitFor(
+            [&] {
+                QThread::msleep(150);
+                const QImage next = run.grabAnalysis();
+                const bool same = !picture.isNull() && changedPixels(picture, next, 8, 1) == 0;
+                picture = next;
+                return same;
+            },
+            5000);
+        return picture;
+    }
+
+    QString fixtures;
+    SonvelaRun run;
+};
+
+TEST_F(FrameLoopTest, AfterPlaybackTheLastFrameEqualsAFullRepaint)
+{
+    const QString tone = fixtures + "/sung.wav";
+    ASSERT_TRUE(writeSungTone(tone, 20.0, 220.0, 80.0, 5.5));
+    ASSERT_TRUE(start({tone}));
+    const QImage before = run.settledAnalysis(15000);
+    run.focusMainWindow();
+    Desktop::key("space");
+    ASSERT_TRUE(waitFor([&] { return changedPixels(before, run.grabAnalysis()) > 50; }, 15000))
+        << "nothing moved after Play; see " << keep(run.grabAnalysis(), "loop-play").toStdString();
+    QThread::msleep(1200);
+    run.focusMainWindow();
+    Desktop::key("space");
+    // The loop has stopped: what it drew last stays.
+    QImage last;
+    waitFor(
+        [&] {
+            QThread::msleep(200);
+            const QImage next = run.grabAnalysis();
+            const bool same = !last.isNull() && changedPixels(last, next, 8, 1) == 0;
+            last = next;
+            return same;
+        },
+        5000);
+    const QImage full = redrawnFromScratch();
+    ASSERT_EQ(last.size(), full.size());
+    EXPECT_EQ(changedPixels(last, full, 8, 1), 0)
+        << "the last frame of the playback differs from the same picture drawn anew; see "
+        << keep(last, "loop-play-last").toStdString() << " and " << keep(full, "loop-play-full").toStdString();
+    // The cursor stands where the playback stopped, not at the start.
+    const QRect area = spectrogramRect(full);
+    ASSERT_FALSE(area.isNull()) << keep(full, "loop-play-full").toStdString();
+    const std::vector<int> cursor = linesOfColour(full.copy(area), qRgb(0x40, 0xFF, 0x40), 0.6);
+    EXPECT_FALSE(cursor.empty()) << "no cursor line after the playback; see "
+                                 << keep(full, "loop-play-full").toStdString();
+}
+
+TEST_F(FrameLoopTest, ARecordingScrollsWithEveryColumnAndEndsAsAFullRepaint)
+{
+    const QString tone = fixtures + "/steady.wav";
+    ASSERT_TRUE(writeSungTone(tone, 14.0, 330.0, 0.0, 5.5));
+    ASSERT_TRUE(start({"/record"}));
+    ASSERT_TRUE(run.waitForLog("startRecording()", 20000)) << run.log().toStdString();
+    Desktop::playInBackground(tone);
+    // Past the first screen width (ten seconds), so that the take scrolls.
+    QImage scrolling;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            scrolling = run.grabAnalysis();
+            const QRect area = spectrogramRect(scrolling);
+            if (area.isNull())
+                return false;
+            const std::vector<bool> columns = soundingColumns(scrolling, area);
+            return std::count(columns.begin(), columns.end(), true) > int(columns.size()) * 9 / 10;
+        },
+        30000))
+        << "the recorded tone never filled the pane; see " << keep(scrolling, "loop-record").toStdString();
+    // Scrolled frames: the steady tone has no hole anywhere.
+    for (int i = 0; i < 3; ++i)
+    {
+        const QImage picture = run.grabAnalysis();
+        const QRect area = spectrogramRect(picture);
+        ASSERT_FALSE(area.isNull()) << keep(picture, "loop-record-scroll").toStdString();
+        const std::vector<bool> columns = soundingColumns(picture, area);
+        // The newest columns right of the cursor may still be silent.
+        std::vector<bool> shown(columns.begin(), columns.begin() + std::ptrdiff_t(columns.size() * 9 / 10));
+        EXPECT_EQ(holesInside(shown), 0) << "columns missing from a scrolled frame; see "
+                                         << keep(picture, "loop-record-scroll").toStdString();
+        QThread::msleep(250);
+    }
+    run.focusMainWindow();
+    Desktop::key("Escape");
+    QImage last;
+    waitFor(
+        [&] {
+            QThread::msleep(200);
+            const QImage next = run.grabAnalysis();
+            const bool same = !last.isNull() && changedPixels(last, next, 8, 1) == 0;
+            last = next;
+            return same;
+        },
+        8000);
+    const QImage full = redrawnFromScratch();
+    ASSERT_EQ(last.size(), full.size());
+    EXPECT_EQ(changedPixels(last, full, 8, 1), 0)
+        << "the last frame of the take differs from the same picture drawn anew; see "
+        << keep(last, "loop-record-last").toStdString() << " and " << keep(full, "loop-record-full").toStdString();
+}
+} // namespace
