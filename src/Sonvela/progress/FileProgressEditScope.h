@@ -5,10 +5,11 @@
 // done: when the scope ends without a final report (the command failed
 // early, threw, or never reported its end) it completes the dialog with a
 // failure, so no invisible modal window is left behind. GUI thread only.
+#include "progress/FileProgressDialog.h"
+
 #include <QPointer>
 #include <QString>
 
-class FileProgressDialog;
 class QWidget;
 class WaveViewLoadListener;
 
