@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-#include "QDateTimeEdit2.h"
+#include "editdialogs/QDateTimeEdit2.h"
 
 #include <gtest/gtest.h>
 

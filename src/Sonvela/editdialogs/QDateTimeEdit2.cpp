@@ -1,4 +1,4 @@
-#include "QDateTimeEdit2.h"
+#include "editdialogs/QDateTimeEdit2.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
