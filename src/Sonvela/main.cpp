@@ -1,11 +1,11 @@
 // Entry point of Sonvela: the order in which the application comes up and
 // goes down.
-#include "CVarnikGraphApp.h"
-#include "CommandLine.h"
+#include "startup/CVarnikGraphApp.h"
+#include "startup/CommandLine.h"
 #include "crash/CrashReporter.h"
 #include "MainWindow/CloseOnSignal.h"
 #include "MainWindow/MainWindow.h"
-#include "ProxyStyle.h"
+#include "startup/ProxyStyle.h"
 
 #include "audio/FileMarker.h"
 #include "audio/FrameRange.h"

@@ -11,7 +11,7 @@
 #include "customize/CustomizeFontsAndColorsDialog.h"
 
 #include "engine/CustomUIListener.h"
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "settings/ColorGradientModel.h"
 #include "settings/VarnikGraphOptions.h"
 #include "widgets/ColorPanelButton2.h"

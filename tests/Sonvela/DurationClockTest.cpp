@@ -1,6 +1,6 @@
 // Durations edited as times of day: on the days the clocks change, an
 // edited duration keeps its hours both ways.
-#include "DurationClock.h"
+#include "editdialogs/DurationClock.h"
 
 #include <QDateTimeEdit>
 

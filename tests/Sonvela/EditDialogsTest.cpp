@@ -2,8 +2,8 @@
 // what the dialogs show, store and do, and what they refuse.
 #include "DialogSessionFixture.h"
 
-#include "InsertSilenceDialog.h"
-#include "NormalizeDialog.h"
+#include "editdialogs/InsertSilenceDialog.h"
+#include "editdialogs/NormalizeDialog.h"
 #include "RecordingPrompter.h"
 #include "audio/PeakData.h"
 

@@ -3,7 +3,7 @@
 // writes a file; a failure shows its reason.
 #include "DialogSessionFixture.h"
 
-#include "ExportMidiFileDialog.h"
+#include "editdialogs/ExportMidiFileDialog.h"
 #include "RecordingPrompter.h"
 #include "sliders/SliderData.h"
 

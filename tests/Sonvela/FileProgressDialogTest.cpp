@@ -4,10 +4,10 @@
 // Accepted, a cancel to Rejected, and an edit window that always goes.
 #include "DialogSessionFixture.h"
 
-#include "FileProgressDialog.h"
-#include "FileProgressEditScope.h"
-#include "FileProgressWorker.h"
-#include "SaveRunner.h"
+#include "progress/FileProgressDialog.h"
+#include "progress/FileProgressEditScope.h"
+#include "progress/FileProgressWorker.h"
+#include "progress/SaveRunner.h"
 #include "audio/EditFileWriter.h"
 #include "audio/LameLibrary.h"
 #include "support/ContinuousIntegration.h"

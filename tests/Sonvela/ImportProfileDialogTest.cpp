@@ -1,7 +1,7 @@
 // The import-profile form: how each way of closing it ends, which fields take
 // typing, and the form's texts and grid places a caller and the translations
 // rely on. Shown with show(), never run modally.
-#include "ImportProfileDialog.h"
+#include "profiles/ImportProfileDialog.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -5,10 +5,10 @@
 // and freed for deleted and renamed profiles, built-in profiles never
 // overwritten, failed saves never followed by "Success", truthful import
 // messages, and the question before a profile replaces all user settings.
-#include "ProfileDialogServices.h"
-#include "ProfileImportExport.h"
-#include "ProfileList.h"
-#include "ProfileManagerDlg.h"
+#include "profiles/ProfileDialogServices.h"
+#include "profiles/ProfileImportExport.h"
+#include "profiles/ProfileList.h"
+#include "profiles/ProfileManagerDlg.h"
 #include "RecordingPrompter.h"
 
 #include "settings/HotkeySchema.h"

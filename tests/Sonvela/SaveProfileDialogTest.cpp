@@ -3,9 +3,9 @@
 // proposed name, picking a profile, storing new and overwritten profiles,
 // numbered copies instead of protected ones, failed stores that change
 // nothing and never say "Success", trimmed names, and the advanced button.
-#include "ProfileDialogServices.h"
+#include "profiles/ProfileDialogServices.h"
 #include "RecordingPrompter.h"
-#include "SaveProfileDialog.h"
+#include "profiles/SaveProfileDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

@@ -3,7 +3,7 @@
 // the titles and the file filter, and the export button's file, messages
 // and failures. The dialog is never run modally; its messages and the file
 // choice are answered by the test.
-#include "SaveSchemaDialog.h"
+#include "profiles/SaveSchemaDialog.h"
 
 #include "settings/Profile.h"
 #include "settings/SettingsSchema.h"

@@ -3,7 +3,7 @@
 // range the engine really set while the edit being typed keeps its text.
 #include "DialogSessionFixture.h"
 
-#include "SetSelectionDialog.h"
+#include "editdialogs/SetSelectionDialog.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-#include "QDateTimeEdit2.h"
+#include "editdialogs/QDateTimeEdit2.h"
 
 #include <gtest/gtest.h>
 

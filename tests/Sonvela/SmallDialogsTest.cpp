@@ -1,7 +1,7 @@
 // The window size dialog, the window name table and the three dialogs that
 // no command opens yet.
 #include "capture/SetWindowSizeDialog.h"
-#include "WindowTable.h"
+#include "MainWindow/WindowTable.h"
 #include "dormant/DormantDialogs.h"
 
 #include "settings/ImageExportOptions.h"

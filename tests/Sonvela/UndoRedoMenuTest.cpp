@@ -1,6 +1,6 @@
 // The undo and redo drop-down: hovering marks the steps a click would take
 // and names their number, a click emits it, and every opening starts clean.
-#include "UndoRedoMenu.h"
+#include "editdialogs/UndoRedoMenu.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 // The welcome dialog's layout choice and the about box's credits and
 // scrolling.
-#include "ProfileDialogServices.h"
+#include "profiles/ProfileDialogServices.h"
 #include "RecordingPrompter.h"
 #include "about/AboutDialog.h"
 #include "about/WelcomeDialogQNV.h"

@@ -2,7 +2,7 @@
 // The program's catalogue of one language installed for as long as the
 // object lives, as the language manager installs it: a test that shows a
 // text in that language takes it out again however it ends.
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 
 #include <QCoreApplication>
 #include <QString>

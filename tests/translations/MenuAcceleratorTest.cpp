@@ -4,7 +4,7 @@
 // titles, and no accelerator letter is used twice among the shown entries of
 // the bar, of one of its menus or of one of the views' context menus. Two
 // entries with one letter make the letter pick only the first of them.
-#include "LanguageManager.h"
+#include "startup/LanguageManager.h"
 #include "MainWindow/MainWindow.h"
 #include "Sonvela/MainWindow/MainWindowFixture.h"
 

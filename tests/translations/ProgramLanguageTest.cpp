@@ -7,7 +7,7 @@
 //
 // One application object per process: the program runs once per language,
 // named by --language=de or --language=pl (ctest registers both).
-#include "CVarnikGraphApp.h"
+#include "startup/CVarnikGraphApp.h"
 #include "MainWindow/MainWindow.h"
 #include "Sonvela/RecordingPrompter.h"
 

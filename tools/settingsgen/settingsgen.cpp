@@ -17,7 +17,7 @@
 #include "settings/FontAndColorSchemaSchemes.h"
 #include "settings/HotkeySchema.h"
 #include "settings/Profile.h"
-#include "settings/ProfileProxies.h"
+#include "engine/ProfileProxies.h"
 #include "settings/SettingsSchema.h"
 #include "settings/SettingsSchemaSchemes.h"
 #include "settings/ToolbarSchema.h"

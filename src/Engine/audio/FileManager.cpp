@@ -11,7 +11,7 @@
 #include "devices/FadeRamp.h"
 #include "devices/WaveViewLoadListener.h"
 #include "display/FrameNumberFormatter.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/StringTable.h"

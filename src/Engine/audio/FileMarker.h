@@ -24,7 +24,7 @@
 // written in the C form whatever the locale.
 #include "audio/FileMarkerRecord.h"
 #include "audio/FrameRange.h"
-#include "engine/TimeRulerMarker.h"
+#include "audio/TimeRulerMarker.h"
 
 #include <QColor>
 #include <QMetaType>

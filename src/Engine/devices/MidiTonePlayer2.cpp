@@ -1,7 +1,7 @@
 #include "devices/MidiTonePlayer2.h"
 
 #include "devices/MidiOutDevice.h"
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 
 #include <algorithm>
 

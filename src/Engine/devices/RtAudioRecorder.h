@@ -9,7 +9,7 @@
 // missing device is shown once (message 59). The RtAudio client is kept
 // between recordings of the same API and dropped when devices change.
 #include "devices/RecorderBase.h"
-#include "engine/DeviceChangeListener.h"
+#include "devices/DeviceChangeListener.h"
 
 #include <QMutex>
 

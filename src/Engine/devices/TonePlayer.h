@@ -12,7 +12,7 @@
 // from the MIDI input thread. Implementations keep those calls from overlapping themselves.
 // A player never owns the device or stream it drives.
 
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 // a FileManager (fileManagerOf). GUI thread only.
 #include "audio/FileMarkerRecord.h"
 #include "audio/FrameRange.h"
-#include "edit/Command.h"
+#include "undo/Command.h"
 #include "sliders/SliderState.h"
 
 #include <cstdint>

@@ -11,7 +11,7 @@
 // file that belongs to this command alone (-1 for none); it is trimmed
 // (released when no block reads it any more) with the files of `saved`.
 #include "audio/FrameRange.h"
-#include "edit/Command.h"
+#include "undo/Command.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // CommandHistory::visitDoneNewestFirst and a fresh FindLastRecordCommand; the
 // walk stops at the first record command. GUI thread; the pointer found is
 // valid until the history next changes.
-#include "edit/CommandVisitor.h"
+#include "undo/CommandVisitor.h"
 
 namespace FileManagerCommands
 {

@@ -7,7 +7,7 @@
 // changed and tells the marker listeners. Owned by the history; GUI thread
 // only; nothing fails.
 #include "audio/FileMarkerData.h"
-#include "edit/Command.h"
+#include "undo/Command.h"
 
 #include <functional>
 #include <string>

@@ -24,7 +24,7 @@
 #include "foundation/Log.h"
 #include "generator/ToneGeneratorRecorder.h"
 #include "generator/WavePlayerAdapter.h"
-#include "platform/PortMixerInputVolumeControl.h"
+#include "devices/PortMixerInputVolumeControl.h"
 #include "sliders/SliderData.h"
 
 #include <QMutex>

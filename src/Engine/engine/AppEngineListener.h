@@ -6,7 +6,7 @@
 // published registry when the engine exists, the destructor removes it under
 // the same condition; a listener built before the engine stays unregistered.
 // Every notification runs on the GUI thread. The defaults do nothing.
-#include "engine/ListenerRegistry.h"
+#include "foundation/ListenerRegistry.h"
 
 class FileSession;
 

@@ -23,7 +23,7 @@
 #include "engine/LinearRegression.h"
 #include "engine/RecordingInputRing.h"
 #include "engine/Tickable.h"
-#include "sliders/DispatcherToneSink.h"
+#include "engine/DispatcherToneSink.h"
 #include "sliders/SliderPlaybackTracker.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "engine/CustomUIListener.h"
 
-#include "engine/ListenerRegistry.h"
+#include "foundation/ListenerRegistry.h"
 
 CustomUIListener::CustomUIListener()
 {

@@ -3,7 +3,7 @@
 // implementation. While it exists it is the published registry the listeners
 // register with. GUI thread.
 #include "engine/CustomUIListener.h"
-#include "engine/ListenerRegistry.h"
+#include "foundation/ListenerRegistry.h"
 
 class CustomUIListenerRegistry : public PublishedListenerRegistry<CustomUIListener>
 {

@@ -1,7 +1,7 @@
 // The file session's MIDI export and its time formatter.
 #include "engine/FileSession.h"
 
-#include "devices/MidiFileExport.h"
+#include "sliders/MidiFileExport.h"
 #include "engine/FileSessionImplementation.h"
 #include "settings/VarnikGraphOptions.h"
 

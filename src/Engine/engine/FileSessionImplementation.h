@@ -11,7 +11,7 @@
 #include "audio/FileMarkerData.h"
 #include "audio/PeakData.h"
 #include "display/FrameNumberFormatter.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "edit/EditSession.h"
 #include "engine/ToneSelectionOwner.h"
 #include "sliders/SliderData.h"

@@ -9,7 +9,7 @@
 class ToneDispatcher;
 class ToneSelectionOwner;
 
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 
 class MidiInputSource
 {

@@ -4,7 +4,7 @@
 //
 // Self-registering with the engine's published registry, like
 // AppEngineListener. GUI thread.
-#include "engine/ListenerRegistry.h"
+#include "foundation/ListenerRegistry.h"
 
 class RecordingStatusListener
 {

@@ -24,7 +24,7 @@
 #include "engine/EggHistoryListener.h"
 #include "engine/FreqViewRangeListener.h"
 #include "engine/FreqViewRangeThreadListener.h"
-#include "engine/ListenerRegistry.h"
+#include "foundation/ListenerRegistry.h"
 #include "engine/PlaybackCursorListener.h"
 #include "engine/SpectrumUpdateListener.h"
 #include "engine/TimeRulerListener.h"

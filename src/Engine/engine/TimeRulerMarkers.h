@@ -3,7 +3,7 @@
 // frequency view's visible range as the time ruler shows and drags it: it
 // acts on the view's FreqViewModelInput (not owned; the time-ruler model that
 // owns the marker is bound to the same input). GUI thread only.
-#include "engine/TimeRulerMarker.h"
+#include "audio/TimeRulerMarker.h"
 
 struct FreqViewModelInput;
 

@@ -14,7 +14,7 @@
 //
 // Owners, players, sources and the observer are not owned; each unregisters
 // (or is cleared) before it goes away.
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 
 #include <array>
 #include <mutex>

@@ -8,7 +8,7 @@
 // the GUI thread and the MIDI input thread; code that edits a group directly
 // (a session collecting its slider tones) does so on the GUI thread and hands
 // the result to the dispatcher with ToneDispatcher::setGroupTones.
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 
 #include <array>
 

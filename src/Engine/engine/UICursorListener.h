@@ -9,7 +9,7 @@
 // Registers for its lifetime with the listener list of one session's view
 // data, which the session passes in and which must outlive the listener (a
 // null list: never registered). GUI thread.
-#include "engine/ListenerRegistry.h"
+#include "foundation/ListenerRegistry.h"
 
 class UICursorListener
 {

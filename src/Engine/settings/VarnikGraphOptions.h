@@ -1,5 +1,5 @@
 #pragma once
-// The one record of program-wide options: analyzer display mode, slider and
+// Options::VarnikGraphOptions is the one record of program-wide options: analyzer display mode, slider and
 // ambitus drawing, selection and playback behaviour, level meter, export
 // defaults, vowel chart ranges, test signal, the last-used pages and tabs of
 // the option dialogs and more; together with the parts that the option pages

@@ -8,7 +8,7 @@
 // selection. undo restores the snapshot taken at construction. A redo gives
 // the same result as the first apply. Each ends by clearing the session's
 // modified flags and refreshing its views. GUI thread only; nothing fails.
-#include "edit/Command.h"
+#include "undo/Command.h"
 #include "sliders/SliderState.h"
 
 #include <cstdint>

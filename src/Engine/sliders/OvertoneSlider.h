@@ -12,7 +12,7 @@
 //
 // XML: one "Slider"/"Note" element (readFrom, writeTo); see SliderData for the
 // list rules (begin and end defaults, order, dropping empty ranges).
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 #include "sliders/Line.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 // apply restores the after snapshot, undo the before one; each then clears the
 // session's modified flags and refreshes its views. Owned by the history;
 // GUI thread only; nothing fails.
-#include "edit/Command.h"
+#include "undo/Command.h"
 #include "sliders/SliderState.h"
 
 #include <string>

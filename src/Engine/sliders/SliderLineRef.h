@@ -3,7 +3,7 @@
 // selection and the playback tracker pass it around. A plain value; the
 // pointers are borrowed and valid only while the slider list is unchanged.
 // Operations on a reference without a slider or line do nothing.
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 
 #include <utility>
 

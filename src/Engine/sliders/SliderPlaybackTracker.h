@@ -9,7 +9,7 @@
 // "playbackPlay" set, updated on every playback tick and destroyed when
 // playback ends (stop runs then). GUI thread only; the sink and the data are
 // not owned. A tracker without temporal sliders does nothing.
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 
 class SliderData;
 class SliderToneSink;

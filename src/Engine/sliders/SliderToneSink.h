@@ -4,7 +4,7 @@
 // one in use; tests record the calls.
 //
 // GUI thread only.
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 
 class SliderToneSink
 {

@@ -1,6 +1,6 @@
 #include "MainWindow/CloseOnSignal.h"
 
-#include "FileProgressDialog.h"
+#include "progress/FileProgressDialog.h"
 #include "foundation/Log.h"
 
 #include <QApplication>

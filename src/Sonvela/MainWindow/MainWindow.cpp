@@ -2,12 +2,12 @@
 // events and timers, and the services it gives the engine.
 #include "MainWindow/MainWindow.h"
 
-#include "BoundingRectWidget.h"
-#include "CVarnikGraphApp.h"
-#include "FileProgressDialog.h"
-#include "FileProgressWorker.h"
-#include "UserPrompter.h"
-#include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "MainWindow/BoundingRectWidget.h"
+#include "startup/CVarnikGraphApp.h"
+#include "progress/FileProgressDialog.h"
+#include "progress/FileProgressWorker.h"
+#include "widgets/UserPrompter.h"
+#include "analysiswindow/VuvidizeZidavEzez.h"
 #include "options/OptionsResources.h"
 
 #include "commands/VGViewBase.h"

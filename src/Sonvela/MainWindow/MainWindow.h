@@ -20,19 +20,19 @@
 // tested before each use; their Qt parents own them. Questions go through
 // the prompter and the file progress window through the dialog runner, so
 // tests answer in place of a person. GUI thread only.
-#include "ApplicationWindow.h"
+#include "startup/ApplicationWindow.h"
 #include "MainWindow/SlidersSpinBox.h"
-#include "UndoRedoMenu.h"
+#include "editdialogs/UndoRedoMenu.h"
 #include "host/MdiChildWidget.h"
 #include "widgets/FontStyleComboBox.h"
 #include "widgets/LevelMeterSlider.h"
 #include "widgets/OutputVolumeSlider.h"
 #include "widgets/SVSlider.h"
-#include "MainWindowHooks.h"
+#include "MainWindow/MainWindowHooks.h"
 #include "menus/MainWindowBase.h"
 #include "widgets/IconStrip.h"
 
-#include "engine/DeviceChangeListener.h"
+#include "devices/DeviceChangeListener.h"
 #include "engine/FileMarkerListener.h"
 #include "engine/FileSessionManager.h"
 #include "engine/RecordingStatusListener.h"

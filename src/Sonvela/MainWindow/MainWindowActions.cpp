@@ -1,7 +1,7 @@
 // The main window's part of the actions: icons, drop-down menus, menu roles,
 // window-wide shortcuts, pruned menus, hot keys, and the zoom proxy.
 #include "MainWindow/MainWindow.h"
-#include "UndoRedoMenu.h"
+#include "editdialogs/UndoRedoMenu.h"
 
 #include "commands/CommandIds.h"
 #include "commands/VGViewBase.h"

@@ -1,11 +1,11 @@
 // Window state, title and file lists; opening, creating and closing files.
 #include "MainWindow/MainWindow.h"
 #include "MainWindow/WindowFileOperations.h"
-#include "RecordingNumber.h"
+#include "recording/RecordingNumber.h"
 
-#include "FileProgressDialog.h"
-#include "UserPrompter.h"
-#include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "progress/FileProgressDialog.h"
+#include "widgets/UserPrompter.h"
+#include "analysiswindow/VuvidizeZidavEzez.h"
 
 #include "audio/FileManager.h"
 #include "engine/AppEngineImplementation.h"

@@ -4,8 +4,8 @@
 // exists and the update pass leaves the actions' states as they are.
 #include "MainWindow/MainWindow.h"
 
-#include "ToneGeneratorDialogBase.h"
-#include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "tonegenerator/ToneGeneratorDialogBase.h"
+#include "analysiswindow/VuvidizeZidavEzez.h"
 #include "engine/AppEngine.h"
 
 #include <QAction>

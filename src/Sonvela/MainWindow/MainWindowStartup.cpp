@@ -2,12 +2,12 @@
 // automatic recording) and the close sequence.
 #include "MainWindow/MainWindow.h"
 
-#include "ApplicationProfileServices.h"
-#include "CVarnikGraphApp.h"
-#include "RecordingRecovery.h"
-#include "UserPrompter.h"
+#include "profiles/ApplicationProfileServices.h"
+#include "startup/CVarnikGraphApp.h"
+#include "recording/RecordingRecovery.h"
+#include "widgets/UserPrompter.h"
 #include "about/WelcomeDialogQNV.h"
-#include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "analysiswindow/VuvidizeZidavEzez.h"
 #include "audio/AbandonedRecordings.h"
 #include "audio/SaveTemporaries.h"
 #include "audio/UnsavedEdit.h"

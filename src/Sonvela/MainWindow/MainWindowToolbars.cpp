@@ -3,7 +3,7 @@
 #include "MainWindow/MainWindow.h"
 #include "MainWindow/SlidersSpinBox.h"
 
-#include "UndoRedoMenu.h"
+#include "editdialogs/UndoRedoMenu.h"
 #include "options/OptionsResources.h"
 
 #include "commands/CommandIdTable.h"

@@ -8,7 +8,7 @@
 #include "MainWindow/MainWindow.h"
 
 #include "SonvelaVersion.h"
-#include "UpdateOverride.h"
+#include "startup/UpdateOverride.h"
 #include "download/DownloadProgressDialog.h"
 #include "update/NewVersionChecker.h"
 #include "update/NewVersionDialog.h"

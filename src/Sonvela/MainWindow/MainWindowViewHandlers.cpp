@@ -12,7 +12,7 @@
 // active view do nothing without one. GUI thread only.
 #include "MainWindow/MainWindow.h"
 
-#include "CVarnikGraphApp.h"
+#include "startup/CVarnikGraphApp.h"
 #include "about/AboutDialog.h"
 #include "analysis/AnalyzerDisplayModes.h"
 #include "analysis/LinLogConverter.h"

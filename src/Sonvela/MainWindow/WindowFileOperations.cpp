@@ -1,6 +1,6 @@
 #include "MainWindow/WindowFileOperations.h"
 
-#include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "analysiswindow/VuvidizeZidavEzez.h"
 
 #include "engine/FileSession.h"
 

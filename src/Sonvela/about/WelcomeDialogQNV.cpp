@@ -1,8 +1,8 @@
 #include "about/WelcomeDialogQNV.h"
 
-#include "ApplicationProfileServices.h"
-#include "CVarnikGraphApp.h"
-#include "ProfileDialogServices.h"
+#include "profiles/ApplicationProfileServices.h"
+#include "startup/CVarnikGraphApp.h"
+#include "profiles/ProfileDialogServices.h"
 #include "widgets/UserPrompter.h"
 #include "about/DialogResources.h"
 #include "foundation/Log.h"

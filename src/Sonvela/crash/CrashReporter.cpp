@@ -1,7 +1,7 @@
 #include "CrashReporter.h"
 
 #include "CrashCatcher.h"
-#include "CVarnikGraphApp.h"
+#include "startup/CVarnikGraphApp.h"
 #include "support/SendSupportRequestDialog.h"
 
 #include "foundation/Log.h"

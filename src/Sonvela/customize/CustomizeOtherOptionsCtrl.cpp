@@ -1,6 +1,6 @@
 #include "customize/CustomizeOtherOptionsCtrl.h"
 
-#include "LanguageManager.h"
+#include "startup/LanguageManager.h"
 #include "widgets/UserPrompter.h"
 #include "devices/DeviceOptionsManager.h"
 #include "engine/AppEngine.h"

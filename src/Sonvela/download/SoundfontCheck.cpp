@@ -1,7 +1,7 @@
 #include "download/SoundfontCheck.h"
 
 #include "download/DownloadProgressDialog.h"
-#include "CVarnikGraphApp.h"
+#include "startup/CVarnikGraphApp.h"
 #include "devices/FSMidiOutDevice.h"
 #include "engine/AppEngine.h"
 #include "foundation/Log.h"

@@ -1,7 +1,7 @@
 #include "options/ApplicationOptionsServices.h"
 
-#include "ApplicationWindow.h"
-#include "CVarnikGraphApp.h"
+#include "startup/ApplicationWindow.h"
+#include "startup/CVarnikGraphApp.h"
 #include "commands/CommandIdTable.h"
 #include "commands/CommandIds.h"
 #include "menus/MainWindowBase.h"

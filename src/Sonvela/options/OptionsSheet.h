@@ -18,7 +18,7 @@
 // Destruction stores the current row in lastOptionsPage, writes the user
 // settings file and then deletes the pages in the table's deletion order.
 // Needs the process-wide AppEngine with its implementation. GUI thread only.
-#include "engine/DeviceChangeListener.h"
+#include "devices/DeviceChangeListener.h"
 #include "options/DeviceOptionsDialog.h"
 
 #include <QDialog>

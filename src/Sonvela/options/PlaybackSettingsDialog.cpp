@@ -7,7 +7,7 @@
 #include "devices/DeviceOptionsManager.h"
 #include "engine/AppEngine.h"
 #include "engine/FileSessionManager.h"
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 #include "foundation/Log.h"
 #include "generator/SpeakerTest.h"
 #include "settings/VarnikGraphOptions.h"

@@ -1,7 +1,7 @@
 #include "options/RecordingSettingsDialog.h"
 
-#include "CVarnikGraphApp.h"
-#include "UserPrompter.h"
+#include "startup/CVarnikGraphApp.h"
+#include "widgets/UserPrompter.h"
 #include "audio/FileManager.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceOptionsManager.h"

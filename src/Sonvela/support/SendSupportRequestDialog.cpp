@@ -1,6 +1,6 @@
 #include "SendSupportRequestDialog.h"
 
-#include "CVarnikGraphApp.h"
+#include "startup/CVarnikGraphApp.h"
 #include "widgets/UserPrompter.h"
 
 #include "foundation/FileUtils.h"

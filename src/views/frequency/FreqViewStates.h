@@ -14,7 +14,7 @@
 // pointer). Timers reach the view (hover and flash); the drag states keep
 // the drag timer for themselves. GUI thread only.
 #include "host/SelectionDragStates.h"
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 #include "input/GuiState.h"
 #include "sliders/SliderLineRef.h"
 

@@ -1,6 +1,6 @@
-#include "edit/Command.h"
-#include "edit/CommandHistory.h"
-#include "edit/CommandVisitor.h"
+#include "undo/Command.h"
+#include "undo/CommandHistory.h"
+#include "undo/CommandVisitor.h"
 #include "foundation/Log.h"
 
 #include <QFile>

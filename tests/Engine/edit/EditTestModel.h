@@ -3,7 +3,7 @@
 // file that the test writes (frame i holds sampleAt(i)), its history and the
 // selections the commands report.
 #include "audio/FileManager.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "edit/EditSession.h"
 
 #include "../audio/FileModelFixtures.h"

@@ -2,7 +2,7 @@
 // its length: the ramp is computed as the range streams through.
 #include "audio/FileManager.h"
 #include "edit/AudioFileTransformCommands.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 
 #include "../audio/FileModelFixtures.h"
 #include "EditTestModel.h"

@@ -7,7 +7,7 @@
 #include "EngineTestSupport.h"
 
 #include "audio/FileManager.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "engine/MainApp.h"
 
 #include <QString>

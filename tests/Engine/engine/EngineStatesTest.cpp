@@ -8,7 +8,7 @@
 #include "audio/FileManager.h"
 #include "audio/PeakData.h"
 #include "edit/AudioFileRecordCommand.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "edit/FindLastRecordCommand.h"
 #include "engine/AppEngineListener.h"
 #include "engine/InputLevelListener.h"

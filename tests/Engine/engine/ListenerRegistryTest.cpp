@@ -1,7 +1,7 @@
 #include "engine/AppEngineListener.h"
 #include "engine/CustomUIListenerRegistry.h"
-#include "engine/DeviceChangeListener.h"
-#include "engine/ListenerRegistry.h"
+#include "devices/DeviceChangeListener.h"
+#include "foundation/ListenerRegistry.h"
 #include "engine/RecordingStatusListener.h"
 #include "engine/UICursorListener.h"
 

@@ -5,7 +5,7 @@
 #include "EngineTestSupport.h"
 
 #include "audio/FileManager.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "sliders/SliderCommand.h"
 #include "sliders/SliderData.h"
 

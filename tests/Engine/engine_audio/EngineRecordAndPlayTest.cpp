@@ -10,7 +10,7 @@
 #include "devices/DeviceOptionsManager.h"
 #include "devices/PlayerBase.h"
 #include "edit/AudioFileRecordCommand.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "edit/FindLastRecordCommand.h"
 #include "engine/AppEngine.h"
 #include "engine/AppEngineImplementation.h"

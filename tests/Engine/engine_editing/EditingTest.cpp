@@ -5,7 +5,7 @@
 
 #include "audio/ClipboardManager.h"
 #include "edit/AudioFileEditCommands.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "devices/RecordingDestination.h"
 #include "engine/AppEngineImplementation.h"
 #include "engine/FileSessionImplementation.h"

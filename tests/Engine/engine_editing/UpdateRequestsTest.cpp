@@ -10,7 +10,7 @@
 #include "engine/MainApp.h"
 #include "engine/MidiInputSource.h"
 #include "engine/ToneDispatcher.h"
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 
 #include <cmath>
 #include <string>

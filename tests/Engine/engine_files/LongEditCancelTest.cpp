@@ -4,7 +4,7 @@
 #include "FileSessionTestFiles.h"
 
 #include "devices/WaveViewLoadListener.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "engine/FileSessionImplementation.h"
 
 #include <gtest/gtest.h>

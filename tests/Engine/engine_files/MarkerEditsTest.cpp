@@ -6,7 +6,7 @@
 
 #include "audio/FileMarker.h"
 #include "audio/FileMarkerData.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "engine/FileSessionImplementation.h"
 
 #include <functional>

@@ -10,7 +10,7 @@
 #include "devices/PortAudioSession.h"
 #include "devices/PianoMidiPlayer.h"
 #include "engine/AppEngineStates.h"
-#include "engine/DeviceChangeListener.h"
+#include "devices/DeviceChangeListener.h"
 #include "engine/FileSession.h"
 #include "engine/FileSessionImplementation.h"
 #include "engine/MidiInputSource.h"

@@ -1,7 +1,7 @@
 // The application's string table: its English texts by id, formatted lookups,
 // the current-table pointer, refilling after translators change, the built-in
 // catalogues, and formatting that a faulty translation cannot derail.
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 
 #include "support/TestLocale.h"
 

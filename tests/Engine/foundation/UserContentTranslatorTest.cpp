@@ -1,9 +1,9 @@
 // The translator of user content: reading translation table files, lookups
 // and their fallbacks, the record of queried texts, the bounds on what a file
 // may hold, and the table files installed with the program.
-#include "foundation/UserContentTranslator.h"
+#include "settings/UserContentTranslator.h"
 
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "settings/SettingsGlobals.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "devices/MidiFileExport.h"
+#include "sliders/MidiFileExport.h"
 #include "devices/StandardMidiFileWriter.h"
 #include "sliders/SliderData.h"
 

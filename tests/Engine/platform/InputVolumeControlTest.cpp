@@ -1,9 +1,9 @@
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceOptionsManagerBase.h"
 #include "foundation/Log.h"
-#include "platform/AlsaInputMixer.h"
+#include "devices/AlsaInputMixer.h"
 #include "platform/CaptureVolume.h"
-#include "platform/PortMixerInputVolumeControl.h"
+#include "devices/PortMixerInputVolumeControl.h"
 #include "platform/VolumeControlListener.h"
 
 #include <QCoreApplication>

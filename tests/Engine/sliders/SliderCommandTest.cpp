@@ -1,4 +1,4 @@
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "sliders/InsertSliderAtSelectionCommand.h"
 #include "sliders/SliderCommand.h"
 #include "sliders/SliderCommandSession.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ToneDispatcher.h"
 #include "engine/ToneSelectionOwner.h"
-#include "sliders/DispatcherToneSink.h"
+#include "engine/DispatcherToneSink.h"
 #include "sliders/SliderData.h"
 #include "sliders/SliderMetrics.h"
 #include "sliders/SliderToneSink.h"

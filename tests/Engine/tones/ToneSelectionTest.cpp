@@ -3,7 +3,7 @@
 #include "devices/TonePlayer.h"
 #include "engine/MidiInputSource.h"
 #include "engine/ToneDispatcher.h"
-#include "engine/ToneEntry.h"
+#include "devices/ToneEntry.h"
 #include "engine/ToneSelectionOwner.h"
 
 #include <gtest/gtest.h>

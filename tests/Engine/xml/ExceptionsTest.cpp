@@ -5,7 +5,7 @@
 #include "foundation/DuplicateNameException.h"
 #include "foundation/IOException.h"
 #include "foundation/NotFoundException.h"
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "sliders/SliderData.h"
 #include "xml/InvalidXMLException.h"
 #include "support/InstalledCatalogue.h"

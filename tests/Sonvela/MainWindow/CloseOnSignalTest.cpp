@@ -10,7 +10,7 @@
 #include "../DialogSessionFixture.h"
 #include "../RecordingPrompter.h"
 
-#include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "analysiswindow/VuvidizeZidavEzez.h"
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "settings/HotkeyTable.h"

@@ -12,8 +12,8 @@
 
 #include "../RecordingPrompter.h"
 
-#include "UpdateOverride.h"
-#include "VuvidizeZidavEzez/VuvidizeZidavEzez.h"
+#include "startup/UpdateOverride.h"
+#include "analysiswindow/VuvidizeZidavEzez.h"
 #include "commands/CommandIds.h"
 #include "download/DownloadProgressDialog.h"
 #include "engine/AppEngine.h"

@@ -12,11 +12,11 @@
 #include "../DialogSessionFixture.h"
 #include "../RecordingPrompter.h"
 
-#include "ProfileDialogServices.h"
-#include "ProfileManagerDlg.h"
-#include "SaveProfileDialog.h"
-#include "SetSelectionDialog.h"
-#include "UndoRedoMenu.h"
+#include "profiles/ProfileDialogServices.h"
+#include "profiles/ProfileManagerDlg.h"
+#include "profiles/SaveProfileDialog.h"
+#include "editdialogs/SetSelectionDialog.h"
+#include "editdialogs/UndoRedoMenu.h"
 #include "options/OptionsSheet.h"
 #include "options/OptionsSheetServices.h"
 

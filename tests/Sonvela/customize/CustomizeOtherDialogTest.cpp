@@ -5,7 +5,7 @@
 // groups and no vowel-chart group (start code 12 then does nothing).
 #include "CustomizeTestSupport.h"
 
-#include "LanguageManager.h"
+#include "startup/LanguageManager.h"
 #include "customize/CustomizeOtherDialog.h"
 #include "devices/DeviceOptionsManager.h"
 #include "engine/CustomUIListener.h"

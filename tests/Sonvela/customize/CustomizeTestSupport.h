@@ -7,7 +7,7 @@
 #include "Sonvela/RecordingPrompter.h"
 #include "Sonvela/menus/RecordingMainWindow.h"
 
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "options/OptionsSheetServices.h"
 #include "settings/AmbitusDataSchemaManager.h"
 #include "settings/HotkeySchema.h"

@@ -13,7 +13,7 @@
 #include "engine/TimeRulerEventManager.h"
 #include "engine/MainView.h"
 #include "engine/ViewAnalysis.h"
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "options/AnalyzerInputOptionsDialog.h"
 #include "settings/AnalyzerData.h"
 #include "settings/VarnikGraphOptions.h"

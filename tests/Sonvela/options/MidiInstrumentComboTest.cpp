@@ -1,7 +1,7 @@
 // The instrument list: its entries and what filling selects, heading
 // handling by mouse and keyboard, and the 300 ms preview reported to a
 // recording owner.
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "options/MidiInstrumentCombo.h"
 
 #include <QAbstractItemView>

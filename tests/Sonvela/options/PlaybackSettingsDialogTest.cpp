@@ -6,7 +6,7 @@
 
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceOptionsManager.h"
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "options/PlaybackSettingsDialog.h"
 #include "settings/VarnikGraphOptions.h"
 #include "widgets/CircularButton.h"

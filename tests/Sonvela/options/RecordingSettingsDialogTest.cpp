@@ -13,7 +13,7 @@
 #include "devices/DeviceOptionsManager.h"
 #include "devices/RecordingDestination.h"
 #include "foundation/FileUtils.h"
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "options/OptionsSheet.h"
 #include "options/RecordingSettingsDialog.h"
 #include "platform/InputMixer.h"

@@ -7,7 +7,7 @@
 
 #include "analysis/FrequencyConverter.h"
 #include "analysis/LinLogConverter.h"
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "options/ScaleOptionsDialog.h"
 #include "sliders/SliderData.h"
 #include "widgets/FontStyleComboBox.h"

@@ -7,7 +7,7 @@
 
 #include "customize/CustomizeFontsAndColorsCtrl.h"
 #include "customize/CustomizeFontsAndColorsDialog.h"
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "options/AnalyzerOutputOptionsDialog.h"
 #include "options/AnalyzerViewSettingsParent.h"
 #include "options/OSXHelpButton.h"

@@ -6,7 +6,7 @@
 #include "Engine/engine/EngineTestSupport.h"
 
 #include "customize/CustomizeOtherDialog.h"
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "options/OptionsSheet.h"
 #include "propertygrid/BrowserItem.h"
 

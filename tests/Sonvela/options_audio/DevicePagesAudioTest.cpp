@@ -12,7 +12,7 @@
 #include "engine/AppEngineImplementation.h"
 #include "engine/AppEngineStates.h"
 #include "engine/FileSession.h"
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "options/DeviceOptionsDialog.h"
 #include "options/PlaybackSettingsDialog.h"
 #include "options/RecordingSettingsDialog.h"

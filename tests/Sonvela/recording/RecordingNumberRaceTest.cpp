@@ -1,7 +1,7 @@
 // Two program instances asking for new recording names at the same moment
 // never get the same name: each child process hands out names as fast as it
 // can, against one settings store.
-#include "RecordingNumber.h"
+#include "recording/RecordingNumber.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -2,8 +2,8 @@
 // closing them: one question per take naming its time and length; Yes opens
 // it and removes what was left, No removes it, Cancel keeps it for the next
 // start, and a take that fails to open is kept.
-#include "RecordingRecovery.h"
-#include "UserPrompter.h"
+#include "recording/RecordingRecovery.h"
+#include "widgets/UserPrompter.h"
 #include "audio/TempFolderOwner.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "RecordingNumber.h"
+#include "recording/RecordingNumber.h"
 
 #include <QCoreApplication>
 

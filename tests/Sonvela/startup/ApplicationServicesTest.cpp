@@ -2,11 +2,11 @@
 // application style's icons and the log's callbacks.
 #include "StartupTestEnvironment.h"
 
-#include "CVarnikGraphApp.h"
-#include "LanguageManager.h"
-#include "ProxyStyle.h"
+#include "startup/CVarnikGraphApp.h"
+#include "startup/LanguageManager.h"
+#include "startup/ProxyStyle.h"
 
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 
 #include <QDesktopServices>
 #include <QDir>

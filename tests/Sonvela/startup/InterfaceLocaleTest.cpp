@@ -2,9 +2,9 @@
 // point of the readouts (status bar, time, free space, Normalize, property
 // trees), the plural forms of counts, and the help pages of the language
 // where they exist. Files keep the C form.
-#include "CVarnikGraphApp.h"
-#include "LanguageManager.h"
-#include "NormalizeDialog.h"
+#include "startup/CVarnikGraphApp.h"
+#include "startup/LanguageManager.h"
+#include "editdialogs/NormalizeDialog.h"
 #include "propertygrid/Manager.h"
 #include "propertygrid/Property.h"
 

@@ -1,8 +1,8 @@
 // The language choice: its locale under forced system locales, the stored
 // value, and the translators it installs.
-#include "LanguageManager.h"
+#include "startup/LanguageManager.h"
 
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "support/ContinuousIntegration.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // each content bit, and what saving and applying a mask moves.
 #include "StartupTestEnvironment.h"
 
-#include "ApplicationProfileServices.h"
-#include "CVarnikGraphApp.h"
+#include "profiles/ApplicationProfileServices.h"
+#include "startup/CVarnikGraphApp.h"
 
 #include "analysis/LinLogConverter.h"
 #include "engine/AppEngine.h"

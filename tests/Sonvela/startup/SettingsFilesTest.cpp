@@ -2,16 +2,16 @@
 // for, what an unreadable user file leaves behind, what the save writes.
 #include "StartupTestEnvironment.h"
 
-#include "CVarnikGraphApp.h"
-#include "CurrentSettings.h"
-#include "ProfileImportExport.h"
+#include "startup/CVarnikGraphApp.h"
+#include "startup/CurrentSettings.h"
+#include "profiles/ProfileImportExport.h"
 
 #include "analysis/FrequencyConverter.h"
 #include "analysis/LinLogConverter.h"
 #include "engine/AppEngine.h"
 #include "foundation/Log.h"
 #include "foundation/NMException.h"
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "generator/ToneGeneratorSchemes.h"
 #include "settings/AmbitusDataSchemaManager.h"
 #include "settings/ColorGradientModelSchemes.h"

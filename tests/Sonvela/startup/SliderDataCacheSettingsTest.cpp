@@ -3,7 +3,7 @@
 // written into the user settings document and read back from it.
 #include "StartupTestEnvironment.h"
 
-#include "CVarnikGraphApp.h"
+#include "startup/CVarnikGraphApp.h"
 
 #include "engine/AppEngine.h"
 #include "settings/Profile.h"

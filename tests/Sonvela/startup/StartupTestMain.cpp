@@ -2,8 +2,8 @@
 // a private home, data and settings folder made here (never the user's).
 #include "StartupTestEnvironment.h"
 
-#include "CVarnikGraphApp.h"
-#include "CurrentSettings.h"
+#include "startup/CVarnikGraphApp.h"
+#include "startup/CurrentSettings.h"
 #include "engine/AppEngine.h"
 
 #include <QDir>

@@ -22,7 +22,7 @@
 #include "frequency/FreqViewGLPainter.h"
 #include "frequency/FrequencyView.h"
 #include "frequency/FreqViewStates.h"
-#include "edit/CommandHistory.h"
+#include "undo/CommandHistory.h"
 #include "engine/TimeRulerModel.h"
 #include "engine/UICursorListener.h"
 #include "engine/CustomUIListenerRegistry.h"

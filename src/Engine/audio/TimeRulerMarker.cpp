@@ -1,0 +1,3 @@
+#include "audio/TimeRulerMarker.h"
+
+TimeRulerMarker::~TimeRulerMarker() = default;

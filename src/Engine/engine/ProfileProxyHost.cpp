@@ -1,0 +1,3 @@
+#include "engine/ProfileProxyHost.h"
+
+ProfileProxyHost::~ProfileProxyHost() = default;

@@ -1,3 +1,0 @@
-#include "engine/TimeRulerMarker.h"
-
-TimeRulerMarker::~TimeRulerMarker() = default;

@@ -1,3 +1,0 @@
-#include "settings/ProfileProxyHost.h"
-
-ProfileProxyHost::~ProfileProxyHost() = default;

@@ -1,3 +1,0 @@
-#include "ApplicationWindow.h"
-
-ApplicationWindow::~ApplicationWindow() = default;

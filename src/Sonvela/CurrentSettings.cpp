@@ -1,3 +1,0 @@
-#include "CurrentSettings.h"
-
-Profile currentSettings;

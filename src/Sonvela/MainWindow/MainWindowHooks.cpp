@@ -1,0 +1,16 @@
+#include "MainWindow/MainWindowHooks.h"
+
+namespace
+{
+MainWindowHooks* registeredHooks = nullptr;
+}
+
+MainWindowHooks* MainWindowHooks::instance()
+{
+    return registeredHooks;
+}
+
+void MainWindowHooks::setInstance(MainWindowHooks* hooks)
+{
+    registeredHooks = hooks;
+}

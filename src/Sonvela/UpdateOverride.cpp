@@ -1,7 +1,0 @@
-#include "UpdateOverride.h"
-
-namespace UpdateOverride
-{
-bool forceUpdate = false;
-QString forcedInstallerUrl;
-} // namespace UpdateOverride

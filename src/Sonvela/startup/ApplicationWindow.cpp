@@ -1,0 +1,3 @@
+#include "startup/ApplicationWindow.h"
+
+ApplicationWindow::~ApplicationWindow() = default;

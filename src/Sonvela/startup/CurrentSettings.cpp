@@ -1,0 +1,3 @@
+#include "startup/CurrentSettings.h"
+
+Profile currentSettings;
