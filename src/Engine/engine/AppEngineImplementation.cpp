@@ -68,6 +68,14 @@ AppEngineImplementation::~AppEngineImplementation()
 {
     shutdown(false);
     Logger::logMessage("AppEngine destroyed");
+    // The recorder outlives the states (it is declared before them): an input
+    // stream still open here would hand its next buffer to a destroyed
+    // state. It stops, and forgets its client, while the states exist.
+    if (inputRecorder)
+    {
+        inputRecorder->setRecording(false);
+        inputRecorder->setClient(nullptr);
+    }
     // Sessions go before the states and devices they may still name.
     activeSession = nullptr;
     copySource = nullptr;

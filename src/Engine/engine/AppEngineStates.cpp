@@ -205,6 +205,11 @@ void Waiting::resumeInputMonitoring()
 
 void Waiting::startLevelMeter()
 {
+    // A start asked for before the window closed (its timer may fire after
+    // the close) must not open the input again: its stream would run on
+    // into the engine's destruction and hand its buffers to a freed state.
+    if (engine->shutDown || !engine->monitoringWanted)
+        return;
     // Without a selected input (the chosen one is missing) the meter shows no
     // level; Record tells the user about the input, the meter does not.
     if (!engine->options.enableLevelMeter || engine->inputLevelListeners.empty() || !engine->inputRecorder ||

@@ -271,6 +271,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Written before any file is asked, so a cancelled close has it too.
     saveWindowState();
     if (closeSessionsNewestFirst(true)) {
+        // The level meter's start timer may still be pending (it is started
+        // at the end of the start-up): it must not fire into the engine
+        // shut down here.
+        stopUpdateTimer();
         if (mainWindowStartupEngineReady())
             mainWindowStartupEngine()->shutdown();
         event->accept();
