@@ -127,6 +127,8 @@ WrittenFiles writeEverything(int language)
 {
     const ApplicationLanguage installed(language);
     WrittenFiles files;
+    // Every pass starts from the defaults, so that each writes the same.
+    QFile::remove(dataPath("UserSettings.sv"));
     storedFilesApp().loadSettingsFiles();
     AppEngine& engine = *AppEngine::instance();
     engine.getFrequencyAxisSettings().setRange(false, 1.5, 4321.25);
@@ -175,8 +177,6 @@ WrittenFiles writeEverything(int language)
 // English: with a decimal point.
 TEST(StoredFilesInEveryLanguageTest, SettingsMarkersSliderLayoutAndProfileExportHoldTheSameNumbersInEveryLanguage)
 {
-    QFile::remove(dataPath("UserSettings.sv"));
-    writeEverything(1); // the user file exists from here on, in every pass
     const WrittenFiles english = writeEverything(1);
     const struct
     {
@@ -206,8 +206,14 @@ TEST(StoredFilesInEveryLanguageTest, SettingsMarkersSliderLayoutAndProfileExport
         REQUIRE_COMMA_DECIMAL_LOCALE(commaLocale);
         const WrittenFiles translated = writeEverything(language.index);
         for (const auto& file : files) {
-            EXPECT_EQ(numericAttributes(translated.*file.file), numericAttributes(english.*file.file))
-                << file.what << " written in " << language.name;
+            const std::vector<std::string> seen = numericAttributes(translated.*file.file);
+            const std::vector<std::string> expected = numericAttributes(english.*file.file);
+            EXPECT_EQ(seen.size(), expected.size()) << file.what << " written in " << language.name;
+            const auto differ = std::mismatch(seen.begin(), seen.end(), expected.begin(), expected.end());
+            EXPECT_TRUE(differ.first == seen.end() && differ.second == expected.end())
+                << file.what << " written in " << language.name << ": "
+                << (differ.first == seen.end() ? std::string("(end)") : *differ.first) << " where English has "
+                << (differ.second == expected.end() ? std::string("(end)") : *differ.second);
         }
     }
 }
