@@ -4304,7 +4304,7 @@ Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Normalizing time range %1 to %2.</source>
-        <translation>Zeitbereich %1 bis %2 wird normalisiert.</translation>
+        <translation>Der Zeitbereich von %1 bis %2 wird normalisiert.</translation>
     </message>
 </context>
 <context>

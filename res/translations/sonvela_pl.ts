@@ -1331,7 +1331,7 @@ ale także większy plik.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; cannot be opened: it holds %2 of audio (%3 frames), more than the program can hold: at most %4 frames, %5 at this sample rate.</source>
-        <translation>Nie można otworzyć pliku „%1”: zawiera %2 dźwięku (%3 ramek), więcej niż program może pomieścić: najwyżej %4 ramek, %5 przy tej częstotliwości próbkowania.</translation>
+        <translation>Nie można otworzyć pliku „%1”: zawiera %2 dźwięku (liczba ramek: %3), więcej niż program może pomieścić: najwyżej %4 ramek, %5 przy tej częstotliwości próbkowania.</translation>
     </message>
 </context>
 <context>
