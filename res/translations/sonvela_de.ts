@@ -4863,6 +4863,24 @@ Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>New profile</source>
@@ -5010,6 +5028,17 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
+</context>
+<context>
     <name>QShortcut</name>
     <message>
         <source>Home</source>
@@ -5050,6 +5079,10 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     <message>
         <source>Down</source>
         <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -5111,7 +5144,7 @@ Open it with the changes, unsaved? No deletes the changes; Cancel keeps them for
 Zuletzt geändert: %2
 Länge: %3
 
-Mit den Änderungen ungespeichert öffnen? Nein löscht die Änderungen; Abbrechen behält sie für den nächsten Start.</translation>
+Mit diesen Änderungen öffnen (noch nicht gespeichert)? „Nein“ löscht die Änderungen, „Abbrechen“ bewahrt sie für den nächsten Start auf.</translation>
     </message>
     <message>
         <source>Recover unsaved changes</source>

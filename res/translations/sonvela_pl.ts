@@ -4867,6 +4867,24 @@ Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>New profile</source>
@@ -5014,6 +5032,17 @@ Został wybrany; nic nie dodano.</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Zapisz wszystkie</translation>
+    </message>
+</context>
+<context>
     <name>QShortcut</name>
     <message>
         <source>Home</source>
@@ -5054,6 +5083,10 @@ Został wybrany; nic nie dodano.</translation>
     <message>
         <source>Down</source>
         <translation>Strzałka w dół</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
@@ -5115,7 +5148,7 @@ Open it with the changes, unsaved? No deletes the changes; Cancel keeps them for
 Ostatnia zmiana: %2
 Długość: %3
 
-Otworzyć z tymi zmianami jako niezapisane? Nie – usuwa zmiany; Anuluj – zachowuje je do następnego uruchomienia.</translation>
+Otworzyć plik z tymi zmianami (jeszcze niezapisanymi)? „Nie” usuwa zmiany, „Anuluj” zachowuje je do następnego uruchomienia.</translation>
     </message>
     <message>
         <source>Recover unsaved changes</source>
@@ -6138,15 +6171,15 @@ Po wyłączeniu wszystkie suwaki są odtwarzane razem w mono.</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Sekundy</translation>
+        <translation>sekundy</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuty</translation>
+        <translation>minuty</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation>Godziny</translation>
+        <translation>godziny</translation>
     </message>
     <message>
         <source>%.1f %s remaining (%s)</source>
