@@ -1327,7 +1327,7 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; cannot be opened: it holds %2 of audio (%3 frames), more than the program can hold: at most %4 frames, %5 at this sample rate.</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden: Sie enthält %2 Audio (%3 Frames), mehr als das Programm aufnehmen kann: höchstens %4 Frames, %5 bei dieser Abtastrate.</translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden, denn sie enthält %2 Audio (%3 Frames), mehr als das Programm aufnehmen kann: höchstens %4 Frames, %5 bei dieser Abtastrate.</translation>
     </message>
 </context>
 <context>
@@ -1537,7 +1537,7 @@ Die Ansichten zeigen den Klang wie beim Öffnen, Abspielen und Speichern lesen a
     </message>
     <message>
         <source>The file cannot grow by %1 seconds: it would become longer than a file can be. Choose a shorter duration.</source>
-        <translation>Die Datei kann nicht um %1 Sekunden wachsen: Sie wäre dann länger, als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
+        <translation>Die Datei kann nicht um %1 Sekunden wachsen, denn sie wäre dann länger, als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
     </message>
 </context>
 <context>
@@ -5839,7 +5839,7 @@ Sie bleiben in %3 und werden beim nächsten Start erneut angeboten.</translation
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The report sends the &lt;a href=&quot;#crashreport&quot;&gt;crash report&lt;/a&gt;, the &lt;a href=&quot;#logfile&quot;&gt;log file&lt;/a&gt; and your &lt;a href=&quot;#settings&quot;&gt;settings&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der Bericht sendet den &lt;a href=&quot;#crashreport&quot;&gt;Absturzbericht&lt;/a&gt;, die &lt;a href=&quot;#logfile&quot;&gt;Protokolldatei&lt;/a&gt; und Ihre &lt;a href=&quot;#settings&quot;&gt;Einstellungen&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Gesendet werden der &lt;a href=&quot;#crashreport&quot;&gt;Absturzbericht&lt;/a&gt;, die &lt;a href=&quot;#logfile&quot;&gt;Protokolldatei&lt;/a&gt; und Ihre &lt;a href=&quot;#settings&quot;&gt;Einstellungen&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>the server&apos;s answer is larger than %1 KiB</source>
@@ -5854,13 +5854,13 @@ Sie bleiben in %3 und werden beim nächsten Start erneut angeboten.</translation
     <message>
         <source>This build of %1 cannot send reports: it has no support server.
 Nothing leaves this computer.</source>
-        <translation>Diese Ausgabe von %1 kann keine Berichte senden: Sie hat keinen Support-Server.
+        <translation>Diese Ausgabe von %1 kann keine Berichte senden, da sie keinen Support-Server hat.
 Nichts verlässt diesen Computer.</translation>
     </message>
     <message>
         <source>This build of %1 cannot send reports: it has no support server.
 Nothing leaves this computer; you may send the files yourself to %2.</source>
-        <translation>Diese Ausgabe von %1 kann keine Berichte senden: Sie hat keinen Support-Server.
+        <translation>Diese Ausgabe von %1 kann keine Berichte senden, da sie keinen Support-Server hat.
 Nichts verlässt diesen Computer; Sie können die Dateien selbst an %2 schicken.</translation>
     </message>
     <message>
@@ -6144,7 +6144,7 @@ Wenn ausgeschaltet, werden alle Regler gemeinsam in Mono gespielt.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; is truncated: it holds no audio data, though its header says it does.</source>
-        <translation>Die Datei „%1“ ist abgeschnitten: Sie enthält keine Audiodaten, obwohl ihr Dateikopf welche angibt.</translation>
+        <translation>Die Datei „%1“ ist abgeschnitten: Es sind keine Audiodaten darin, obwohl ihr Dateikopf welche angibt.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; is longer than its header says: all the audio it holds is opened.</source>
