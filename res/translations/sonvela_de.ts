@@ -312,7 +312,7 @@ Was zuvor aufgenommen wurde (%1), bleibt im Dokument; speichern Sie es, um es zu
         <source>Recording stopped: the recorded audio could not be written to the recording folder (%1).
 
 The disk may be full. What was written before (%2) is kept in the document; free some space and save it to keep it.</source>
-        <translation>Aufnahme angehalten: Die aufgenommenen Audiodaten konnten nicht in den Aufnahmeordner geschrieben werden (%1).
+        <translation>Aufnahme angehalten: Die aufgenommenen Audiodaten konnten nicht in den Ordner für Aufnahmen geschrieben werden (%1).
 
 Der Datenträger ist vielleicht voll. Was zuvor geschrieben wurde (%2), bleibt im Dokument; schaffen Sie Platz und speichern Sie es, um es zu behalten.</translation>
     </message>
@@ -5122,7 +5122,7 @@ Open it as an unsaved recording? No deletes it; Cancel keeps it for the next sta
 Aufgenommen bis: %1
 Länge: %2
 
-Als ungespeicherte Aufnahme öffnen? Nein löscht sie; Abbrechen behält sie für den nächsten Start.</translation>
+Als ungespeicherte Aufnahme öffnen? „Nein“ löscht sie, „Abbrechen“ bewahrt sie für den nächsten Start auf.</translation>
     </message>
     <message>
         <source>Recover recording</source>

@@ -5126,7 +5126,7 @@ Open it as an unsaved recording? No deletes it; Cancel keeps it for the next sta
 Nagrywano do: %1
 Długość: %2
 
-Otworzyć je jako niezapisane nagranie? Nie – usuwa je; Anuluj – zachowuje je do następnego uruchomienia.</translation>
+Otworzyć je jako niezapisane nagranie? „Nie” usuwa je, „Anuluj” zachowuje je do następnego uruchomienia.</translation>
     </message>
     <message>
         <source>Recover recording</source>
