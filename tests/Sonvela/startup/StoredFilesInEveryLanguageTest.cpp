@@ -205,6 +205,15 @@ TEST(StoredFilesInEveryLanguageTest, SettingsMarkersSliderLayoutAndProfileExport
         ScopedProcessLocale commaLocale(commaDecimalLocaleName());
         REQUIRE_COMMA_DECIMAL_LOCALE(commaLocale);
         const WrittenFiles translated = writeEverything(language.index);
+        // The program's own device entries are stored by their English
+        // names, which every language finds again.
+        const QString settings = QString::fromUtf16(
+            reinterpret_cast<const char16_t*>(translated.userSettings.constData() + 2),
+            (translated.userSettings.size() - 2) / 2);
+        for (const char* shown : {"MIDI-Eingang", "MIDI-Ausgang", "Software-Synthesizer", "Tongenerator",
+                                  "wej\xc5\x9b" "cia MIDI", "wyj\xc5\x9b" "cia MIDI", "syntezator",
+                                  "Generator ton\xc3\xb3w"})
+            EXPECT_FALSE(settings.contains(QString::fromUtf8(shown))) << shown << " stored in " << language.name;
         for (const auto& file : files) {
             const std::vector<std::string> seen = numericAttributes(translated.*file.file);
             const std::vector<std::string> expected = numericAttributes(english.*file.file);
