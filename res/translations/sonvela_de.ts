@@ -324,7 +324,7 @@ Der Datenträger ist vielleicht voll. Was zuvor geschrieben wurde (%2), bleibt i
         <source>Recording did not start: the input &quot;%1&quot; could not be opened.
 
 Check that the sound server runs and that the device is connected, or choose another input in the recording settings.</source>
-        <translation>Die Aufnahme wurde nicht gestartet: Der Eingang &quot;%1&quot; ließ sich nicht öffnen.
+        <translation>Die Aufnahme wurde nicht gestartet: Der Eingang „%1“ ließ sich nicht öffnen.
 
 Prüfen Sie, ob der Soundserver läuft und das Gerät angeschlossen ist, oder wählen Sie in den Aufnahmeeinstellungen einen anderen Eingang.</translation>
     </message>
@@ -332,7 +332,7 @@ Prüfen Sie, ob der Soundserver läuft und das Gerät angeschlossen ist, oder w�
         <source>Recording did not start: the input &quot;%1&quot; is not there.
 
 Connect it or start the sound server, or choose another input in the recording settings.</source>
-        <translation>Die Aufnahme wurde nicht gestartet: Der Eingang &quot;%1&quot; ist nicht vorhanden.
+        <translation>Die Aufnahme wurde nicht gestartet: Der Eingang „%1“ ist nicht vorhanden.
 
 Schließen Sie ihn an oder starten Sie den Soundserver, oder wählen Sie in den Aufnahmeeinstellungen einen anderen Eingang.</translation>
     </message>
@@ -1464,7 +1464,7 @@ ergibt aber auch eine größere Datei.</translation>
 Its sound is still open here until you close it: save it under a name of your choice to keep it.</source>
         <translation>%1 wurde von einem anderen Programm gelöscht oder verschoben, nachdem Sonvela die Datei geöffnet hatte.
 
-Ihr Klang ist hier noch geöffnet, bis Sie sie schließen: Speichern Sie ihn unter einem Namen Ihrer Wahl, um ihn zu behalten.</translation>
+Der Klang der Datei bleibt hier geöffnet, bis Sie sie schließen: Speichern Sie ihn unter einem Namen Ihrer Wahl, um ihn zu behalten.</translation>
     </message>
     <message>
         <source>%1 was shortened by another program after Sonvela opened it: part of its sound is no longer there.

@@ -326,7 +326,7 @@ Dysk może być pełny. To, co zapisano wcześniej (%2), pozostaje w dokumencie;
         <source>Recording did not start: the input &quot;%1&quot; could not be opened.
 
 Check that the sound server runs and that the device is connected, or choose another input in the recording settings.</source>
-        <translation>Nagrywanie nie zostało rozpoczęte: nie udało się otworzyć wejścia &quot;%1&quot;.
+        <translation>Nagrywanie nie zostało rozpoczęte: nie udało się otworzyć wejścia „%1”.
 
 Sprawdź, czy serwer dźwięku działa i czy urządzenie jest podłączone, albo wybierz inne wejście w ustawieniach nagrywania.</translation>
     </message>
@@ -334,7 +334,7 @@ Sprawdź, czy serwer dźwięku działa i czy urządzenie jest podłączone, albo
         <source>Recording did not start: the input &quot;%1&quot; is not there.
 
 Connect it or start the sound server, or choose another input in the recording settings.</source>
-        <translation>Nagrywanie nie zostało rozpoczęte: wejście &quot;%1&quot; jest niedostępne.
+        <translation>Nagrywanie nie zostało rozpoczęte: wejście „%1” jest niedostępne.
 
 Podłącz je lub uruchom serwer dźwięku albo wybierz inne wejście w ustawieniach nagrywania.</translation>
     </message>
