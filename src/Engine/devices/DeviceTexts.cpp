@@ -3,11 +3,6 @@
 #include "foundation/StringTable.h"
 #include "foundation/StringTableQt.h"
 
-#include <QTranslator>
-
-#include <memory>
-#include <vector>
-
 namespace
 {
 QString tableText(int id, const char* english)
@@ -34,28 +29,6 @@ constexpr FixedEntry fixedEntries[] = {
     {561, "Internal software synthesizer"},
     {86, "no MIDI input"},
 };
-
-// Whether `name` is the entry's text in one of the program's catalogues:
-// what a build that stored the shown name wrote under that language.
-bool isCatalogueTranslation(const std::string& name, const char* english)
-{
-    static const std::vector<std::unique_ptr<QTranslator>> catalogues = [] {
-        std::vector<std::unique_ptr<QTranslator>> loaded;
-        for (const char* code : {"de", "pl"}) {
-            auto catalogue = std::make_unique<QTranslator>();
-            if (catalogue->load(StringTableQt::catalogueResourcePath(QString::fromLatin1(code))))
-                loaded.push_back(std::move(catalogue));
-        }
-        return loaded;
-    }();
-    const QString text = QString::fromStdString(name);
-    for (const auto& catalogue : catalogues) {
-        const QString translated = catalogue->translate("StringTableQt", english);
-        if (!translated.isEmpty() && translated == text)
-            return true;
-    }
-    return false;
-}
 }
 
 namespace DeviceTexts
@@ -91,7 +64,7 @@ std::string storedName(const std::string& shown)
 std::string shownName(const std::string& stored)
 {
     for (const FixedEntry& entry : fixedEntries)
-        if (stored == entry.english || isCatalogueTranslation(stored, entry.english))
+        if (stored == entry.english || StringTableQt::isTranslationInAnyCatalogue(entry.english, stored))
             return tableText(entry.id, entry.english).toStdString();
     return stored;
 }
