@@ -316,7 +316,7 @@ Was zuvor aufgenommen wurde (%1), bleibt im Dokument; speichern Sie es, um es zu
         <source>Recording stopped: the recorded audio could not be written to the recording folder (%1).
 
 The disk may be full. What was written before (%2) is kept in the document; free some space and save it to keep it.</source>
-        <translation>Aufnahme angehalten: Die aufgenommenen Audiodaten konnten nicht in den Aufnahmeordner geschrieben werden (%1).
+        <translation>Aufnahme angehalten: Die aufgenommenen Audiodaten konnten nicht in den Ordner für Aufnahmen geschrieben werden (%1).
 
 Der Datenträger ist vielleicht voll. Was zuvor geschrieben wurde (%2), bleibt im Dokument; schaffen Sie Platz und speichern Sie es, um es zu behalten.</translation>
     </message>
@@ -328,7 +328,7 @@ Der Datenträger ist vielleicht voll. Was zuvor geschrieben wurde (%2), bleibt i
         <source>Recording did not start: the input &quot;%1&quot; could not be opened.
 
 Check that the sound server runs and that the device is connected, or choose another input in the recording settings.</source>
-        <translation>Die Aufnahme wurde nicht gestartet: Der Eingang &quot;%1&quot; ließ sich nicht öffnen.
+        <translation>Die Aufnahme wurde nicht gestartet: Der Eingang „%1“ ließ sich nicht öffnen.
 
 Prüfen Sie, ob der Soundserver läuft und das Gerät angeschlossen ist, oder wählen Sie in den Aufnahmeeinstellungen einen anderen Eingang.</translation>
     </message>
@@ -336,7 +336,7 @@ Prüfen Sie, ob der Soundserver läuft und das Gerät angeschlossen ist, oder w�
         <source>Recording did not start: the input &quot;%1&quot; is not there.
 
 Connect it or start the sound server, or choose another input in the recording settings.</source>
-        <translation>Die Aufnahme wurde nicht gestartet: Der Eingang &quot;%1&quot; ist nicht vorhanden.
+        <translation>Die Aufnahme wurde nicht gestartet: Der Eingang „%1“ ist nicht vorhanden.
 
 Schließen Sie ihn an oder starten Sie den Soundserver, oder wählen Sie in den Aufnahmeeinstellungen einen anderen Eingang.</translation>
     </message>
@@ -1331,7 +1331,7 @@ ergibt aber auch eine größere Datei.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; cannot be opened: it holds %2 of audio (%3 frames), more than the program can hold: at most %4 frames, %5 at this sample rate.</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden: Sie enthält %2 Audio (%3 Frames), mehr als das Programm aufnehmen kann: höchstens %4 Frames, %5 bei dieser Abtastrate.</translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden, denn sie enthält %2 Audio (%3 Frames), mehr als das Programm aufnehmen kann: höchstens %4 Frames, %5 bei dieser Abtastrate.</translation>
     </message>
     <message>
         <source>Not saved yet</source>
@@ -1472,7 +1472,7 @@ ergibt aber auch eine größere Datei.</translation>
 Its sound is still open here until you close it: save it under a name of your choice to keep it.</source>
         <translation>%1 wurde von einem anderen Programm gelöscht oder verschoben, nachdem Sonvela die Datei geöffnet hatte.
 
-Ihr Klang ist hier noch geöffnet, bis Sie sie schließen: Speichern Sie ihn unter einem Namen Ihrer Wahl, um ihn zu behalten.</translation>
+Der Klang der Datei bleibt hier geöffnet, bis Sie sie schließen: Speichern Sie ihn unter einem Namen Ihrer Wahl, um ihn zu behalten.</translation>
     </message>
     <message>
         <source>%1 was shortened by another program after Sonvela opened it: part of its sound is no longer there.
@@ -1545,7 +1545,7 @@ Die Ansichten zeigen den Klang wie beim Öffnen, Abspielen und Speichern lesen a
     </message>
     <message>
         <source>The file cannot grow by %1 seconds: it would become longer than a file can be. Choose a shorter duration.</source>
-        <translation>Die Datei kann nicht um %1 Sekunden wachsen: Sie wäre dann länger, als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
+        <translation>Die Datei kann nicht um %1 Sekunden wachsen, denn sie wäre dann länger, als eine Datei sein kann. Wählen Sie eine kürzere Dauer.</translation>
     </message>
 </context>
 <context>
@@ -4316,7 +4316,7 @@ Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Normalizing time range %1 to %2.</source>
-        <translation>Zeitbereich %1 bis %2 wird normalisiert.</translation>
+        <translation>Der Zeitbereich von %1 bis %2 wird normalisiert.</translation>
     </message>
 </context>
 <context>
@@ -4875,6 +4875,24 @@ Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>New profile</source>
@@ -5022,6 +5040,17 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
+</context>
+<context>
     <name>QShortcut</name>
     <message>
         <source>Home</source>
@@ -5063,6 +5092,10 @@ Es wurde ausgewählt; nichts wurde hinzugefügt.</translation>
         <source>Down</source>
         <translation>Runter</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFolder</name>
@@ -5101,7 +5134,7 @@ Open it as an unsaved recording? No deletes it; Cancel keeps it for the next sta
 Aufgenommen bis: %1
 Länge: %2
 
-Als ungespeicherte Aufnahme öffnen? Nein löscht sie; Abbrechen behält sie für den nächsten Start.</translation>
+Als ungespeicherte Aufnahme öffnen? „Nein“ löscht sie, „Abbrechen“ bewahrt sie für den nächsten Start auf.</translation>
     </message>
     <message>
         <source>Recover recording</source>
@@ -5123,7 +5156,7 @@ Open it with the changes, unsaved? No deletes the changes; Cancel keeps them for
 Zuletzt geändert: %2
 Länge: %3
 
-Mit den Änderungen ungespeichert öffnen? Nein löscht die Änderungen; Abbrechen behält sie für den nächsten Start.</translation>
+Mit diesen Änderungen öffnen (noch nicht gespeichert)? „Nein“ löscht die Änderungen, „Abbrechen“ bewahrt sie für den nächsten Start auf.</translation>
     </message>
     <message>
         <source>Recover unsaved changes</source>
@@ -5818,7 +5851,7 @@ Sie bleiben in %3 und werden beim nächsten Start erneut angeboten.</translation
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The report sends the &lt;a href=&quot;#crashreport&quot;&gt;crash report&lt;/a&gt;, the &lt;a href=&quot;#logfile&quot;&gt;log file&lt;/a&gt; and your &lt;a href=&quot;#settings&quot;&gt;settings&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der Bericht sendet den &lt;a href=&quot;#crashreport&quot;&gt;Absturzbericht&lt;/a&gt;, die &lt;a href=&quot;#logfile&quot;&gt;Protokolldatei&lt;/a&gt; und Ihre &lt;a href=&quot;#settings&quot;&gt;Einstellungen&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Gesendet werden der &lt;a href=&quot;#crashreport&quot;&gt;Absturzbericht&lt;/a&gt;, die &lt;a href=&quot;#logfile&quot;&gt;Protokolldatei&lt;/a&gt; und Ihre &lt;a href=&quot;#settings&quot;&gt;Einstellungen&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>the server&apos;s answer is larger than %1 KiB</source>
@@ -5833,13 +5866,13 @@ Sie bleiben in %3 und werden beim nächsten Start erneut angeboten.</translation
     <message>
         <source>This build of %1 cannot send reports: it has no support server.
 Nothing leaves this computer.</source>
-        <translation>Diese Ausgabe von %1 kann keine Berichte senden: Sie hat keinen Support-Server.
+        <translation>Diese Ausgabe von %1 kann keine Berichte senden, da sie keinen Support-Server hat.
 Nichts verlässt diesen Computer.</translation>
     </message>
     <message>
         <source>This build of %1 cannot send reports: it has no support server.
 Nothing leaves this computer; you may send the files yourself to %2.</source>
-        <translation>Diese Ausgabe von %1 kann keine Berichte senden: Sie hat keinen Support-Server.
+        <translation>Diese Ausgabe von %1 kann keine Berichte senden, da sie keinen Support-Server hat.
 Nichts verlässt diesen Computer; Sie können die Dateien selbst an %2 schicken.</translation>
     </message>
     <message>
@@ -6123,7 +6156,7 @@ Wenn ausgeschaltet, werden alle Regler gemeinsam in Mono gespielt.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; is truncated: it holds no audio data, though its header says it does.</source>
-        <translation>Die Datei „%1“ ist abgeschnitten: Sie enthält keine Audiodaten, obwohl ihr Dateikopf welche angibt.</translation>
+        <translation>Die Datei „%1“ ist abgeschnitten: Es sind keine Audiodaten darin, obwohl ihr Dateikopf welche angibt.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; is longer than its header says: all the audio it holds is opened.</source>

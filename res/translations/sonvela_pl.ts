@@ -330,7 +330,7 @@ Dysk może być pełny. To, co zapisano wcześniej (%2), pozostaje w dokumencie;
         <source>Recording did not start: the input &quot;%1&quot; could not be opened.
 
 Check that the sound server runs and that the device is connected, or choose another input in the recording settings.</source>
-        <translation>Nagrywanie nie zostało rozpoczęte: nie udało się otworzyć wejścia &quot;%1&quot;.
+        <translation>Nagrywanie nie zostało rozpoczęte: nie udało się otworzyć wejścia „%1”.
 
 Sprawdź, czy serwer dźwięku działa i czy urządzenie jest podłączone, albo wybierz inne wejście w ustawieniach nagrywania.</translation>
     </message>
@@ -338,7 +338,7 @@ Sprawdź, czy serwer dźwięku działa i czy urządzenie jest podłączone, albo
         <source>Recording did not start: the input &quot;%1&quot; is not there.
 
 Connect it or start the sound server, or choose another input in the recording settings.</source>
-        <translation>Nagrywanie nie zostało rozpoczęte: wejście &quot;%1&quot; jest niedostępne.
+        <translation>Nagrywanie nie zostało rozpoczęte: wejście „%1” jest niedostępne.
 
 Podłącz je lub uruchom serwer dźwięku albo wybierz inne wejście w ustawieniach nagrywania.</translation>
     </message>
@@ -1335,7 +1335,7 @@ ale także większy plik.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; cannot be opened: it holds %2 of audio (%3 frames), more than the program can hold: at most %4 frames, %5 at this sample rate.</source>
-        <translation>Nie można otworzyć pliku „%1”: zawiera %2 dźwięku (%3 ramek), więcej niż program może pomieścić: najwyżej %4 ramek, %5 przy tej częstotliwości próbkowania.</translation>
+        <translation>Nie można otworzyć pliku „%1”: zawiera %2 dźwięku (liczba ramek: %3), więcej niż program może pomieścić: najwyżej %4 ramek, %5 przy tej częstotliwości próbkowania.</translation>
     </message>
     <message>
         <source>Not saved yet</source>
@@ -4879,6 +4879,24 @@ Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>New profile</source>
@@ -5026,6 +5044,17 @@ Został wybrany; nic nie dodano.</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Zapisz wszystkie</translation>
+    </message>
+</context>
+<context>
     <name>QShortcut</name>
     <message>
         <source>Home</source>
@@ -5067,6 +5096,10 @@ Został wybrany; nic nie dodano.</translation>
         <source>Down</source>
         <translation>Strzałka w dół</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFolder</name>
@@ -5105,7 +5138,7 @@ Open it as an unsaved recording? No deletes it; Cancel keeps it for the next sta
 Nagrywano do: %1
 Długość: %2
 
-Otworzyć je jako niezapisane nagranie? Nie – usuwa je; Anuluj – zachowuje je do następnego uruchomienia.</translation>
+Otworzyć je jako niezapisane nagranie? „Nie” usuwa je, „Anuluj” zachowuje je do następnego uruchomienia.</translation>
     </message>
     <message>
         <source>Recover recording</source>
@@ -5127,7 +5160,7 @@ Open it with the changes, unsaved? No deletes the changes; Cancel keeps them for
 Ostatnia zmiana: %2
 Długość: %3
 
-Otworzyć z tymi zmianami jako niezapisane? Nie – usuwa zmiany; Anuluj – zachowuje je do następnego uruchomienia.</translation>
+Otworzyć plik z tymi zmianami (jeszcze niezapisanymi)? „Nie” usuwa zmiany, „Anuluj” zachowuje je do następnego uruchomienia.</translation>
     </message>
     <message>
         <source>Recover unsaved changes</source>
@@ -6150,15 +6183,15 @@ Po wyłączeniu wszystkie suwaki są odtwarzane razem w mono.</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Sekundy</translation>
+        <translation>sekundy</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuty</translation>
+        <translation>minuty</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation>Godziny</translation>
+        <translation>godziny</translation>
     </message>
     <message>
         <source>%.1f %s remaining (%s)</source>

@@ -2,6 +2,7 @@
 // and names their number, a click emits it, and every opening starts clean.
 #include "editdialogs/UndoRedoMenu.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -49,4 +50,38 @@ TEST(UndoRedoMenu, HoverMarksTheStepsAndAClickTakesThem)
         menu.setItems({});
         EXPECT_EQ(0, list->count());
     }
+}
+
+// A caption longer than the list's width, as German and Polish ones are,
+// widens the list so that it shows whole; short captions keep the width.
+TEST(UndoRedoMenu, TheListIsWideEnoughForItsLongestCaption)
+{
+    UndoRedoMenu menu;
+    QListWidget* list = menu.stepList();
+    const int base = list->width();
+    menu.setItems({"Cut", "Normalize"});
+    EXPECT_EQ(base, list->width()) << "short captions keep the width";
+
+    const QString longCaption = QString::fromUtf8("0,000 \xe2\x80\x93 5,000 normalisieren");
+    const struct
+    {
+        const char* what;
+        QStringList items;
+    } cases[] = {
+        {"German", {longCaption, "Einblenden"}},
+        {"Polish", {QString::fromUtf8("Stopniowe zg\xc5\x82" "a\xc5\x9bnianie 0,000 \xe2\x80\x93 4,000"), "Wklej"}},
+    };
+    for (const auto& c : cases) {
+        menu.setItems(c.items);
+        menu.popup(QPoint(10, 10));
+        ASSERT_TRUE(menu.isVisible());
+        const int needed = list->visualItemRect(list->item(0)).left()
+                           + QFontMetrics(list->font()).horizontalAdvance(c.items.front());
+        EXPECT_GE(list->viewport()->width(), needed) << c.what << ": the caption is cut off";
+        EXPECT_GT(list->width(), base) << c.what;
+        menu.hide();
+    }
+
+    menu.setItems({QString(400, QLatin1Char('x'))});
+    EXPECT_LT(list->width(), 4 * base) << "a caption of any length does not make the menu as wide as the screen";
 }

@@ -2,6 +2,7 @@
 
 #include "display/CDPI.h"
 #include "foundation/StringTable.h"
+#include "foundation/StringTableQt.h"
 #include "settings/XMLAttributeReaders.h"
 #include "xml/AdvXMLParser.h"
 
@@ -300,6 +301,11 @@ void FileMarker::readFromXML(const AdvXMLParser::Element& element)
     readXMLAttribute(range.end, element, "end");
     std::string content = element.getText();
     limitText(content, maxTextBytes);
+    // The default description was stored in the language of its save: read
+    // under another language it is the default there too, not a text the
+    // user wrote (which the save questions count as a marker).
+    if (colorWord == descriptionWord && StringTableQt::isTranslationInAnyCatalogue("File Description", content))
+        content = descriptionText();
     setText(content);
 }
 

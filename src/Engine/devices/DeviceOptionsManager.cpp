@@ -115,7 +115,7 @@ std::string DeviceOptionsManager::getRootElementName() const
 
 void DeviceOptionsManager::writeToXML(AdvXMLParser::Element& element) const
 {
-    setText(element, "inputDevice", inputDeviceName.toStdString());
+    setText(element, "inputDevice", DeviceTexts::storedName(inputDeviceName.toStdString()));
     element.getOrAddAttribute("inputSamplingRate2")->setInt(inputSampleRateHz);
     element.getOrAddAttribute("inputBitDepthType")->setInt(inputBitDepth);
     element.getOrAddAttribute("inputChannelFormat3")->setInt(inputChannelFormatValue);
@@ -130,8 +130,8 @@ void DeviceOptionsManager::writeToXML(AdvXMLParser::Element& element) const
     element.getOrAddAttribute("waveGeneratorLatency")->setInt(generatorLatencyMs);
     setText(element, "outputDevice", outputDeviceName.toStdString());
     setText(element, "signalOutDevice", signalOutDeviceName.toStdString());
-    setText(element, "midiOutDevice3", midiOutDeviceName);
-    setText(element, "midiInDevice", midiInDeviceName);
+    setText(element, "midiOutDevice3", DeviceTexts::storedName(midiOutDeviceName));
+    setText(element, "midiInDevice", DeviceTexts::storedName(midiInDeviceName));
     element.getOrAddAttribute("midiOutInstrument")->setInt(midiOutInstrument);
     element.getOrAddAttribute("tonePlayerInstrument")->setInt(tonePlayerInstrument);
     std::string folder = recordingTempFolder;
@@ -148,7 +148,7 @@ void DeviceOptionsManager::readFromXML(const AdvXMLParser::Element& element)
     // Names below are matched against the devices of the API just read.
     rescanDevices(false);
 
-    inputDeviceName = QString::fromStdString(element.getAttribute("inputDevice")->getValue());
+    inputDeviceName = QString::fromStdString(DeviceTexts::shownName(element.getAttribute("inputDevice")->getValue()));
     selectInputDeviceByName();
 
     readXMLAttribute(inputSampleRateHz, element, "inputSamplingRate2");
@@ -175,14 +175,14 @@ void DeviceOptionsManager::readFromXML(const AdvXMLParser::Element& element)
     readXMLAttribute(midiName, element, "midiOutDevice3");
     if (!midiName.empty())
     {
-        midiOutDeviceName = midiName;
+        midiOutDeviceName = DeviceTexts::shownName(midiName);
         selectMidiOutDeviceByName();
     }
     midiName.clear();
     readXMLAttribute(midiName, element, "midiInDevice");
     if (!midiName.empty())
     {
-        midiInDeviceName = midiName;
+        midiInDeviceName = DeviceTexts::shownName(midiName);
         selectMidiInDeviceByName();
     }
     readXMLAttribute(midiOutInstrument, element, "midiOutInstrument");

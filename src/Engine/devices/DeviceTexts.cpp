@@ -1,6 +1,7 @@
 #include "devices/DeviceTexts.h"
 
 #include "foundation/StringTable.h"
+#include "foundation/StringTableQt.h"
 
 namespace
 {
@@ -15,6 +16,19 @@ QString tableText(int id, const char* english)
     }
     return QString::fromUtf8(english);
 }
+
+struct FixedEntry
+{
+    int id;
+    const char* english;
+};
+
+constexpr FixedEntry fixedEntries[] = {
+    {169, "Tone Generator"},
+    {87, "no MIDI output"},
+    {561, "Internal software synthesizer"},
+    {86, "no MIDI input"},
+};
 }
 
 namespace DeviceTexts
@@ -37,5 +51,21 @@ QString internalSynthesizer()
 QString noMidiInput()
 {
     return tableText(86, "no MIDI input");
+}
+
+std::string storedName(const std::string& shown)
+{
+    for (const FixedEntry& entry : fixedEntries)
+        if (shown == entry.english || shown == tableText(entry.id, entry.english).toStdString())
+            return entry.english;
+    return shown;
+}
+
+std::string shownName(const std::string& stored)
+{
+    for (const FixedEntry& entry : fixedEntries)
+        if (stored == entry.english || StringTableQt::isTranslationInAnyCatalogue(entry.english, stored))
+            return tableText(entry.id, entry.english).toStdString();
+    return stored;
 }
 }

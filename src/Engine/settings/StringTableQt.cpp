@@ -1,8 +1,12 @@
 #include "settings/StringTableQt.h"
 
+#include <QTranslator>
+
 #include <cstdarg>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -869,4 +873,26 @@ QString StringTableQt::catalogueResourcePath(const QString& languageCode)
     }();
     (void)registered;
     return QStringLiteral(":/translations/sonvela_%1.qm").arg(languageCode);
+}
+
+bool StringTableQt::isTranslationInAnyCatalogue(const char* english, const std::string& text)
+{
+    static const std::vector<std::unique_ptr<QTranslator>> catalogues = [] {
+        std::vector<std::unique_ptr<QTranslator>> loaded;
+        for (const char* code : {"de", "pl"}) {
+            auto catalogue = std::make_unique<QTranslator>();
+            if (catalogue->load(catalogueResourcePath(QString::fromLatin1(code))))
+                loaded.push_back(std::move(catalogue));
+        }
+        return loaded;
+    }();
+    if (!english || text.empty())
+        return false;
+    const QString wanted = QString::fromStdString(text);
+    for (const auto& catalogue : catalogues) {
+        const QString translated = catalogue->translate("StringTableQt", english);
+        if (!translated.isEmpty() && translated == wanted)
+            return true;
+    }
+    return false;
 }

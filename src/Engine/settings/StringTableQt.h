@@ -70,6 +70,14 @@ public:
     // check (QFile::exists, or QTranslator::load failing).
     static QString catalogueResourcePath(const QString& languageCode);
 
+    // Whether `text` is the German or Polish catalogue's text for the source
+    // text `english` of the context "StringTableQt": a text of the program's
+    // own that an earlier save stored in the language of its day (a device
+    // list's entry, the description marker's default text). The catalogues
+    // are loaded once, on the first call (a thread-safe static); the lookups
+    // only read them.
+    static bool isTranslationInAnyCatalogue(const char* english, const std::string& text);
+
 private:
     // The printf format for text `id`: the translation when its conversions
     // match the English text's, else the English text. False when the text is

@@ -2,9 +2,13 @@
 
 #include "display/CDPI.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QWidgetAction>
 
 UndoRedoMenu::UndoRedoMenu(QWidget* parent)
@@ -35,6 +39,22 @@ void UndoRedoMenu::setItems(const QStringList& items)
 {
     m_list->clear();
     m_list->addItems(items);
+    // The captions of German and Polish steps ("0,000 – 5,000 normalisieren")
+    // are longer than the English ones the list's width was chosen for: it
+    // grows to show the widest whole, up to a limit beyond which it scrolls.
+    const CDPI& dpi = CDPI::getInstance();
+    const int base = static_cast<int>(dpi.scaleX(170.0));
+    const int limit = static_cast<int>(dpi.scaleX(480.0));
+    const QFontMetrics metrics(m_list->font());
+    int widest = 0;
+    for (const QString& item : items)
+        widest = std::max(widest, metrics.horizontalAdvance(item));
+    // Room for the frame, the item margins and a vertical scroll bar.
+    const int chrome = 2 * m_list->frameWidth() + 4 * m_list->spacing() + 12
+                       + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int width = std::min(limit, std::max(base, widest + chrome));
+    if (width != m_list->width())
+        m_list->setFixedSize(width, m_list->height());
 }
 
 void UndoRedoMenu::itemEntered(QListWidgetItem* item)

@@ -115,6 +115,16 @@ const char* const keyNames[] = {
     QT_TRANSLATE_NOOP("QShortcut", "Up"),        QT_TRANSLATE_NOOP("QShortcut", "Down"),
 };
 
+// Qt's Polish catalogue says "Zachowaj" for Save in the file dialog and the
+// standard buttons, beside our "Zapisz" in the same dialog ("Zapisz jako"
+// above a "Zachowaj" button). Listed here, our catalogue gives the word the
+// rest of the program uses; German keeps Qt's own words.
+[[maybe_unused]] const char* const saveWords[] = {
+    QT_TRANSLATE_NOOP("QFileDialog", "&Save"),     QT_TRANSLATE_NOOP("QFileDialog", "Save As"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Save All"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Save"),     QT_TRANSLATE_NOOP("QShortcut", "Save"),
+};
+
 QStringList LanguageManager::keyNameSources()
 {
     QStringList names;

@@ -321,3 +321,38 @@ TEST(FileMarkerDataTest, HitTest)
     x = 200;
     EXPECT_EQ(data.hitTest(FrameRange(5000, 10000), mapping, x, hit, 4.9), FileMarkerData::NoHit);
 }
+
+// A file saved under German or Polish holds the description marker's default
+// text in that language; read under another language it is that language's
+// default, not a text of the user's (which the save questions would count as
+// a marker to lose). A description the user wrote stays as written.
+TEST(FileMarkerDataTest, TheDefaultDescriptionOfAnotherLanguageIsTheDefaultHere)
+{
+    const struct
+    {
+        const char* stored;
+        const char* read;
+        bool isDefault;
+    } cases[] = {
+        {"File Description", "File Description", true},
+        {"Dateibeschreibung", "File Description", true},
+        {"Opis pliku", "File Description", true},
+        {"Verse one", "Verse one", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        FileMarkerData data;
+        ASSERT_TRUE(data.loadFromString((std::string("<FileMarkers><Marker color=\"-2\" start=\"0\" end=\"0\">") +
+                                         c.stored + "</Marker></FileMarkers>")
+                                            .c_str()));
+        ASSERT_EQ(data.getMarkers().size(), 1u);
+        EXPECT_EQ(data.getMarkers()[0].getText(), c.read);
+        EXPECT_EQ(data.getMarkers()[0].isDefaultDescription(), c.isDefault);
+    }
+    // Another kind of marker keeps even that text: only the description
+    // marker has a default.
+    FileMarkerData point;
+    ASSERT_TRUE(point.loadFromString("<FileMarkers><Marker color=\"5\" start=\"3\" end=\"3\">Dateibeschreibung</Marker></FileMarkers>"));
+    ASSERT_EQ(point.getMarkers().size(), 1u);
+    EXPECT_EQ(point.getMarkers()[0].getText(), "Dateibeschreibung");
+}

@@ -248,6 +248,51 @@ TEST(DeviceOptionsManagerTest, AbsentSignalOutAndMidiPortsAreReplacedByTheirFall
     EXPECT_EQ(options.midiInDeviceName, "no MIDI input");
 }
 
+// The program's own entries of the device lists are stored in English and
+// found again from English and from the German or Polish name an earlier
+// build stored: "no MIDI output" chosen under German must not become the
+// synthesizer (the fallback) under English.
+TEST(DeviceOptionsManagerTest, TheProgramsOwnEntriesAreFoundUnderAnyLanguage)
+{
+    FakeAudioDeviceHost host;
+    addStandardDevices(host);
+    host.midiOut = {"Port A"};
+    host.midiIn = {"Keys"};
+    const struct
+    {
+        const char* stored;
+        const char* attribute;
+        int index; // in its list (inputs: found by name)
+        const char* storedAgain;
+    } cases[] = {
+        {"no MIDI output", "midiOutDevice3", 0, "no MIDI output"},
+        {"kein MIDI-Ausgang", "midiOutDevice3", 0, "no MIDI output"},
+        {"brak wyj\xc5\x9b" "cia MIDI", "midiOutDevice3", 0, "no MIDI output"},
+        {"Interner Software-Synthesizer", "midiOutDevice3", 1, "Internal software synthesizer"},
+        {"Port A", "midiOutDevice3", 2, "Port A"},
+        {"kein MIDI-Eingang", "midiInDevice", 0, "no MIDI input"},
+        {"Keys", "midiInDevice", 1, "Keys"},
+        {"Tongenerator", "inputDevice", -1, "Tone Generator"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        DeviceOptionsManager options;
+        ASSERT_TRUE(options.loadFromString(
+            withAttribute("audioAPI=\"0\" " + std::string(c.attribute) + "=\"" + c.stored + "\"").c_str()));
+        const std::string attribute = c.attribute;
+        if (attribute == "midiOutDevice3")
+            EXPECT_EQ(options.midiOutDeviceIndex, c.index);
+        else if (attribute == "midiInDevice")
+            EXPECT_EQ(options.midiInDeviceIndex, c.index);
+        else if (const DeviceInfo* input = options.selectedInputDevice())
+            EXPECT_EQ(input->name.toStdString(), c.storedAgain);
+        else
+            ADD_FAILURE() << "no input selected";
+        const std::string written = elementText(options);
+        EXPECT_NE(written.find(attribute + "=\"" + c.storedAgain + "\""), std::string::npos) << written;
+    }
+}
+
 TEST(DeviceOptionsManagerTest, SelectionAccessorsAnswerNoneOutOfRange)
 {
     FakeAudioDeviceHost host;

@@ -292,7 +292,7 @@ TEST(StringTableQt, BuiltInCataloguesTranslateTheTable)
     };
     const Case cases[] = {
         {"de", "Sekunden", "2 Stunden und 5 Minuten", "3 Kan\xC3\xA4le"},
-        {"pl", "Sekundy", "2 godz. i 5 min", "Kana\xC5\x82y: 3"},
+        {"pl", "sekundy", "2 godz. i 5 min", "Kana\xC5\x82y: 3"},
     };
     for (const Case& c : cases) {
         const QString path = StringTableQt::catalogueResourcePath(c.language);

@@ -186,10 +186,14 @@ TEST(LanguageManagerTest, QtsOwnTextsComeFromTheSystemCatalogues)
         const char* catalogue;
         const char* cancel;   // QPlatformTheme's standard button
         const char* lookIn;   // QFileDialog's folder label
+        // Save in the file dialog and on the standard button: the program's
+        // word (Polish "Zapisz", where Qt's catalogue says "Zachowaj").
+        const char* saveButton;
+        const char* standardSave;
     };
     const Case cases[] = {
-        {2, "qt_de.qm", "Abbrechen", "Suchen in:"},
-        {3, "qt_pl.qm", "Anuluj", "Szukaj w:"},
+        {2, "qt_de.qm", "Abbrechen", "Suchen in:", "S&peichern", "Speichern"},
+        {3, "qt_pl.qm", "Anuluj", "Szukaj w:", "&Zapisz", "Zapisz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.catalogue);
@@ -198,6 +202,8 @@ TEST(LanguageManagerTest, QtsOwnTextsComeFromTheSystemCatalogues)
         EXPECT_EQ(manager.lastQtCatalogue().toStdString(), (folder + "/" + c.catalogue).toStdString());
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancel);
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), c.lookIn);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Save").toStdString(), c.saveButton);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save").toStdString(), c.standardSave);
     }
     manager.setLanguage(1);
     ASSERT_TRUE(manager.installTranslators(false));
