@@ -159,6 +159,12 @@ private:
     // Broadband noise's share of the block's energy, 0..1, estimated from
     // the spectrum's median bin (0 without a noise estimate of this block).
     double noiseShare() const;
+    // noiseShare() where it may be above (or below) `limit`, else a bound
+    // of it below the limit that sums only part of the spectrum: compared
+    // with the limit, either tells the same.
+    double noiseShareBound(double limit) const;
+    bool noiseShareAbove(double limit) const { return noiseShareBound(limit) > limit; }
+    bool noiseShareBelow(double limit) const { return noiseShareBound(limit) < limit; }
     // Whether `needed` of the first harmonics of a pitch rise above the
     // spectrum's noise and `strongNeeded` of them well above it, or the
     // pitch is a pure tone (always true without a spectrum or harmonic
@@ -214,6 +220,8 @@ private:
     // The power of the whole spectrum record of the block in hand, summed
     // once per block when a check first asks for it (below 0: not yet).
     mutable double spectrumPowerTotal = -1.0;
+    // The same of the lowest quarter of the spectrum (below 0: not yet).
+    mutable double spectrumPowerPart = -1.0;
     PowerSpectrumRecord::LevelLimit noiseLimit{-1000.0, 0.0f};
 };
 
