@@ -504,10 +504,20 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
     // parabola of the last key maximum takes, so it ends there: only those
     // lags are worked out, and the rest of nsdf stays 0 (as set up).
     const int count = std::min(n, maxLag + 2);
-    const double energy = autocorrelation->compute(x, nsdf.data(), count);
     const double peak = peakOf(x, n);
     const double floor = levelFloor();
     level = peak > 0.0 ? std::clamp(20.0 * std::log10(peak), floor, 0.0) : floor;
+    // A block below the level gate gives no pitch whatever its periods (a
+    // pause, silence): it is told so without the autocorrelation and the
+    // choice, and shows an NSDF of 0 and no key maxima.
+    if (!(level >= minimumIntensity)) {
+        std::fill(nsdf.begin(), nsdf.begin() + count, 0.0);
+        keyMaxima.clear();
+        candidates.clear();
+        outcome = Outcome::TooQuiet;
+        return false;
+    }
+    const double energy = autocorrelation->compute(x, nsdf.data(), count);
 
     // nsdf holds r(p + 1) here; each entry is replaced by its NSDF in place.
     // The sums only fall, so when the last is positive all are; else the

@@ -39,6 +39,9 @@
 // the block's energy, lies far below any clarity the choice weighs), and the
 // NSDF is computed only up to the lag limit (entries beyond stay 0).
 //
+// A block below the minimum intensity is turned down before the
+// autocorrelation (its NSDF reads 0, without key maxima).
+//
 // Every open file owns two (one per analyzer). Set-up on the GUI thread;
 // process on the analyzer's update thread under its mutex. All buffers are
 // sized at set-up (the key-maximum and candidate lists reserve their largest
