@@ -21,8 +21,12 @@ public:
     // samples: N values. out: N doubles, out[i] = r(i + 1) for i < N - 1 and
     // out[N - 1] = r(N) = 0. Returns r(0), the block's energy. Either
     // precision of input goes into the stage's own.
-    virtual double compute(const double* samples, double* out) = 0;
-    virtual double compute(const float* samples, double* out) = 0;
+    double compute(const double* samples, double* out) { return compute(samples, out, blockSize()); }
+    double compute(const float* samples, double* out) { return compute(samples, out, blockSize()); }
+    // The same for the first `lags` entries of out only (clamped to 0 .. N):
+    // a caller that reads no further leaves the rest of out as it was.
+    virtual double compute(const double* samples, double* out, int lags) = 0;
+    virtual double compute(const float* samples, double* out, int lags) = 0;
 
     // The block size N the stage was initialised for (0 before).
     virtual int blockSize() const = 0;

@@ -171,29 +171,29 @@ bool AutoCorrelationFftwStage<Real>::init(int order)
 }
 
 template <typename Real>
-double AutoCorrelationFftwStage<Real>::compute(const double* samples, double* out)
+double AutoCorrelationFftwStage<Real>::compute(const double* samples, double* out, int lags)
 {
-    return computeFrom(samples, out);
+    return computeFrom(samples, out, lags);
 }
 
 template <typename Real>
-double AutoCorrelationFftwStage<Real>::compute(const float* samples, double* out)
+double AutoCorrelationFftwStage<Real>::compute(const float* samples, double* out, int lags)
 {
-    return computeFrom(samples, out);
+    return computeFrom(samples, out, lags);
 }
 
 template <typename Real>
 template <typename Sample>
-double AutoCorrelationFftwStage<Real>::computeFrom(const Sample* samples, double* out)
+double AutoCorrelationFftwStage<Real>::computeFrom(const Sample* samples, double* out, int lags)
 {
     if (halfSize == 0)
         return 0.0;
     std::copy(samples, samples + halfSize, input.data());
-    return transformBlock(out);
+    return transformBlock(out, std::clamp(lags, 0, halfSize));
 }
 
 template <typename Real>
-double AutoCorrelationFftwStage<Real>::transformBlock(double* out)
+double AutoCorrelationFftwStage<Real>::transformBlock(double* out, int lags)
 {
     const int n = halfSize;
     Real* b = spectrum.data();
@@ -205,9 +205,10 @@ double AutoCorrelationFftwStage<Real>::transformBlock(double* out)
     // inverse of the power 4 |X|^2 over 2N points: 8N times the
     // autocorrelation.
     const double scale = 1.0 / (4.0 * size);
-    scaledLags(a, out, n - 1, scale);
+    scaledLags(a, out, std::min(lags, n - 1), scale);
     // Lag N lies wholly in the zero padding: exactly 0, not rounding noise.
-    out[n - 1] = 0.0;
+    if (lags == n)
+        out[n - 1] = 0.0;
     return a[0] * scale;
 }
 

@@ -25,15 +25,16 @@ public:
 
     // Orders 2 to 26 (blocks of 2 to 2^25 samples).
     bool init(int order) override;
-    double compute(const double* samples, double* out) override;
-    double compute(const float* samples, double* out) override;
+    using AutoCorrelation::compute;
+    double compute(const double* samples, double* out, int lags) override;
+    double compute(const float* samples, double* out, int lags) override;
     int blockSize() const override { return halfSize; }
 
 private:
     // The block into the input buffer (converted to Real), then the transforms.
     template <typename Sample>
-    double computeFrom(const Sample* samples, double* out);
-    double transformBlock(double* out);
+    double computeFrom(const Sample* samples, double* out, int lags);
+    double transformBlock(double* out, int lags);
 
     int halfSize = 0; // N, also the complex transform's size
     int size = 0;     // 2N

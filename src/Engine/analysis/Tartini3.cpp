@@ -280,23 +280,50 @@ SONVELA_VECTOR_CLONES void divideBySums(double* __restrict values, const double*
         values[p] = 2.0 * values[p] / sums[p];
 }
 
-// The value of rank k (0-based, k < n) among n non-negative floats, exactly
-// as nth_element would place it, without its unpredictable branches: a
-// binary search over the bit patterns (which order non-negative floats as
-// integers) for the smallest t with more than k values at or below it. NaN
-// and negative values rank above everything.
-SONVELA_VECTOR_CLONES float rankedValue(const float* __restrict values, int n, int k)
+// The value of rank k (0-based, k < noiseSamples) among noiseSamples
+// non-negative floats, exactly as nth_element would place it, without its
+// unpredictable branches: the smallest t with more than k values at or below
+// it, found by binary search over the bit patterns (which order non-negative
+// floats as integers) from the smallest to the largest of them. NaN and
+// negative values rank above everything, as +infinity (no answer lies above
+// that). Eight patterns at a time, as signed integers.
+SONVELA_VECTOR_CLONES float rankedValue(const float* __restrict values, int k)
 {
-    uint32_t low = 0;
-    uint32_t high = 0x7f800000u; // +infinity
+    typedef int32_t Ints __attribute__((vector_size(32)));
+    typedef uint32_t Unsigned __attribute__((vector_size(32)));
+    constexpr int lanes = 8;
+    constexpr int vectors = noiseSamples / lanes;
+    static_assert(noiseSamples % lanes == 0, "whole vectors of patterns");
+    const Unsigned infinity = Unsigned{} + 0x7f800000u;
+    Ints keys[vectors];
+    for (int v = 0; v < vectors; ++v) {
+        Unsigned bits;
+        std::memcpy(&bits, values + v * lanes, sizeof bits);
+        keys[v] = reinterpret_cast<Ints>(bits < infinity ? bits : infinity);
+    }
+    Ints smallest = keys[0];
+    Ints largest = keys[0];
+    for (int v = 1; v < vectors; ++v) {
+        smallest = keys[v] < smallest ? keys[v] : smallest;
+        largest = keys[v] > largest ? keys[v] : largest;
+    }
+    int32_t low = smallest[0];
+    int32_t high = largest[0];
+    for (int j = 1; j < lanes; ++j) {
+        low = std::min(low, smallest[j]);
+        high = std::max(high, largest[j]);
+    }
     while (low < high) {
-        const uint32_t middle = low + (high - low) / 2;
+        const int32_t middle = low + (high - low) / 2;
+        // At or below middle: below middle + 1 (at most +infinity's pattern).
+        const Ints bound = Ints{} + (middle + 1);
+        Ints below = {};
+#pragma GCC unroll 16
+        for (int v = 0; v < vectors; ++v)
+            below -= bound > keys[v]; // a lane's comparison is -1 where true
         int atOrBelow = 0;
-        for (int i = 0; i < n; ++i) {
-            uint32_t bits;
-            std::memcpy(&bits, values + i, sizeof bits);
-            atOrBelow += bits <= middle ? 1 : 0;
-        }
+        for (int j = 0; j < lanes; ++j)
+            atOrBelow += below[j];
         if (atOrBelow > k)
             high = middle;
         else
@@ -412,8 +439,7 @@ void Tartini3::setSpectrum(const PowerSpectrumRecord* record)
 {
     spectrum = record;
     // Sized here, on the set-up thread, so that process never allocates.
-    noiseScratch.clear();
-    noiseScratch.reserve(noiseSamples);
+    noiseScratch.assign(noiseSamples, 0.0f);
     spectrumLevels.assign(record != nullptr ? static_cast<std::size_t>(std::max(record->binCount, 0)) : 0u, 0.0f);
     spectrumLevelCount = 0;
 }
@@ -433,6 +459,9 @@ const float* Tartini3::levelsUpTo(int needed)
 void Tartini3::setMinimumFrequency(double hertz)
 {
     minimumFrequency = hertz;
+    // Blocks fill the NSDF only up to the lag limit; a lower limit must not
+    // leave an earlier block's values beyond it.
+    std::fill(nsdf.begin(), nsdf.end(), 0.0);
     maxLag = points - 1;
     if (hertz != 0.0) {
         const double lag = sampleRate / hertz;
@@ -462,6 +491,7 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
     *pitchOut = 0.0;
     outcome = Outcome::NoKeyMaximum;
     spectrumPowerTotal = -1.0;
+    spectrumPowerPart = -1.0;
     spectrumLevelCount = 0;
     noiseMedianPower = 0.0; // no noise estimate of this block yet
     gateClarity = 0.0;
@@ -470,18 +500,28 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
         return false;
 
     const int n = points;
-    const double energy = autocorrelation->compute(x, nsdf.data());
+    // Nothing reads the NSDF beyond the lag limit and the neighbour that the
+    // parabola of the last key maximum takes, so it ends there: only those
+    // lags are worked out, and the rest of nsdf stays 0 (as set up).
+    const int count = std::min(n, maxLag + 2);
     const double peak = peakOf(x, n);
     const double floor = levelFloor();
     level = peak > 0.0 ? std::clamp(20.0 * std::log10(peak), floor, 0.0) : floor;
+    // A block below the level gate gives no pitch whatever its periods (a
+    // pause, silence): it is told so without the autocorrelation and the
+    // choice, and shows an NSDF of 0 and no key maxima.
+    if (!(level >= minimumIntensity)) {
+        std::fill(nsdf.begin(), nsdf.begin() + count, 0.0);
+        keyMaxima.clear();
+        candidates.clear();
+        outcome = Outcome::TooQuiet;
+        return false;
+    }
+    const double energy = autocorrelation->compute(x, nsdf.data(), count);
 
     // nsdf holds r(p + 1) here; each entry is replaced by its NSDF in place.
-    // Nothing reads the NSDF beyond the lag limit and the neighbour that the
-    // parabola of the last key maximum takes, so it ends there (the rest
-    // stays 0).
     // The sums only fall, so when the last is positive all are; else the
     // NSDF is 0 from the first that is not (a silent block: at once).
-    const int count = std::min(n, maxLag + 2);
     double* sums = terms.data();
     nsdfSums(x, n, energy, sums, count);
     int positive = count;
@@ -492,14 +532,14 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
     }
     double* values = nsdf.data();
     divideBySums(values, sums, positive);
-    std::fill(values + positive, values + n, 0.0);
+    std::fill(values + positive, values + count, 0.0);
 
     const int c = choose(previousPitch);
     if (c <= 0) {
         outcome = keyMaxima.empty() ? Outcome::NoKeyMaximum : Outcome::NoChoice;
         return false;
     }
-    if (runnerUp > ambiguousRunnerUp && noiseShare() > ambiguousNoiseShare) {
+    if (runnerUp > ambiguousRunnerUp && noiseShareAbove(ambiguousNoiseShare)) {
         outcome = Outcome::AmbiguousInNoise;
         return false;
     }
@@ -514,7 +554,7 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
             v += (a - b) * (a - b) / (-8.0 * t);
         }
     }
-    const bool strongNoise = noiseShare() > ambiguousNoiseShare;
+    const bool strongNoise = noiseShareAbove(ambiguousNoiseShare);
     if (strongNoise)
         lag = noisyPeakLag(c, lag);
     double clarity = std::clamp(v, -1.0, 1.0);
@@ -575,12 +615,15 @@ double Tartini3::estimateNoiseFloor()
     const int bins = spectrum->binCount;
     if (spectrum->power == nullptr || bins < noiseSamples)
         return -1000.0;
-    noiseScratch.clear();
+    if (noiseScratch.size() != static_cast<std::size_t>(noiseSamples))
+        return -1000.0;
     const int step = bins / noiseSamples;
-    for (int k = step / 2; k < bins && noiseScratch.size() < noiseScratch.capacity(); k += step)
-        noiseScratch.push_back(spectrum->power[k]);
-    const int count = static_cast<int>(noiseScratch.size());
-    const double median = rankedValue(noiseScratch.data(), count, count / 2);
+    // Every bin taken lies below bins (step * noiseSamples <= bins).
+    float* taken = noiseScratch.data();
+    const float* power = spectrum->power + step / 2;
+    for (int i = 0; i < noiseSamples; ++i)
+        taken[i] = power[i * step];
+    const double median = rankedValue(taken, noiseSamples / 2);
     if (!(median > 0.0))
         return -1000.0;
     noiseMedianPower = median;
@@ -785,7 +828,7 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
         }
     }
     runnerUp = bestScore > 0.0f ? secondScore / bestScore : 0.0;
-    if (runnerUp > ambiguousRunnerUp && second > 0 && noiseShare() > ambiguousNoiseShare) {
+    if (runnerUp > ambiguousRunnerUp && second > 0 && noiseShareAbove(ambiguousNoiseShare)) {
         const int decided = octaveOverSameBand(std::min(result, second), std::max(result, second));
         if (decided > 0) {
             result = decided;
@@ -842,6 +885,26 @@ double Tartini3::spectrumPower() const
     return spectrumPowerTotal;
 }
 
+double Tartini3::noiseShareBound(double limit) const
+{
+    if (!(noiseMedianPower > 0.0) || spectrum == nullptr || spectrum->power == nullptr)
+        return 0.0;
+    if (spectrumPowerTotal < 0.0) {
+        // The power of a voice lies mostly in the lowest quarter of the
+        // spectrum, whose sum alone then puts the share well below the limit.
+        // Every bin holds power >= 0, so the whole sum is at least the part's
+        // (to the sums' rounding, some 1e-5 at most: the margin covers it).
+        if (spectrumPowerPart < 0.0)
+            spectrumPowerPart = powerSum(spectrum->power, spectrum->binCount / 4);
+        if (spectrumPowerPart > 0.0) {
+            const double most = medianToMeanPower * noiseMedianPower * spectrum->binCount / spectrumPowerPart;
+            if (most < limit * (1.0 - 1e-3))
+                return most;
+        }
+    }
+    return noiseShare();
+}
+
 double Tartini3::noiseShare() const
 {
     if (!(noiseMedianPower > 0.0) || spectrum == nullptr || spectrum->power == nullptr)
@@ -875,7 +938,7 @@ int Tartini3::halfLagIfAsClear(int c) const
             if (std::fabs(refinedLag(p) * 2.0 - lag) <= std::max(1.5, 0.03 * lag)
                 && (nsdf[static_cast<std::size_t>(p)] >= clarity
                     || (nsdf[static_cast<std::size_t>(p)] >= halfLagClarityShare * clarity
-                        && noiseShare() < halfLagNoiseShare && ownHarmonicShare(sampleRate / lag, 2) <= halfLagOddShare)))
+                        && noiseShareBelow(halfLagNoiseShare) && ownHarmonicShare(sampleRate / lag, 2) <= halfLagOddShare)))
                 half = p;
         }
         if (half == 0)

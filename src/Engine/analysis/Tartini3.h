@@ -39,6 +39,9 @@
 // the block's energy, lies far below any clarity the choice weighs), and the
 // NSDF is computed only up to the lag limit (entries beyond stay 0).
 //
+// A block below the minimum intensity is turned down before the
+// autocorrelation (its NSDF reads 0, without key maxima).
+//
 // Every open file owns two (one per analyzer). Set-up on the GUI thread;
 // process on the analyzer's update thread under its mutex. All buffers are
 // sized at set-up (the key-maximum and candidate lists reserve their largest
@@ -159,6 +162,12 @@ private:
     // Broadband noise's share of the block's energy, 0..1, estimated from
     // the spectrum's median bin (0 without a noise estimate of this block).
     double noiseShare() const;
+    // noiseShare() where it may be above (or below) `limit`, else a bound
+    // of it below the limit that sums only part of the spectrum: compared
+    // with the limit, either tells the same.
+    double noiseShareBound(double limit) const;
+    bool noiseShareAbove(double limit) const { return noiseShareBound(limit) > limit; }
+    bool noiseShareBelow(double limit) const { return noiseShareBound(limit) < limit; }
     // Whether `needed` of the first harmonics of a pitch rise above the
     // spectrum's noise and `strongNeeded` of them well above it, or the
     // pitch is a pure tone (always true without a spectrum or harmonic
@@ -214,6 +223,8 @@ private:
     // The power of the whole spectrum record of the block in hand, summed
     // once per block when a check first asks for it (below 0: not yet).
     mutable double spectrumPowerTotal = -1.0;
+    // The same of the lowest quarter of the spectrum (below 0: not yet).
+    mutable double spectrumPowerPart = -1.0;
     PowerSpectrumRecord::LevelLimit noiseLimit{-1000.0, 0.0f};
 };
 

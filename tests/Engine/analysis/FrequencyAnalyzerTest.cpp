@@ -19,6 +19,7 @@
 #include <complex>
 #include <functional>
 #include <limits>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -450,6 +451,85 @@ TEST(PowerSpectrumRecord, ManyFundamentalsScoreAsEachAlone)
         }
         // Harmonics that do count, so that the comparison means something.
         EXPECT_GT(r.harmonicContrastAbove(12, 305.0, limit), 100.0);
+    }
+}
+
+// The same from the bins' levels: the rise of a harmonic is its level less
+// the limit or, where the valley either side lies above the limit's power,
+// less the lower of the valley's levels.
+double contrastOfOneFromLevels(const PowerSpectrumRecord& r, int count, double fundamental,
+                               const PowerSpectrumRecord::LevelLimit& limit, const std::vector<float>& levels)
+{
+    const double step = fundamental * r.binsPerHz;
+    if (!(step > 0.0) || !(step < r.binCount))
+        return 0.0;
+    const double offset = r.valleyOffsetBins > 0.0 ? std::min(0.5 * step, r.valleyOffsetBins) : 0.5 * step;
+    double sum = 0.0;
+    for (int h = 1; h <= count; ++h) {
+        const long bin = std::lrint(h * step + 1e-11);
+        if (bin >= r.binCount)
+            break;
+        if (!(r.power[bin] > limit.power))
+            continue;
+        // Rounded as lrint rounds, and a position just below 0 as 0.
+        const long below = std::max(0L, std::lrint(h * step - offset + 1e-11));
+        const long above = std::lrint(h * step + offset + 1e-11);
+        double background = limit.db;
+        if (above < r.binCount && std::min(r.power[below], r.power[above]) > limit.power)
+            background = std::min(levels[below], levels[above]);
+        const double rise = static_cast<double>(levels[bin]) - background;
+        if (rise > 0.0)
+            sum += (1.0 - (h - 1) / 12.0) * rise;
+    }
+    return sum;
+}
+
+// The pass over the bins' levels (whichever kernel the processor takes)
+// gives each fundamental the sum of the rule above to the last bit: close
+// fundamentals, far apart ones, ones whose harmonics leave the spectrum or
+// have none in it, one to eight at a time, with and without a valley offset.
+TEST(PowerSpectrumRecord, ContrastsFromLevelsFollowTheRuleExactly)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> noise(0.2f, 1.8f);
+    std::vector<float> power(2048);
+    for (std::size_t k = 0; k < power.size(); ++k)
+        power[k] = static_cast<float>(1e-5 * noise(random));
+    for (int h = 1; h * 61 < 2048; ++h)
+        for (int d = -2; d <= 2; ++d)
+            power[static_cast<std::size_t>(h * 61 + d)] = static_cast<float>((d == 0 ? 1.0 : 0.1 * noise(random)) / h);
+    std::vector<float> levels(power.size());
+    for (std::size_t k = 0; k < power.size(); ++k)
+        levels[k] = static_cast<float>(3.0 + 10.0 * std::log10(power[k]));
+    PowerSpectrumRecord r;
+    r.attach(0.2, 2048, power.data());
+    r.setDbOffset(3.0f);
+    for (double valley : {0.0, 7.6, 40.0}) {
+        r.setValleyOffset(valley);
+        const auto limit = r.levelLimit(-45.0);
+        const std::vector<std::vector<double>> sets = {
+            {305.0, 305.6, 307.3, 309.6, 302.7, 300.5},
+            {305.0, 152.5, 101.7, 76.25, 61.0, 50.8, 43.6, 38.1},
+            {9000.0, 2000.0, 10230.0, 10239.9, 10240.0, -5.0, std::numeric_limits<double>::quiet_NaN()},
+            {3.0, 3.01},
+            {611.0},
+            {1.2, 0.0, 4000.0, 101.5, 203.3},
+        };
+        for (const auto& fundamentals : sets) {
+            const int n = static_cast<int>(fundamentals.size());
+            double sums[PowerSpectrumRecord::maximumFundamentals];
+            ASSERT_LE(r.levelsNeeded(12, fundamentals.data(), n), static_cast<int>(levels.size()));
+            r.harmonicContrastsAboveLevels(12, fundamentals.data(), n, limit, levels.data(), sums);
+            for (int j = 0; j < n; ++j) {
+                SCOPED_TRACE(testing::Message() << "valley " << valley << " f " << fundamentals[j]);
+                EXPECT_EQ(sums[j], contrastOfOneFromLevels(r, 12, fundamentals[j], limit, levels));
+            }
+        }
+        // Harmonics that do count, over a valley and over the limit.
+        double sum = 0.0;
+        const double f = 305.0;
+        r.harmonicContrastsAboveLevels(12, &f, 1, limit, levels.data(), &sum);
+        EXPECT_GT(sum, 100.0);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -153,8 +154,15 @@ TEST(Tartini3, QuietSilentAndUnclearBlocksGiveNoPitch)
     double pitch = -1.0;
     // Peak at -55 dB: below the default -50 dB.
     const std::vector<float> quiet = sineMix(1024, 44100.0, {{220.0, std::pow(10.0, -55.0 / 20)}});
+    // Turned down at the level gate before any period is looked for, after a
+    // loud block whose key maxima must not show through.
+    const std::vector<float> loudTone = sineMix(1024, 44100.0, {{220.0, 0.5}});
+    EXPECT_TRUE(detector.process(loudTone.data(), &pitch, 0.0f));
     EXPECT_FALSE(detector.process(quiet.data(), &pitch, 0.0f));
     EXPECT_EQ(pitch, 0.0);
+    EXPECT_EQ(detector.lastOutcome(), tartini::Tartini3::Outcome::TooQuiet);
+    EXPECT_TRUE(detector.lastKeyMaxima().empty());
+    EXPECT_TRUE(std::all_of(detector.nsdfValues().begin(), detector.nsdfValues().end(), [](double v) { return v == 0.0; }));
     detector.setMinimumIntensity(-60.0);
     EXPECT_TRUE(detector.process(quiet.data(), &pitch, 0.0f));
     EXPECT_NEAR(pitch, 220.0, 0.5);
