@@ -2,7 +2,7 @@
 
 #include "display/CDPI.h"
 #include "foundation/StringTable.h"
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 #include "settings/XMLAttributeReaders.h"
 #include "xml/AdvXMLParser.h"
 

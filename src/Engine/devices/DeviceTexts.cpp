@@ -1,7 +1,7 @@
 #include "devices/DeviceTexts.h"
 
 #include "foundation/StringTable.h"
-#include "foundation/StringTableQt.h"
+#include "settings/StringTableQt.h"
 
 namespace
 {

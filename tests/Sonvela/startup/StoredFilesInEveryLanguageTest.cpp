@@ -5,8 +5,8 @@
 // change of their translation never loses what the user chose.
 #include "StartupTestEnvironment.h"
 
-#include "CVarnikGraphApp.h"
-#include "LanguageManager.h"
+#include "startup/CVarnikGraphApp.h"
+#include "startup/LanguageManager.h"
 
 #include "audio/FileMarker.h"
 #include "audio/FileMarkerData.h"
