@@ -24,6 +24,10 @@
             <numerusform>Aktualisierungen/s (%1 ms, %n Samples)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>updates/s (in use: %1 updates/s, %2 ms, %3 samples)</source>
+        <translation>Aktualisierungen/s (verwendet: %1 Aktualisierungen/s, %2 ms, %3 Samples)</translation>
+    </message>
 </context>
 <context>
     <name>AnalyzerInputOptionsForm</name>
@@ -1329,6 +1333,10 @@ ergibt aber auch eine größere Datei.</translation>
         <source>The file &apos;%1&apos; cannot be opened: it holds %2 of audio (%3 frames), more than the program can hold: at most %4 frames, %5 at this sample rate.</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden: Sie enthält %2 Audio (%3 Frames), mehr als das Programm aufnehmen kann: höchstens %4 Frames, %5 bei dieser Abtastrate.</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <translation>Noch nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -1836,6 +1844,10 @@ Die Ansichten zeigen den Klang wie beim Öffnen, Abspielen und Speichern lesen a
     <message>
         <source>the audio left behind is not complete.</source>
         <translation>die zurückgelassenen Audiodaten sind nicht vollständig.</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spektrum</translation>
     </message>
 </context>
 <context>

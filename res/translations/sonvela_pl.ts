@@ -26,6 +26,10 @@
             <numerusform>aktualizacji/s (%1 ms, %n próbek)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>updates/s (in use: %1 updates/s, %2 ms, %3 samples)</source>
+        <translation>aktualizacji/s (używane: %1 aktualizacji/s, %2 ms, %3 próbek)</translation>
+    </message>
 </context>
 <context>
     <name>AnalyzerInputOptionsForm</name>
@@ -1333,6 +1337,10 @@ ale także większy plik.</translation>
         <source>The file &apos;%1&apos; cannot be opened: it holds %2 of audio (%3 frames), more than the program can hold: at most %4 frames, %5 at this sample rate.</source>
         <translation>Nie można otworzyć pliku „%1”: zawiera %2 dźwięku (%3 ramek), więcej niż program może pomieścić: najwyżej %4 ramek, %5 przy tej częstotliwości próbkowania.</translation>
     </message>
+    <message>
+        <source>Not saved yet</source>
+        <translation>Jeszcze nie zapisano</translation>
+    </message>
 </context>
 <context>
     <name>FileProblem</name>
@@ -1840,6 +1848,10 @@ Widoki pokazują dźwięk taki, jaki był przy otwarciu, ale odtwarzanie i zapis
     <message>
         <source>the audio left behind is not complete.</source>
         <translation>pozostawione dane dźwiękowe są niekompletne.</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Widmo</translation>
     </message>
 </context>
 <context>

@@ -224,7 +224,11 @@ void CVarnikGraphApp::loadSettingsFiles()
         if (loadXmlSettingsFile("DefaultSliderLayout.sv", nullptr, sliderLayout, true, true))
             sliderLayout.applyToParts(false);
         running->applyOptions();
-        running->selectNoteNaming(languageManager && languageManager->isGerman());
+        // The language gives the naming only until the user has one stored:
+        // a Helmholtz naming chosen in English stays Helmholtz at the next
+        // start.
+        if (!frequencyConverter().hasStoredNotation())
+            running->selectNoteNaming(languageManager && languageManager->isGerman());
     }
     // No file to read (the first start of all, or one another instance
     // writes only now): what this instance holds at its start is what it

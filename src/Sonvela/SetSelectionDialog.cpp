@@ -7,11 +7,13 @@
 #include "input/CursorManager.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -30,6 +32,7 @@ QDateTimeEdit2* makeTimeEdit(QWidget* parent, const char* name)
     auto* edit = new QDateTimeEdit2(parent);
     edit->setObjectName(QLatin1String(name));
     DurationClock::prepare(edit);
+    edit->setTypedEntry(true);
     return edit;
 }
 
@@ -90,6 +93,17 @@ SetSelectionDialog::SetSelectionDialog(QWidget* parent)
     gridLayout->addWidget(m_frequencyLabel, 3, 0);
     gridLayout->addWidget(m_frequency, 3, 1);
     verticalLayout->addLayout(gridLayout);
+    // Typed values apply at once; OK also puts the cursor at the start and
+    // closes, Close (and Escape) closes with the selection as it is.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        OnOK();
+        storePlace();
+        accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &SetSelectionDialog::reject);
+    verticalLayout->addWidget(buttons);
     setTabOrder(m_selStartCtrl, m_selEndCtrl);
     setTabOrder(m_selEndCtrl, m_selLengthCtrl);
     OnInitDialog();
@@ -179,14 +193,19 @@ void SetSelectionDialog::refresh()
         return;
     }
     const double p = session->getTimeRulerModel()->getSecondsPerFrame();
-    const FrameRange selection = session->getSelection();
+    // A selection kept from a longer state of the file (before a cut or a
+    // delete) never reads past its end.
+    const int frames = std::max(0, session->getFrameCount());
+    FrameRange selection = session->getSelection();
+    selection.start = std::clamp(selection.start, 0, frames);
+    selection.end = std::clamp(selection.end, selection.start, frames);
     const double endTime = selection.end * p;
     double startTime = selection.start * p;
     m_length = endTime - startTime;
     m_savedStart = selection.start;
     m_savedEnd = selection.end;
     if (!(startTime < endTime))
-        startTime = std::max(0, session->getCursorFrame()) * p;
+        startTime = std::clamp(session->getCursorFrame(), 0, frames) * p;
     showTime(m_selStartCtrl, startTime);
     showTime(m_selEndCtrl, endTime);
     showTime(m_selLengthCtrl, m_length);
@@ -265,11 +284,14 @@ void SetSelectionDialog::apply(double start, double end, bool moveCursor, QDateT
     const FrameRange set = session->getSelection();
     if (set.start < set.end) {
         m_length = (set.end - set.start) * p;
+        // A time past the end of the file is no bound the selection can
+        // have: the edit being typed shows the file's end then, too.
+        const bool clippedAtEnd = endFrame > set.end && set.end >= session->getFrameCount();
         if (typing != m_selStartCtrl)
             showTime(m_selStartCtrl, set.start * p);
-        if (typing != m_selEndCtrl)
+        if (typing != m_selEndCtrl || clippedAtEnd)
             showTime(m_selEndCtrl, set.end * p);
-        if (typing != m_selLengthCtrl)
+        if (typing != m_selLengthCtrl || clippedAtEnd)
             showTime(m_selLengthCtrl, m_length);
     }
     updateLengthLabel();
@@ -290,12 +312,25 @@ void SetSelectionDialog::OnCancel()
         engine->selectTimeRange(FrameRange{m_savedStart, m_savedEnd}, 0, 0, true);
 }
 
-void SetSelectionDialog::closeEvent(QCloseEvent* event)
+void SetSelectionDialog::storePlace()
 {
     QSettings settings;
     settings.beginGroup(QLatin1String(setSelectionDialogSettingsGroup));
     settings.setValue(QLatin1String(geometryKey), saveGeometry());
     settings.endGroup();
+}
+
+void SetSelectionDialog::reject()
+{
+    // Escape and Close end the window without a close event: its place is
+    // kept all the same.
+    storePlace();
+    QDialog::reject();
+}
+
+void SetSelectionDialog::closeEvent(QCloseEvent* event)
+{
+    storePlace();
     QDialog::closeEvent(event);
 }
 

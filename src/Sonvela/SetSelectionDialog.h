@@ -4,9 +4,13 @@
 // once; the engine's own rules then apply (a range shorter than 100 frames
 // is widened, the range is clipped to the file), and the other two edits
 // and the period display show the range the engine set, while the edit
-// being typed keeps its text. Selection changes made elsewhere (and a
-// change of the active file) show at once. When the selection lasts one
-// second or less, the frequency whose period it is is shown as well.
+// being typed keeps its text (but for a time past the file's end, which
+// shows the end). Times can be typed as a whole ("12:20", "3.5"). Selection
+// changes made elsewhere, by an edit of the file, and a change of the active
+// file show at once; no bound shown lies past the file's end. When the
+// selection lasts one second or less, the frequency whose period it is is
+// shown as well. OK puts the cursor at the start of the selection and
+// closes; Close and Escape close.
 //
 // Times are offsets from a UTC midnight, so that no day on which the clocks
 // change adds or drops an hour. The window deletes itself when closed and
@@ -56,10 +60,12 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;
     void enterEvent(QEvent* event) override;
 
 private:
     void refresh();
+    void storePlace();
     void startOrEndChanged(QDateTimeEdit* typing);
     void apply(double start, double end, bool moveCursor, QDateTimeEdit* typing);
     void updateLengthLabel();

@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGridLayout>
@@ -35,12 +36,17 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QSlider>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -229,11 +235,20 @@ ToneGeneratorDialogBase::ToneGeneratorDialogBase(QWidget* parent, AppEngine& eng
 
     QSettings settings;
     settings.beginGroup(QStringLiteral("toneGeneratorDialog"));
+    bool placed = false;
     if (settings.contains(QStringLiteral("geometry")))
-        restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+        placed = restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
     settings.endGroup();
     resize(minimumSizeHint());
+    const QRect owner = parent ? parent->window()->frameGeometry() : QRect();
+    const bool firstOpening = !placed || !QGuiApplication::screenAt(frameGeometry().center());
+    // Placed already for the settling show: it maps the window, which must
+    // not appear at the screen's corner first.
+    if (firstOpening)
+        move(firstPlace(size(), owner));
     settleLayout();
+    if (firstOpening)
+        move(firstPlace(frameGeometry().size(), owner));
 
     connect(m_generateButton, &QPushButton::clicked, this, &ToneGeneratorDialogBase::onClickGenerate);
     connect(m_reloadProfileButton, &QPushButton::clicked, this, &ToneGeneratorDialogBase::onClickApplyProfile);
@@ -560,6 +575,28 @@ void ToneGeneratorDialogBase::createTransportToolbar(ApplicationWindow* window)
     m_toolbarHost->setFixedSize(toolbar->sizeHint());
 }
 
+QPoint ToneGeneratorDialogBase::firstPlace(const QSize& frame, const QRect& owner)
+{
+    // Over the middle of the main window, kept on its screen: at the
+    // screen's corner it would hide the menus and toolbars it is used with.
+    QScreen* screen = owner.isValid() ? QGuiApplication::screenAt(owner.center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), frame);
+    const QRect around = owner.isValid() ? owner : area;
+    QPoint at = around.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
+    return at;
+}
+
+void ToneGeneratorDialogBase::reject()
+{
+    // Escape closes the window as its title bar's button does, so that its
+    // place and pages are kept for the next time.
+    close();
+}
+
 void ToneGeneratorDialogBase::settleLayout()
 {
     setWindowOpacity(0.0);
@@ -585,6 +622,20 @@ void ToneGeneratorDialogBase::closeEvent(QCloseEvent* event)
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.endGroup();
     event->accept();
+}
+
+bool ToneGeneratorDialogBase::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride)
+    {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
+        {
+            event->accept();
+            return true;
+        }
+    }
+    return QDialog::event(event);
 }
 
 void ToneGeneratorDialogBase::showEvent(QShowEvent* event)

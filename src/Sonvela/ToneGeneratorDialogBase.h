@@ -103,6 +103,11 @@ public:
     static bool generatedFrameCount(double duration, double secondsPerFrame, std::int64_t currentLength,
                                     std::int32_t& frames);
 
+    // Where a window of the frame size goes when no stored place holds: over
+    // the middle of the owner's window (screen rectangle, may be invalid),
+    // inside the available area of that window's screen.
+    static QPoint firstPlace(const QSize& frame, const QRect& owner);
+
     // Generate without the focus change; whether a sound was inserted. The
     // sound is rendered under a progress window with Cancel (shown once the
     // work takes more than a second); a cancel inserts nothing and costs no
@@ -142,6 +147,10 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    // A tool window shares its main window's shortcuts: the main window's
+    // Escape ("Stop") would take the key the window closes with.
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent*) override {}
     void enterEvent(QEvent* event) override;

@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -676,4 +677,38 @@ TEST_F(ToneGeneratorDialogTest, OpeningTwiceShowsTheSameDialog)
     EXPECT_EQ(ToneGeneratorDialogBase::openForMainWindow(nullptr, h->engine, nullptr), first);
     EXPECT_EQ(first->m_tabWidget->currentIndex(), 1);
     dialog.reset(first);
+}
+
+// Escape closes the window (its place is kept for the next opening), from
+// whichever control has the keyboard.
+TEST_F(ToneGeneratorDialogTest, EscapeClosesTheWindow)
+{
+    ToneGeneratorDialogBase& window = open();
+    window.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.isVisible());
+    QWidget* focused = window.focusWidget() ? window.focusWidget() : &window;
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isVisible()) << "Escape left it open (focus on "
+                                     << focused->metaObject()->className() << ")";
+}
+
+// The first opening centres the window over its main window, inside the
+// screen.
+TEST(ToneGeneratorPlace, CentredOverTheMainWindowWithinTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect owner = area.adjusted(area.width() / 8, area.height() / 8, -area.width() / 4, -area.height() / 4);
+    const QSize frame = owner.size() / 2;
+    const QPoint at = ToneGeneratorDialogBase::firstPlace(frame, owner);
+    EXPECT_LE(std::abs(QRect(at, frame).center().x() - owner.center().x()), 1);
+    EXPECT_LE(std::abs(QRect(at, frame).center().y() - owner.center().y()), 1);
+    EXPECT_NE(at, area.topLeft()) << "not the screen's corner";
+
+    // Wider than the room to the screen's right edge: kept inside.
+    const QPoint kept = ToneGeneratorDialogBase::firstPlace(QSize(area.width() / 2, 100),
+                                                            QRect(area.right() - 50, area.top(), 40, 40));
+    EXPECT_EQ(kept.x() + area.width() / 2, area.right() + 1);
+    EXPECT_EQ(kept.y(), area.top());
 }

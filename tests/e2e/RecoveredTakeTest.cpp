@@ -124,7 +124,7 @@ TEST_F(RecoveredTakeTest, ATakeBroughtBackShowsItsFirstSeconds)
 
     const QImage picture = run.settledAnalysis();
     const QRect area = spectrogramRect(picture);
-    ASSERT_FALSE(area.isNull()) << keep(picture, "recovered-take").toStdString();
+    ASSERT_FALSE(area.isNull()) << keep(picture, "recovered-take").toStdString() << "\n" << run.log().toStdString();
     const double sounding = soundShare(picture, area, 0.0, 1.0);
     EXPECT_GT(sounding, 0.04) << "the recovered tone is not on screen; see "
                               << keep(picture, "recovered-take").toStdString() << run.log().toStdString();

@@ -146,10 +146,12 @@ void FrequencyAnalyzer::init(int points, int frames, int type, double sampleRate
                  sampleRateValue, points, frames);
 }
 
-void FrequencyAnalyzer::initFromSettings(const Options::AnalyzerData& settings, int sampleRateValue)
+void FrequencyAnalyzer::initFromSettings(const Options::AnalyzerData& settings, int sampleRateValue,
+                                         int transformSize)
 {
-    init(settings.numPointsPerTransform, settings.getPointsPerTransform(sampleRateValue), settings.windowFunction2,
-         sampleRateValue, 0.0);
+    const int points = transformSize > 0 ? transformSize : settings.numPointsPerTransform;
+    init(points, settings.getPointsPerTransform(sampleRateValue, points), settings.windowFunction2, sampleRateValue,
+         0.0);
     setDisplayRange(settings.colorMapTop, settings.colorMapRange);
 }
 

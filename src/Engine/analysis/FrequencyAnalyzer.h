@@ -73,10 +73,12 @@ public:
     // N points, F frames (clamped to N), window type 0..6, sample rate, dB
     // reference (0: calibrate). Rebuilds everything.
     virtual void init(int points, int frames, int windowType, double sampleRate, double dbReference);
-    // init as a file's analyzers are set up: "numPointsPerTransform", the
-    // frames per update at the rate, "windowFunction2", calibrated; then the
-    // display range "colorMapTop" / "colorMapRange".
-    void initFromSettings(const Options::AnalyzerData& settings, int sampleRate);
+    // init as a file's analyzers are set up: the transform size (0:
+    // "numPointsPerTransform", the spectrogram's; the spectrum passes
+    // "numPointsPerHDTransform"), the frames per update at the rate for that
+    // size, "windowFunction2", calibrated; then the display range
+    // "colorMapTop" / "colorMapRange".
+    void initFromSettings(const Options::AnalyzerData& settings, int sampleRate, int transformSize = 0);
 
     // Half the width of a window type's main lobe in bins of an unpadded
     // transform of the window's length (1 for rectangular and unknown).

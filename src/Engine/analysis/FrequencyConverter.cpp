@@ -2,6 +2,7 @@
 
 #include "analysis/LinLogConverter.h"
 #include "foundation/CNumericLocale.h"
+#include "settings/SettingsGlobals.h"
 #include "settings/XMLAttributeReaders.h"
 #include "xml/AdvXMLParser.h"
 
@@ -326,6 +327,11 @@ void FrequencyConverter::readFromXML(const AdvXMLParser::Element& element)
     readXMLAttribute(hz, element, "a1Freq");
     setA1Freq(hz);
     readXMLEnumAttribute(notation, element, "notation", 0, 2, 1);
+    // The defaults file comes first: it says nothing of the user's choice.
+    if (!loadingUserSettings)
+        storedNotation = false;
+    else if (!AdvXMLParser::isNull(element.getAttribute("notation")))
+        storedNotation = true;
     readXMLAttribute(useSharpAccidental, element, "useSharpAccidental");
     rebuildTables();
 }

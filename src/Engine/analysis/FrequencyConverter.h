@@ -56,6 +56,9 @@ public:
     int getNotation() const { return notation; }
     // Takes 0 … 2 and ignores other values; does not rebuild.
     void setNotation(int n);
+    // Whether a notation came from the user's own settings (a choice kept
+    // from the last run, which the language's default must not replace).
+    bool hasStoredNotation() const { return storedNotation; }
     bool getUseSharpAccidental() const { return useSharpAccidental; }
     void setUseSharpAccidental(bool sharps) { useSharpAccidental = sharps; }
     // The string-table id of a notation's name (121 … 123), -1 for others.
@@ -118,6 +121,7 @@ public:
     std::string getRootElementName() const override;
 
 private:
+    bool storedNotation = false;
     // Nearest semitone of f, clamped to 0 … 156.
     int clampedSemitone(double f) const;
     void rebuildNames();

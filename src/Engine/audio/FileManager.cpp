@@ -31,6 +31,7 @@
 #include <unistd.h>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace
@@ -56,20 +57,35 @@ void zeroFloats(float* buffer, int64_t count)
         std::fill(buffer, buffer + count, 0.0f);
 }
 
-// For the file information page: the interface locale's decimal point.
+// The size in the unit it names (1024 bytes to the kB), two decimals in the
+// interface's number format; whole bytes below one kB.
 std::string formatSize(int64_t bytes)
 {
-    const auto readout = [](int64_t number, const char* unit) {
-        return (readoutNumber(static_cast<double>(number), 1) + QLatin1Char(' ') + QLatin1String(unit))
-            .toStdString();
-    };
+    const QLocale locale;
     if (bytes < 1024)
-        return readout(bytes, "Bytes");
-    if (bytes < (int64_t(1) << 20))
-        return readout(bytes >> 10, "kB");
-    if (bytes < (int64_t(1) << 30))
-        return readout(bytes >> 20, "MB");
-    return readout(bytes >> 30, "GB");
+        return QStringLiteral("%1 Bytes").arg(locale.toString(static_cast<qlonglong>(std::max<int64_t>(bytes, 0))))
+            .toStdString();
+    const char* const units[] = {"kB", "MB", "GB", "TB"};
+    double value = static_cast<double>(bytes) / 1024.0;
+    std::size_t unit = 0;
+    // 1023.996 kB would print as "1024.00 kB": it is the next unit's 1.00.
+    while (unit + 1 < std::size(units) && std::round(value * 100.0) >= 1024.0 * 100.0)
+    {
+        value /= 1024.0;
+        ++unit;
+    }
+    return QStringLiteral("%1 %2").arg(locale.toString(value, 'f', 2), QLatin1String(units[unit])).toStdString();
+}
+
+// A time to the millisecond in the formatter's form, with the interface's
+// decimal separator (the formatter itself writes the C form for files).
+std::string formatLength(const FrameNumberFormatter& formatter, double seconds)
+{
+    QString text = QString::fromStdString(formatter.toString(3, seconds)).trimmed();
+    const int point = text.lastIndexOf(QLatin1Char('.'));
+    if (point >= 0)
+        text.replace(point, 1, QLocale().decimalPoint());
+    return text.toStdString();
 }
 
 } // namespace
@@ -1214,20 +1230,32 @@ bool FileManager::getFileInfoText(int stringId, const FrameNumberFormatter& form
 
     const int frames = getFrameCount();
     const int rate = e->main.sampleRate();
-    const int seconds = rate > 0 ? frames / rate : 0;
+    const double seconds = rate > 0 ? static_cast<double>(frames) / rate : 0.0;
     std::string unit;
     table.getStdString(static_cast<StringTable::StringID>(3 + formatter.getTypeIndex()), unit);
-    const std::string lengthText = FrameNumberFormatter::localisedPoint(formatter.toString(100, seconds)).toStdString() + " " + unit;
+    const std::string lengthText = formatLength(formatter, seconds) + " " + unit;
 
-    const QFileInfo info(QString::fromStdString(filePath));
-    // Text 16 is an HTML template: a folder or file name holding "<" or "&"
-    // must show as written, never as markup.
-    const std::string folder =
-        withTrailingSlash(toForwardSlashes(info.absoluteDir().absolutePath()).toStdString());
-    const std::string escapedFolder = QString::fromStdString(folder).toHtmlEscaped().toStdString();
-    const std::string name = info.fileName().toHtmlEscaped().toStdString();
-    const std::string sizeText = formatSize(info.exists() ? info.size() : 0);
-    const std::string framesText = std::to_string(frames);
+    std::string escapedFolder, name, sizeText;
+    if (filePath.empty())
+    {
+        // A take not saved yet lives only in temporary files: it has neither
+        // a folder nor a size on disk of its own.
+        const QString notSaved = QCoreApplication::translate("FileManager", "Not saved yet");
+        name = notSaved.toHtmlEscaped().toStdString();
+        sizeText = notSaved.toHtmlEscaped().toStdString();
+    }
+    else
+    {
+        const QFileInfo info(QString::fromStdString(filePath));
+        // Text 16 is an HTML template: a folder or file name holding "<" or
+        // "&" must show as written, never as markup.
+        const std::string folder =
+            withTrailingSlash(toForwardSlashes(info.absoluteDir().absolutePath()).toStdString());
+        escapedFolder = QString::fromStdString(folder).toHtmlEscaped().toStdString();
+        name = info.fileName().toHtmlEscaped().toStdString();
+        sizeText = formatSize(info.exists() ? info.size() : 0);
+    }
+    const std::string framesText = QLocale().toString(frames).toStdString();
 
     table.formatStdString(static_cast<StringTable::StringID>(stringId), text, escapedFolder.c_str(), name.c_str(), rate,
                           bitsText.c_str(), channelsText.c_str(), lengthText.c_str(), framesText.c_str(),

@@ -69,7 +69,10 @@ bool OffGuiThread::run(WaveViewLoadListener* listener, const std::function<void(
     std::thread worker([&] {
         work(&relay);
         done.store(true);
-        QMetaObject::invokeMethod(&context, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        // By name, not by a functor: the functor's slot object would be freed
+        // on whichever thread drops it last, inside Qt, where the thread
+        // checker cannot see the hand-over.
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
     });
     QTimer poll;
     poll.setInterval(15);

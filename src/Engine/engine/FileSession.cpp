@@ -691,6 +691,10 @@ bool FileSession::openFile(const std::string& path, WaveViewLoadListener* progre
     AppEngineImplementation* engine = file->engine->getImplementation();
     if (!model->open(path, true, engine ? &engine->converterCache : nullptr, progress, &profile))
         return false;
+    // The readouts of what was shown before (the time above all, which the
+    // views keep between their fills) belong to the old content.
+    for (FileSession* view : file->views)
+        view->viewData->statusInfo.clear(true);
     file->sliderData = loaded;
     // A read marker carries no id: each takes a new one from the list, so
     // that the marker commands can name it, and the file as its owner.

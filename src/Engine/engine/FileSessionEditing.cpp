@@ -91,13 +91,16 @@ void FileSession::afterEdit(const FrameRange* range, bool widenView)
     {
         if (activeIsThisFile && engine->hasImplementation())
         {
+            // Told to the listeners: what shows the selection (the set
+            // selection window, the main window's edit actions) must not keep
+            // the bounds from before the edit.
             if (!isEmpty(*range))
             {
-                engine->selectTimeRange(*range, 0, 0, false);
+                engine->selectTimeRange(*range, 0, 0, true);
                 engine->setCursorFrame(range->start, false, false);
             }
             else
-                engine->selectNone(false);
+                engine->selectNone(true);
         }
         else
         {

@@ -91,7 +91,9 @@ void ViewAnalysis::initAnalyzers(int rate)
     // init hands each detector its analyzer's spectrum record, or drops it
     // when its window does not fit in the block.
     spectrogramAnalyzer.initFromSettings(settings, rate);
-    spectrumAnalyzer.initFromSettings(settings, rate);
+    // The spectrum has a resolution of its own ("Spectrum Resolution"),
+    // finer than or equal to the spectrogram's.
+    spectrumAnalyzer.initFromSettings(settings, rate, settings.numPointsPerHDTransform);
     const int frames = spectrogramAnalyzer.windowLength();
 
     FreqViewModelInput& input = session->getViewData().frequencyInput;

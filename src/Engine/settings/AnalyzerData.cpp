@@ -26,7 +26,17 @@ double clampedOrUnchanged(double value, double minimum, double maximum, double u
 
 // Reads an integer size attribute: false (nothing read) when it is absent or
 // empty.
-bool readSizeAttribute(int& points, const AdvXMLParser::Element& element, const char* name)
+// A transform size: a power of two the analysis offers. Anything else (a
+// negative or huge number, 1000, no number) gives the size of a file without
+// the key and is logged: taken as it stood, -1 became 16 points, a
+// spectrogram of stripes.
+const AnalyzerData& defaults()
+{
+    static const AnalyzerData built;
+    return built;
+}
+
+bool readSizeAttribute(int& points, const AdvXMLParser::Element& element, const char* name, int whenAbsent)
 {
     const AdvXMLParser::Attribute* attribute = element.getAttribute(name);
     if (AdvXMLParser::isNull(attribute))
@@ -34,7 +44,14 @@ bool readSizeAttribute(int& points, const AdvXMLParser::Element& element, const 
     const std::string text = attribute->getValue();
     if (text.empty())
         return false;
-    points = xmlTextToInt(text);
+    int read = whenAbsent;
+    const bool usable = readXMLRangedAttribute(read, element, name, AnalyzerData::minimumPointsPerTransform,
+                                               AnalyzerData::maximumPointsPerTransform, whenAbsent);
+    if (usable && (read & (read - 1)) != 0) {
+        logOutOfRangeSetting(element, name, text, std::to_string(whenAbsent));
+        read = whenAbsent;
+    }
+    points = read;
     return true;
 }
 
@@ -148,6 +165,11 @@ int AnalyzerData::getFreqDisplayDigits() const
 
 int AnalyzerData::getPointsPerTransform(int sampleRate) const
 {
+    return getPointsPerTransform(sampleRate, numPointsPerTransform);
+}
+
+int AnalyzerData::getPointsPerTransform(int sampleRate, int transformSize) const
+{
     if (sampleRate <= 0)
         return 0;
     // The field is public; a rate set around the setter must not divide by
@@ -160,7 +182,7 @@ int AnalyzerData::getPointsPerTransform(int sampleRate) const
     long long frames = std::llround(period);
     if (frames % 16 != 0)
         frames = (frames & ~15LL) + 16;
-    frames = std::min<long long>({frames, numPointsPerTransform, numPointsPerHDTransform});
+    frames = std::min<long long>(frames, transformSize);
     return static_cast<int>(std::max<long long>(frames, 0));
 }
 
@@ -181,14 +203,15 @@ void AnalyzerData::readFromXML(const AdvXMLParser::Element& element)
         setDefaults();
 
     double value = updatesPerSecond;
-    readXMLAttribute(value, element, "updatesPerSecond");
+    readXMLRangedAttribute(value, element, "updatesPerSecond", minimumUpdatesPerSecond, maximumUpdatesPerSecond,
+                           defaults().updatesPerSecond);
     setUpdatesPerSecond(value);
 
     readXMLAttribute(useMaximumFreqResolution, element, "useMaximumFreqResolution");
     useMaximumFreqResolution = false;
 
     int points = numPointsPerTransform;
-    if (readSizeAttribute(points, element, "numPointsPerTransform"))
+    if (readSizeAttribute(points, element, "numPointsPerTransform", pointsPerTransformWhenAbsent))
         setNumPointsPerTransform(points);
     else if (!loadingUserSettings)
         setNumPointsPerTransform(pointsPerTransformWhenAbsent);
@@ -196,19 +219,23 @@ void AnalyzerData::readFromXML(const AdvXMLParser::Element& element)
     // Not raised to numPointsPerTransform: the frames per update take the
     // smaller of the two.
     points = numPointsPerHDTransform;
-    if (readSizeAttribute(points, element, "numPointsPerHDTransform"))
+    if (readSizeAttribute(points, element, "numPointsPerHDTransform",
+                          std::min(pointsPerHDTransformWhenAbsent, maximumPointsPerTransform)))
         setNumPointsPerHDTransform(points);
     else if (!loadingUserSettings)
         setNumPointsPerHDTransform(pointsPerHDTransformWhenAbsent);
 
     value = colorMapTop;
-    readXMLAttribute(value, element, "colorMapTop");
+    readXMLRangedAttribute(value, element, "colorMapTop", minimumColorMapTop, maximumColorMapTop,
+                           defaults().colorMapTop);
     setColorMapTop(value);
     value = colorMapRange;
-    readXMLAttribute(value, element, "colorMapRange");
+    readXMLRangedAttribute(value, element, "colorMapRange", minimumLevelRange, maximumLevelRange,
+                           defaults().colorMapRange);
     setColorMapRange(value);
     value = normalizedSpectrumRange;
-    readXMLAttribute(value, element, "normalizedSpectrumRange");
+    readXMLRangedAttribute(value, element, "normalizedSpectrumRange", minimumLevelRange, maximumLevelRange,
+                           defaults().normalizedSpectrumRange);
     setNormalizedSpectrumRange(value);
 
     // 6 is the default as well as the largest id.
@@ -216,7 +243,8 @@ void AnalyzerData::readFromXML(const AdvXMLParser::Element& element)
                          BlackmanNuttallWindow);
 
     value = pitchUpdatesPerSecond;
-    readXMLAttribute(value, element, "pitchUpdatesPerSecond");
+    readXMLRangedAttribute(value, element, "pitchUpdatesPerSecond", minimumUpdatesPerSecond, maximumUpdatesPerSecond,
+                           defaults().pitchUpdatesPerSecond);
     setPitchUpdatesPerSecond(value);
     readXMLAttribute(pitchThreshold, element, "pitchThreshold");
     readXMLAttribute(avgPitchDuration, element, "avgPitchDuration");

@@ -76,10 +76,12 @@ public:
     // Decimals of frequency and level texts in the views: always 0.
     int getFreqDisplayDigits() const;
 
-    // Frames per spectrum update at the sample rate: the frames of one update
-    // period rounded up to a multiple of 16, at most the smaller transform
-    // size. 0 for a sample rate of 0 or below.
+    // Frames per update at the sample rate: the frames of one update period
+    // rounded up to a multiple of 16, at most the transform size (the
+    // spectrogram's, or the one given: the spectrum has its own). 0 for a
+    // sample rate of 0 or below.
     int getPointsPerTransform(int sampleRate) const;
+    int getPointsPerTransform(int sampleRate, int transformSize) const;
     // frames as getPointsPerTransform gives them, milliseconds their
     // duration; answers the effective updates per second (0 when the sample
     // rate or the frames are 0).

@@ -1,5 +1,6 @@
 #include "settings/VarnikGraphOptions.h"
 
+#include "foundation/CNumericLocale.h"
 #include "settings/AmplitudeChangeListener.h"
 #include "settings/AuxWindowLayout.h"
 #include "settings/ColorGradientModel.h"
@@ -26,11 +27,29 @@ const char* const fileExtensions[] = {"wav", "flac", "ogg", "mp3", "mp4"};
 constexpr int fileFormatCount = 5;
 constexpr int defaultFileFormatCode = 1;
 
+std::string attributeText(const AdvXMLParser::Element& element, const char* name)
+{
+    const AdvXMLParser::Attribute* attribute = element.getAttribute(name);
+    return AdvXMLParser::isNull(attribute) ? std::string() : attribute->getValue();
+}
+
+std::string shownNumber(double value)
+{
+    char text[64];
+    CNumeric::formatTo(text, sizeof text, "%g", value);
+    return text;
+}
+
+// A value outside the range is kept at its nearer end, and the log names
+// the key.
 void readBoundedInt(int& target, const AdvXMLParser::Element& element, const char* name, int minimum,
                     int maximum)
 {
     readXMLAttribute(target, element, name);
-    target = std::min(std::max(target, minimum), maximum);
+    const int bounded = std::min(std::max(target, minimum), maximum);
+    if (bounded != target)
+        logOutOfRangeSetting(element, name, attributeText(element, name), std::to_string(bounded));
+    target = bounded;
 }
 
 // Not-a-number and infinities keep the value in memory.
@@ -39,8 +58,14 @@ void readBoundedDouble(double& target, const AdvXMLParser::Element& element, con
 {
     double value = target;
     readXMLAttribute(value, element, name);
-    if (std::isfinite(value))
-        target = std::min(std::max(value, minimum), maximum);
+    if (!std::isfinite(value)) {
+        logOutOfRangeSetting(element, name, attributeText(element, name), shownNumber(target));
+        return;
+    }
+    const double bounded = std::min(std::max(value, minimum), maximum);
+    if (bounded != value)
+        logOutOfRangeSetting(element, name, attributeText(element, name), shownNumber(bounded));
+    target = bounded;
 }
 
 template <typename Listener>
@@ -541,8 +566,9 @@ void VarnikGraphOptions::readFromXML(const AdvXMLParser::Element& element)
     readBoundedInt(levelPeakHistorySecs, element, "levelPeakHistorySecs", 0, maximumLevelPeakHistorySecs);
     read(maxAmplitude, "maxAmplitude");
     read(normalizeToDB, "normalizeToDB");
-    read(dbFloor, "dbFloor");
-    read(dbRange, "dbRange");
+    // The ranges the amplitude scale keeps them in.
+    readBoundedDouble(dbFloor, element, "dbFloor", -150.0, 0.0);
+    readBoundedDouble(dbRange, element, "dbRange", 1.0, 150.0);
     read(showAdvancedAnalyzerSettings, "showAdvancedAnalyzerSettings");
     read(showAdvancedRecordingSettings, "showAdvancedRecordingSettings");
     readCursorFlags(element);

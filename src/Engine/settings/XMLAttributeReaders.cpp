@@ -1,6 +1,7 @@
 #include "settings/XMLAttributeReaders.h"
 
 #include "foundation/CNumericLocale.h"
+#include "foundation/Log.h"
 #include "settings/SettingsGlobals.h"
 #include "xml/AdvXMLParser.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -148,5 +150,76 @@ void readXMLEnumAttribute(int& value, const AdvXMLParser::Element& element, cons
         return;
     }
     const int parsed = xmlTextToInt(text);
-    value = (parsed >= minimum && parsed <= maximum) ? parsed : defaultValue;
+    const bool inRange = parsed >= minimum && parsed <= maximum;
+    if (!inRange)
+        logOutOfRangeSetting(element, name, text, std::to_string(defaultValue));
+    value = inRange ? parsed : defaultValue;
+}
+
+namespace
+{
+// The text as a whole is a number (blanks around it allowed).
+bool parsesWhole(const std::string& text, double& number)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    number = CNumeric::parseDouble(begin, &end);
+    if (end == begin)
+        return false;
+    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')
+        ++end;
+    return *end == '\0';
+}
+
+std::string shownNumber(double value)
+{
+    char text[64];
+    CNumeric::formatTo(text, sizeof text, "%g", value);
+    return text;
+}
+} // namespace
+
+void logOutOfRangeSetting(const AdvXMLParser::Element& element, const std::string& name, const std::string& text,
+                          const std::string& used)
+{
+    // The text read is outside input: only a short, printable excerpt.
+    std::string excerpt;
+    for (const char c : text.substr(0, 40))
+        excerpt += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    Logger::logWarning("Settings: " + element.getName() + " \"" + name + "\" = \"" + excerpt +
+                       "\" is out of range; using " + used);
+}
+
+bool readXMLRangedAttribute(double& value, const AdvXMLParser::Element& element, const std::string& name,
+                            double minimum, double maximum, double fallback)
+{
+    const AdvXMLParser::Attribute* attribute = element.getAttribute(name);
+    if (AdvXMLParser::isNull(attribute))
+        return false;
+    const std::string text = attribute->getValue();
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        return false;
+    double number = 0.0;
+    if (parsesWhole(text, number) && std::isfinite(number) && number >= minimum && number <= maximum) {
+        value = number;
+        return true;
+    }
+    logOutOfRangeSetting(element, name, text, shownNumber(fallback));
+    value = fallback;
+    return false;
+}
+
+bool readXMLRangedAttribute(int& value, const AdvXMLParser::Element& element, const std::string& name, int minimum,
+                            int maximum, int fallback)
+{
+    double number = value;
+    const bool usable = readXMLRangedAttribute(number, element, name, minimum, maximum, fallback);
+    if (usable && number != std::floor(number)) {
+        logOutOfRangeSetting(element, name, element.getAttribute(name)->getValue(), std::to_string(fallback));
+        value = fallback;
+        return false;
+    }
+    if (usable || !AdvXMLParser::isNull(element.getAttribute(name)))
+        value = static_cast<int>(number);
+    return usable;
 }

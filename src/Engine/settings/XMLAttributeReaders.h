@@ -64,5 +64,22 @@ void readXMLAttribute(QString& value, const AdvXMLParser::Element* element, cons
 void readXMLEnumAttribute(int& value, const AdvXMLParser::Element& element, const std::string& name,
                           int minimum, int maximum, int defaultValue);
 
+// readXMLRangedAttribute is the rule for numbers with a range: a missing or
+// empty attribute leaves the value unchanged; a present one gives its value
+// when that lies in [minimum, maximum], else fallback (a text that is no
+// number, and for doubles NaN or an infinity, counts as out of range). Every
+// value put aside is logged as a warning naming the element, the key, the
+// text read and the value used instead. Answers whether a usable value was
+// read.
+bool readXMLRangedAttribute(double& value, const AdvXMLParser::Element& element, const std::string& name,
+                            double minimum, double maximum, double fallback);
+bool readXMLRangedAttribute(int& value, const AdvXMLParser::Element& element, const std::string& name, int minimum,
+                            int maximum, int fallback);
+// The warning of a value put aside (the readers above and the enumerated
+// reader write it; records with rules of their own, such as powers of two,
+// use it too).
+void logOutOfRangeSetting(const AdvXMLParser::Element& element, const std::string& name, const std::string& text,
+                          const std::string& used);
+
 // The integer value of an attribute text as atoi reads it (clamped to int).
 int xmlTextToInt(const std::string& text);

@@ -130,6 +130,8 @@ void MainWindow::initWindow()
     retranslateActions();
     if (!engineReady() || !engine()->getOptions().getSafeMode())
         restoreWindowState();
+    else
+        applyFirstStartGeometry();
     setUnifiedTitleAndToolBarOnMac(false);
     applyHotkeys();
 

@@ -253,6 +253,15 @@ public:
 
     // --- window state, title and lists ---
     void restoreWindowState();
+    // Empties the status fields once another session or file is active.
+    void forgetStaleStatus();
+    // The View menu's "Spectrum" entry (shows or hides the short-term view).
+    void addSpectrumToViewMenu();
+    void updateViewSpectrumAction();
+    // The size and place of a first start: three quarters of the screen at
+    // its top-left, maximised unless told otherwise. Used when nothing
+    // stored may be read.
+    void applyFirstStartGeometry(bool maximized = true);
     void updateRecentFileActions();
     void updateWindowListActions();
     QString makeNewRecordingName();
@@ -506,6 +515,10 @@ private:
     QPointer<QLabel> captionLabels[4];
     QStringList captionTexts;
     int maximumWidths[4] = {0, 0, 0, 0};
+    // The session (its id) and file whose readouts the fields may show.
+    QPointer<QAction> viewSpectrumAction;
+    int statusShownFor = -1;
+    QString statusShownForPath;
 
     QBasicTimer engineTimer;
     QTimer noticeTimer;

@@ -88,6 +88,9 @@ const int windowWideCommands[] = {
     ID_VOLUME_INCREASEOUTPUT, ID_VOLUME_DECREASEOUTPUT, ID_NORMALIZESPECTRUM, ID_DISPLAY_ANALYZER_OFF,
     ID_DISPLAY_SHOWONLYSPECTROGRAM, ID_DISPLAY_SHOWONLYSPECTRUM, ID_DISPLAY_SHOW_SPECTROGRAM_SPECTRUM,
     ID_VIEW_FULLSCREEN, ID_TOOLBAR_SCALELINEAR, ID_TOOLBAR_SCALELOG,
+    // The view toggles act by their keys ("Toggle Spectrum") also while no
+    // toolbar shows their buttons.
+    ID_TOOLBAR_ANALYZER_SPECTRUM, ID_TOOLBAR_ANALYZER_SPECTROGRAM,
 };
 
 const int hiddenCommands[] = {
@@ -222,6 +225,7 @@ void MainWindow::createMenuBar()
             menu->removeAction(actionForCommand(first[i]));
     };
     removeFrom(m_viewMenu, removedFromView, int(std::size(removedFromView)));
+    addSpectrumToViewMenu();
     removeFrom(m_fileMenu, removedFromFile, int(std::size(removedFromFile)));
     removeFrom(m_toolsMenu, removedFromTools, int(std::size(removedFromTools)));
     removeFrom(m_helpMenu, removedFromHelp, int(std::size(removedFromHelp)));
@@ -234,6 +238,45 @@ void MainWindow::createMenuBar()
     for (QAction* entry : menuBar()->actions())
         if (QMenu* menu = entry->menu())
             connect(menu, &QMenu::aboutToHide, this, &MainWindow::leaveMenuBarKeyboardMode, Qt::UniqueConnection);
+}
+
+void MainWindow::addSpectrumToViewMenu()
+{
+    // The short-term view's own toggle carries its drop-down list (content,
+    // piano and staff, orientation), so in a menu it would open that list:
+    // the View menu gets a plain check item that runs the same command.
+    QAction* toggle = actionForCommand(ID_TOOLBAR_ANALYZER_SPECTRUM);
+    if (!m_viewMenu || !toggle || viewSpectrumAction)
+        return;
+    QAction* spectrum = new QAction(this);
+    spectrum->setObjectName(QStringLiteral("viewSpectrumAction"));
+    spectrum->setCheckable(true);
+    viewSpectrumAction = spectrum;
+    m_viewMenu->insertAction(actionForCommand(ID_VIEW_PIANO), spectrum);
+    connect(spectrum, &QAction::triggered, this, [this] {
+        OnToolbarAnalyzerSpectrum();
+        updateActions();
+    });
+    connect(m_viewMenu, &QMenu::aboutToShow, this, &MainWindow::updateViewSpectrumAction);
+    updateViewSpectrumAction();
+}
+
+void MainWindow::updateViewSpectrumAction()
+{
+    QAction* spectrum = viewSpectrumAction.data();
+    QAction* toggle = actionForCommand(ID_TOOLBAR_ANALYZER_SPECTRUM);
+    if (!spectrum || !toggle)
+        return;
+    OnUpdateToolbarAnalyzerSpectrum(toggle);
+    spectrum->setChecked(toggle->isChecked());
+    // The key is the toggle's (the hot-key table binds it there); shown
+    // beside the entry as the other entries show theirs.
+    QString text = tr("Spectrum");
+    const QKeySequence key = toggle->shortcut();
+    if (!key.isEmpty())
+        text += QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+    spectrum->setText(text);
+    spectrum->setStatusTip(toggle->statusTip());
 }
 
 void MainWindow::leaveMenuBarKeyboardMode()

@@ -59,14 +59,26 @@ void MainWindow::restoreWindowState()
     restoreGeometry(settings.value("geometry", saveGeometry()).toByteArray());
     restoreState(settings.value("savestate", saveState(0)).toByteArray(), 0);
     const QSize size = settings.value("size", QSize(-1, -1)).toSize();
-    if ((size.width() <= 0 || size.height() <= 0) && QGuiApplication::primaryScreen()) {
+    const bool maximized = settings.value("maximized", true).toBool();
+    if (size.width() <= 0 || size.height() <= 0)
+        applyFirstStartGeometry(maximized);
+    else if (maximized)
+        showMaximized();
+    settings.endGroup();
+}
+
+void MainWindow::applyFirstStartGeometry(bool maximized)
+{
+    // Without it a window that reads nothing stored (safe mode) would keep
+    // the toolkit's size for a new window: the height of its menus and bars
+    // alone, with no room for the analysis.
+    if (QGuiApplication::primaryScreen()) {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         move(area.topLeft());
         resize(int(std::lround(area.width() * 0.75)), int(std::lround(area.height() * 0.75)));
     }
-    if (settings.value("maximized", true).toBool())
+    if (maximized)
         showMaximized();
-    settings.endGroup();
 }
 
 void MainWindow::saveWindowState()
@@ -115,6 +127,7 @@ void MainWindow::updateTitleAndActions()
     QAction* close = actionForCommand(ID_FILE_CLOSE);
     QAction* saveAll = actionForCommand(ID_FILE_SAVEALL);
     const QString product = QStringLiteral("Sonvela");
+    forgetStaleStatus();
     if (VuvidizeZidavEzez* window = activeAnalysisWindow()) {
         QString title = analysisWindowTitle(window);
         if (!title.isEmpty())
@@ -233,6 +246,24 @@ void MainWindow::activateListedSession()
 QString MainWindow::makeNewRecordingName()
 {
     return takeNewRecordingName(recordingNumber, recordingNameLockMs);
+}
+
+void MainWindow::forgetStaleStatus()
+{
+    // The fields show what the mouse last pointed at; after another file or
+    // document became the active one, that belongs to something no longer
+    // shown (an empty new document would show the old time).
+    FileSession* session = mainWindowFilesEngineReady() && mainWindowFilesEngine()->hasActiveFileSession()
+                               ? mainWindowFilesEngine()->getActiveFileSession()
+                               : nullptr;
+    const FileManager* file = session ? session->getFileManager() : nullptr;
+    const QString path = file ? QString::fromStdString(file->getFilePath()) : QString();
+    const int id = session ? session->getId() : -1;
+    if (id == statusShownFor && path == statusShownForPath)
+        return;
+    statusShownFor = id;
+    statusShownForPath = path;
+    clearStatus(true);
 }
 
 void MainWindow::refreshAfterViewChange()

@@ -211,6 +211,8 @@ void VuvidizeZidavEzez::OnFileFileinfo()
     box.setTextFormat(Qt::RichText);
     box.setWindowTitle(title);
     box.setText(text);
+    // The figures can be selected and copied (into a report or a mail).
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (filled)
         if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
             grid->addItem(new QSpacerItem(CDPI::getInstance().scaleX(500), 0, QSizePolicy::Expanding, QSizePolicy::Fixed),

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -357,10 +358,15 @@ void AnalyzerInputOptionsDialog::fillResolutionCombo(QComboBox* combo, QLabel* p
         const double step = rate / size;
         combo->addItem(QStringLiteral("%1 Hz").arg(locale.toString(step, 'f', step > 1.0 ? 1 : 2)));
     }
+    auto* items = qobject_cast<QStandardItemModel*>(combo->model());
     for (int i = 0; i < greyLimit && i < combo->count(); ++i)
     {
         combo->setItemData(i, true, FontStyleComboBox::HeadingRole);
         combo->setItemData(i, QColor(Qt::gray), Qt::ForegroundRole);
+        // A spectrum coarser than the spectrogram is not offered: neither a
+        // click nor the keys nor the wheel may pick it.
+        if (QStandardItem* item = items ? items->item(i) : nullptr)
+            item->setEnabled(false);
     }
     combo->setCurrentIndex(index);
     if (index >= 0 && index < int(sizes.size()))
@@ -368,21 +374,42 @@ void AnalyzerInputOptionsDialog::fillResolutionCombo(QComboBox* combo, QLabel* p
     combo->blockSignals(wasBlocked);
 }
 
+QString AnalyzerInputOptionsDialog::resolutionText(double requested, int rate, int samples)
+{
+    if (rate <= 0 || samples <= 0)
+        return timingText(0.0, 0);
+    const double inUse = double(rate) / samples;
+    // The analysis takes a block of whole samples (a multiple of 16 for the
+    // spectrum, a power of two for pitch) and no more than the transform
+    // holds: when that block is not what the rate asked for, the figures
+    // name the rate it really gives, so that rate, time and samples agree.
+    // Within 5 % the rate asked for still reads true (a power-of-two pitch
+    // window is rarely the exact block).
+    const int asked = int(std::lrint(rate / requested + 1e-11));
+    if (requested > 0.0 && (std::abs(samples - asked) < 16 || std::abs(inUse - requested) <= 0.05 * requested))
+        return timingText(samples * (1000.0 / rate), samples);
+    // Counts as the figure beside it writes them: without group separators.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return tr("updates/s (in use: %1 updates/s, %2 ms, %3 samples)")
+        .arg(locale.toString(inUse, 'f', 2), locale.toString(samples * (1000.0 / rate), 'f', 0),
+             locale.toString(samples));
+}
+
 void AnalyzerInputOptionsDialog::updateTimeResolutionText()
 {
     settings.setUpdatesPerSecond(m_updatesPerSecondCtrl->spinBox()->value());
     const int rate = sampleRateInUse();
-    const int points = settings.getPointsPerTransform(rate);
-    m_samplesPerBufferCtrl->setText(timingText(rate > 0 ? points * (1000.0 / rate) : 0.0, points));
+    const int points = settings.getPointsPerTransform(rate, settings.numPointsPerHDTransform);
+    m_samplesPerBufferCtrl->setText(resolutionText(settings.updatesPerSecond, rate, points));
 }
 
 void AnalyzerInputOptionsDialog::updatePitchResolutionText()
 {
     const int rate = sampleRateInUse();
-    pitchDetector.init(0, m_pitchUpdatesPerSecondCtrl->spinBox()->value(), rate, 0.95);
-    const int window = pitchDetector.windowSize();
-    m_pitchSamplesPerBufferCtrl->setText(
-        timingText(rate > 0 && window > 0 ? 1000.0 / (double(rate) / window) : 0.0, window));
+    const double updates = m_pitchUpdatesPerSecondCtrl->spinBox()->value();
+    pitchDetector.init(0, updates, rate, 0.95);
+    m_pitchSamplesPerBufferCtrl->setText(resolutionText(updates, rate, pitchDetector.windowSize()));
 }
 
 void AnalyzerInputOptionsDialog::updateDerivedControls()
@@ -437,6 +464,10 @@ void AnalyzerInputOptionsDialog::OnSpinBoxChanged()
 void AnalyzerInputOptionsDialog::OnCbnSelchangeFrequencyresolutionHd()
 {
     spectrumSizeIndex = m_frequencyResolutionHD->currentIndex();
+    // A greyed entry (coarser than the spectrogram) that got chosen anyway
+    // (set from outside the list) gives the spectrogram's size.
+    if (spectrumSizeIndex >= 0 && spectrumSizeIndex < spectrogramSizeIndex)
+        spectrumSizeIndex = spectrogramSizeIndex;
     if (spectrumSizeIndex >= 0 && spectrumSizeIndex < int(sizes.size()))
         settings.setNumPointsPerHDTransform(sizes[static_cast<std::size_t>(spectrumSizeIndex)]);
     updateDerivedControls();

@@ -51,6 +51,10 @@ public:
     int sampleRateInUse() const;
     // The position of the listed size nearest to points.
     int sizeIndexOf(int points) const;
+    // The figure beside an update rate: the time and samples of the block
+    // the analysis takes for it at the sample rate; when that block does not
+    // give the requested rate, the rate it gives as well.
+    static QString resolutionText(double requestedUpdatesPerSecond, int sampleRate, int samples);
 
 private slots:
     void OnCbnSelchangeWindowfunction();

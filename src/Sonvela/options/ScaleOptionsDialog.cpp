@@ -4,6 +4,7 @@
 #include "customize/ColorSchemeCombo.h"
 #include "display/CDPI.h"
 #include "engine/AppEngine.h"
+#include "engine/CustomUIListenerRegistry.h"
 #include "foundation/StringTable.h"
 #include "options/OptionsSheetServices.h"
 #include "settings/AnalyzerDisplayType.h"
@@ -283,6 +284,14 @@ void ScaleOptionsDialog::OnOK()
     notes.rebuildTables();
     ScaleWidgetController::fillNoteCombo(m_minNoteCombo, app.getFrequencyAxis().minNoteRow());
     ScaleWidgetController::fillNoteCombo(m_maxNoteCombo, app.getFrequencyAxis().maxNoteRow());
+    // Every note list and note label (the toolbar's range boxes, the sound
+    // generator's notes, the views) names the notes anew.
+    if (notes.getNotation() != announcedNotation || notes.getUseSharpAccidental() != announcedSharps) {
+        announcedNotation = notes.getNotation();
+        announcedSharps = notes.getUseSharpAccidental();
+        if (CustomUIListenerRegistry* listeners = app.getCustomUIListeners())
+            listeners->notifyAll();
+    }
 
     AnalyzerDisplayType& display = app.getOptions().getAnalyzerDisplayType();
     display.pitchFrequencyColorMap = colorMaps->currentSchemeName();

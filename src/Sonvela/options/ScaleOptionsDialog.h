@@ -15,6 +15,7 @@
 #include "engine/CustomUIListener.h"
 #include "options/OptionsPage.h"
 
+#include "analysis/FrequencyConverter.h"
 #include "analysis/LinLogConverter.h"
 
 #include <memory>
@@ -97,4 +98,7 @@ private:
     std::unique_ptr<ColorSchemeComboModel> colorMaps;
     ScaleWidgetController* scaleController = nullptr;
     bool concertPitchEdited = false;
+    // The note naming the other windows were last told of.
+    int announcedNotation = frequencyConverter().getNotation();
+    bool announcedSharps = frequencyConverter().getUseSharpAccidental();
 };

@@ -41,6 +41,7 @@
 #include "engine/TimeRulerModel.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QKeyEvent>
@@ -841,8 +842,17 @@ void FrequencyView::addOverlayLines(LineSinkPen& pen, bool spectrumPass, float p
     }
 
     if (spectrumPass)
-        for (const InfoText& text : infoTexts(pitchHz, pitchLevel, overlayLineHeight()))
+    {
+        const MultiOpenGLWindow* pane = container();
+        const MultiOpenGLMdiParentWindow* host = pane ? pane->host() : nullptr;
+        const QFontMetrics metrics(host ? host->overlayFont(0) : QFont());
+        // As wide as the host's text box of the paint-over pass.
+        const auto width = [&metrics](const QString& text) {
+            return metrics.horizontalAdvance(text) + metrics.averageCharWidth();
+        };
+        for (const InfoText& text : infoTexts(pitchHz, pitchLevel, overlayLineHeight(), width))
             addOverlayText(0, text.centre, text.text, true);
+    }
 }
 
 int FrequencyView::overlayLineHeight() const
@@ -852,7 +862,8 @@ int FrequencyView::overlayLineHeight() const
     return host ? host->overlayLineHeight(0) : 0;
 }
 
-std::vector<FrequencyView::InfoText> FrequencyView::infoTexts(float pitchHz, float pitchLevel, int lineHeight) const
+std::vector<FrequencyView::InfoText> FrequencyView::infoTexts(float pitchHz, float pitchLevel, int lineHeight,
+                                                              const std::function<int(const QString&)>& textWidth) const
 {
     std::vector<InfoText> texts;
     FileSession* session = getSession();
@@ -923,10 +934,16 @@ std::vector<FrequencyView::InfoText> FrequencyView::infoTexts(float pitchHz, flo
             rows.push_back(pitchLevel > 0.0f ? QString::asprintf("%.3f dB", dB) : QString());
         }
     }
-    const int start = height + lineHeight / 2 - (enabled + (title ? 1 : 0)) * lineHeight;
+    int blockWidth = 0;
+    if (textWidth)
+        for (const QString& row : rows)
+            if (!row.isEmpty())
+                blockWidth = std::max(blockWidth, textWidth(row));
+    const int left = std::max(lineHeight / 2, width - lineHeight / 2 - blockWidth);
+    const int start = lineHeight;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (!rows[i].isEmpty())
-            texts.push_back({QPoint(lineHeight / 2, start + int(i) * lineHeight), rows[i]});
+            texts.push_back({QPoint(left, start + int(i) * lineHeight), rows[i]});
     return texts;
 }
 

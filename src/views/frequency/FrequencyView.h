@@ -16,6 +16,7 @@
 // drawn in this view and announced to the session's other views, which draw
 // the frequency line at the same frequency. Arrow keys act on presses only.
 // The session must outlive the view. GUI thread only.
+#include <functional>
 #include "audio/FrameRange.h"
 #include "display/RangeMapping.h"
 #include "drawing/DeviceContextQt.h"
@@ -138,8 +139,12 @@ public:
     // The cursor texts while the pointer is over the view and
     // "writeCursorInfo" is on, else the pitch texts with "writePitchInfo"
     // (pitch in Hz, its peak amplitude as a linear level), one lineHeight
-    // apart, ending half a line above the bottom. Numbers in the C form.
-    std::vector<InfoText> infoTexts(float pitchHz, float pitchLevel, int lineHeight) const;
+    // apart, starting half a line below the top, in the corner of the high
+    // frequencies and high levels, where a voice's spectrum has no peaks:
+    // the block ends half a line before the right edge, its rows measured
+    // with textWidth (none: width 0). Numbers in the C form.
+    std::vector<InfoText> infoTexts(float pitchHz, float pitchLevel, int lineHeight,
+                                    const std::function<int(const QString&)>& textWidth = {}) const;
     // The hosting window's line height of the pitch-display texts (0
     // without a host).
     int overlayLineHeight() const;

@@ -44,6 +44,8 @@ struct AxisPaintContext
     int baseLine = 0;
     int decimals = 0;
     int labelLimit = 0;
+    // Labels below the title start right of it (a title at the low end).
+    int labelStart = 0;
     char text[64] = {};
     QString label;
     int cachedLength = 0;
@@ -54,6 +56,9 @@ struct AxisPaintContext
 
 namespace
 {
+// The title index of the spectrum's level axis.
+constexpr int intensityKind = AxisPainter::Intensity;
+
 const char* const sourceTitles[AxisPainter::kindCount] = {
     QT_TRANSLATE_NOOP("QObject", "Time (s)"),
     QT_TRANSLATE_NOOP("QObject", "Time (m:s)"),
@@ -316,6 +321,17 @@ void AxisPainter::drawTitle(AxisPaintContext& context, TitleStyle style)
     {
     case TitleStyle::HorizontalBelow:
     {
+        // The level axis of the spectrum keeps its top labels: the strongest
+        // peaks are read there, so its title goes to the low end.
+        if (kind == intensityKind)
+        {
+            const int x = context.x0 + m.minorTickLength + 1;
+            if (!title.isEmpty())
+                painter->drawText(x, context.y0 + m.majorTickLength + context.ascent, title);
+            context.labelStart = title.isEmpty() ? 0 : x + w + m.titleGap;
+            context.labelLimit = context.x1 + m.titleGap;
+            break;
+        }
         const int x = context.x1 - m.minorTickLength - w - 1;
         if (!title.isEmpty())
             painter->drawText(x, context.y0 + m.majorTickLength + context.ascent, title);
@@ -514,7 +530,7 @@ bool AxisPainter::drawLinearLabel(AxisPaintContext& context, LinearLayout layout
     case LinearLayout::HorizontalDown:
     {
         const int left = at - lw / 2;
-        if (!(left >= 0 && left + lw + m.titleGap < context.labelLimit))
+        if (!(left >= context.labelStart && left + lw + m.titleGap < context.labelLimit))
             return false;
         drawUpright(context.painter, left, context.y0 + m.majorTickLength, context.ascent, context.label);
         return true;

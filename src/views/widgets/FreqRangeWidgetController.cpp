@@ -70,6 +70,16 @@ void FreqRangeWidgetController::fillNoteCombo(QComboBox* combo, int row)
     combo->blockSignals(wasBlocked);
 }
 
+void FreqRangeWidgetController::customUIChanged()
+{
+    // Not before setup: the combos are still empty then.
+    if (!noteFromCombo || !noteToCombo || noteFromCombo->count() == 0)
+        return;
+    const FrequencyConverter& converter = frequencyConverter();
+    fillNoteCombo(noteFromCombo, converter.noteRowDescending(from));
+    fillNoteCombo(noteToCombo, converter.noteRowDescending(to));
+}
+
 void FreqRangeWidgetController::setup(double fromHz, double toHz)
 {
     from = fromHz;

@@ -9,6 +9,8 @@
 // controller (the owning dialog holds both). The octaves-only and swap
 // buttons may be absent. The controller's own updates of the controls run
 // with their signals blocked, so they never re-enter its handlers.
+#include "engine/CustomUIListener.h"
+
 #include <QColor>
 #include <QObject>
 #include <vector>
@@ -18,7 +20,7 @@ class QComboBox;
 class NumericEditButton;
 class NumericEditSpinBox;
 
-class FreqRangeWidgetController : public QObject
+class FreqRangeWidgetController : public QObject, public CustomUIListener
 {
     Q_OBJECT
 public:
@@ -33,6 +35,9 @@ public:
     void setFrequencies(double from, double to);
     // One end changed from outside, with the octave rule; announces it.
     void setFrequency(bool isFrom, double f);
+
+    // The note names follow a new notation (Helmholtz or scientific) at once.
+    void customUIChanged() override;
 
     double getFrom() const { return from; }
     double getTo() const { return to; }

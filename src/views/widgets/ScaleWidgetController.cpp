@@ -161,6 +161,14 @@ void ScaleWidgetController::initScaleMinMax()
     fillNoteCombo(noteMaxCombo, converter->maxNoteRow());
 }
 
+void ScaleWidgetController::customUIChanged()
+{
+    if (!converter)
+        return;
+    fillNoteCombo(noteMinCombo, converter->minNoteRow());
+    fillNoteCombo(noteMaxCombo, converter->maxNoteRow());
+}
+
 void ScaleWidgetController::OnCbnSelchangeNoteMin()
 {
     onChangeScaleCombo();

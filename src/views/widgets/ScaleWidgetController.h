@@ -14,6 +14,8 @@
 //
 // GUI thread only. Owns nothing: the widgets and the converter must outlive
 // the controller (it is a QObject child of its host).
+#include "engine/CustomUIListener.h"
+
 #include <QObject>
 
 class LinLogConverter;
@@ -21,7 +23,7 @@ class NumericEditButton;
 class NumericEditSpinBox;
 class QComboBox;
 
-class ScaleWidgetController : public QObject
+class ScaleWidgetController : public QObject, public CustomUIListener
 {
     Q_OBJECT
 public:
@@ -34,6 +36,9 @@ public:
     LinLogConverter* getConverter() const { return converter; }
     // Fills and wires the widgets; call once, after setConverter.
     void init();
+
+    // The note names follow a new notation (Helmholtz or scientific) at once.
+    void customUIChanged() override;
 
     // Refills a note combo with the named notes (highest first, C rows bold,
     // octave blocks striped) and selects the row when it is 0 or more.

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -486,7 +487,6 @@ TEST(FileManager, FileInformationAndEmptyModel)
 
     const std::string path = pathIn(dir, "info.wav");
     ASSERT_TRUE(writeWav(path, 746, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100));
-    const qint64 size = QFileInfo(QString::fromStdString(path)).size();
     ASSERT_TRUE(model.open(path, true, nullptr, nullptr, nullptr));
     EXPECT_TRUE(model.getFileInfoText(16, formatter, table, text));
     EXPECT_TRUE(text.contains("info.wav")) << text.toStdString();
@@ -494,11 +494,72 @@ TEST(FileManager, FileInformationAndEmptyModel)
     EXPECT_TRUE(text.contains("16 Bit"));
     EXPECT_TRUE(text.contains("Mono"));
     EXPECT_TRUE(text.contains("(746 Frames)"));
-    if (size == 1536)
+    // 1536 bytes are 1.5 kB, not the whole kB below.
+    EXPECT_TRUE(text.contains("1.50 kB")) << text.toStdString();
+    // 746 frames at 44.1 kHz are 16.9 ms: to the millisecond, not cut to
+    // whole seconds nor written with nine decimals.
+    EXPECT_TRUE(text.contains("0.017 Seconds")) << text.toStdString();
+}
+
+// The length and size of an opened file read as what they name, in the
+// interface language's number format.
+TEST(FileManager, FileInformationLengthAndSizeInTheLocalesFormat)
+{
+    struct Case
     {
-        EXPECT_TRUE(text.contains("1.0 kB")) << text.toStdString();
+        const char* locale;
+        int64_t frames;
+        int rate;
+        const char* length;
+        const char* size; // of the 16-bit mono WAV (44 bytes of header)
+    };
+    const Case cases[] = {
+        {"C", 205240, 44100, "4.654 Seconds", "400.90 kB"},
+        {"de_DE", 205240, 44100, "4,654 Seconds", "400,90 kB"},
+        // 1.68 MB, once shown as "1.0 MB".
+        {"C", 882000, 48000, "18.375 Seconds", "1.68 MB"},
+        {"pl_PL", 882000, 48000, "18,375 Seconds", "1,68 MB"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        StringTableQt table;
+        QTemporaryDir dir;
+        FileManager model(nullptr, nullptr);
+        const std::string path = pathIn(dir, "take.wav");
+        ASSERT_TRUE(writeWav(path, c.frames, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, c.rate));
+        ASSERT_TRUE(model.open(path, true, nullptr, nullptr, nullptr));
+        FrameNumberFormatter formatter(true, false, 1.0);
+        QString text;
+        EXPECT_TRUE(model.getFileInfoText(16, formatter, table, text));
+        QLocale::setDefault(before);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.length))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.size))) << text.toStdString();
     }
-    EXPECT_TRUE(text.contains("0 Seconds")) << "746 frames are 0 whole seconds";
+}
+
+// A take that was never saved has no folder and no size on disk: the page
+// says so instead of naming the working folder and 0 bytes.
+TEST(FileManager, FileInformationOfAnUnsavedTake)
+{
+    StringTableQt table;
+    QTemporaryDir dir;
+    FileManager model(nullptr, nullptr);
+    model.setTempFolder(pathIn(dir, "base"));
+    AudioFormat format;
+    format.sampleRate = 44100;
+    format.channels = 1;
+    model.setAudioFormat(&format);
+    ASSERT_TRUE(model.openRecordingFile());
+    FrameNumberFormatter formatter(true, false, 1.0);
+    QString text;
+    EXPECT_TRUE(model.getFileInfoText(16, formatter, table, text));
+    EXPECT_TRUE(text.contains("Not saved yet")) << text.toStdString();
+    EXPECT_FALSE(text.contains(QDir::currentPath() + "/")) << text.toStdString();
+    EXPECT_FALSE(text.contains(QDir::homePath() + "/")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Bytes")) << text.toStdString();
 }
 
 TEST(FileManager, RecordingTimeTextGuardsAnUnsetFormat)

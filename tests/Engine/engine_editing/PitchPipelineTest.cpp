@@ -165,6 +165,26 @@ protected:
     PitchPipelineThreadResults results;
 };
 
+// "Spectrum Resolution" is the spectrum's own: a coarse spectrogram leaves
+// the spectrum fine (both once used the coarser of the two), and each takes
+// its block of frames up to its own transform size.
+TEST_F(PitchPipelineTest, TheSpectrumHasItsOwnResolution)
+{
+    Options::AnalyzerData& settings = h->engine.getOptions().getAnalyzerData();
+    settings.setNumPointsPerTransform(256);
+    settings.setNumPointsPerHDTransform(8192);
+    session->initAnalyzers();
+    ViewAnalysis& analysis = session->getViewAnalysis();
+    EXPECT_EQ(128, analysis.getAnalyzer().binCount);
+    EXPECT_EQ(4096, analysis.getSpectrumAnalyzer().binCount);
+    EXPECT_EQ(256, analysis.getAnalyzer().windowLength());
+    EXPECT_EQ(settings.getPointsPerTransform(rate, 8192), analysis.getSpectrumAnalyzer().windowLength());
+    EXPECT_GT(analysis.getSpectrumAnalyzer().windowLength(), 256);
+
+    runThreads();
+    EXPECT_GT(results.spectrumCount(), 0);
+}
+
 TEST_F(PitchPipelineTest, ColumnsAndSpectrumCarryTheSungPitch)
 {
     ViewAnalysis& analysis = session->getViewAnalysis();
@@ -172,7 +192,7 @@ TEST_F(PitchPipelineTest, ColumnsAndSpectrumCarryTheSungPitch)
     // Built from the settings, not from fixed sizes.
     EXPECT_EQ(analysis.getAnalyzer().binCount, settings.numPointsPerTransform / 2);
     EXPECT_EQ(analysis.getAnalyzer().windowLength(), settings.getPointsPerTransform(rate));
-    EXPECT_EQ(analysis.getSpectrumAnalyzer().binCount, settings.numPointsPerTransform / 2);
+    EXPECT_EQ(analysis.getSpectrumAnalyzer().binCount, settings.numPointsPerHDTransform / 2);
     EXPECT_EQ(session->getFreqViewModelInput()->pitchWindow, analysis.getSpectrogramDetector().windowSize());
     EXPECT_TRUE(session->getSpectrogramModel()->isHistoryEnabled());
 
@@ -197,7 +217,8 @@ TEST_F(PitchPipelineTest, ChangedSettingsRebuildTheAnalyzersAndTheThreadsDeliver
 
     ViewAnalysis& analysis = session->getViewAnalysis();
     EXPECT_EQ(analysis.getAnalyzer().binCount, 2048);
-    EXPECT_EQ(analysis.getSpectrumAnalyzer().binCount, 2048);
+    // The spectrum keeps its own resolution (8192 points).
+    EXPECT_EQ(analysis.getSpectrumAnalyzer().binCount, 4096);
     // 44100 / 30 rounds up to a window of 2048.
     EXPECT_EQ(analysis.getSpectrogramDetector().windowSize(), 2048);
     EXPECT_EQ(session->getFreqViewModelInput()->pitchWindow, 2048);

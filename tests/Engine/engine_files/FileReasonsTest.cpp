@@ -135,8 +135,9 @@ TEST(FileReasons, EachBadFileNamesItsOwnCause)
         SCOPED_TRACE(c.name);
         const QString path = h.folder.filePath(QString::fromLatin1(c.name));
         writeBytes(path, c.bytes);
-        if (c.unreadable)
+        if (c.unreadable) {
             ASSERT_EQ(::chmod(path.toUtf8().constData(), 0), 0);
+        }
         const std::size_t entries = h.engine.getConverterCache().getEntries().size();
         const int files = cachedCopies(h);
         FileSession* session = h.engine.createFileSession(true, nullptr);

@@ -7,6 +7,8 @@
 #include "settings/SettingsGlobals.h"
 #include "support/TestLocale.h"
 
+#include "support/CapturedLog.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,7 +144,10 @@ TEST(AnalyzerData, AnEmptyElementGivesTheDefaultsExceptTheOldTransformSize)
     expectSameFields(expected, data);
 }
 
-TEST(AnalyzerData, ValuesFromAFileAreKeptInRange)
+// A value outside its range (or no number) gives the default, not the
+// nearer end of the range: 0 updates per second became 0.01, a window of a
+// hundred seconds. The log names each key put aside.
+TEST(AnalyzerData, ValuesFromAFileOutsideTheirRangeGiveTheDefault)
 {
     struct Case
     {
@@ -152,31 +157,35 @@ TEST(AnalyzerData, ValuesFromAFileAreKeptInRange)
         const char* fault;
     };
     const Case cases[] = {
-        {"updatesPerSecond=\"0\"", &AnalyzerData::updatesPerSecond, 0.01, "0 would divide by zero"},
-        {"updatesPerSecond=\"-3\"", &AnalyzerData::updatesPerSecond, 0.01, ""},
-        {"updatesPerSecond=\"fast\"", &AnalyzerData::updatesPerSecond, 0.01, "no number reads as 0"},
-        {"updatesPerSecond=\"nan\"", &AnalyzerData::updatesPerSecond, 12.0, "not a number keeps the value"},
-        {"updatesPerSecond=\"5000\"", &AnalyzerData::updatesPerSecond, 1000.0, ""},
+        {"updatesPerSecond=\"0\"", &AnalyzerData::updatesPerSecond, 12.0, "0 would divide by zero"},
+        {"updatesPerSecond=\"-3\"", &AnalyzerData::updatesPerSecond, 12.0, ""},
+        {"updatesPerSecond=\"fast\"", &AnalyzerData::updatesPerSecond, 12.0, "no number"},
+        {"updatesPerSecond=\"nan\"", &AnalyzerData::updatesPerSecond, 12.0, "not a number"},
+        {"updatesPerSecond=\"5000\"", &AnalyzerData::updatesPerSecond, 12.0, ""},
         {"updatesPerSecond=\"30.5\"", &AnalyzerData::updatesPerSecond, 30.5, "in range"},
-        {"pitchUpdatesPerSecond=\"0\"", &AnalyzerData::pitchUpdatesPerSecond, 0.01, ""},
-        {"pitchUpdatesPerSecond=\"1e9\"", &AnalyzerData::pitchUpdatesPerSecond, 1000.0, ""},
-        {"colorMapTop=\"10\"", &AnalyzerData::colorMapTop, 0.0, ""},
-        {"colorMapTop=\"-80\"", &AnalyzerData::colorMapTop, -50.0, ""},
-        {"colorMapRange=\"1\"", &AnalyzerData::colorMapRange, 5.0, ""},
-        {"colorMapRange=\"999\"", &AnalyzerData::colorMapRange, 200.0, ""},
-        {"normalizedSpectrumRange=\"0\"", &AnalyzerData::normalizedSpectrumRange, 5.0, ""},
-        {"normalizedSpectrumRange=\"250\"", &AnalyzerData::normalizedSpectrumRange, 200.0, ""},
+        {"updatesPerSecond=\"1000\"", &AnalyzerData::updatesPerSecond, 1000.0, "the end of the range is in it"},
+        {"pitchUpdatesPerSecond=\"0\"", &AnalyzerData::pitchUpdatesPerSecond, 44.0, ""},
+        {"pitchUpdatesPerSecond=\"1e9\"", &AnalyzerData::pitchUpdatesPerSecond, 44.0, ""},
+        {"colorMapTop=\"10\"", &AnalyzerData::colorMapTop, -20.0, ""},
+        {"colorMapTop=\"-80\"", &AnalyzerData::colorMapTop, -20.0, ""},
+        {"colorMapTop=\"-50\"", &AnalyzerData::colorMapTop, -50.0, "in range"},
+        {"colorMapRange=\"1\"", &AnalyzerData::colorMapRange, 60.0, ""},
+        {"colorMapRange=\"999\"", &AnalyzerData::colorMapRange, 60.0, ""},
+        {"normalizedSpectrumRange=\"0\"", &AnalyzerData::normalizedSpectrumRange, 30.0, ""},
+        {"normalizedSpectrumRange=\"250\"", &AnalyzerData::normalizedSpectrumRange, 30.0, ""},
         {"pitchThreshold=\"1.75\"", &AnalyzerData::pitchThreshold, 1.75, "no range: stored as read"},
         {"minimumIntensity=\"-70.5\"", &AnalyzerData::minimumIntensity, -70.5, ""},
     };
     for (const Case& c : cases) {
+        CapturedLog log;
         const AnalyzerData data = readFrom(std::string("<AnalyzerData ") + c.attributes + "/>");
         EXPECT_EQ(c.expected, data.*c.field) << c.attributes << " " << c.fault;
+        const std::string key = std::string(c.attributes).substr(0, std::string(c.attributes).find('='));
+        const bool putAside = std::string(c.fault) != "in range" && key != "pitchThreshold" &&
+                              key != "minimumIntensity" && std::string(c.fault).find("end of the range") == std::string::npos;
+        EXPECT_EQ(putAside, log.text().contains(QString::fromStdString("\"" + key + "\"")))
+            << c.attributes << ": " << log.text().toStdString();
     }
-
-    EXPECT_EQ(8192, readFrom("<AnalyzerData updatesPerSecond=\"0\" numPointsPerTransform=\"8192\"/>")
-                        .getPointsPerTransform(44100))
-        << "a rate of 0 from a file still gives frames";
 }
 
 TEST(AnalyzerData, TransformSizesFromAFile)
@@ -191,11 +200,14 @@ TEST(AnalyzerData, TransformSizesFromAFile)
     const Case cases[] = {
         {"numPointsPerTransform=\"4096\" numPointsPerHDTransform=\"1024\"", 4096, 1024,
          "the high-resolution size is not raised when read"},
-        {"numPointsPerTransform=\"100000\"", 8192, 8192, ""},
-        {"numPointsPerTransform=\"3\"", 16, 8192, ""},
+        {"numPointsPerTransform=\"100000\"", 1024, 8192, "too large: the size of a file without it"},
+        {"numPointsPerTransform=\"3\"", 1024, 8192, ""},
+        {"numPointsPerTransform=\"-1\"", 1024, 8192, "once 16 points, a spectrogram of stripes"},
+        {"numPointsPerTransform=\"1000\"", 1024, 8192, "no power of two"},
+        {"numPointsPerTransform=\"16\"", 16, 8192, "the smallest size"},
         {"numPointsPerTransform=\"\"", 1024, 8192, "empty counts as absent"},
-        {"numPointsPerTransform=\"many\"", 16, 8192, "no number reads as 0"},
-        {"numPointsPerHDTransform=\"-5\"", 1024, 16, ""},
+        {"numPointsPerTransform=\"many\"", 1024, 8192, "no number"},
+        {"numPointsPerHDTransform=\"-5\"", 1024, 8192, ""},
         {"numPointsPerTransform=\"2048\" numPointsPerHDTransform=\"99999\"", 2048, 8192, ""},
     };
     for (const Case& c : cases) {
@@ -203,10 +215,15 @@ TEST(AnalyzerData, TransformSizesFromAFile)
         EXPECT_EQ(c.points, data.numPointsPerTransform) << c.attributes << " " << c.fault;
         EXPECT_EQ(c.hdPoints, data.numPointsPerHDTransform) << c.attributes << " " << c.fault;
     }
+    CapturedLog log;
+    readFrom("<AnalyzerData numPointsPerTransform=\"-1\"/>");
+    EXPECT_TRUE(log.text().contains("\"numPointsPerTransform\" = \"-1\" is out of range")) << log.text().toStdString();
 
     const AnalyzerData mixed =
         readFrom("<AnalyzerData numPointsPerTransform=\"4096\" numPointsPerHDTransform=\"1024\"/>");
-    EXPECT_EQ(1024, mixed.getPointsPerTransform(44100)) << "the smaller size limits the frames";
+    EXPECT_EQ(1024, mixed.getPointsPerTransform(44100, mixed.numPointsPerHDTransform))
+        << "the spectrum's size limits its frames";
+    EXPECT_EQ(3680, mixed.getPointsPerTransform(44100)) << "the spectrogram's frames are its own";
 }
 
 TEST(AnalyzerData, EnumeratedAndTruthValuesFromAFile)
@@ -250,7 +267,7 @@ TEST(AnalyzerData, TheUserFileKeepsWhatItLacks)
     }
     AnalyzerData expected = customised();
     expected.pitchThreshold = 0.9;
-    expected.updatesPerSecond = 0.01;
+    expected.updatesPerSecond = 12.0; // out of range: the default
     expectSameFields(expected, data);
 
     // Empty values count as absent for the sizes; the EGG options keep theirs

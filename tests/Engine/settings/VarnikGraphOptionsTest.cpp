@@ -15,6 +15,7 @@
 #include "settings/ResonanceNode.h"
 #include "settings/SearchHistoryData.h"
 #include "settings/SettingsGlobals.h"
+#include "support/CapturedLog.h"
 #include "support/TestLocale.h"
 
 #include <gtest/gtest.h>
@@ -343,6 +344,30 @@ TEST(VarnikGraphOptionsTest, DurationsFromAFileAreBounded)
     EXPECT_DOUBLE_EQ(options.getFixedTimelineRangeMinutes(), 0.0);
     options.fixedTimelineRangeSeconds = 90.0;
     EXPECT_DOUBLE_EQ(options.getFixedTimelineRangeMinutes(), 1.5);
+}
+
+TEST(VarnikGraphOptionsTest, TheLevelAxisFromAFileIsBoundedAndTheLogNamesTheKey)
+{
+    {
+        CapturedLog log;
+        VarnikGraphOptions options;
+        load(options, optionsElement("dbFloor=\"-1000\" dbRange=\"0\""));
+        EXPECT_DOUBLE_EQ(options.dbFloor, -150.0);
+        EXPECT_DOUBLE_EQ(options.dbRange, 1.0);
+        const std::string text = log.text().toStdString();
+        EXPECT_NE(text.find("\"dbFloor\" = \"-1000\" is out of range; using -150"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"dbRange\" = \"0\" is out of range; using 1"), std::string::npos) << text;
+    }
+    {
+        CapturedLog log;
+        VarnikGraphOptions options;
+        load(options, optionsElement("dbFloor=\"-72.5\" dbRange=\"40\" numUndoSteps=\"-20\""));
+        EXPECT_DOUBLE_EQ(options.dbFloor, -72.5);
+        EXPECT_DOUBLE_EQ(options.dbRange, 40.0);
+        const std::string text = log.text().toStdString();
+        EXPECT_EQ(text.find("dbFloor"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"numUndoSteps\" = \"-20\" is out of range"), std::string::npos) << text;
+    }
 }
 
 TEST(VarnikGraphOptionsTest, DisplayModeFromAFile)

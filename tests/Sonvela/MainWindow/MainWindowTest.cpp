@@ -813,17 +813,23 @@ TEST_F(MainWindowTest, WindowStateRestoredUnlessSafeMode)
         window.reset();
     }
 
-    // Safe mode reads nothing of the group: not maximized, not the stored
-    // geometry.
-    QSettings().setValue("mainwindow/maximized", true);
+    // A first start with nothing stored at all, then safe mode, which reads
+    // nothing of the group: the same window (it once kept the toolkit's
+    // size of a new window, the height of its menus and bars).
+    QSettings().remove("mainwindow");
+    makeWindow();
+    const bool firstMaximized = window->isMaximized();
+    const QRect firstNormal = window->normalGeometry();
+    window.reset();
+    QSettings().setValue("mainwindow/maximized", false);
     QSettings().setValue("mainwindow/size", QSize(700, 520));
     options().setSafeMode(true);
     makeWindow();
     options().setSafeMode(false);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->isMaximized());
-    EXPECT_NE(window->size(), QSize(700, 520));
-    EXPECT_NE(window->size(), firstRunSize);
+    EXPECT_EQ(window->isMaximized(), firstMaximized);
+    EXPECT_EQ(window->normalGeometry().size(), firstNormal.size());
+    EXPECT_EQ(window->normalGeometry().size(), firstRunSize);
+    EXPECT_NE(window->normalGeometry().size(), QSize(700, 520)) << "the stored size read in safe mode";
 }
 
 TEST_F(MainWindowTest, MaximizedWindowLeavesTheStoredPositionAndSize)
@@ -1208,4 +1214,28 @@ TEST_F(MainWindowTest, InGermanTheReasonsOfOpeningAreGermanWhileTheLogKeepsThemE
         EXPECT_TRUE(logged.contains(QString::fromUtf8(c.english))) << c.name << " is not in the log in English";
         EXPECT_FALSE(logged.contains(QString::fromUtf8(c.german))) << c.name << " is logged in German";
     }
+}
+
+// The status bar shows the readouts of the file in front: after another is
+// opened, and for a new empty document, no time of the one before stays.
+TEST_F(MainWindowTest, TheStatusBarForgetsTheReadoutsOfTheFileBefore)
+{
+    makeWindow();
+    ASSERT_TRUE(window->openFilePath(writeWav("first.wav")));
+    StatusSource source;
+    source.time = "1.250 s";
+    source.frequency = "440.0 Hz";
+    StatusbarHost::instance()->updateStatus(&source);
+    ASSERT_EQ(window->statusValueLabel(0)->text(), "1.250 s");
+
+    ASSERT_TRUE(window->openFilePath(writeWav("second.wav")));
+    QApplication::processEvents();
+    EXPECT_NE(window->statusValueLabel(0)->text(), "1.250 s") << "the first file's time after opening another";
+    EXPECT_NE(window->statusValueLabel(1)->text(), "440.0 Hz");
+
+    StatusbarHost::instance()->updateStatus(&source);
+    ASSERT_EQ(window->statusValueLabel(0)->text(), "1.250 s");
+    window->OnFileNew();
+    QApplication::processEvents();
+    EXPECT_NE(window->statusValueLabel(0)->text(), "1.250 s") << "an empty new document shows an old time";
 }

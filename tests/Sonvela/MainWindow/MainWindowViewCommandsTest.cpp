@@ -622,3 +622,32 @@ TEST_F(MainWindowViewCommandsTest, AfterARelayoutTheNextPanePassPlacesTheSession
     EXPECT_TRUE(panes->setArea(surface)) << "the next pane pass sees no change";
     EXPECT_EQ(session->getPaneRect(), placed);
 }
+
+// The View menu has a "Spectrum" entry beside "Piano": it shows and hides
+// the short-term view as its toolbar toggle does, and is ticked while the
+// view is shown.
+TEST_F(MainWindowViewCommandsTest, TheViewMenuShowsAndHidesTheSpectrum)
+{
+    constexpr unsigned spectrum = Options::VarnikGraphOptions::spectrumPane;
+    constexpr unsigned spectrogram = Options::VarnikGraphOptions::spectrogramPane;
+    QAction* entry = window->findChild<QAction*>(QStringLiteral("viewSpectrumAction"));
+    ASSERT_NE(entry, nullptr);
+    QMenu* view = nullptr;
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        if (menu->actions().contains(entry))
+            view = menu;
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->actions().contains(action(ID_VIEW_PIANO)));
+    EXPECT_TRUE(entry->isCheckable());
+
+    options().setAnalyzerDisplayMode(spectrogram);
+    QMetaObject::invokeMethod(view, "aboutToShow");
+    EXPECT_TRUE(entry->text().startsWith(QStringLiteral("Spectrum"))) << entry->text().toStdString();
+    EXPECT_FALSE(entry->isChecked());
+    entry->trigger();
+    EXPECT_EQ(options().analyzerDisplayMode, spectrum | spectrogram);
+    QMetaObject::invokeMethod(view, "aboutToShow");
+    EXPECT_TRUE(entry->isChecked());
+    entry->trigger();
+    EXPECT_EQ(options().analyzerDisplayMode, spectrogram);
+}

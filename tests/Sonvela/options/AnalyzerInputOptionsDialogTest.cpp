@@ -90,11 +90,18 @@ TEST_F(AnalyzerPageTest, TheFiguresFollowTheSampleRate)
         const char* largest;  // 8192 points
     };
     const Case cases[] = {
+        // Where the block in use gives another rate than the one asked for,
+        // the figures name it: rate, time and samples agree (at 48 kHz "44
+        // updates/s (43 ms)" once contradicted itself).
         {44100, 12, 44, "updates/s (83 ms, 3680 samples)", "updates/s (23 ms, 1024 samples)", "2756.3 Hz", "5.4 Hz"},
-        {48000, 12, 44, "updates/s (83 ms, 4000 samples)", "updates/s (43 ms, 2048 samples)", "3000.0 Hz", "5.9 Hz"},
-        {48000, 1, 30, "updates/s (171 ms, 8192 samples)", "updates/s (43 ms, 2048 samples)", "3000.0 Hz", "5.9 Hz"},
-        {8000, 12, 44, "updates/s (84 ms, 672 samples)", "updates/s (32 ms, 256 samples)", "500.0 Hz", "0.98 Hz"},
-        {8192, 12, 44, "updates/s (84 ms, 688 samples)", "updates/s (31 ms, 256 samples)", "512.0 Hz", "1.00 Hz"},
+        {48000, 12, 44, "updates/s (83 ms, 4000 samples)", "updates/s (in use: 23.44 updates/s, 43 ms, 2048 samples)",
+         "3000.0 Hz", "5.9 Hz"},
+        {48000, 1, 30, "updates/s (in use: 5.86 updates/s, 171 ms, 8192 samples)",
+         "updates/s (in use: 23.44 updates/s, 43 ms, 2048 samples)", "3000.0 Hz", "5.9 Hz"},
+        {8000, 12, 44, "updates/s (84 ms, 672 samples)", "updates/s (in use: 31.25 updates/s, 32 ms, 256 samples)",
+         "500.0 Hz", "0.98 Hz"},
+        {8192, 12, 44, "updates/s (84 ms, 688 samples)", "updates/s (in use: 32.00 updates/s, 31 ms, 256 samples)",
+         "512.0 Hz", "1.00 Hz"},
     };
     for (const Case& c : cases)
     {
@@ -104,8 +111,8 @@ TEST_F(AnalyzerPageTest, TheFiguresFollowTheSampleRate)
         auto page = makePage();
         EXPECT_EQ(page->sampleRateInUse(), c.rate);
         EXPECT_EQ(text(*page, "m_samplingRate"), QString::number(c.rate));
-        EXPECT_EQ(text(*page, "m_samplesPerBufferCtrl"), QLatin1String(c.timing)) << c.rate;
-        EXPECT_EQ(text(*page, "m_pitchSamplesPerBufferCtrl"), QLatin1String(c.pitchTiming)) << c.rate;
+        EXPECT_EQ(text(*page, "m_samplesPerBufferCtrl").toStdString(), c.timing) << c.rate;
+        EXPECT_EQ(text(*page, "m_pitchSamplesPerBufferCtrl").toStdString(), c.pitchTiming) << c.rate;
         auto* combo = child<QComboBox>(*page, "m_frequencyResolution");
         ASSERT_EQ(combo->count(), 10);
         EXPECT_EQ(combo->itemText(0), QLatin1String(c.smallest)) << c.rate;
@@ -158,11 +165,18 @@ TEST_F(AnalyzerPageTest, SpectrumEntriesBelowTheSpectrogramSizeAreGreyAndFollowI
     EXPECT_EQ(spectrum->currentIndex(), 8);
     EXPECT_EQ(text(*page, "m_pointsPerTransformHDCtrl"), QStringLiteral("Hz (4096 points per transform)"));
     EXPECT_TRUE(page->isModified());
-    // A grey spectrum entry is accepted.
+    // A grey spectrum entry cannot be chosen: it is disabled, and set
+    // anyway the spectrum keeps the spectrogram's size.
+    for (int i = 0; i < spectrum->count(); ++i)
+    {
+        const Qt::ItemFlags flags = spectrum->model()->flags(spectrum->model()->index(i, 0));
+        EXPECT_EQ(flags.testFlag(Qt::ItemIsEnabled), i >= 8) << i;
+    }
     spectrum->setCurrentIndex(2);
+    EXPECT_EQ(spectrum->currentIndex(), 8);
     page->OnOK();
     EXPECT_EQ(settings().numPointsPerTransform, 4096);
-    EXPECT_EQ(settings().numPointsPerHDTransform, 64);
+    EXPECT_EQ(settings().numPointsPerHDTransform, 4096);
 }
 
 TEST_F(AnalyzerPageTest, TheApplyWritesTheControlsInTheRecordsUnits)
@@ -340,7 +354,8 @@ TEST_F(AnalyzerPageTest, AnApplyRebuildsTheFilesAnalyzersAndTheThreadsDeliverAga
 
     EXPECT_EQ(analysis.getAnalyzer().binCount, 2048);
     EXPECT_EQ(analysis.getAnalyzer().getWindowType(), Options::AnalyzerData::HannWindow);
-    EXPECT_EQ(analysis.getSpectrumAnalyzer().binCount, 2048);
+    // The spectrum keeps its own resolution (8192 points).
+    EXPECT_EQ(analysis.getSpectrumAnalyzer().binCount, 4096);
     // 44100 / 30 rounds up to a window of 2048.
     EXPECT_EQ(analysis.getSpectrogramDetector().windowSize(), 2048);
     EXPECT_EQ(session->getFreqViewModelInput()->pitchWindow, 2048);

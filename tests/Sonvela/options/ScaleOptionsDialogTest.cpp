@@ -11,11 +11,14 @@
 #include "options/ScaleOptionsDialog.h"
 #include "sliders/SliderData.h"
 #include "widgets/FontStyleComboBox.h"
+#include "widgets/NumericEditButton.h"
 #include "widgets/NumericEditSpinBox.h"
+#include "widgets/FreqRangeWidgetController.h"
 #include "widgets/ScaleWidgetController.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -131,6 +134,47 @@ TEST_F(ScalePageTest, NotationAndAccidental)
     frequencyConverter().setNotation(2);
     page->customUIChanged();
     EXPECT_EQ(page->m_pitchNotationList->currentIndex(), 2);
+}
+
+// A notation applied on the page renames the notes everywhere at once: the
+// toolbar's range boxes and the sound generator's note lists.
+TEST_F(ScalePageTest, AnAppliedNotationRenamesTheNotesOfTheOtherLists)
+{
+    frequencyConverter().setNotation(1);
+    frequencyConverter().setUseSharpAccidental(true);
+    frequencyConverter().rebuildTables();
+    LinLogConverter axis;
+    axis.setRange(false, 100.0, 1000.0);
+    QComboBox toolbarMin, toolbarMax, generatorFrom, generatorTo;
+    ScaleWidgetController toolbar(nullptr, &toolbarMin, &toolbarMax, nullptr, nullptr, nullptr, nullptr);
+    toolbar.setConverter(&axis);
+    toolbar.init();
+    NumericEditSpinBox fromField, toField;
+    NumericEditButton fromButton, toButton;
+    FreqRangeWidgetController generator(nullptr, &generatorFrom, &generatorTo, &fromField, &fromButton, &toField,
+                                        &toButton, nullptr, nullptr);
+    generator.setup(220.0, 440.0);
+    const auto names = [](const QComboBox& combo) {
+        QStringList all;
+        for (int i = 0; i < combo.count(); ++i)
+            all << combo.itemText(i);
+        return all.join(' ');
+    };
+    ASSERT_TRUE(names(toolbarMin).contains("A4")) << names(toolbarMin).toStdString();
+    ASSERT_TRUE(names(generatorFrom).contains("A4"));
+    const QString toolbarCurrent = toolbarMin.currentText();
+
+    auto page = makePage();
+    page->m_pitchNotationList->setCurrentIndex(0);
+    page->OnOK();
+    EXPECT_TRUE(names(toolbarMin).contains("a1")) << names(toolbarMin).toStdString();
+    EXPECT_FALSE(names(toolbarMin).contains("A4"));
+    EXPECT_TRUE(names(toolbarMax).contains("a1"));
+    EXPECT_TRUE(names(generatorFrom).contains("a1")) << names(generatorFrom).toStdString();
+    EXPECT_TRUE(names(generatorTo).contains("a1"));
+    EXPECT_EQ(toolbarMin.currentIndex() >= 0, !toolbarCurrent.isEmpty()) << "the chosen row stays chosen";
+    frequencyConverter().setNotation(1);
+    frequencyConverter().rebuildTables();
 }
 
 TEST_F(ScalePageTest, LabelBoxesWithoutAFileSetTheDefaultSliderFlags)

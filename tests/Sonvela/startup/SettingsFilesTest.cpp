@@ -6,6 +6,7 @@
 #include "CurrentSettings.h"
 #include "ProfileImportExport.h"
 
+#include "analysis/FrequencyConverter.h"
 #include "analysis/LinLogConverter.h"
 #include "engine/AppEngine.h"
 #include "foundation/Log.h"
@@ -306,6 +307,30 @@ TEST_F(SettingsFilesTest, NumbersAreWrittenWithAPointUnderACommaLocale)
         settingsFilesApp().loadSettingsFiles();
     }
     EXPECT_DOUBLE_EQ(settingsFilesEngine().getFrequencyAxisSettings().getRequiredMax(), 4321.25);
+}
+
+// A note naming the user chose is kept at the next start: the language's
+// naming (scientific here, in English) is only the first start's.
+TEST_F(SettingsFilesTest, TheChosenNoteNamingIsKeptAtTheNextStart)
+{
+    FrequencyConverter& notes = frequencyConverter();
+    settingsFilesApp().loadSettingsFiles();
+    EXPECT_EQ(1, notes.getNotation()) << "the first start names notes as its language does";
+    for (const int chosen : {0, 1, 0})
+    {
+        notes.setNotation(chosen);
+        notes.setUseSharpAccidental(false);
+        notes.rebuildTables();
+        ASSERT_TRUE(settingsFilesApp().saveUserSettings());
+        notes.setNotation(2);
+        notes.setUseSharpAccidental(true);
+        settingsFilesApp().loadSettingsFiles();
+        EXPECT_EQ(chosen, notes.getNotation()) << "Helmholtz is 0, scientific 1";
+        EXPECT_FALSE(notes.getUseSharpAccidental()) << "the flats are kept";
+    }
+    notes.setNotation(1);
+    notes.setUseSharpAccidental(true);
+    notes.rebuildTables();
 }
 
 TEST_F(SettingsFilesTest, AFailedWriteIsReportedAndLeavesWhatWasThere)

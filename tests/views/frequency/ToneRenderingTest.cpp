@@ -1130,10 +1130,12 @@ TEST_F(ToneRenderingTest, PlaybackCursorLineStandsAtTheDisplayedCursor)
 }
 
 // The stacked texts of the spectrum pass: the pitch with its title, note
-// and frequency ending half a line above the bottom; a pitch of 0 with a
-// level writes only the dB line on its own row; over the view the cursor's
-// texts take their place. Numbers in the C form under a comma locale.
-TEST_F(FrequencyViewInputTest, SpectrumTextsStackAboveTheBottom)
+// and frequency from half a line below the top, the block ending half a
+// line before the right edge (away from the peaks of the low frequencies
+// and of the levels below the top); a pitch of 0 with a level writes only
+// the dB line on its own row; over the view the cursor's texts take their
+// place. Numbers in the C form under a comma locale.
+TEST_F(FrequencyViewInputTest, SpectrumTextsStackInTheTopRightCorner)
 {
     Options::AnalyzerDisplayType& display = h->engine.getOptions().getAnalyzerDisplayType();
     display.writePitchInfo = true;
@@ -1146,19 +1148,26 @@ TEST_F(FrequencyViewInputTest, SpectrumTextsStackAboveTheBottom)
     const int digits = h->engine.getOptions().getAnalyzerData().getFreqDisplayDigits();
     const QString hertz = QString::asprintf("%.*f Hz", digits, 220.0);
 
-    std::vector<FrequencyView::InfoText> texts = spectrum->infoTexts(220.0f, 0.5f, line);
+    // Each row 4 pixels per character wide.
+    const auto textWidth = [](const QString& text) { return 4 * int(text.size()); };
+    std::vector<FrequencyView::InfoText> texts = spectrum->infoTexts(220.0f, 0.5f, line, textWidth);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, QStringLiteral("Pitch:"));
     EXPECT_TRUE(texts[1].text.startsWith(QStringLiteral("A3"))) << texts[1].text.toStdString();
     EXPECT_EQ(texts[2].text, hertz);
+    int widest = 0;
+    for (const FrequencyView::InfoText& text : texts)
+        widest = std::max(widest, textWidth(text.text));
     for (std::size_t i = 0; i < texts.size(); ++i)
-        EXPECT_EQ(texts[i].centre, QPoint(line / 2, height + line / 2 - 3 * line + int(i) * line)) << i;
+        EXPECT_EQ(texts[i].centre, QPoint(width - line / 2 - widest, line + int(i) * line)) << i;
+    EXPECT_LT(texts.back().centre.y() + line / 2, height / 2) << "the texts keep to the top";
 
     display.showIntensityOn2ndSpectrum = true;
-    texts = spectrum->infoTexts(0.0f, 0.5f, line);
+    texts = spectrum->infoTexts(0.0f, 0.5f, line, textWidth);
     ASSERT_EQ(texts.size(), 1u) << "no title, note or Hz without a pitch";
     EXPECT_EQ(texts[0].text, QStringLiteral("-6.021 dB"));
-    EXPECT_EQ(texts[0].centre.y(), height + line / 2 - line) << "the row below the kept note and Hz rows";
+    EXPECT_EQ(texts[0].centre.y(), line + 2 * line) << "the row below the kept note and Hz rows";
+    EXPECT_EQ(texts[0].centre.x(), width - line / 2 - textWidth(texts[0].text));
     EXPECT_TRUE(spectrum->infoTexts(0.0f, 0.0f, line).empty());
     display.showIntensityOn2ndSpectrum = false;
 

@@ -230,6 +230,35 @@ TEST_F(AxisPainterTest, HorizontalLabelsKeepClearOfTheEdgeAndTitle)
     EXPECT_DOUBLE_EQ(device.verticalLineLengthAt(500.0), m.mediumTickLength);
 }
 
+// The spectrum's level axis keeps its top labels free: its title goes to
+// the low end, and the labels start right of it.
+TEST_F(AxisPainterTest, TheLevelAxisTitleLeavesTheTopLabels)
+{
+    painter.kind = AxisPainter::Intensity;
+    mapping.setRanges(-80, -20, 0, 500);
+    RecordingPaintDevice device(520, 40);
+    {
+        QPainter qp(&device);
+        painter.paintHorizontal(&qp, 0, 500, 40, true, -80, -20);
+    }
+    const RecordedText* title = device.findText("Intensity (dB)");
+    ASSERT_NE(title, nullptr);
+    const QFontMetrics fm(painter.font, &device);
+    const double titleEnd = title->origin.x() + fm.boundingRect(title->text).width();
+    EXPECT_LT(title->origin.x(), 20) << "the title at the low end";
+    const std::vector<QString> labels = numberLabels(device);
+    ASSERT_FALSE(labels.empty());
+    double top = -1000.0;
+    for (const QString& label : labels)
+    {
+        const RecordedText* drawn = device.findText(label);
+        EXPECT_GT(drawn->origin.x(), titleEnd) << label.toStdString();
+        EXPECT_LE(drawn->origin.x() + fm.boundingRect(label).width(), 500) << label.toStdString();
+        top = std::max(top, label.toDouble());
+    }
+    EXPECT_GE(top, -25.0) << "a label within 5 dB of the top end";
+}
+
 TEST_F(AxisPainterTest, LabelsNearZeroReadZeroInTheCForm)
 {
     ScopedProcessLocale locale(commaDecimalLocaleName());
