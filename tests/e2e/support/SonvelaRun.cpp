@@ -228,11 +228,11 @@ QString SonvelaRun::windowId() const
 {
     const QString pid = QString::number(program.processId());
     // The program's visible top-level window whose name ends in " - Sonvela"
-    // (" – Sonvela" in German: one to three bytes between the blanks, as
-    // xdotool may match bytes), or the one found so before while it is
-    // still shown.
+    // (" – Sonvela" in German: one to three bytes that are no letters
+    // between the blanks, as xdotool may match bytes), or the one found so
+    // before while it is still shown.
     const QStringList ids =
-        Desktop::run("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", " [^ ]{1,3} Sonvela$"})
+        Desktop::run("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", " [^ a-zA-Z0-9]{1,3} Sonvela$"})
             .split('\n', Qt::SkipEmptyParts);
     if (!ids.isEmpty()) {
         mainWindow = ids.first().trimmed();
