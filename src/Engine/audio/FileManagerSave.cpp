@@ -49,12 +49,11 @@ std::string absolutePath(const std::string& path)
     return QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath()).toStdString();
 }
 
-// A name beside the target for the file that will replace it.
+// A name beside the target for the file that will replace it, the one a
+// WAV save makes (within the name limit beside a long name).
 std::string partialNameFor(const std::string& target)
 {
-    const QFileInfo info(QString::fromStdString(target));
-    const std::string nameTemplate = (info.absolutePath() + "/." + info.fileName() + ".XXXXXX").toStdString();
-    return SaveTemporaries::create(nameTemplate);
+    return SaveTemporaries::create(EditFileWriter::partialTemplate(target));
 }
 
 bool reportPercent(WaveViewLoadListener* listener, int64_t done, int64_t total)

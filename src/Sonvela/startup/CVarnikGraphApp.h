@@ -232,6 +232,8 @@ private:
     void startLog(bool continueLog);
     void loadUserSettingsFile();
     void keepUnreadableUserSettings(const UserReason& reason);
+    // The user settings file's text as this instance would write it now.
+    std::string currentUserSettingsText();
     // Empty when the data folder can be read and written (it is created when
     // missing), else why not; `readable` tells whether it can be read.
     UserReason settingsFolderProblem(bool& readable) const;
@@ -252,7 +254,8 @@ private:
     QString userSettingsPath;
     std::string userName;
     std::string userSettingsTag;
-    // The user settings file as this instance read it or last wrote it: what
+    // The user settings file as this instance read it or last wrote it (or,
+    // when there was none, as it would have written it at its start): what
     // it holds and the file does not any more was changed by another
     // instance, and is kept when this one writes.
     std::string userSettingsBase;

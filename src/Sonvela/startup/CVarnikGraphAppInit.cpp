@@ -22,6 +22,7 @@
 #include "foundation/StandardLocations.h"
 #include "generator/SampleFileGenerator.h"
 #include "generator/ToneGeneratorRecorder.h"
+#include "platform/DesktopOpener.h"
 #include "platform/SystemInfo.h"
 #include "settings/AmbitusData.h"
 #include "settings/SettingsProfilesLookup.h"
@@ -31,7 +32,6 @@
 #include "widgets/MusicFont.h"
 
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -276,7 +276,9 @@ bool CVarnikGraphApp::openHelpTopic(const char* page)
         tellWhereHelpIs(path);
         return false;
     }
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    // The opener's exit code is watched: an xdg-open that finds no browser
+    // starts fine and then ends with a failure, which the user is told.
+    if (DesktopOpener::open(QUrl::fromLocalFile(path), this, [this, path](const QString&) { tellWhereHelpIs(path); }))
         return true;
     tellWhereHelpIs(path);
     return false;

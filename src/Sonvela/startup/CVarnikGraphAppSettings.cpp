@@ -230,6 +230,18 @@ void CVarnikGraphApp::loadSettingsFiles()
         if (!frequencyConverter().hasStoredNotation())
             running->selectNoteNaming(languageManager && languageManager->isGerman());
     }
+    // No file to read (the first start of all, or one another instance
+    // writes only now): what this instance holds at its start is what it
+    // has not changed. Without it, the first write of this instance would
+    // put back the standard value of every setting another instance changed
+    // and wrote meanwhile.
+    if (userSettingsBase.empty() && !loadedUserSettingsPath.isEmpty()) {
+        try {
+            userSettingsBase = currentUserSettingsText();
+        } catch (const std::exception& failure) {
+            Logger::logf(Logger::Warning, "the settings as started could not be noted: %s", failure.what());
+        }
+    }
 }
 
 UserReason CVarnikGraphApp::settingsFolderProblem(bool& readable) const
@@ -338,6 +350,22 @@ void CVarnikGraphApp::keepUnreadableUserSettings(const UserReason& reason)
     prompter().warn(nullptr, tr("ERROR"), wrappableForBox(message));
 }
 
+std::string CVarnikGraphApp::currentUserSettingsText()
+{
+    std::string text;
+    AppEngine* running = engine();
+    if (!running)
+        return text;
+    running->storeRuntimeSettings();
+    Profile settings(currentSettings, false);
+    if (userSettingsTag.empty())
+        userSettingsTag = createUniqueId();
+    settings.tag = userSettingsTag;
+    settings.collectParts(true, true);
+    settings.saveToString(text, true);
+    return text;
+}
+
 bool CVarnikGraphApp::saveUserSettings(QString* error, bool quiet)
 {
     if (loadedUserSettingsPath.isEmpty())
@@ -347,15 +375,8 @@ bool CVarnikGraphApp::saveUserSettings(QString* error, bool quiet)
         return true;
     SettingsLocaleGuard numericLocale;
     try {
-        running->storeRuntimeSettings();
-        Profile settings(currentSettings, false);
-        if (userSettingsTag.empty())
-            userSettingsTag = createUniqueId();
-        settings.tag = userSettingsTag;
-        settings.collectParts(true, true);
         const QByteArray path = loadedUserSettingsPath.toUtf8();
-        std::string mine;
-        settings.saveToString(mine, true);
+        const std::string mine = currentUserSettingsText();
         createDirectoryForFile(path.constData());
         {
             // Another instance may have written the file since this one read

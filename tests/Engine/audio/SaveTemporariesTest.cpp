@@ -4,6 +4,8 @@
 // that are no save temporaries of this user (a visible name, a link).
 #include "audio/SaveTemporaries.h"
 
+#include "audio/EditFileWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,9 +41,8 @@ protected:
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(pipeEnds[0]);
-            const QFileInfo info(target);
-            const std::string name = SaveTemporaries::create(
-                (info.absolutePath() + "/." + info.fileName() + ".XXXXXX").toStdString());
+            // The hidden name a save makes beside its target.
+            const std::string name = SaveTemporaries::create(EditFileWriter::partialTemplate(target.toStdString()));
             const std::string line = name + "\n";
             (void)!::write(pipeEnds[1], line.data(), line.size());
             if (staysAlive)
@@ -123,4 +124,50 @@ TEST_F(SaveTemporariesTest, WhatIsNoSaveTemporaryOfThisUserStays)
                           {".take.wav.AbC12", false},  {".take.wav.AbC12-", false}};
     for (const Case& c : cases)
         EXPECT_EQ(SaveTemporaries::isTemporaryName(c.name), c.temporary) << c.name;
+}
+
+// Beside a target whose name is longer than 247 bytes the save's hidden
+// name holds only the start of the target's name ("." and ".XXXXXX" around
+// it within the 255 bytes a name may have); a writer that died leaves such a
+// file too, and it is removed like the others.
+TEST_F(SaveTemporariesTest, TheShortenedHiddenNameBesideALongNameIsRemovedToo)
+{
+    const QString twoBytes = QString(125, QChar(0x017C)); // "ż", 250 bytes
+    // A name cut between the halves of a 4-byte character would be no name.
+    const QString fourBytes = QString(122, QChar(0x0105)) + QString::fromUtf8("\xF0\x9F\x8E\xB5"); // bytes 244..247
+    const struct
+    {
+        const char* what;
+        QString name;
+    } cases[] = {{"248 bytes", QString(244, QLatin1Char('t')) + ".wav"},
+                 {"255 bytes", QString(251, QLatin1Char('t')) + ".wav"},
+                 {"two-byte letters", twoBytes + ".wav"},
+                 {"a four-byte character at the cut", fourBytes + ".wav"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(c.name.toUtf8().size(), 255);
+        ASSERT_GT(c.name.toUtf8().size(), 247);
+        const QString target = dir.filePath("music/" + c.name);
+        {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << "the system takes no name of this length";
+            file.write("the user's take");
+        }
+        std::string made;
+        const pid_t dead = startSave(target, false, &made);
+        ASSERT_GT(dead, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(dead, &status, 0), dead);
+        ASSERT_FALSE(made.empty()) << "no hidden file could be made beside the long name";
+        const QString hidden = QFileInfo(QString::fromStdString(made)).fileName();
+        EXPECT_LE(hidden.toUtf8().size(), 255);
+        EXPECT_TRUE(c.name.startsWith(hidden.mid(1, hidden.size() - 8))) << made;
+        EXPECT_TRUE(SaveTemporaries::isTemporaryName(hidden.toStdString())) << made;
+
+        EXPECT_EQ(SaveTemporaries::removeStale(), 1);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(made))) << "the dead writer's file stays";
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("the user's take"));
+    }
 }

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QThread>
@@ -27,6 +28,8 @@
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <csignal>
 #include <cstdlib>
@@ -359,6 +362,27 @@ TEST(FileReasons, FileOfAVeryLongPathSavesBack)
     FileSession* session = openedTake(h, path);
     ASSERT_TRUE(session->saveFile(path.toStdString(), nullptr)) << session->getFileManager()->getLastSaveError();
     EXPECT_TRUE(session->getFileManager()->getLastSaveReason().isEmpty());
+}
+
+// Names of more than 247 bytes leave no room for the hidden file's "." and
+// ".XXXXXX": the hidden name holds only the start of the target's, in every
+// format (WAV, FLAC and Ogg through the library, MP3 through the encoder).
+TEST(FileReasons, NamesNearTheLimitSaveInEveryFormat)
+{
+    engine_test::HeadlessEngine h;
+    FileSession* session = openedTake(h, h.folder.filePath(QStringLiteral("take.wav")));
+    for (const char* suffix : {".wav", ".flac", ".ogg", ".mp3"}) {
+        SCOPED_TRACE(suffix);
+        QString name = QString(255 - int(std::strlen(suffix)), QLatin1Char('t')) + QLatin1String(suffix);
+        const QString target = h.folder.filePath(name);
+        ASSERT_EQ(name.toUtf8().size(), 255);
+        const bool saved = session->saveFile(target.toStdString(), nullptr);
+        EXPECT_TRUE(saved) << session->getFileManager()->getLastSaveError();
+        EXPECT_TRUE(QFileInfo(target).isFile());
+        EXPECT_GT(QFileInfo(target).size(), 100);
+    }
+    const QStringList hidden = QDir(h.folder.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(hidden.isEmpty()) << hidden.join(' ').toStdString();
 }
 
 namespace

@@ -8,16 +8,22 @@
 
 #include "settings/StringTableQt.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -26,17 +32,54 @@ CVarnikGraphApp& app()
     return *CVarnikGraphApp::instance();
 }
 
-// Stands in for the desktop's file opener.
-class UrlRecorder : public QObject
+// Stands in for the desktop's opener: an "xdg-open" alone on PATH that
+// notes its arguments, one a line, and ends with the given code (3 is
+// xdg-open's "no program found to open it").
+class FakeOpener
 {
-    Q_OBJECT
-
 public:
-    QList<QUrl> opened;
+    explicit FakeOpener(int exitCode) : path(qgetenv("PATH"))
+    {
+        QFile script(dir.filePath("xdg-open"));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.part'\n/bin/mv '%1.part' '%1'\nexit %2\n")
+                         .arg(notes(), QString::number(exitCode))
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", QFile::encodeName(dir.path()));
+    }
+    ~FakeOpener() { qputenv("PATH", path); }
 
-public slots:
-    void open(const QUrl& url) { opened << url; }
+    QString notes() const { return dir.filePath("arguments"); }
+    // Its arguments once it ran (within limitMs, events running meanwhile).
+    QStringList arguments(int limitMs = 10000) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFileInfo::exists(notes()) && clock.elapsed() < limitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QFile file(notes());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir dir;
+    QByteArray path;
 };
+
+// Runs events until the prompter was asked to inform `count` times or
+// limitMs passed; the calls made.
+std::vector<RecordingPrompter::Call> informsAfterEvents(std::size_t count, int limitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (StartupTestEnvironment::prompter().callsOf("inform").size() < count && clock.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return StartupTestEnvironment::prompter().callsOf("inform");
+}
 
 TEST(ApplicationServicesTest, DataFolderAndLogFollowTheApplicationDataLocation)
 {
@@ -78,42 +121,68 @@ TEST(ApplicationServicesTest, OpeningTheSampleFilesAgainKeepsAFileTheUserChanged
 
 TEST(ApplicationServicesTest, OnlyPlainHelpPageNamesOpen)
 {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("file", &recorder, "open");
-
     for (const char* page : {"index.html", "main_quickstart.html"}) {
+        const FakeOpener opener(0);
         const QString path = CVarnikGraphApp::helpPagePath(page);
         EXPECT_TRUE(path.endsWith(QString("webhelp/en/") + page)) << page;
         EXPECT_TRUE(QFileInfo(path).isFile()) << page;
-        recorder.opened.clear();
         EXPECT_TRUE(app().openHelpTopic(page)) << page;
-        ASSERT_EQ(recorder.opened.size(), 1);
-        EXPECT_EQ(recorder.opened[0], QUrl::fromLocalFile(path));
+        // The URL is the opener's one argument.
+        EXPECT_EQ(opener.arguments().join('|').toStdString(),
+                  QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toStdString())
+            << page;
     }
     for (const char* page : {"", ".", "..", "../../UserSettings.sv", "/etc/passwd", "en/index.html",
                              "..\\..\\Sonvela.log", "../DefaultSettings.sv"}) {
-        recorder.opened.clear();
+        const FakeOpener opener(0);
         EXPECT_TRUE(CVarnikGraphApp::helpPagePath(page).isEmpty()) << page;
         EXPECT_FALSE(app().openHelpTopic(page)) << page;
-        EXPECT_TRUE(recorder.opened.isEmpty()) << page;
+        EXPECT_FALSE(QFileInfo::exists(opener.notes())) << page;
     }
-    QDesktopServices::unsetUrlHandler("file");
 }
 
-// Without a browser (no launcher on the desktop) the user is told where the
-// shipped help pages are, instead of nothing happening.
+// Without a browser the user is told where the shipped help pages are,
+// instead of nothing happening: when no opener is on PATH, and when the
+// opener starts but cannot show the page (xdg-open's exit code 3 when it
+// finds no browser, which Qt's openUrl reported as success).
 TEST(ApplicationServicesTest, HelpWithoutABrowserSaysWhereThePagesAre)
 {
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QByteArray("/nonexistent"));
-    const std::size_t before = StartupTestEnvironment::prompter().callsOf("inform").size();
-    EXPECT_FALSE(app().openHelpTopic("index.html"));
-    qputenv("PATH", path);
-    const auto informs = StartupTestEnvironment::prompter().callsOf("inform");
-    ASSERT_EQ(informs.size(), before + 1);
     const QString folder = QDir::toNativeSeparators(QFileInfo(CVarnikGraphApp::helpPagePath("index.html")).absolutePath());
-    EXPECT_TRUE(informs.back().text.contains(folder)) << informs.back().text.toStdString();
-    EXPECT_TRUE(informs.back().text.contains(QStringLiteral("index.html"))) << informs.back().text.toStdString();
+    const struct
+    {
+        const char* what;
+        int exitCode; // of the opener on PATH; -1: none on PATH
+        bool told;
+    } cases[] = {{"no opener", -1, true}, {"no browser found", 3, true}, {"the opening failed", 4, true},
+                 {"shown", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<FakeOpener> opener;
+        const QByteArray path = qgetenv("PATH");
+        if (c.exitCode >= 0)
+            opener = std::make_unique<FakeOpener>(c.exitCode);
+        else
+            qputenv("PATH", QByteArray("/nonexistent"));
+        const std::size_t before = StartupTestEnvironment::prompter().callsOf("inform").size();
+        EXPECT_EQ(app().openHelpTopic("index.html"), c.exitCode >= 0);
+        if (opener) {
+            EXPECT_FALSE(opener->arguments().isEmpty()) << "the opener did not run";
+        }
+        // The opener's end comes a moment after its notes; a box that is
+        // not to come is waited for a little longer than that.
+        const auto informs = informsAfterEvents(before + 1, c.told ? 10000 : 500);
+        if (!opener)
+            qputenv("PATH", path);
+        if (!c.told) {
+            EXPECT_EQ(informs.size(), before);
+            continue;
+        }
+        ASSERT_EQ(informs.size(), before + 1);
+        EXPECT_TRUE(informs.back().text.contains(folder)) << informs.back().text.toStdString();
+        EXPECT_TRUE(informs.back().text.contains(QStringLiteral("index.html"))) << informs.back().text.toStdString();
+        // Told once.
+        EXPECT_EQ(informsAfterEvents(before + 2, 300).size(), before + 1);
+    }
 }
 
 // How many of the string table's texts differ from their English source.
@@ -179,4 +248,3 @@ TEST(ApplicationServicesTest, StyleReplacesTheDockTitleBarIcons)
 
 } // namespace
 
-#include "ApplicationServicesTest.moc"

@@ -18,7 +18,7 @@
 namespace e2e
 {
 
-SonvelaRun::SonvelaRun() : scratch(std::make_unique<QTemporaryDir>(Desktop::scratchPath() + "/run.XXXXXX"))
+SonvelaRun::SonvelaRun() : scratch(std::make_shared<QTemporaryDir>(Desktop::scratchPath() + "/run.XXXXXX"))
 {
     for (const char* folder : {"home", "runtime", "config/Talvik Software", "data", "cache"})
         QDir(scratch->path()).mkpath(folder);
@@ -26,6 +26,11 @@ SonvelaRun::SonvelaRun() : scratch(std::make_unique<QTemporaryDir>(Desktop::scra
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // Not the first start: no welcome dialog over the window.
     seedStore("Settings/Install", 0);
+}
+
+SonvelaRun::SonvelaRun(const SonvelaRun& first, int instance)
+    : scratch(first.scratch), logName(QStringLiteral("Sonvela-%1.log").arg(instance))
+{
 }
 
 SonvelaRun::~SonvelaRun()
@@ -80,7 +85,7 @@ bool SonvelaRun::launch(const QStringList& arguments, QString* why)
     for (const QString& key : extraEnvironment.keys())
         env.insert(key, extraEnvironment.value(key));
     // A second run must not take the first run's log for its own.
-    QFile::remove(dataFolder() + "Sonvela.log");
+    QFile::remove(dataFolder() + logName);
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(home());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -210,7 +215,7 @@ int SonvelaRun::exitCode() const
 
 QString SonvelaRun::log() const
 {
-    QFile file(dataFolder() + "Sonvela.log");
+    QFile file(dataFolder() + logName);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
@@ -222,10 +227,12 @@ bool SonvelaRun::waitForLog(const QString& line, int limitMs) const
 QString SonvelaRun::windowId() const
 {
     const QString pid = QString::number(program.processId());
-    // The program's visible top-level window whose name ends in " - Sonvela",
-    // or the one found so before while it is still shown.
+    // The program's visible top-level window whose name ends in " - Sonvela"
+    // (" – Sonvela" in German: one to three bytes that are no letters
+    // between the blanks, as xdotool may match bytes), or the one found so
+    // before while it is still shown.
     const QStringList ids =
-        Desktop::run("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", " - Sonvela$"})
+        Desktop::run("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", " [^ a-zA-Z0-9]{1,3} Sonvela$"})
             .split('\n', Qt::SkipEmptyParts);
     if (!ids.isEmpty()) {
         mainWindow = ids.first().trimmed();

@@ -28,6 +28,11 @@ class SonvelaRun
 {
 public:
     SonvelaRun();
+    // Another instance of the same user: the home, data, config, cache and
+    // runtime folders of `first`. The instance-th one started while those
+    // before it run writes the log "Sonvela-<instance>.log" (2 and up), and
+    // leaves the others' logs alone.
+    SonvelaRun(const SonvelaRun& first, int instance);
     ~SonvelaRun();
 
     // Paths inside the run's own home.
@@ -99,7 +104,8 @@ public:
     void focusMainWindow() const;
 
 private:
-    std::unique_ptr<QTemporaryDir> scratch;
+    std::shared_ptr<QTemporaryDir> scratch;
+    QString logName = QStringLiteral("Sonvela.log");
     QProcess program;
     QProcessEnvironment extraEnvironment;
     // The main window once found: its title is "Sonvela" alone while no
