@@ -477,8 +477,8 @@ void MultiOpenGLMdiParentWindow::runLoopSlot()
     if (!isContinuousRepaint())
         return;
     // A request stays wanted until a frame draws it: one that came while the
-    // window was covered, hidden or not yet painting is drawn in the first
-    // slot that can.
+    // window was hidden, not yet exposed or not painting is drawn in the
+    // first slot that can.
     if (!isExposed() || !paintingEnabled || !repaintWanted.exchange(false, std::memory_order_relaxed))
     {
         ++skippedFrameCount;
