@@ -122,8 +122,19 @@ TEST_F(RecoveredTakeTest, ATakeBroughtBackShowsItsFirstSeconds)
     ASSERT_TRUE(run.waitForLog("post-start-up sequence finished", 30000)) << run.log().toStdString();
     ASSERT_TRUE(run.waitForLog("Recovered the recording", 1000)) << run.log().toStdString();
 
-    const QImage picture = run.settledAnalysis();
-    const QRect area = spectrogramRect(picture);
+    // The first frame with the take lays out its views, which plan their
+    // transforms: on a loaded machine the window cannot draw for a second or
+    // more, and the question's picture left on the surface meanwhile only
+    // looks settled. The take must show within the limit.
+    QImage picture;
+    QRect area;
+    waitFor(
+        [&] {
+            picture = run.settledAnalysis();
+            area = spectrogramRect(picture);
+            return !area.isNull();
+        },
+        20000);
     ASSERT_FALSE(area.isNull()) << keep(picture, "recovered-take").toStdString() << "\n" << run.log().toStdString();
     const double sounding = soundShare(picture, area, 0.0, 1.0);
     EXPECT_GT(sounding, 0.04) << "the recovered tone is not on screen; see "

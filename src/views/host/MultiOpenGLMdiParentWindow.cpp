@@ -467,13 +467,19 @@ void MultiOpenGLMdiParentWindow::runLoopSlot()
 {
     if (!isContinuousRepaint())
         return;
+    // Reached with a frame still pending only when its swap never came (the
+    // slot after next, see below): the loop goes on without it.
+    framePending = false;
     ++loopTickCount;
     link->frameSwapped();
     // The tick may have ended the loop; setContinuousRepaint(false) asked
     // for the last frame then.
     if (!isContinuousRepaint())
         return;
-    if (!repaintWanted.exchange(false, std::memory_order_relaxed) || !isExposed() || !paintingEnabled)
+    // A request stays wanted until a frame draws it: one that came while the
+    // window was hidden, not yet exposed or not painting is drawn in the
+    // first slot that can.
+    if (!isExposed() || !paintingEnabled || !repaintWanted.exchange(false, std::memory_order_relaxed))
     {
         ++skippedFrameCount;
         scheduleNextSlot();
@@ -495,7 +501,13 @@ void MultiOpenGLMdiParentWindow::runLoopSlot()
         update();
         framePending = false;
         scheduleNextSlot();
+        return;
     }
+    // The swap normally came within the paint. A platform that drops it
+    // (or sends it late) must not stop the loop: the slot after next ticks
+    // on in any case.
+    if (framePending && !frameTimer.isActive())
+        frameTimer.start(int(2 * frameIntervalNs / 1000000));
 }
 
 void MultiOpenGLMdiParentWindow::logFrameLoop()
@@ -542,5 +554,7 @@ void MultiOpenGLMdiParentWindow::onFrameSwapped()
     if (!framePending)
         return;
     framePending = false;
+    // A late swap replaces the wait for it by the next slot on the grid.
+    frameTimer.stop();
     scheduleNextSlot();
 }
