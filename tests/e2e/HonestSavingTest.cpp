@@ -38,16 +38,7 @@ protected:
     // A window of the program with this title, within limitMs.
     SonvelaRun::TopWindow waitForWindow(const QString& title, int limitMs = 15000) const
     {
-        SonvelaRun::TopWindow found;
-        waitFor(
-            [&] {
-                for (const auto& w : run.otherWindows())
-                    if (w.title == title)
-                        found = w;
-                return !found.id.isEmpty();
-            },
-            limitMs);
-        return found;
+        return run.waitForWindow(title, limitMs);
     }
 
     bool hasWindow(const QString& title) const

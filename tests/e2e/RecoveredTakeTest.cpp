@@ -20,62 +20,6 @@ namespace
 {
 using namespace e2e;
 
-// A 16-bit mono WAV: a 330 Hz tone with harmonics for toneSeconds, then
-// digital silence up to seconds.
-bool writeToneThenSilence(const QString& path, double seconds, double toneSeconds, int rate = 44100)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const quint32 frames = quint32(seconds * rate);
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + frames * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(frames * 2);
-    for (quint32 i = 0; i < frames; ++i)
-    {
-        const double t = double(i) / rate;
-        double v = 0.0;
-        if (t < toneSeconds)
-            for (int h = 1; h <= 6; ++h)
-                v += 0.4 / h * std::sin(2.0 * M_PI * 330.0 * h * t);
-        out << qint16(std::lrint(v * 32767.0));
-    }
-    return out.status() == QDataStream::Ok;
-}
-
-// Whether a column of the spectrogram shows sound: enough pixels brighter
-// than the near-black of silence.
-bool columnHasSound(const QImage& picture, const QRect& area, int x)
-{
-    int lit = 0;
-    for (int y = area.top(); y <= area.bottom(); y += 2)
-    {
-        const QRgb p = picture.pixel(x, y);
-        if (std::max({qRed(p), qGreen(p), qBlue(p)}) > 90)
-            ++lit;
-    }
-    return lit >= 3;
-}
-
-// The share of the spectrogram's columns in [from, to) (fractions of its
-// width) that show sound.
-double soundShare(const QImage& picture, const QRect& area, double from, double to)
-{
-    const int first = area.left() + int(area.width() * from);
-    const int last = area.left() + int(area.width() * to);
-    int sounding = 0, all = 0;
-    for (int x = first; x < last; x += 2, ++all)
-        if (columnHasSound(picture, area, x))
-            ++sounding;
-    return all ? double(sounding) / all : 0.0;
-}
-
 class RecoveredTakeTest : public ::testing::Test
 {
 protected:

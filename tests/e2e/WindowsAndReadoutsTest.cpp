@@ -35,16 +35,7 @@ protected:
     // The first window of the program with this title, or an empty one.
     static SonvelaRun::TopWindow windowTitled(const SonvelaRun& run, const QString& title, int limitMs = 20000)
     {
-        SonvelaRun::TopWindow found;
-        waitFor(
-            [&] {
-                for (const auto& w : run.otherWindows())
-                    if (w.title == title)
-                        found = w;
-                return !found.id.isEmpty();
-            },
-            limitMs);
-        return found;
+        return run.waitForWindow(title, limitMs);
     }
 
     static bool isGone(const SonvelaRun& run, const QString& title)

@@ -37,4 +37,15 @@ double meanLuminance(const QImage& picture, const QRect& area);
 // answers its path.
 QString keep(const QImage& picture, const QString& name);
 
+// Whether a column of the spectrogram shows sound: enough pixels brighter
+// than the near-black of silence.
+bool columnHasSound(const QImage& picture, const QRect& area, int x);
+// The share of the spectrogram's columns in [from, to) (fractions of its
+// width) that show sound.
+double soundShare(const QImage& picture, const QRect& area, double from, double to);
+
+// A 16-bit mono WAV: a 330 Hz tone with harmonics for toneSeconds, then
+// digital silence up to seconds. False when it could not be written.
+bool writeToneThenSilence(const QString& path, double seconds, double toneSeconds, int rate = 44100);
+
 } // namespace e2e

@@ -312,6 +312,20 @@ QRect SonvelaRun::analysisRect() const
     return best.intersected(QRect(0, 0, 1920, 1080));
 }
 
+SonvelaRun::TopWindow SonvelaRun::waitForWindow(const QString& title, int limitMs) const
+{
+    TopWindow found;
+    waitFor(
+        [&] {
+            for (const auto& w : otherWindows())
+                if (w.title == title)
+                    found = w;
+            return !found.id.isEmpty();
+        },
+        limitMs);
+    return found;
+}
+
 std::vector<SonvelaRun::TopWindow> SonvelaRun::otherWindows() const
 {
     std::vector<TopWindow> found;

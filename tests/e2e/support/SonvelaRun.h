@@ -89,6 +89,9 @@ public:
         QRect rect;
     };
     std::vector<TopWindow> otherWindows() const;
+    // The last of those windows with exactly this title, once one shows
+    // (within limitMs); an empty one (no id) when none did.
+    TopWindow waitForWindow(const QString& title, int limitMs) const;
 
     // The picture of the analysis surface, and of the whole screen.
     QImage grabAnalysis() const;
