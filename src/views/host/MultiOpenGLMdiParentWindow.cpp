@@ -78,6 +78,9 @@ MultiOpenGLMdiParentWindow::MultiOpenGLMdiParentWindow(MdiPaneManager* paneManag
     frameTimer.setSingleShot(true);
     frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer, &QTimer::timeout, this, &MultiOpenGLMdiParentWindow::runLoopSlot);
+    deliveryTimer.setSingleShot(true);
+    deliveryTimer.setTimerType(Qt::PreciseTimer);
+    connect(&deliveryTimer, &QTimer::timeout, this, &MultiOpenGLMdiParentWindow::finishSlot);
     frameClock.start();
     customUIChanged();
 }
@@ -85,6 +88,7 @@ MultiOpenGLMdiParentWindow::MultiOpenGLMdiParentWindow(MdiPaneManager* paneManag
 MultiOpenGLMdiParentWindow::~MultiOpenGLMdiParentWindow()
 {
     frameTimer.stop();
+    deliveryTimer.stop();
     if (context())
         makeCurrent();
     splitterSink.reset();
@@ -405,10 +409,22 @@ bool MultiOpenGLMdiParentWindow::event(QEvent* event)
 
 void MultiOpenGLMdiParentWindow::requestRepaint()
 {
-    if (isContinuousRepaint())
-        repaintWanted.store(true, std::memory_order_relaxed);
-    else
+    if (!isContinuousRepaint())
+    {
         update();
+        return;
+    }
+    repaintWanted.store(true, std::memory_order_relaxed);
+    if (insideTick)
+        return;
+    ++requestsBetweenTicks;
+    if (slotWaiting && deliveryTimer.isActive())
+    {
+        // Drawn from the event loop, not inside the caller that asked.
+        ++deliveryArrivedCount;
+        deliveryTimer.stop();
+        QMetaObject::invokeMethod(this, &MultiOpenGLMdiParentWindow::finishSlot, Qt::QueuedConnection);
+    }
 }
 
 void MultiOpenGLMdiParentWindow::onRequestUpdate()
@@ -439,11 +455,15 @@ void MultiOpenGLMdiParentWindow::setContinuousRepaint(bool on)
             loopStartNs = frameClock.nsecsElapsed();
             loopStartTicks = loopTickCount;
             loopStartFrames = paintedFrames;
+            loopStartWaits = deliveryWaitCount;
+            loopStartArrivals = deliveryArrivedCount;
             loopFrameStarts.clear();
             // The first slot is due now: what started the loop is drawn at once.
             lastSlotNs = frameClock.nsecsElapsed() - frameIntervalNs;
             repaintWanted.store(true, std::memory_order_relaxed);
             framePending = false;
+            slotWaiting = false;
+            requestsBetweenTicks = 0;
             frameTimer.start(0);
         }
     }
@@ -453,6 +473,8 @@ void MultiOpenGLMdiParentWindow::setContinuousRepaint(bool on)
             disconnect(swapConnection);
         swapConnection = QMetaObject::Connection();
         frameTimer.stop();
+        deliveryTimer.stop();
+        slotWaiting = false;
         framePending = false;
         // What the last tick changed still shows.
         if (wasOn)
@@ -471,11 +493,38 @@ void MultiOpenGLMdiParentWindow::runLoopSlot()
     // slot after next, see below): the loop goes on without it.
     framePending = false;
     ++loopTickCount;
+    const bool deliveriesCome = requestsBetweenTicks > 0;
+    requestsBetweenTicks = 0;
+    insideTick = true;
     link->frameSwapped();
+    insideTick = false;
     // The tick may have ended the loop; setContinuousRepaint(false) asked
     // for the last frame then.
     if (!isContinuousRepaint())
         return;
+    if (deliveriesCome && isExposed() && paintingEnabled)
+    {
+        ++deliveryWaitCount;
+        slotWaiting = true;
+        const qint64 waited = frameClock.nsecsElapsed() - lastSlotNs;
+        deliveryTimer.start(int(std::max<qint64>(0, deliveryWaitNs - waited) / 1000000));
+        return;
+    }
+    drawOrSkipSlot();
+}
+
+void MultiOpenGLMdiParentWindow::finishSlot()
+{
+    if (!slotWaiting)
+        return;
+    slotWaiting = false;
+    deliveryTimer.stop();
+    if (isContinuousRepaint())
+        drawOrSkipSlot();
+}
+
+void MultiOpenGLMdiParentWindow::drawOrSkipSlot()
+{
     // A request stays wanted until a frame draws it: one that came while the
     // window was hidden, not yet exposed or not painting is drawn in the
     // first slot that can.
@@ -529,9 +578,9 @@ void MultiOpenGLMdiParentWindow::logFrameLoop()
     }
     Logger::logf(Logger::Message,
                  "frame loop: %d slots, %d frames drawn in %.2f s; frame interval median %.2f ms, longest %.2f ms, "
-                 "%d longer than 1.5 slots",
+                 "%d longer than 1.5 slots; %d slots waited for an analysis delivery, %d got it",
                  loopTickCount - loopStartTicks, paintedFrames - loopStartFrames, seconds, median, longest,
-                 int(uneven));
+                 int(uneven), deliveryWaitCount - loopStartWaits, deliveryArrivedCount - loopStartArrivals);
 }
 
 void MultiOpenGLMdiParentWindow::scheduleNextSlot()

@@ -20,6 +20,14 @@
 // last frame (a view's update, a delivery from an analysis thread). A frame
 // in which nothing changed uploads nothing and lays nothing out.
 //
+// An analysis thread computes its columns from the input that the tick
+// handed it, so they arrive a few milliseconds after the tick. While such
+// deliveries come (a request for a frame between two ticks in the slot
+// before), a slot waits for one after its tick, at most deliveryWaitNs, and
+// draws as soon as it is there: the new column is on screen in the slot of
+// its input instead of the next. The grid of ticks stays even, and so, within
+// that wait, do the frames.
+//
 // Created once by the main window with the engine's pane model (not owned)
 // and a link to the engine (AppEngineHostLink when none is given). GUI thread
 // only, except requestUpdateFromThread, which any thread may call.
@@ -57,6 +65,9 @@ public:
     // frame late and move the cursor by uneven steps.
     static constexpr qint64 frameIntervalNs = 16666667;
     static constexpr int requestedSamples = 0;
+    // Half a slot: a frame comes at most that much after its tick, so that
+    // two frames are never more than 1.5 slots apart.
+    static constexpr qint64 deliveryWaitNs = frameIntervalNs / 2;
 
     struct OverlayText
     {
@@ -115,6 +126,10 @@ public:
     // drew nothing because nothing had changed.
     int loopTicks() const { return loopTickCount; }
     int skippedFrames() const { return skippedFrameCount; }
+    // Slots that waited after their tick for an analysis thread's delivery,
+    // and those of them that it ended (the rest ran out of time).
+    int deliveryWaits() const { return deliveryWaitCount; }
+    int deliveriesAwaited() const { return deliveryArrivedCount; }
     int splitterUploads() const { return splitterUploadCount; }
     // A container that goes away leaves the lists of the current frame.
     void forgetPane(MultiOpenGLWindow* pane);
@@ -143,6 +158,8 @@ private:
     bool routeWheel(QEvent* event);
     void hoverTo(MultiOpenGLWindow* target);
     void runLoopSlot();
+    void finishSlot();
+    void drawOrSkipSlot();
     void scheduleNextSlot();
     void logFrameLoop();
     static constexpr std::size_t maxLoggedFrames = 60 * 60 * 10;
@@ -163,6 +180,14 @@ private:
     FileDropHandler dropHandler;
     QMetaObject::Connection swapConnection;
     QTimer frameTimer;
+    QTimer deliveryTimer;
+    // A slot has ticked and waits for a delivery before it draws.
+    bool slotWaiting = false;
+    bool insideTick = false;
+    // Requests for a frame that came between ticks since the last tick.
+    int requestsBetweenTicks = 0;
+    int deliveryWaitCount = 0;
+    int deliveryArrivedCount = 0;
     QElapsedTimer frameClock;
     // The due time of the last slot on the frame clock (ns), -1 before the loop.
     qint64 lastSlotNs = -1;
@@ -173,6 +198,8 @@ private:
     qint64 loopStartNs = 0;
     int loopStartTicks = 0;
     int loopStartFrames = 0;
+    int loopStartWaits = 0;
+    int loopStartArrivals = 0;
     // Start times of the frames the loop drew (ns on the frame clock), for
     // the log line that says how evenly they came; bounded.
     std::vector<qint64> loopFrameStarts;

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -22,6 +23,7 @@
 
 #include <thread>
 
+#include <algorithm>
 #include <functional>
 
 using host_test::GrabbingHost;
@@ -43,9 +45,15 @@ public:
     int sessionCount() const override { return registry->getCount(); }
     FileSession* activeSession() const override { return registry->getActiveSession(); }
     bool activateSessionById(int id) override { return registry->activateById(id); }
-    void frameSwapped() override { ++ticks; }
+    void frameSwapped() override
+    {
+        ++ticks;
+        if (onTick)
+            onTick();
+    }
     TestRegistry* registry;
     int ticks = 0;
+    std::function<void()> onTick;
 };
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000)
@@ -248,6 +256,51 @@ TEST_F(HostWindow, TheFrameLoopDrawsOnlyWhenSomethingAskedForAFrame)
     hostWindowRunFor(150);
     EXPECT_EQ(host->framesPainted(), framesQuiet + 2);
     host->setContinuousRepaint(false);
+}
+
+TEST_F(HostWindow, AnAnalysisDeliveryAfterTheTickIsDrawnInTheSameSlot)
+{
+    openTwoPanes();
+    show();
+    for (int i = 0; i < 3; ++i)
+        nextFrame();
+    // As an analysis thread does: a few milliseconds after each tick (the
+    // input it handed over) a column arrives through the event loop.
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> delivered;
+    std::vector<qint64> painted;
+    link.onTick = [&] {
+        QTimer::singleShot(4, Qt::PreciseTimer, [&] {
+            delivered.push_back(clock.nsecsElapsed());
+            views[0]->bitmapChild->update();
+        });
+    };
+    views[0]->glChild->onRender = [&](host_test::SolidGLChild*) { painted.push_back(clock.nsecsElapsed()); };
+    const int framesBefore = host->framesPainted();
+    host->setContinuousRepaint(true);
+    hostWindowRunFor(600);
+    host->setContinuousRepaint(false);
+    link.onTick = nullptr;
+    views[0]->glChild->onRender = nullptr;
+    hostWindowRunFor(50);
+    const int ticks = link.ticks;
+    ASSERT_GE(ticks, 10);
+    // Still one frame per slot, not one for the tick and one for the column.
+    EXPECT_LE(host->framesPainted() - framesBefore, ticks + 2);
+    EXPECT_GE(host->deliveriesAwaited(), ticks / 2);
+    // Each column is on screen within the wait, not a slot later.
+    std::vector<double> delays;
+    for (qint64 at : delivered)
+    {
+        const auto next = std::lower_bound(painted.begin(), painted.end(), at);
+        if (next != painted.end())
+            delays.push_back(double(*next - at));
+    }
+    ASSERT_GE(delays.size(), std::size_t(ticks / 2));
+    std::nth_element(delays.begin(), delays.begin() + std::ptrdiff_t(delays.size() / 2), delays.end());
+    EXPECT_LT(delays[delays.size() / 2], double(MultiOpenGLMdiParentWindow::deliveryWaitNs))
+        << "the median column waited " << delays[delays.size() / 2] * 1e-6 << " ms for its frame";
 }
 
 TEST_F(HostWindow, PointerMovesGoToThePaneUnderThePointerWithOneLeaveBetween)
