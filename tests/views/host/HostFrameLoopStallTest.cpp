@@ -17,43 +17,13 @@
 
 using host_test::GrabbingHost;
 using host_test::TestAnalysisView;
+using host_test::CountingLink;
+using host_test::hostWindowRunFor;
+using host_test::waitFor;
 using pane_test::TestRegistry;
 
 namespace
 {
-class TickingLink : public HostEngineLink
-{
-public:
-    explicit TickingLink(TestRegistry* registry) : registry(registry) {}
-    int sessionCount() const override { return registry->getCount(); }
-    FileSession* activeSession() const override { return registry->getActiveSession(); }
-    bool activateSessionById(int id) override { return registry->activateById(id); }
-    void frameSwapped() override { ++ticks; }
-    TestRegistry* registry;
-    int ticks = 0;
-};
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done())
-    {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-void runEventsFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 struct HostFrameLoop : public ::testing::Test
 {
     void SetUp() override
@@ -66,13 +36,13 @@ struct HostFrameLoop : public ::testing::Test
         view->registry = &registry;
         registry.active = session;
         host->setPaintingEnabled(true);
-        ASSERT_TRUE(waitUntil([this] { return host->isExposed() && host->framesPainted() > 0; }))
+        ASSERT_TRUE(waitFor([this] { return host->isExposed() && host->framesPainted() > 0; }))
             << "the window was never painted";
         // The layout pass asks for one more frame; let it settle, then run
         // the loop until the frame that started it is drawn.
-        runEventsFor(100);
+        hostWindowRunFor(100);
         host->setContinuousRepaint(true);
-        runEventsFor(100);
+        hostWindowRunFor(100);
     }
     void TearDown() override
     {
@@ -83,7 +53,7 @@ struct HostFrameLoop : public ::testing::Test
 
     TestRegistry registry;
     MdiPaneManager model{&registry};
-    TickingLink link{&registry};
+    CountingLink link{&registry};
     std::unique_ptr<GrabbingHost> host;
     std::unique_ptr<TestAnalysisView> view;
 };
@@ -95,15 +65,15 @@ TEST_F(HostFrameLoop, AFrameAskedForWhileTheWindowCouldNotDrawIsDrawnOnceItCan)
     view->glChild->update();
     // Several slots pass in which nothing can be drawn.
     const int ticks = link.ticks;
-    ASSERT_TRUE(waitUntil([&] { return link.ticks >= ticks + 4; }));
+    ASSERT_TRUE(waitFor([&] { return link.ticks >= ticks + 4; }));
     const int frames = host->framesPainted();
     const int renders = view->glChild->renders;
     host->setPaintingEnabled(true);
-    ASSERT_TRUE(waitUntil([&] { return host->framesPainted() > frames; }, 1000))
+    ASSERT_TRUE(waitFor([&] { return host->framesPainted() > frames; }, 1000))
         << "the frame asked for while the window could not draw was lost";
     EXPECT_GT(view->glChild->renders, renders);
     // Once, not in every slot after.
-    runEventsFor(150);
+    hostWindowRunFor(150);
     EXPECT_EQ(host->framesPainted(), frames + 1);
 }
 
@@ -121,13 +91,13 @@ TEST_F(HostFrameLoop, AFrameWhoseSwapNeverCameDoesNotStopTheTicks)
     };
     const int frames = host->framesPainted();
     view->glChild->update();
-    ASSERT_TRUE(waitUntil([&] { return swallowed && host->framesPainted() > frames; }));
+    ASSERT_TRUE(waitFor([&] { return swallowed && host->framesPainted() > frames; }));
     view->glChild->onRender = nullptr;
     const int ticks = link.ticks;
-    ASSERT_TRUE(waitUntil([&] { return link.ticks >= ticks + 5; }, 1500))
+    ASSERT_TRUE(waitFor([&] { return link.ticks >= ticks + 5; }, 1500))
         << "the loop stopped after a frame without a swap";
     // And it draws again what is asked for.
     const int after = host->framesPainted();
     view->glChild->update();
-    EXPECT_TRUE(waitUntil([&] { return host->framesPainted() > after; }, 1000));
+    EXPECT_TRUE(waitFor([&] { return host->framesPainted() > after; }, 1000));
 }

@@ -4,9 +4,12 @@
 // one colour, a paint-over child, and a main view that owns the pane
 // container, lays the two cells out side by side in its pane and records the
 // input it is given.
+#include "SessionFixtures.h"
+
 #include "engine/FileSession.h"
 #include "engine/FileSessionManagerBase.h"
 #include "engine/MainView.h"
+#include "host/HostEngineLink.h"
 #include "host/MultiOpenGLMdiParentWindow.h"
 #include "host/MultiOpenGLWindow.h"
 #include "host/OpenGLBitmapChildWindow.h"
@@ -15,6 +18,8 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 
 #include <functional>
@@ -153,4 +158,44 @@ protected:
         }
     }
 };
+// The engine as the window sees it, over the test's registry; counts ticks.
+class CountingLink : public HostEngineLink
+{
+public:
+    explicit CountingLink(pane_test::TestRegistry* registry) : registry(registry) {}
+    int sessionCount() const override { return registry->getCount(); }
+    FileSession* activeSession() const override { return registry->getActiveSession(); }
+    bool activateSessionById(int id) override { return registry->activateById(id); }
+    void frameSwapped() override
+    {
+        ++ticks;
+        if (onTick)
+            onTick();
+    }
+    pane_test::TestRegistry* registry;
+    int ticks = 0;
+    std::function<void()> onTick;
+};
+
+inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done())
+    {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+inline void hostWindowRunFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 } // namespace host_test

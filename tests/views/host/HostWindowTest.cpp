@@ -28,6 +28,9 @@
 
 using host_test::GrabbingHost;
 using host_test::TestAnalysisView;
+using host_test::CountingLink;
+using host_test::hostWindowRunFor;
+using host_test::waitFor;
 using pane_test::TestRegistry;
 
 namespace
@@ -36,46 +39,6 @@ constexpr int red = 0x0000FF;
 constexpr int green = 0x00FF00;
 constexpr int blue = 0xFF0000;
 constexpr int yellow = 0x00FFFF;
-
-// The engine as the window sees it, over the test's registry; counts ticks.
-class CountingLink : public HostEngineLink
-{
-public:
-    explicit CountingLink(TestRegistry* registry) : registry(registry) {}
-    int sessionCount() const override { return registry->getCount(); }
-    FileSession* activeSession() const override { return registry->getActiveSession(); }
-    bool activateSessionById(int id) override { return registry->activateById(id); }
-    void frameSwapped() override
-    {
-        ++ticks;
-        if (onTick)
-            onTick();
-    }
-    TestRegistry* registry;
-    int ticks = 0;
-    std::function<void()> onTick;
-};
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done())
-    {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-void hostWindowRunFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 struct HostWindow : public ::testing::Test
 {
