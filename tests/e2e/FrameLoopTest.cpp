@@ -70,6 +70,23 @@ protected:
         return started;
     }
 
+    // The analysis once two looks 200 ms apart show the same pixels (the
+    // loop has stopped drawing), or the last look after limitMs.
+    QImage stillAnalysis(int limitMs) const
+    {
+        QImage last;
+        waitFor(
+            [&] {
+                QThread::msleep(200);
+                const QImage next = run.grabAnalysis();
+                const bool same = !last.isNull() && changedPixels(last, next, 8, 1) == 0;
+                last = next;
+                return same;
+            },
+            limitMs);
+        return last;
+    }
+
     // The analysis surface drawn anew from nothing: a window of the test's
     // own covers it for a moment, and its going exposes the whole surface.
     QImage redrawnFromScratch()
@@ -116,16 +133,7 @@ TEST_F(FrameLoopTest, AfterPlaybackTheLastFrameEqualsAFullRepaint)
     run.focusMainWindow();
     Desktop::key("space");
     // The loop has stopped: what it drew last stays.
-    QImage last;
-    waitFor(
-        [&] {
-            QThread::msleep(200);
-            const QImage next = run.grabAnalysis();
-            const bool same = !last.isNull() && changedPixels(last, next, 8, 1) == 0;
-            last = next;
-            return same;
-        },
-        5000);
+    const QImage last = stillAnalysis(5000);
     const QImage full = redrawnFromScratch();
     ASSERT_EQ(last.size(), full.size());
     EXPECT_EQ(changedPixels(last, full, 8, 1), 0)
@@ -174,16 +182,7 @@ TEST_F(FrameLoopTest, ARecordingScrollsWithEveryColumnAndEndsAsAFullRepaint)
     }
     run.focusMainWindow();
     Desktop::key("Escape");
-    QImage last;
-    waitFor(
-        [&] {
-            QThread::msleep(200);
-            const QImage next = run.grabAnalysis();
-            const bool same = !last.isNull() && changedPixels(last, next, 8, 1) == 0;
-            last = next;
-            return same;
-        },
-        8000);
+    const QImage last = stillAnalysis(8000);
     const QImage full = redrawnFromScratch();
     ASSERT_EQ(last.size(), full.size());
     EXPECT_EQ(changedPixels(last, full, 8, 1), 0)
