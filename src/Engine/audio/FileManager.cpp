@@ -77,17 +77,6 @@ std::string formatSize(int64_t bytes)
     return QStringLiteral("%1 %2").arg(locale.toString(value, 'f', 2), QLatin1String(units[unit])).toStdString();
 }
 
-// A time to the millisecond in the formatter's form, with the interface's
-// decimal separator (the formatter itself writes the C form for files).
-std::string formatLength(const FrameNumberFormatter& formatter, double seconds)
-{
-    QString text = QString::fromStdString(formatter.toString(3, seconds)).trimmed();
-    const int point = text.lastIndexOf(QLatin1Char('.'));
-    if (point >= 0)
-        text.replace(point, 1, QLocale().decimalPoint());
-    return text.toStdString();
-}
-
 } // namespace
 
 FileManager::FileManager(DeviceOptionsManagerBase* device, CommandHistory* history,
@@ -1233,7 +1222,8 @@ bool FileManager::getFileInfoText(int stringId, const FrameNumberFormatter& form
     const double seconds = rate > 0 ? static_cast<double>(frames) / rate : 0.0;
     std::string unit;
     table.getStdString(static_cast<StringTable::StringID>(3 + formatter.getTypeIndex()), unit);
-    const std::string lengthText = formatLength(formatter, seconds) + " " + unit;
+    // To the millisecond, with the interface's decimal point.
+    const std::string lengthText = formatter.readout(3, seconds).trimmed().toStdString() + " " + unit;
 
     std::string escapedFolder, name, sizeText;
     if (filePath.empty())
