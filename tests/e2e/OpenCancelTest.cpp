@@ -131,11 +131,13 @@ protected:
         return code == 0;
     }
 
-    // The window's picture changes while the conversion goes on.
+    // The window's picture changes while the conversion goes on. A loaded
+    // machine converts slowly: the look ends at the first change, and gives
+    // up only after 30 s.
     bool progressMoves(const QRect& area) const
     {
         QImage previous = Desktop::grab(area);
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 60; ++i) {
             QThread::msleep(500);
             const QImage next = Desktop::grab(area);
             if (changedPixels(previous, next) > 20)

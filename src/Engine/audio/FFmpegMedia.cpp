@@ -160,7 +160,11 @@ bool runProgram(const QStringList& arguments, const std::string& target, WaveVie
         return false;
     }
     QProcess& process = converter.process();
-    int lastPercent = -1;
+    // Every step forward is reported: the listener itself keeps its reports
+    // a quarter of a second apart, and a conversion of hours of audio may
+    // take many seconds per whole percent, which would leave its window
+    // standing still although the remaining time moves.
+    double lastPercent = -1.0;
     QString lastMessage;
     while (process.state() != QProcess::NotRunning) {
         QCoreApplication::processEvents();
@@ -170,10 +174,9 @@ bool runProgram(const QStringList& arguments, const std::string& target, WaveVie
         double t = 0.0;
         if (!chunk.isEmpty() && lastFramePtsTime(chunk, t)) {
             const double percent = t / durationSeconds * 100.0;
-            const int rounded = static_cast<int>(std::lrint(percent));
-            if (listener && rounded > lastPercent) {
+            if (listener && percent > lastPercent) {
                 listener->reportProgress(std::min(100.0, percent));
-                lastPercent = rounded;
+                lastPercent = percent;
             }
         }
         if (listener && listener->isCancelled()) {
