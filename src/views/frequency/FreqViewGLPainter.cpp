@@ -22,7 +22,9 @@
 
 #include <QImage>
 #include <QMatrix4x4>
+#include <QVector4D>
 #include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLContext>
 #include <QOpenGLTexture>
 
 #include <algorithm>
@@ -78,10 +80,13 @@ FreqViewGLPainter::FreqViewGLPainter(GLPainterParent* parent, FileSession* sessi
 
 FreqViewGLPainter::~FreqViewGLPainter()
 {
+    releasePicture();
     colorMapTexture.reset();
     dataTexture.reset();
     if (vertexArray.isCreated())
         vertexArray.destroy();
+    if (copyVertexArray.isCreated())
+        copyVertexArray.destroy();
     if (vertexBuffer.isCreated())
         vertexBuffer.destroy();
     if (indexBuffer.isCreated())
@@ -90,6 +95,7 @@ FreqViewGLPainter::~FreqViewGLPainter()
 
 void FreqViewGLPainter::setViewportSize(int width, int height, double ratio)
 {
+    pictureValid = false;
     dataTexture.reset();
     colorMapTexture.reset();
     viewportWidth = width;
@@ -206,6 +212,7 @@ bool FreqViewGLPainter::draw()
 void FreqViewGLPainter::drawFrame(ColumnSlot& slot)
 {
     const bool newColumns = slot.hasData();
+    pictureUsedLastFrame = false;
     if (newColumns)
     {
         frameAxis = slot.binMap.getAxis();
@@ -261,12 +268,18 @@ void FreqViewGLPainter::drawFrame(ColumnSlot& slot)
             if (!colorMapTexture)
                 createColorMapTexture();
             dataTexture->bind(0);
+            rowsToShade.clear();
             if (newColumns)
                 uploadColumns(slot);
-            drawSpectrogram();
+            if (!drawSpectrogramFromPicture())
+                drawSpectrogram();
             dataTexture->release(0);
         }
     }
+    // Columns that went into the texture without the picture (or a frame
+    // that drew no spectrogram) leave the picture behind the texture.
+    if (!pictureUsedLastFrame)
+        pictureValid = false;
     const PitchHistory& history = exchange->readHistory();
     dispatchPitchNote(history);
     vibratoMarks.clear();
@@ -358,6 +371,7 @@ bool FreqViewGLPainter::createDataTexture(const ColumnSlot& slot)
     }
     textureBins = bins;
     textureRows = rows;
+    pictureValid = false;
     return true;
 }
 
@@ -381,6 +395,7 @@ void FreqViewGLPainter::createColorMapTexture()
     colorMapTexture = std::make_unique<QOpenGLTexture>(image, QOpenGLTexture::DontGenerateMipMaps);
     colorMapTexture->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
     colorMapTexture->setWrapMode(QOpenGLTexture::ClampToEdge);
+    pictureValid = false;
 }
 
 void FreqViewGLPainter::uploadColumns(const ColumnSlot& slot)
@@ -408,6 +423,7 @@ void FreqViewGLPainter::uploadColumns(const ColumnSlot& slot)
                 continue;
             gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, plan[u].firstRow, textureBins, plan[u].rowCount, GL_RED,
                                 GL_FLOAT, block.data.data() + from);
+            rowsToShade.emplace_back(plan[u].firstRow, plan[u].rowCount);
             countUpload(static_cast<int64_t>(values * sizeof(float)));
         }
     }
@@ -441,6 +457,306 @@ void FreqViewGLPainter::drawSpectrogram()
     colorMapTexture->release(1);
     program.release();
     vertexArray.release();
+}
+
+void FreqViewGLPainter::releasePicture()
+{
+    QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
+    if (gl && QOpenGLContext::currentContext())
+    {
+        if (pictureFramebuffer)
+            gl->glDeleteFramebuffers(1, &pictureFramebuffer);
+        if (pictureTexture)
+            gl->glDeleteTextures(1, &pictureTexture);
+    }
+    pictureFramebuffer = 0;
+    pictureTexture = 0;
+    pictureWidth = 0;
+    pictureHeight = 0;
+    pictureValid = false;
+}
+
+namespace
+{
+// The GL pixel span (from the viewport's low edge) of the ring rows or
+// screen columns [from, to) along time: time runs along x from the left in
+// the usual layout, and from the top down when frequency runs horizontally.
+std::pair<int, int> timeSpan(int from, int to, bool frequencyVertical, int height)
+{
+    if (frequencyVertical)
+        return {from, to};
+    return {height - to, height - from};
+}
+} // namespace
+
+bool FreqViewGLPainter::buildCopyProgram()
+{
+    if (copyProgramTried)
+        return copyProgram.isLinked();
+    copyProgramTried = true;
+    // A strip over the whole viewport; the picture is read at the pixel's
+    // own place moved along time by the ring start, wrapping at the end.
+    static const char* vertex = R"(#version 330 core
+uniform vec4 pieces[2];
+uniform bool alongX;
+uniform float across;
+out vec2 place;
+void main()
+{
+    // Two quads of six vertices; a quad is (clip start, clip end, picture
+    // start, picture end) along time, the whole viewport across it.
+    vec4 piece = pieces[gl_VertexID / 6];
+    int corner = gl_VertexID % 6;
+    float t = (corner == 1 || corner == 2 || corner == 4) ? 1.0 : 0.0;
+    float a = (corner == 2 || corner == 4 || corner == 5) ? 1.0 : 0.0;
+    float clip = mix(piece.x, piece.y, t);
+    float picture = mix(piece.z, piece.w, t);
+    // Across time only as far as the spectrogram reaches (its highest bin
+    // may end below the viewport's edge; what lies beyond is not its own).
+    float side = mix(-1.0, across, a);
+    float sidePlace = (side + 1.0) * 0.5;
+    if (alongX)
+    {
+        place = vec2(picture, sidePlace);
+        gl_Position = vec4(clip, side, 0.0, 1.0);
+    }
+    else
+    {
+        place = vec2(sidePlace, picture);
+        gl_Position = vec4(side, clip, 0.0, 1.0);
+    }
+}
+)";
+    static const char* fragment = R"(#version 330 core
+uniform sampler2D picture;
+in vec2 place;
+out vec4 colour;
+void main()
+{
+    colour = texture(picture, place);
+}
+)";
+    if (!copyProgram.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex)
+        || !copyProgram.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !copyProgram.link())
+    {
+        Logger::logf(Logger::Error, "error build spectrogram copy shader: %s", copyProgram.log().toUtf8().constData());
+        return false;
+    }
+    copyPictureUniform = copyProgram.uniformLocation("picture");
+    copyPiecesUniform = copyProgram.uniformLocation("pieces");
+    copyAlongXUniform = copyProgram.uniformLocation("alongX");
+    copyAcrossUniform = copyProgram.uniformLocation("across");
+    copyVertexArray.create();
+    return true;
+}
+
+bool FreqViewGLPainter::drawSpectrogramFromPicture()
+{
+    // The spectrogram's fragment work (two dependent texture reads per
+    // pixel) is the dearest thing in a frame on a software renderer, and
+    // between two frames only the newest columns change: the rest of the
+    // picture only moves. So the ring is shaded into a picture of its own,
+    // one pixel per ring row, a frame shades only the rows that came new,
+    // and the visible part is copied onto the screen, the ring's start at
+    // the viewport's start, as the quads would have drawn it. Kept only
+    // where that copy is exact: one ring row per device pixel along time
+    // and the visible range as long as the ring (the usual case); any
+    // other layout draws directly.
+    const int ring = exchange->getUploadedRingSize();
+    if (ring == 0 || !hasData || !programReady || !colorMapTexture)
+        return false;
+    QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
+    if (!gl)
+        return false;
+    GLint viewport[4] = {0, 0, 0, 0};
+    gl->glGetIntegerv(GL_VIEWPORT, viewport);
+    const int width = viewport[2];
+    const int height = viewport[3];
+    const int length = frequencyVertical ? width : height;
+    if (length != ring || visibleColumns.length() != ring || width <= 0 || height <= 0 || pictureUnavailable
+        || !buildCopyProgram())
+        return false;
+    quads.ringSize = ring;
+    quads.ringStart = exchange->getUploadedRingOffset();
+    quads.split();
+    if (quads.count() == 0)
+        return false;
+
+    if (!pictureFramebuffer || pictureWidth != width || pictureHeight != height)
+    {
+        releasePicture();
+        gl->glGenTextures(1, &pictureTexture);
+        gl->glBindTexture(GL_TEXTURE_2D, pictureTexture);
+        // Unsized RGBA with BGRA bytes: the renderer keeps it in the
+        // window's own layout, so that the copy onto the screen is a plain
+        // copy of rows, not a converting pass.
+        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl->glBindTexture(GL_TEXTURE_2D, 0);
+        // Unit 0 holds the data texture for the draw below.
+        dataTexture->bind(0);
+        GLint previousDraw = 0;
+        GLint previousRead = 0;
+        gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousDraw);
+        gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+        gl->glGenFramebuffers(1, &pictureFramebuffer);
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
+        gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictureTexture, 0);
+        const bool complete = gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(previousDraw));
+        gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previousRead));
+        if (!complete)
+        {
+            // Not to be tried every frame: this renderer draws directly.
+            Logger::logf(Logger::Error, "spectrogram: no framebuffer for its picture; it is drawn directly");
+            releasePicture();
+            pictureUnavailable = true;
+            return false;
+        }
+        pictureWidth = width;
+        pictureHeight = height;
+        pictureValid = false;
+    }
+
+    // The selected rows decide which colour-map row a pixel takes; when they
+    // move, the picture is shaded anew.
+    std::array<int32_t, 2 * SpectrogramQuadList::maxQuads> selectedRows{};
+    int selectedCount = 0;
+    for (int i = 0; i < quads.count(); ++i)
+        if (quads.quad(i).selected)
+        {
+            selectedRows[std::size_t(2 * selectedCount)] = quads.quad(i).rowStart;
+            selectedRows[std::size_t(2 * selectedCount + 1)] = quads.quad(i).rowEnd;
+            ++selectedCount;
+        }
+    const bool whole = !pictureValid || pictureRing != ring || selectedCount != pictureSelectedCount
+                       || selectedRows != pictureSelectedRows;
+
+    GLint previousDraw = 0;
+    GLint previousRead = 0;
+    gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousDraw);
+    gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+    const bool scissorWasOn = gl->glIsEnabled(GL_SCISSOR_TEST);
+    GLint scissorBox[4] = {0, 0, 0, 0};
+    gl->glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
+
+    // Shading: the quads as they lie on the ring, row r at pixel r.
+    if (whole || !rowsToShade.empty())
+    {
+        std::array<float, 5 * SpectrogramQuadList::maxQuads> packed{};
+        const float n = float(ring);
+        for (int i = 0; i < quads.count(); ++i)
+        {
+            const SpectrogramQuadList::Quad& q = quads.quad(i);
+            float* f = packed.data() + 5 * i;
+            f[0] = float(q.rowStart) / n;
+            f[1] = float(q.rowEnd) / n;
+            f[2] = 1.0f - 2.0f * float(q.rowStart) / n;
+            f[3] = 1.0f - 2.0f * float(q.rowEnd) / n;
+            f[4] = q.selected ? 1.0f : 0.0f;
+        }
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
+        gl->glViewport(0, 0, width, height);
+        vertexArray.bind();
+        program.bind();
+        colorMapTexture->bind(1);
+        program.setUniformValue(colorMapSampler, 1);
+        program.setUniformValue(dataSampler, 0);
+        program.setUniformValueArray(quadsUniform, packed.data(), 5 * quads.count(), 1);
+        QMatrix4x4 matrix;
+        if (frequencyVertical)
+            matrix.rotate(90.0f, 0.0f, 0.0f, 1.0f);
+        program.setUniformValue(matrixUniform, matrix);
+        gl->glDisable(GL_BLEND);
+        if (whole)
+        {
+            gl->glDisable(GL_SCISSOR_TEST);
+            gl->glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr, quads.count());
+            ++pictureFullShades;
+            pictureShadedColumns += ring;
+        }
+        else
+        {
+            gl->glEnable(GL_SCISSOR_TEST);
+            for (const auto& rows : rowsToShade)
+            {
+                // A row either side as well: the texture is filtered, and a
+                // neighbour's pixel may reach into the new row.
+                const int from = std::max(0, rows.first - 1);
+                const int to = std::min(ring, rows.first + rows.second + 1);
+                if (from >= to)
+                    continue;
+                const auto span = timeSpan(from, to, frequencyVertical, height);
+                if (frequencyVertical)
+                    gl->glScissor(span.first, 0, span.second - span.first, height);
+                else
+                    gl->glScissor(0, span.first, width, span.second - span.first);
+                gl->glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr, quads.count());
+                pictureShadedColumns += to - from;
+            }
+        }
+        colorMapTexture->release(1);
+        program.release();
+        vertexArray.release();
+    }
+
+    // The copy: ring row S at the viewport's start, the rows after it
+    // wrapping round to row 0, in one pass of one texture read per pixel.
+    gl->glDisable(GL_SCISSOR_TEST);
+    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(previousDraw));
+    gl->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    {
+        const int start = ((quads.ringStart % ring) + ring) % ring;
+        copyVertexArray.bind();
+        copyProgram.bind();
+        gl->glActiveTexture(GL_TEXTURE2);
+        gl->glBindTexture(GL_TEXTURE_2D, pictureTexture);
+        copyProgram.setUniformValue(copyPictureUniform, 2);
+        // Ring rows [S, N) at the viewport's start, [0, S) after them; in GL
+        // coordinates along time (up the y axis when time runs down).
+        const float n = float(ring);
+        const float s0 = float(start) / n;
+        QVector4D pieces[2];
+        if (frequencyVertical)
+        {
+            pieces[0] = QVector4D(-1.0f, 1.0f - 2.0f * s0, s0, 1.0f);
+            pieces[1] = QVector4D(1.0f - 2.0f * s0, 1.0f, 0.0f, s0);
+        }
+        else
+        {
+            // Row r lies at picture y 1 - (r + 1)/N from the bottom; screen
+            // row s likewise.
+            pieces[0] = QVector4D(-1.0f + 2.0f * s0, 1.0f, 0.0f, 1.0f - s0);
+            pieces[1] = QVector4D(-1.0f, -1.0f + 2.0f * s0, 1.0f - s0, 1.0f);
+        }
+        copyProgram.setUniformValueArray(copyPiecesUniform, pieces, 2);
+        copyProgram.setUniformValue(copyAlongXUniform, frequencyVertical);
+        float top = -1.0f;
+        for (std::size_t i = 1; i < mesh.points.size(); i += 2)
+            top = std::max(top, mesh.points[i]);
+        copyProgram.setUniformValue(copyAcrossUniform, std::min(1.0f, top));
+        gl->glDisable(GL_BLEND);
+        gl->glDrawArrays(GL_TRIANGLES, 0, start > 0 ? 12 : 6);
+        gl->glBindTexture(GL_TEXTURE_2D, 0);
+        gl->glActiveTexture(GL_TEXTURE0);
+        copyProgram.release();
+        copyVertexArray.release();
+    }
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previousRead));
+    gl->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    gl->glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
+    if (scissorWasOn)
+        gl->glEnable(GL_SCISSOR_TEST);
+
+    pictureValid = true;
+    pictureRing = ring;
+    pictureSelectedRows = selectedRows;
+    pictureSelectedCount = selectedCount;
+    pictureUsedLastFrame = true;
+    ++pictureFrames;
+    rowsToShade.clear();
+    return true;
 }
 
 void FreqViewGLPainter::drawSelectionLines()

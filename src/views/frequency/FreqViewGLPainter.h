@@ -35,7 +35,9 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class FileSession;
@@ -74,6 +76,13 @@ public:
     int getTextureRows() const { return textureRows; }
     int getTextureBins() const { return textureBins; }
     const SpectrumBackground& getBackground() const { return background; }
+    // The shaded picture is kept between frames (see drawSpectrogram): how
+    // many frames drew from it, how many of those shaded it whole, and the
+    // columns shaded into it since the painter was made.
+    int getPictureFrames() const { return pictureFrames; }
+    int getPictureFullShades() const { return pictureFullShades; }
+    int64_t getPictureShadedColumns() const { return pictureShadedColumns; }
+    bool isPictureKept() const { return pictureUsedLastFrame; }
 
     // The one-row texture of the pitch curve's colour by frequency: pixel i
     // of the axis length takes the colour-map entry of its pitch class.
@@ -103,6 +112,9 @@ private:
     void createColorMapTexture();
     void uploadColumns(const ColumnSlot& slot);
     void drawSpectrogram();
+    bool drawSpectrogramFromPicture();
+    bool buildCopyProgram();
+    void releasePicture();
     void drawSelectionLines();
     void drawPitchCurve(const PitchHistory& history, bool historyChanged);
     void createPitchColorTexture();
@@ -154,6 +166,33 @@ private:
     int indexCount = 0;
     FrameRange visibleColumns;
     int32_t newestColumn = -1;
+
+    // The spectrogram as shaded, one pixel per ring row along time, in the
+    // window's pixel layout (BGRA): a frame shades only the rows that came
+    // new and copies the picture onto the screen in at most two pieces.
+    QOpenGLShaderProgram copyProgram;
+    QOpenGLVertexArrayObject copyVertexArray;
+    bool copyProgramTried = false;
+    int copyPictureUniform = -1;
+    int copyPiecesUniform = -1;
+    int copyAlongXUniform = -1;
+    int copyAcrossUniform = -1;
+    unsigned pictureFramebuffer = 0;
+    unsigned pictureTexture = 0;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    bool pictureValid = false;
+    bool pictureUnavailable = false;
+    bool pictureUsedLastFrame = false;
+    // What the picture was shaded for: any change shades it whole.
+    int pictureRing = 0;
+    std::array<int32_t, 2 * SpectrogramQuadList::maxQuads> pictureSelectedRows{};
+    int pictureSelectedCount = 0;
+    // Ring rows uploaded in this frame, (first, count) pairs.
+    std::vector<std::pair<int, int>> rowsToShade;
+    int pictureFrames = 0;
+    int pictureFullShades = 0;
+    int64_t pictureShadedColumns = 0;
     int32_t selection[2] = {0, 0};
     LinLogConverter frameAxis;
     std::vector<double> vibratoMarks;
