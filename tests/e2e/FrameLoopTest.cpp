@@ -3,7 +3,10 @@
 // stops the loop and compares the last frame it drew with a frame drawn from
 // scratch (the surface exposed again under a window of the test's own), and
 // checks that the columns that came in while the picture scrolled are all
-// there. The real program on its own display, judged by its pixels.
+// there. The spectrogram keeps its shaded picture between frames and shades
+// only the columns that come new: a case plays a picture in which every
+// column differs and compares it with the same picture shaded whole again.
+// The real program on its own display, judged by its pixels.
 #include "e2e/support/Desktop.h"
 #include "e2e/support/Pictures.h"
 #include "e2e/support/SonvelaRun.h"
@@ -188,5 +191,51 @@ TEST_F(FrameLoopTest, ARecordingScrollsWithEveryColumnAndEndsAsAFullRepaint)
     EXPECT_EQ(changedPixels(last, full, 8, 1), 0)
         << "the last frame of the take differs from the same picture drawn anew; see "
         << keep(last, "loop-record-last").toStdString() << " and " << keep(full, "loop-record-full").toStdString();
+}
+
+TEST_F(FrameLoopTest, APlayedSpectrogramEqualsTheSamePictureShadedWhole)
+{
+    // A wide, quick vibrato: neighbouring columns differ, so a column left
+    // unshaded when it came new, or shaded at the wrong place, shows.
+    const QString tone = fixtures + "/vibrato.wav";
+    ASSERT_TRUE(writeSungTone(tone, 30.0, 300.0, 300.0, 7.0));
+    ASSERT_TRUE(start({tone}));
+    const QImage opened = run.settledAnalysis(15000);
+    // A click in the middle of the waveform overview along the bottom moves
+    // the view to the file's last screen: its columns come new while the
+    // picture is kept.
+    const QRect analysis = run.analysisRect();
+    Desktop::click(QPoint(analysis.left() + analysis.width() / 2, analysis.top() + analysis.height() * 89 / 100));
+    const QImage moved = run.settledAnalysis(15000);
+    ASSERT_GT(changedPixels(opened, moved), 50) << "the view did not move; see "
+                                                << keep(moved, "loop-vibrato-moved").toStdString();
+    const QRect area = spectrogramRect(moved);
+    ASSERT_FALSE(area.isNull()) << keep(moved, "loop-vibrato-moved").toStdString();
+    run.focusMainWindow();
+    Desktop::key("space");
+    ASSERT_TRUE(waitFor([&] { return changedPixels(moved, run.grabAnalysis()) > 50; }, 15000))
+        << "nothing moved after Play; see " << keep(run.grabAnalysis(), "loop-vibrato-play").toStdString();
+    QThread::msleep(1200);
+    run.focusMainWindow();
+    Desktop::key("space");
+    const QImage last = stillAnalysis(5000);
+    // Narrower and back: the spectrogram is analysed and shaded whole again
+    // at the same size; at the file's end the view stays where it was.
+    const QRect window = run.windowRect();
+    Desktop::run("xdotool", {"windowsize", run.windowId(), QString::number(window.width() - 200),
+                             QString::number(window.height())});
+    ASSERT_TRUE(waitFor([&] { return run.windowRect().width() == window.width() - 200; }, 20000))
+        << "the window was not resized";
+    run.settledAnalysis(15000);
+    Desktop::run("xdotool", {"windowsize", run.windowId(), QString::number(window.width()),
+                             QString::number(window.height())});
+    ASSERT_TRUE(waitFor([&] { return run.windowRect().width() == window.width(); }, 20000))
+        << "the window did not come back to its size";
+    const QImage shadedWhole = stillAnalysis(15000);
+    ASSERT_EQ(last.size(), shadedWhole.size());
+    EXPECT_EQ(changedPixels(last.copy(area), shadedWhole.copy(area), 8, 1), 0)
+        << "the played spectrogram differs from the same one shaded whole; see "
+        << keep(last, "loop-vibrato-last").toStdString() << " and "
+        << keep(shadedWhole, "loop-vibrato-whole").toStdString();
 }
 } // namespace
