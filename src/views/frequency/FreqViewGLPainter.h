@@ -17,6 +17,14 @@
 // recording, else the playback cursor's column's), so that the keyboard and
 // the staff follow the voice in a spectrogram-only layout.
 //
+// The colour-mapped picture is kept between frames in a framebuffer of its
+// own (one pixel per ring row along time, in the window's BGRA layout): a
+// frame shades only the rows that came new into it and copies it onto the
+// screen with one plain texture read per pixel, the ring start at the
+// viewport's start. A selection that moved, a new texture, colour map or
+// size shades it whole; a layout where a ring row is not one device pixel
+// (or the visible range is shorter than the ring) draws directly as before.
+//
 // GL objects are made on the first draw; a resize drops the textures (the
 // next frame with columns rebuilds them). A shader that fails to build is
 // logged and leaves the spectrogram empty; the other layers still draw.
