@@ -619,19 +619,16 @@ bool FreqViewGLPainter::drawSpectrogramFromPicture()
         pictureValid = false;
     }
 
-    // The selected rows decide which colour-map row a pixel takes; when they
-    // move, the picture is shaded anew.
-    std::array<int32_t, 2 * SpectrogramQuadList::maxQuads> selectedRows{};
-    int selectedCount = 0;
-    for (int i = 0; i < quads.count(); ++i)
-        if (quads.quad(i).selected)
-        {
-            selectedRows[std::size_t(2 * selectedCount)] = quads.quad(i).rowStart;
-            selectedRows[std::size_t(2 * selectedCount + 1)] = quads.quad(i).rowEnd;
-            ++selectedCount;
-        }
-    const bool whole = !pictureValid || pictureRing != ring || selectedCount != pictureSelectedCount
-                       || selectedRows != pictureSelectedRows;
+    // Which columns are selected decides which colour-map row a pixel
+    // takes. A row of the picture keeps its column while the view scrolls
+    // (the visible start and the ring start move together), so the picture
+    // stays right as long as the selection holds the same columns; the
+    // columns that come into view are shaded new in any case.
+    std::array<int32_t, 3> selectionKey{{0, 0, 0}};
+    if (selection[0] < selection[1])
+        selectionKey = {{selection[0] + visibleColumns.start, selection[1] + visibleColumns.start, 0}};
+    selectionKey[2] = int32_t(((int64_t(visibleColumns.start) - quads.ringStart) % ring + ring) % ring);
+    const bool whole = !pictureValid || pictureRing != ring || selectionKey != pictureSelectionKey;
 
     GLint previousDraw = 0;
     GLint previousRead = 0;
@@ -751,8 +748,7 @@ bool FreqViewGLPainter::drawSpectrogramFromPicture()
 
     pictureValid = true;
     pictureRing = ring;
-    pictureSelectedRows = selectedRows;
-    pictureSelectedCount = selectedCount;
+    pictureSelectionKey = selectionKey;
     pictureUsedLastFrame = true;
     ++pictureFrames;
     rowsToShade.clear();

@@ -194,8 +194,9 @@ private:
     bool pictureUsedLastFrame = false;
     // What the picture was shaded for: any change shades it whole.
     int pictureRing = 0;
-    std::array<int32_t, 2 * SpectrogramQuadList::maxQuads> pictureSelectedRows{};
-    int pictureSelectedCount = 0;
+    // The selected columns (first, end; 0, 0 without a selection) and the
+    // ring row of the first visible column.
+    std::array<int32_t, 3> pictureSelectionKey{{0, 0, 0}};
     // Ring rows uploaded in this frame, (first, count) pairs.
     std::vector<std::pair<int, int>> rowsToShade;
     int pictureFrames = 0;

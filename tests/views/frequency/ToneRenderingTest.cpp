@@ -212,6 +212,58 @@ TEST_F(ToneRenderingTest, SpectrogramIsBrightOnThePartialsAndThePitchCurveOnTheF
 
 }
 
+// The colour-mapped picture is kept between frames: a frame without news
+// shades nothing, a scroll shades only the columns that came new, and the
+// scrolled picture is the one a new view shades whole at the same place.
+TEST_F(ToneRenderingTest, AScrolledSpectrogramShadesOnlyItsNewColumns)
+{
+    // Half a second on the view: the tone reaches past its right edge.
+    session->getFreqViewModelInput()->setVisibleFrameRange(FrameRange{0, toneRenderingRate / 2});
+    FreqViewGLPainter* painter = showSpectrogram();
+    ASSERT_NE(painter, nullptr);
+    ASSERT_TRUE(painter->isPictureKept());
+    const int wholeShades = painter->getPictureFullShades();
+    const int64_t shaded = painter->getPictureShadedColumns();
+    drawFrame(*spectrogram);
+    EXPECT_EQ(painter->getPictureFullShades(), wholeShades);
+    EXPECT_EQ(painter->getPictureShadedColumns(), shaded) << "a frame without new columns";
+
+    // A few columns on, as a tick of playback moves them; twice, so that
+    // what the view's first passes still deliver is out of the way.
+    constexpr int step = 7;
+    FreqViewModelInput* input = session->getFreqViewModelInput();
+    const int32_t first = input->servedColumns.start;
+    const auto scrollTo = [&](int32_t start) {
+        const int deliveries = spectrogram->getDeliveries();
+        // As the playback cursor moves the view: by frames, columns following.
+        const int perColumn = std::max(1, input->servedFramesPerColumn);
+        input->scrollToFrames(FrameRange{start * perColumn, (start + width) * perColumn});
+        h->engine.updateViews();
+        // The thread goes on between the steps, as while playing: a thread
+        // started anew delivers the whole range.
+        ASSERT_TRUE(spinUntil([&] { return spectrogram->getDeliveries() > deliveries; }));
+        drawFrame(*spectrogram);
+    };
+    scrollTo(first + step);
+    const int shadesBefore = painter->getPictureFullShades();
+    const int64_t shadedBefore = painter->getPictureShadedColumns();
+    scrollTo(first + 2 * step);
+    ASSERT_TRUE(painter->isPictureKept());
+    EXPECT_EQ(painter->getPictureFullShades(), shadesBefore) << "a scroll shades the picture whole";
+    // The new columns and a neighbour either side of them.
+    const int64_t newly = painter->getPictureShadedColumns() - shadedBefore;
+    EXPECT_GE(newly, step);
+    EXPECT_LE(newly, step + 2);
+    const std::vector<std::uint32_t> scrolled = pixels;
+
+    spectrogram.reset();
+    FreqViewGLPainter* fresh = showSpectrogram();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_EQ(session->getFreqViewModelInput()->servedColumns.start, first + 2 * step);
+    EXPECT_EQ(fresh->getPictureFullShades(), 1);
+    EXPECT_EQ(pixels, scrolled) << "the scrolled picture differs from the one shaded whole";
+}
+
 TEST_F(ToneRenderingTest, PitchCurveLiesOnTheFundamentalsRow)
 {
     // The pitch curve alone.
