@@ -67,6 +67,14 @@ void PolylineSink::setOrientation(int value)
     programDirty = true;
 }
 
+void PolylineSink::setSmoothEdges(bool value)
+{
+    if (value == smoothEdges)
+        return;
+    smoothEdges = value;
+    programDirty = true;
+}
+
 void PolylineSink::setViewportSize(int width, int height, double factor)
 {
     if (width > 0)
@@ -97,7 +105,8 @@ bool PolylineSink::initProgram()
         return false;
     // The poly-line's own fragment programmes: the colour of the plain
     // sinks' programmes, with the edge coverage as alpha.
-    const int fragment = textured ? (orientation == 1 ? 12 : 10) : 5;
+    const int fragment = smoothEdges ? (textured ? (orientation == 1 ? 12 : 10) : 5)
+                                     : (textured ? 20 + 4 * orientation : 67);
     if (!buildSinkProgram(program, 57, fragment))
         return false;
     positionLocation = program.attributeLocation(shaderName(59));
@@ -129,7 +138,7 @@ bool PolylineSink::initProgram()
     buffers->vertexBuffer.release();
     buffers->vertexArray.release();
     programReady = positionLocation >= 0 && normalLocation >= 0 && sideLocation >= 0 && fringeLocation >= 0
-                   && edgeLocation >= 0;
+                   && (edgeLocation >= 0 || !smoothEdges);
     return programReady;
 }
 
@@ -230,9 +239,10 @@ void PolylineSink::applyUniforms()
     // programme gives some coverage: half a device pixel beyond the edge,
     // and beyond half a pixel for strokes drawn one pixel wide.
     const float devicePixel = 1.0f / pixelRatio;
-    const float outer = std::max(halfWidth, 0.5f * devicePixel) + 0.5f * devicePixel;
+    const float outer = smoothEdges ? std::max(halfWidth, 0.5f * devicePixel) + 0.5f * devicePixel : halfWidth;
     program.setUniformValue(fringeLocation, (outer - halfWidth) * xScale);
-    program.setUniformValue(edgeLocation, halfWidth / outer);
+    if (smoothEdges)
+        program.setUniformValue(edgeLocation, outer > 0.0f ? halfWidth / outer : 0.0f);
     program.setUniformValue(matrixLocation, transform);
 }
 
@@ -348,6 +358,11 @@ void PolylineSink::draw() const
 {
     if (!bound || (textured && !texture))
         return;
+    if (!smoothEdges)
+    {
+        buffers->drawElements();
+        return;
+    }
     QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
     const bool blending = gl && gl->glIsEnabled(GL_BLEND);
     if (gl)

@@ -19,6 +19,9 @@
 // blends (source alpha over, keeping the destination's alpha at 1) and
 // leaves GL_BLEND as it found it. Within one stroke neighbouring quads meet
 // on their shared mitre line, so joins neither gap nor overlap.
+// setSmoothEdges(false) gives the aliased stroke (hard edges, exactly the
+// set width, drawn with the caller's blend state), which the benchmark
+// measures the smooth one against.
 //
 // GL objects are made on the first begin, and again after setTextured or
 // setOrientation changed something. Textured: the colour comes from the
@@ -63,6 +66,9 @@ public:
 
     void setTextured(bool value);
     void setOrientation(int value);
+    // True by default; a change rebuilds the programme on the next begin.
+    void setSmoothEdges(bool value);
+    bool hasSmoothEdges() const { return smoothEdges; }
     // x/y scale = 2 / width, 2 / height; texture scale 2 = 1 / (extent *
     // factor) with the height as extent for orientation 1, else the width.
     // Drops the texture (the caller makes a new one).
@@ -132,6 +138,7 @@ private:
     float textureScale2 = 1.0f;
     float lineWidth = 1.0f;
     float pixelRatio = 1.0f;
+    bool smoothEdges = true;
     int orientation = 1;
     QMatrix4x4 transform;
     std::vector<GLBatchBuffers::Index> indexList;
