@@ -331,3 +331,59 @@ TEST_F(PolylineEdgeTest, DrawBlendsAndLeavesTheBlendSwitchAsItWas)
     }
     EXPECT_TRUE(mixed);
 }
+
+TEST_F(PolylineEdgeTest, TexturedStrokeFadesItsEdgesToo)
+{
+    // The pitch track coloured by frequency: the colour map's colour with
+    // the edge coverage as alpha, in both orientations.
+    for (int orientation : {0, 1})
+    {
+        clear();
+        PolylineSink sink(true);
+        sink.setOrientation(orientation);
+        sink.setViewportSize(width, height, 1.0);
+        QImage map(2, 1, QImage::Format_RGBA8888);
+        map.fill(QColor(0, 255, 0));
+        sink.setLineWidth(3.0f);
+        sink.begin(true);
+        ASSERT_TRUE(sink.isProgramReady());
+        // Made with the context current; bound by the next begin.
+        sink.setTextureImage(map);
+        sink.end();
+        sink.begin(false);
+        sink.addPixelPoint(10, 20);
+        sink.addPixelPoint(118, 74);
+        upload(sink);
+        int partial = 0, full = 0;
+        for (int y = 0; y < height; ++y)
+        {
+            const int g = at(64, y).g;
+            partial += g > 8 && g < 247 ? 1 : 0;
+            full += g == 255 ? 1 : 0;
+        }
+        EXPECT_GE(partial, 2) << "orientation " << orientation;
+        EXPECT_GE(full, 2) << "orientation " << orientation;
+    }
+}
+
+TEST_F(PolylineEdgeTest, HardEdgesOnRequestAreAllOrNothing)
+{
+    PolylineSink sink(false);
+    sink.setSmoothEdges(false);
+    sink.setViewportSize(width, height, 1.0);
+    sink.setLineWidth(3.0f);
+    sink.setColor(0x00FF00);
+    sink.begin(true);
+    ASSERT_TRUE(sink.isProgramReady());
+    sink.addPixelPoint(10, 20);
+    sink.addPixelPoint(118, 74);
+    upload(sink);
+    int full = 0;
+    for (int y = 0; y < height; ++y)
+    {
+        const int g = at(64, y).g;
+        EXPECT_TRUE(g == 0 || g == 255) << y << ": " << g;
+        full += g == 255 ? 1 : 0;
+    }
+    EXPECT_GE(full, 3);
+}
