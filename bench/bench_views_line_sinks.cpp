@@ -1,7 +1,14 @@
 // Line-sink batching and drawing: 100 000 line segments and a 4096-point
 // thick poly-line per frame. The CPU benchmarks need no display; the frame
-// benchmark renders into an offscreen framebuffer and is skipped when no
+// benchmarks render into an offscreen framebuffer and are skipped when no
 // OpenGL 3.3 core context can be made (no display, no GL platform).
+//
+// BM_PolylineSmoothEdges draws the same curves with smooth (faded, blended)
+// and with hard edges in every iteration and reports both times and their
+// ratio, "smooth_over_plain", beside its limit "limit" (1.5): the fringe
+// and the blending must stay a small part of a curve's cost. Argument 1:
+// the geometry is rebuilt every frame (a moving curve); 0: it is uploaded
+// once and only drawn (a still one), where the fill alone is measured.
 #include "gl/LineSink.h"
 #include "gl/PolylineSink.h"
 
@@ -13,8 +20,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -175,4 +184,146 @@ void BM_FrameSoftwareRenderer(benchmark::State& state)
     context.doneCurrent();
 }
 BENCHMARK(BM_FrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A 3.3 core context on an offscreen surface, current, for one benchmark.
+struct OffscreenGL
+{
+    // Made once the application exists.
+    std::unique_ptr<QOffscreenSurface> surface;
+    std::unique_ptr<QOpenGLContext> context;
+    QOpenGLFunctions_3_3_Core* gl = nullptr;
+
+    ~OffscreenGL()
+    {
+        if (context)
+            context->doneCurrent();
+    }
+
+    bool make(benchmark::State& state)
+    {
+        if (guiApplication() == nullptr)
+        {
+            state.SkipWithError("no display: GL frame benchmark skipped");
+            return false;
+        }
+        QSurfaceFormat format;
+        format.setVersion(3, 3);
+        format.setProfile(QSurfaceFormat::CoreProfile);
+        surface = std::make_unique<QOffscreenSurface>();
+        surface->setFormat(format);
+        surface->create();
+        context = std::make_unique<QOpenGLContext>();
+        context->setFormat(format);
+        if (!context->create() || !context->makeCurrent(surface.get()) ||
+            context->format().majorVersion() * 10 + context->format().minorVersion() < 33)
+        {
+            state.SkipWithError("no OpenGL 3.3 core context: GL frame benchmark skipped");
+            return false;
+        }
+        gl = context->versionFunctions<QOpenGLFunctions_3_3_Core>();
+        if (gl == nullptr || !gl->initializeOpenGLFunctions())
+        {
+            state.SkipWithError("no 3.3 core functions");
+            return false;
+        }
+        return true;
+    }
+};
+
+void BM_PolylineSmoothEdges(benchmark::State& state)
+{
+    OffscreenGL offscreen;
+    if (!offscreen.make(state))
+        return;
+    QOpenGLFunctions_3_3_Core* gl = offscreen.gl;
+    {
+        QOpenGLFramebufferObjectFormat fboFormat;
+        fboFormat.setSamples(0);
+        QOpenGLFramebufferObject fbo(viewWidth, viewHeight, fboFormat);
+        fbo.bind();
+        gl->glViewport(0, 0, viewWidth, viewHeight);
+        // A pitch track (one point per pixel column, 3 pixels wide, with
+        // vibrato) and a spectrum curve (1 pixel wide, steep peaks), as the
+        // frequency views draw them; several of each, so that filling
+        // pixels rather than the calls dominates.
+        constexpr int curves = 8;
+        auto fillCurves = [&](PolylineSink& sink, bool spectrum, int frame) {
+            for (int c = 0; c < curves; ++c)
+            {
+                for (int x = 0; x < viewWidth; ++x)
+                {
+                    const float base = viewHeight * (c + 0.5f) / curves;
+                    const float y = spectrum
+                                        ? base + 30.0f * std::fabs(std::sin(0.05f * float(x + frame + 7 * c)))
+                                        : base + 12.0f * std::sin(0.04f * float(x + frame + 13 * c));
+                    sink.addPixelPoint(float(x), y);
+                }
+                sink.addBreak();
+            }
+        };
+        std::unique_ptr<PolylineSink> sinks[2][2];
+        for (int smooth = 0; smooth < 2; ++smooth)
+            for (int spectrum = 0; spectrum < 2; ++spectrum)
+            {
+                auto& sink = sinks[smooth][spectrum];
+                sink = std::make_unique<PolylineSink>(false);
+                sink->setSmoothEdges(smooth == 1);
+                sink->setViewportSize(viewWidth, viewHeight, 1.0);
+                sink->setLineWidth(spectrum ? 1.0f : 3.0f);
+                sink->setColor(spectrum ? 0xFF8080 : 0x00FFFF);
+                sink->begin(true);
+                sink->end();
+            }
+        gl->glFinish();
+        using Clock = std::chrono::steady_clock;
+        const bool rebuild = state.range(0) != 0;
+        for (int smooth = 0; smooth < 2; ++smooth)
+            for (int spectrum = 0; spectrum < 2; ++spectrum)
+            {
+                PolylineSink& sink = *sinks[smooth][spectrum];
+                sink.begin(true);
+                fillCurves(sink, spectrum == 1, 0);
+                sink.uploadVertices();
+                sink.uploadIndices();
+                sink.end();
+            }
+        double seconds[2] = {0.0, 0.0};
+        int frame = 0;
+        for (auto _ : state)
+        {
+            ++frame;
+            for (int smooth = 0; smooth < 2; ++smooth)
+            {
+                gl->glClear(GL_COLOR_BUFFER_BIT);
+                gl->glFinish();
+                const auto start = Clock::now();
+                for (int spectrum = 0; spectrum < 2; ++spectrum)
+                {
+                    PolylineSink& sink = *sinks[smooth][spectrum];
+                    sink.begin(rebuild);
+                    if (rebuild)
+                    {
+                        fillCurves(sink, spectrum == 1, frame);
+                        sink.uploadVertices();
+                        sink.uploadIndices();
+                    }
+                    sink.draw();
+                    sink.end();
+                }
+                gl->glFinish();
+                seconds[smooth] += std::chrono::duration<double>(Clock::now() - start).count();
+            }
+        }
+        const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+        state.counters["plain_ms"] = 1e3 * seconds[0] / n;
+        state.counters["smooth_ms"] = 1e3 * seconds[1] / n;
+        state.counters["smooth_over_plain"] = seconds[0] > 0.0 ? seconds[1] / seconds[0] : 0.0;
+        state.counters["limit"] = 1.5;
+        sinks[0][0].reset();
+        sinks[0][1].reset();
+        sinks[1][0].reset();
+        sinks[1][1].reset();
+    }
+}
+BENCHMARK(BM_PolylineSmoothEdges)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

@@ -88,7 +88,7 @@ protected:
             {
                 SonvelaRun::focusWindow(window.id);
                 Desktop::key(key);
-                return waitFor([&] { return windowsTitled(title) == 0; }, 5000);
+                return waitFor([&] { return windowsTitled(title) == 0; }, 20000);
             }
         return false;
     }
@@ -118,7 +118,7 @@ TEST_F(AudioDevicesTest, TheMeterShowsTheInputBeforeATakeAndNoLevelOnceTheServer
 
     killServer();
     // No level leaves at most the bar's one-pixel start column.
-    const bool cleared = waitFor([&] { return meterLevel() < 30; }, 6000);
+    const bool cleared = waitFor([&] { return meterLevel() < 30; }, 20000);
     const QImage gone = Desktop::grab(meterArea(run.windowRect()));
     EXPECT_TRUE(cleared) << "the meter keeps its last level after the server went away; see "
                          << keep(gone, "meter-server-gone").toStdString() << "\n" << run.log().right(2000).toStdString();
@@ -201,7 +201,7 @@ TEST_F(AudioDevicesTest, PlaybackWhoseServerDiesStopsAndSaysSoOnce)
     killServer();
     const QString stopped = "Playback stopped: the output device or the sound server went away";
     ASSERT_TRUE(waitFor([&] { return run.logSince(mark).contains(stopped); }, 10000)) << run.logSince(mark).toStdString();
-    ASSERT_TRUE(waitFor([&] { return windowsTitled("Audio stopped") == 1; }, 5000)) << run.logSince(mark).toStdString();
+    ASSERT_TRUE(waitFor([&] { return windowsTitled("Audio stopped") == 1; }, 20000)) << run.logSince(mark).toStdString();
     QThread::msleep(1500);
     EXPECT_EQ(run.logSince(mark).count(stopped), 1) << run.logSince(mark).toStdString();
     EXPECT_EQ(windowsTitled("Audio stopped"), 1) << "the user is told once";

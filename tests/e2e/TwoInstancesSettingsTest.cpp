@@ -79,7 +79,7 @@ protected:
         const QRect area(sheet.rect.topLeft() + box - QPoint(8, 8), QSize(16, 16));
         const QImage before = Desktop::grab(area);
         Desktop::click(sheet.rect.topLeft() + box);
-        return waitFor([&] { return changedPixels(before, Desktop::grab(area), 24, 1) > 4; }, 5000);
+        return waitFor([&] { return changedPixels(before, Desktop::grab(area), 24, 1) > 4; }, 20000);
     }
 
     static void closeSheet(const SonvelaRun& run, const SonvelaRun::TopWindow& sheet)

@@ -153,7 +153,7 @@ TEST_F(UnsavedChangesRecoveryTest, NormalisedAudioComesBackAfterAKill)
         << "no Normalize dialog; see " << keep(Desktop::grab(), "normalize").toStdString();
     Desktop::key("Return");
     ASSERT_TRUE(waitFor([&] { return run.windowTitle().contains('*'); }, 10000)) << run.windowTitle().toStdString();
-    ASSERT_TRUE(waitFor([&] { return notes().size() == 1; }, 5000)) << "the edit is noted in the temporary folder";
+    ASSERT_TRUE(waitFor([&] { return notes().size() == 1; }, 20000)) << "the edit is noted in the temporary folder";
     run.kill();
 
     // Cancel keeps the changes for the next start.

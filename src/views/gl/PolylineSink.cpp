@@ -2,6 +2,9 @@
 
 #include "gl/ShaderStore.h"
 
+#include "gl/GLFunctions.h"
+
+#include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLTexture>
 
 #include <algorithm>
@@ -64,6 +67,14 @@ void PolylineSink::setOrientation(int value)
     programDirty = true;
 }
 
+void PolylineSink::setSmoothEdges(bool value)
+{
+    if (value == smoothEdges)
+        return;
+    smoothEdges = value;
+    programDirty = true;
+}
+
 void PolylineSink::setViewportSize(int width, int height, double factor)
 {
     if (width > 0)
@@ -73,6 +84,8 @@ void PolylineSink::setViewportSize(int width, int height, double factor)
     const double extent = (orientation == 1 ? height : width) * factor;
     if (extent > 0.0)
         textureScale2 = static_cast<float>(1.0 / extent);
+    if (factor > 0.0 && std::isfinite(factor))
+        pixelRatio = static_cast<float>(factor);
     texture.reset();
 }
 
@@ -90,7 +103,10 @@ bool PolylineSink::initProgram()
         buffers = std::make_unique<GLBatchBuffers>();
     if (!buffers->create())
         return false;
-    const int fragment = textured ? 20 + 4 * orientation : 67;
+    // The poly-line's own fragment programmes: the colour of the plain
+    // sinks' programmes, with the edge coverage as alpha.
+    const int fragment = smoothEdges ? (textured ? (orientation == 1 ? 12 : 10) : 5)
+                                     : (textured ? 20 + 4 * orientation : 67);
     if (!buildSinkProgram(program, 57, fragment))
         return false;
     positionLocation = program.attributeLocation(shaderName(59));
@@ -99,6 +115,8 @@ bool PolylineSink::initProgram()
     halfWidthLocation = program.uniformLocation(shaderName(4));
     aspectLocation = program.uniformLocation(shaderName(75));
     matrixLocation = program.uniformLocation(shaderName(64));
+    fringeLocation = program.uniformLocation(shaderName(13));
+    edgeLocation = program.uniformLocation(shaderName(14));
     if (textured)
     {
         samplerLocation = program.uniformLocation(shaderName(38));
@@ -119,7 +137,8 @@ bool PolylineSink::initProgram()
     program.setAttributeBuffer(sideLocation, GL_FLOAT, 16, 1, sizeof(Vertex));
     buffers->vertexBuffer.release();
     buffers->vertexArray.release();
-    programReady = positionLocation >= 0 && normalLocation >= 0 && sideLocation >= 0;
+    programReady = positionLocation >= 0 && normalLocation >= 0 && sideLocation >= 0 && fringeLocation >= 0
+                   && (edgeLocation >= 0 || !smoothEdges);
     return programReady;
 }
 
@@ -213,8 +232,17 @@ void PolylineSink::applyUniforms()
     }
     // Half the width in clip-x units; aspect turns clip-x units into clip-y
     // units of the same pixel length.
-    program.setUniformValue(halfWidthLocation, lineWidth * 0.5f * xScale);
+    const float halfWidth = std::max(0.0f, lineWidth * 0.5f);
+    program.setUniformValue(halfWidthLocation, halfWidth * xScale);
     program.setUniformValue(aspectLocation, yScale / xScale);
+    // The geometry reaches as far as any pixel centre the fragment
+    // programme gives some coverage: half a device pixel beyond the edge,
+    // and beyond half a pixel for strokes drawn one pixel wide.
+    const float devicePixel = 1.0f / pixelRatio;
+    const float outer = smoothEdges ? std::max(halfWidth, 0.5f * devicePixel) + 0.5f * devicePixel : halfWidth;
+    program.setUniformValue(fringeLocation, (outer - halfWidth) * xScale);
+    if (smoothEdges)
+        program.setUniformValue(edgeLocation, outer > 0.0f ? halfWidth / outer : 0.0f);
     program.setUniformValue(matrixLocation, transform);
 }
 
@@ -330,5 +358,21 @@ void PolylineSink::draw() const
 {
     if (!bound || (textured && !texture))
         return;
+    if (!smoothEdges)
+    {
+        buffers->drawElements();
+        return;
+    }
+    QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
+    const bool blending = gl && gl->glIsEnabled(GL_BLEND);
+    if (gl)
+    {
+        // The edge pixels carry coverage in alpha. The destination keeps an
+        // opaque alpha, so that a composited surface never shows through.
+        gl->glEnable(GL_BLEND);
+        gl->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     buffers->drawElements();
+    if (gl && !blending)
+        gl->glDisable(GL_BLEND);
 }

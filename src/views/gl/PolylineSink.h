@@ -12,6 +12,17 @@
 // capped at miterLimit half widths; a break after a point ends a stroke
 // there (square end) and starts the next stroke at the following point.
 //
+// The edges are antialiased in the programme, not by multisampling: the
+// stroke is widened by half a device pixel beyond its edge (a stroke
+// narrower than a pixel is drawn one pixel wide, fainter in proportion) and
+// the fragment programme fades alpha over the outer pixel. draw therefore
+// blends (source alpha over, keeping the destination's alpha at 1) and
+// leaves GL_BLEND as it found it. Within one stroke neighbouring quads meet
+// on their shared mitre line, so joins neither gap nor overlap.
+// setSmoothEdges(false) gives the aliased stroke (hard edges, exactly the
+// set width, drawn with the caller's blend state), which the benchmark
+// measures the smooth one against.
+//
 // GL objects are made on the first begin, and again after setTextured or
 // setOrientation changed something. Textured: the colour comes from the
 // texture (setTextureImage) at u = device pixel * textureScale2 +
@@ -55,9 +66,13 @@ public:
 
     void setTextured(bool value);
     void setOrientation(int value);
+    // True by default; a change rebuilds the programme on the next begin.
+    void setSmoothEdges(bool value);
+    bool hasSmoothEdges() const { return smoothEdges; }
     // x/y scale = 2 / width, 2 / height; texture scale 2 = 1 / (extent *
     // factor) with the height as extent for orientation 1, else the width.
     // Drops the texture (the caller makes a new one).
+    // factor is the device pixel ratio (device pixels per logical pixel).
     void setViewportSize(int width, int height, double factor);
     void setLineWidth(float width) { lineWidth = width; }
     float getLineWidth() const { return lineWidth; }
@@ -109,6 +124,8 @@ private:
     int halfWidthLocation = -1;
     int aspectLocation = -1;
     int matrixLocation = -1;
+    int fringeLocation = -1;
+    int edgeLocation = -1;
     bool textured;
     std::unique_ptr<QOpenGLTexture> texture;
     int samplerLocation = -1;
@@ -120,6 +137,8 @@ private:
     float textureScale1 = 0.0f;
     float textureScale2 = 1.0f;
     float lineWidth = 1.0f;
+    float pixelRatio = 1.0f;
+    bool smoothEdges = true;
     int orientation = 1;
     QMatrix4x4 transform;
     std::vector<GLBatchBuffers::Index> indexList;

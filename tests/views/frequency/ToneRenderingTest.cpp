@@ -303,12 +303,16 @@ TEST_F(ToneRenderingTest, SpectrumShowsThePeakAndThePitchLineAt220Hz)
 
     // The curve: furthest right (loudest) at the fundamental, not between partials.
     const Rgb curveColour = rgbOf(ColorTable::getColor(ColorTable::SpectrumLine));
+    const Rgb background = rgbOf(ColorTable::getColor(ColorTable::Background));
     const auto reach = [&](double hertz) {
         int rightmost = -1;
         const int r = rowOf(hertz);
         for (int y = r - 2; y <= r + 2; ++y)
             for (int column = 0; column < width; ++column)
-                if (at(column, y) == curveColour)
+                // Over the dark background or, where the peak runs along
+                // the view's edge, over the fill beside it.
+                if (coveredByStroke(at(column, y), curveColour, background)
+                    || coveredByStroke(at(column, y), curveColour, at(std::max(0, column - 1), y)))
                     rightmost = std::max(rightmost, column);
         return rightmost;
     };
@@ -433,9 +437,11 @@ TEST_F(ToneRenderingTest, SpectrumFillAndSecondCurve)
     drawFrame(*spectrum);
     EXPECT_GT(painter->getSecondCurveIndexCount(), 0);
     const Rgb unfiltered = rgbOf(ColorTable::getColor(ColorTable::UnfilteredSpectrumLine));
+    const Rgb background = rgbOf(ColorTable::getColor(ColorTable::Background));
     int seen = 0;
     for (int y = 0; y < height; ++y)
-        seen += countInRow(y, 0, width - 1, unfiltered);
+        for (int x = 0; x < width; ++x)
+            seen += coveredByStroke(at(x, y), unfiltered, background) ? 1 : 0;
     EXPECT_GT(seen, height / 2) << "the unfiltered curve is on screen";
 }
 

@@ -34,6 +34,27 @@ inline Rgb rgbOf(int colour)
     return {int(bits & 0xFFu), int((bits >> 8) & 0xFFu), int((bits >> 16) & 0xFFu)};
 }
 
+// Whether a pixel shows a stroke of `colour` covering at least about half
+// of it over `background`: the poly-lines fade their edges out, so a thin
+// curve between two pixel rows shows in neither in its exact colour. The
+// pixel must lie near the straight line between the two colours, at least
+// 45 percent of the way to the stroke's.
+inline bool coveredByStroke(const Rgb& pixel, const Rgb& colour, const Rgb& background)
+{
+    const double d[3] = {double(colour.r - background.r), double(colour.g - background.g),
+                         double(colour.b - background.b)};
+    const double v[3] = {double(pixel.r - background.r), double(pixel.g - background.g),
+                         double(pixel.b - background.b)};
+    const double length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (length2 < 1.0)
+        return pixel == colour;
+    const double share = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / length2;
+    double off = 0.0;
+    for (int c = 0; c < 3; ++c)
+        off += (v[c] - share * d[c]) * (v[c] - share * d[c]);
+    return share >= 0.45 && share <= 1.05 && off <= 40.0 * 40.0;
+}
+
 class GLTest : public ::testing::Test
 {
 protected:

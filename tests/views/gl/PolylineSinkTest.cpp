@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace
 {
@@ -195,4 +198,192 @@ TEST_F(PolylineSinkTest, TexturedStrokeTakesItsColourAlongTheOrientation)
     EXPECT_GT(right.b, 200);
     EXPECT_LT(right.r, 50);
     EXPECT_EQ(at(64, 40), black);
+}
+
+// The surface has no multisampling: the sink fades a stroke's edges out
+// itself, and must do so without harming strokes that lie on the pixel grid.
+class PolylineEdgeTest : public PolylineSinkTest
+{
+protected:
+    // Green 0..255 as the share of the pixel the stroke covers.
+    double cover(int x, int y) const { return at(x, y).g / 255.0; }
+
+    void stroke(const std::vector<QPointF>& points, float lineWidth)
+    {
+        PolylineSink sink(false);
+        sink.setViewportSize(width, height, 1.0);
+        sink.setLineWidth(lineWidth);
+        sink.setColor(0x00FF00);
+        sink.begin(true);
+        ASSERT_TRUE(sink.isProgramReady());
+        for (const QPointF& p : points)
+            sink.addPixelPoint(float(p.x()), float(p.y()));
+        upload(sink);
+    }
+};
+
+TEST_F(PolylineEdgeTest, DiagonalStrokeHasBlendedEdgesAndKeepsItsWidth)
+{
+    // Slope 1/2, three pixels wide: a column crosses 3 * sqrt(1.25) pixels
+    // of it. Aliased, every pixel would be all or nothing.
+    stroke({{10, 20}, {118, 74}}, 3.0f);
+    for (int x = 30; x <= 100; x += 7)
+    {
+        double sum = 0.0;
+        int partial = 0;
+        for (int y = 0; y < height; ++y)
+        {
+            sum += cover(x, y);
+            partial += at(x, y).g > 8 && at(x, y).g < 247 ? 1 : 0;
+        }
+        EXPECT_NEAR(sum, 3.0 * std::sqrt(1.25), 0.25) << "column " << x;
+        EXPECT_GE(partial, 2) << "column " << x;
+        // A one-pixel ramp: the fade never reaches further than the
+        // pixels next to the stroke.
+        const double centre = 20.0 + (x + 0.5 - 10.0) * 0.5;
+        for (int y = 0; y < height; ++y)
+        {
+            if (std::fabs(y + 0.5 - centre) > 1.5 * std::sqrt(1.25) + 1.2)
+            {
+                EXPECT_EQ(at(x, y), black) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(PolylineEdgeTest, StrokesOnThePixelGridStayCrisp)
+{
+    // Two pixels wide on a pixel edge, one pixel wide through pixel centres.
+    stroke({{8, 30}, {120, 30}}, 2.0f);
+    for (int x = 10; x < 118; x += 9)
+    {
+        EXPECT_EQ(at(x, 28), black) << x;
+        EXPECT_EQ(at(x, 29), (Rgb{0, 255, 0})) << x;
+        EXPECT_EQ(at(x, 30), (Rgb{0, 255, 0})) << x;
+        EXPECT_EQ(at(x, 31), black) << x;
+    }
+    stroke({{8, 80.5}, {120, 80.5}}, 1.0f);
+    stroke({{60.5, 40}, {60.5, 120}}, 1.0f);
+    for (int i = 45; i < 118; i += 9)
+    {
+        EXPECT_EQ(at(i < 60 ? i : i + 2, 80), (Rgb{0, 255, 0})) << i;
+        EXPECT_EQ(at(i < 60 ? i : i + 2, 79), black) << i;
+        EXPECT_EQ(at(i < 60 ? i : i + 2, 81), black) << i;
+        EXPECT_EQ(at(60, i), (Rgb{0, 255, 0})) << i;
+        EXPECT_EQ(at(59, i), black) << i;
+        EXPECT_EQ(at(61, i), black) << i;
+    }
+}
+
+TEST_F(PolylineEdgeTest, JoinsNeitherGapNorDoubleTheEdges)
+{
+    // A straight stroke cut into many short pieces draws as the whole one:
+    // a gap at a join would leave a dip, an overlap a darker edge pixel.
+    std::vector<QPointF> pieces;
+    for (int i = 0; i <= 40; ++i)
+        pieces.emplace_back(6.0 + i * 2.9, 100.0 - i * 2.1);
+    stroke({pieces.front(), pieces.back()}, 2.5f);
+    const std::vector<std::uint32_t> whole = pixels;
+    clear();
+    stroke(pieces, 2.5f);
+    int worst = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        worst = std::max(worst, std::abs(int((pixels[i] >> 8) & 0xFFu) - int((whole[i] >> 8) & 0xFFu)));
+    EXPECT_LE(worst, 3);
+
+    // A bending stroke (an arc of radius 40 in 5-degree pieces): every ray
+    // from the centre crosses the stroke's full width once, mitred joins
+    // included.
+    clear();
+    std::vector<QPointF> arc;
+    for (int degrees = 0; degrees <= 90; degrees += 5)
+        arc.emplace_back(10.0 + 40.0 * std::cos(degrees * M_PI / 180.0),
+                         10.0 + 40.0 * std::sin(degrees * M_PI / 180.0));
+    stroke(arc, 3.0f);
+    for (int degrees = 3; degrees <= 87; degrees += 4)
+    {
+        const double c = std::cos(degrees * M_PI / 180.0);
+        const double s = std::sin(degrees * M_PI / 180.0);
+        // Sampled finely along the ray, pixel by pixel (nearest).
+        double sum = 0.0;
+        const double step = 0.05;
+        for (double r = 34.0; r <= 46.0; r += step)
+            sum += cover(int(std::floor(10.0 + r * c)), int(std::floor(10.0 + r * s))) * step;
+        EXPECT_NEAR(sum, 3.0, 0.45) << degrees << " degrees";
+    }
+}
+
+TEST_F(PolylineEdgeTest, DrawBlendsAndLeavesTheBlendSwitchAsItWas)
+{
+    // The test context starts with blending off, as the spectrum painter
+    // draws its curve: the edge must blend over what is there all the same.
+    gl->glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    stroke({{10, 20}, {118, 74}}, 3.0f);
+    EXPECT_FALSE(gl->glIsEnabled(GL_BLEND));
+    bool mixed = false;
+    for (int y = 0; y < height; ++y)
+    {
+        const Rgb c = at(64, y);
+        mixed = mixed || (c.g > 20 && c.g < 235 && c.b > 20 && c.b < 235);
+        EXPECT_EQ(c.r, 0);
+        EXPECT_NEAR(c.g + c.b, 255, 2) << y;
+    }
+    EXPECT_TRUE(mixed);
+}
+
+TEST_F(PolylineEdgeTest, TexturedStrokeFadesItsEdgesToo)
+{
+    // The pitch track coloured by frequency: the colour map's colour with
+    // the edge coverage as alpha, in both orientations.
+    for (int orientation : {0, 1})
+    {
+        clear();
+        PolylineSink sink(true);
+        sink.setOrientation(orientation);
+        sink.setViewportSize(width, height, 1.0);
+        QImage map(2, 1, QImage::Format_RGBA8888);
+        map.fill(QColor(0, 255, 0));
+        sink.setLineWidth(3.0f);
+        sink.begin(true);
+        ASSERT_TRUE(sink.isProgramReady());
+        // Made with the context current; bound by the next begin.
+        sink.setTextureImage(map);
+        sink.end();
+        sink.begin(false);
+        sink.addPixelPoint(10, 20);
+        sink.addPixelPoint(118, 74);
+        upload(sink);
+        int partial = 0, full = 0;
+        for (int y = 0; y < height; ++y)
+        {
+            const int g = at(64, y).g;
+            partial += g > 8 && g < 247 ? 1 : 0;
+            full += g == 255 ? 1 : 0;
+        }
+        EXPECT_GE(partial, 2) << "orientation " << orientation;
+        EXPECT_GE(full, 2) << "orientation " << orientation;
+    }
+}
+
+TEST_F(PolylineEdgeTest, HardEdgesOnRequestAreAllOrNothing)
+{
+    PolylineSink sink(false);
+    sink.setSmoothEdges(false);
+    sink.setViewportSize(width, height, 1.0);
+    sink.setLineWidth(3.0f);
+    sink.setColor(0x00FF00);
+    sink.begin(true);
+    ASSERT_TRUE(sink.isProgramReady());
+    sink.addPixelPoint(10, 20);
+    sink.addPixelPoint(118, 74);
+    upload(sink);
+    int full = 0;
+    for (int y = 0; y < height; ++y)
+    {
+        const int g = at(64, y).g;
+        EXPECT_TRUE(g == 0 || g == 255) << y << ": " << g;
+        full += g == 255 ? 1 : 0;
+    }
+    EXPECT_GE(full, 3);
 }

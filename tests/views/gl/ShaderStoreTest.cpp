@@ -31,7 +31,7 @@ QByteArray readAll(const QString& path)
 
 TEST(ShaderStore, EveryNumberTheSinksUseHasAVersion330Text)
 {
-    for (int number : {1, 6, 8, 11, 15, 16, 20, 24, 29, 30, 57, 65, 67, 68, 70, 74})
+    for (int number : {1, 5, 6, 8, 10, 11, 12, 15, 16, 20, 24, 29, 30, 57, 65, 67, 68, 70, 74})
     {
         const QString text = shaderSource(number);
         EXPECT_TRUE(text.startsWith("#version 330 core\n")) << "programme " << number;
@@ -46,7 +46,8 @@ TEST(ShaderStore, NamesAreTheIdentifiersTheProgrammesDeclare)
         int nameNumber;
         int programme;
     } cases[] = {{59, 1}, {52, 1}, {64, 68}, {55, 30}, {44, 30}, {28, 30}, {50, 30}, {49, 57},
-                 {22, 57}, {4, 57}, {75, 57}, {7, 67}, {38, 20}, {9, 24}, {42, 20}, {3, 29}, {69, 8}};
+                 {22, 57}, {4, 57}, {75, 57}, {7, 67}, {38, 20}, {9, 24}, {42, 20}, {3, 29}, {69, 8},
+                 {13, 57}, {14, 5}, {14, 10}, {14, 12}, {7, 5}, {38, 10}, {9, 12}, {42, 10}};
     for (const auto& c : cases)
     {
         const QString name = shaderName(c.nameNumber);

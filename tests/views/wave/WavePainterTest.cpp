@@ -177,8 +177,17 @@ TEST_F(WavePainterTest, SampleLineUpTo12FramesPerPixelAndColumnsAbove)
     {
         const int crest = int((25 + 100 * period) / 12.0);
         const int trough = int((75 + 100 * period) / 12.0);
-        EXPECT_GT(countInColumn(crest, 0, 3, line), 0) << period;
-        EXPECT_GT(countInColumn(trough, height - 4, height - 1, line), 0) << period;
+        // The line's edges are faded: at the view's edge it may cover only
+        // part of a pixel.
+        const auto covered = [&](int x, int y0, int y1) {
+            const Rgb background = at(x, y0 < height / 2 ? height - 1 : 0);
+            int n = 0;
+            for (int y = y0; y <= y1; ++y)
+                n += coveredByStroke(at(x, y), line, background) ? 1 : 0;
+            return n;
+        };
+        EXPECT_GT(covered(crest, 0, 3), 0) << period;
+        EXPECT_GT(covered(trough, height - 4, height - 1), 0) << period;
         EXPECT_EQ(countInColumn(crest, height / 2 + 8, height - 1, line), 0) << period;
     }
 
