@@ -12,6 +12,16 @@
 //   busy machine).
 // The signal is a sung tone with vibrato in a little noise, so that the
 // pitch stage runs its whole harmonic choice.
+//
+// Plans: both sides run on the plan cache's plans, the bare transform on
+// the very r2c plan the analyzer's stage holds, and every plan is made with
+// FFTW_ESTIMATE. FFTW_MEASURE times its candidates, so that on a busy
+// machine it picks a different plan for each side in each process and the
+// ratio moved by a fifth from run to run; estimated plans depend only on
+// the sizes and the processor, so that the work of both sides (and a
+// callgrind count of it) repeats exactly, and both are planned by the same
+// rule. (SONVELA_BENCH_PLANS=measure measures them instead, for a look at
+// what the program's measured plans give.)
 #include "analysis/AnalysisSampleSource.h"
 #include "analysis/FreqViewModelInput.h"
 #include "analysis/FreqViewModelSpectrogram.h"
@@ -29,8 +39,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <mutex>
+#include <cstdlib>
+#include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -41,6 +53,15 @@ constexpr int rate = 44100;
 constexpr int columns = 2000;
 constexpr int framesPerColumn = 441;
 constexpr int axisPixels = 600;
+
+// Before any plan is made (static initialisation, ahead of the runs).
+const bool plansChosen = [] {
+    const char* wanted = std::getenv("SONVELA_BENCH_PLANS");
+    const bool measure = wanted != nullptr && std::strcmp(wanted, "measure") == 0;
+    dsp::FftPlanCache::instance().setPlanningEffort(measure ? dsp::FftPlanCache::Effort::Measure
+                                                            : dsp::FftPlanCache::Effort::Estimate);
+    return measure;
+}();
 
 class VoiceSource : public AnalysisSampleSource
 {
@@ -73,6 +94,7 @@ public:
     std::vector<float> data;
 };
 
+// The analyzer's own r2c plan of n points, run on a buffer of its own.
 struct BareFft
 {
     int points;
@@ -84,17 +106,12 @@ struct BareFft
     {
         input = static_cast<float*>(fftwf_malloc(sizeof(float) * static_cast<std::size_t>(n)));
         output = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * static_cast<std::size_t>(n / 2 + 1)));
-        {
-            std::lock_guard<std::mutex> lock(dsp::FftPlanCache::plannerMutex());
-            plan = fftwf_plan_dft_r2c_1d(n, input, output, FFTW_MEASURE);
-        }
+        plan = dsp::FftPlanCache::instance().forwardFloat(n);
         for (int i = 0; i < n; ++i)
             input[i] = static_cast<float>(std::sin(0.01 * i));
     }
     ~BareFft()
     {
-        std::lock_guard<std::mutex> lock(dsp::FftPlanCache::plannerMutex());
-        fftwf_destroy_plan(plan);
         fftwf_free(input);
         fftwf_free(output);
     }
@@ -102,7 +119,7 @@ struct BareFft
     {
         const auto start = Clock::now();
         for (int i = 0; i < transforms; ++i) {
-            fftwf_execute(plan);
+            fftwf_execute_dft_r2c(plan, input, output);
             benchmark::DoNotOptimize(output);
         }
         return Clock::now() - start;
@@ -176,8 +193,11 @@ void BM_FullPass(benchmark::State& state)
     const double ratio = std::chrono::duration<double>(passTime) / std::chrono::duration<double>(bareTime);
     state.counters["ratio"] = ratio;
     state.counters["columns"] = spectrogram.model.getLastPassColumns();
+    const char* plans = plansChosen ? "measured plans" : "estimated plans";
     if (pitch)
-        state.SetLabel(ratio <= 1.3 ? "ratio <= 1.3: met" : "ratio <= 1.3: MISSED");
+        state.SetLabel(std::string(plans) + (ratio <= 1.3 ? ", ratio <= 1.3: met" : ", ratio <= 1.3: MISSED"));
+    else
+        state.SetLabel(plans);
 }
 BENCHMARK(BM_FullPass)->ArgName("pitch")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

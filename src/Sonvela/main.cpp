@@ -9,6 +9,7 @@
 
 #include "audio/FileMarker.h"
 #include "audio/FrameRange.h"
+#include "dsp/FftPlanCache.h"
 #include "devices/TonePlayer.h"
 #include "engine/AppEngine.h"
 #include "engine/ToneSelectionOwner.h"
@@ -55,6 +56,10 @@ int exitStatusOf(int initResult, const CVarnikGraphApp& application)
 int main(int argc, char** argv)
 {
     chooseWindowSystem(argc, argv);
+    // The analyzers of a file plan their transforms on the GUI thread while
+    // its window is laid out: they get estimated plans at once, and measured
+    // ones replace them from a background thread.
+    dsp::FftPlanCache::instance().setPlanningEffort(dsp::FftPlanCache::Effort::EstimateThenMeasure);
 
     // The engine facade outlives the application object: the implementation
     // InitInstance creates is shut down below and deleted with it.
