@@ -13,15 +13,16 @@
 // The signal is a sung tone with vibrato in a little noise, so that the
 // pitch stage runs its whole harmonic choice.
 //
-// Plans: both sides run on the plan cache's plans, the bare transform on
-// the very r2c plan the analyzer's stage holds, and every plan is made with
-// FFTW_ESTIMATE. FFTW_MEASURE times its candidates, so that on a busy
-// machine it picks a different plan for each side in each process and the
-// ratio moved by a fifth from run to run; estimated plans depend only on
-// the sizes and the processor, so that the work of both sides (and a
-// callgrind count of it) repeats exactly, and both are planned by the same
-// rule. (SONVELA_BENCH_PLANS=measure measures them instead, for a look at
-// what the program's measured plans give.)
+// Plans ("plans" 0 or 1): both sides run on the plan cache's plans, the
+// bare transform on the very r2c plan the analyzer's stage holds. With 0
+// every plan is FFTW_ESTIMATE's: FFTW_MEASURE times its candidates, so that
+// on a busy machine it picks other plans for each side in each process (the
+// ratio moved by a fifth from run to run), whereas estimated plans depend
+// only on the sizes and the processor, so that the work of both sides (and
+// a callgrind count of it) repeats exactly, both planned by the same rule.
+// With 1 the same slots hold the plans measured in the background, as the
+// program runs once its measuring is done (these may differ between runs).
+// The estimated runs come first; the measured ones let the measuring go.
 #include "analysis/AnalysisSampleSource.h"
 #include "analysis/FreqViewModelInput.h"
 #include "analysis/FreqViewModelSpectrogram.h"
@@ -39,8 +40,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,14 +53,33 @@ constexpr int columns = 2000;
 constexpr int framesPerColumn = 441;
 constexpr int axisPixels = 600;
 
-// Before any plan is made (static initialisation, ahead of the runs).
-const bool plansChosen = [] {
-    const char* wanted = std::getenv("SONVELA_BENCH_PLANS");
-    const bool measure = wanted != nullptr && std::strcmp(wanted, "measure") == 0;
-    dsp::FftPlanCache::instance().setPlanningEffort(measure ? dsp::FftPlanCache::Effort::Measure
-                                                            : dsp::FftPlanCache::Effort::Estimate);
-    return measure;
+// Before any plan is made (static initialisation, ahead of the runs): the
+// program's planning, with the measuring held until a run asks for it.
+const bool measuringHeld = [] {
+    dsp::FftPlanCache::instance().setPlanningEffort(dsp::FftPlanCache::Effort::EstimateThenMeasure);
+    dsp::FftPlanCache::instance().holdMeasuring(true);
+    return true;
 }();
+
+// Puts the plans a run asks for in place; false (with the run skipped) when
+// estimated ones are asked after the measuring went.
+bool choosePlans(benchmark::State& state, bool measured, int points)
+{
+    dsp::FftPlanCache& cache = dsp::FftPlanCache::instance();
+    if (measured) {
+        cache.holdMeasuring(false);
+        if (!cache.waitForMeasurements(std::chrono::minutes(2))) {
+            state.SkipWithError("the plans were not measured in time");
+            return false;
+        }
+    }
+    const dsp::FftPlanSlot* bare = cache.slot(dsp::FftPlanCache::Kind::RealForwardFloat, points);
+    if (bare == nullptr || bare->isMeasured() != measured) {
+        state.SkipWithError("estimated plans are measured only before the measured runs");
+        return false;
+    }
+    return true;
+}
 
 class VoiceSource : public AnalysisSampleSource
 {
@@ -177,7 +195,10 @@ struct Spectrogram
 void BM_FullPass(benchmark::State& state)
 {
     const bool pitch = state.range(0) != 0;
+    const bool measured = state.range(1) != 0;
     Spectrogram spectrogram(pitch);
+    if (!choosePlans(state, measured, spectrogram.analyzer.binCount * 2))
+        return;
     BareFft bare(spectrogram.analyzer.binCount * 2);
     spectrogram.pass(); // buffers and blocks in place
     Clock::duration passTime{}, bareTime{};
@@ -193,18 +214,25 @@ void BM_FullPass(benchmark::State& state)
     const double ratio = std::chrono::duration<double>(passTime) / std::chrono::duration<double>(bareTime);
     state.counters["ratio"] = ratio;
     state.counters["columns"] = spectrogram.model.getLastPassColumns();
-    const char* plans = plansChosen ? "measured plans" : "estimated plans";
+    const char* plans = measured ? "measured plans" : "estimated plans";
     if (pitch)
         state.SetLabel(std::string(plans) + (ratio <= 1.3 ? ", ratio <= 1.3: met" : ", ratio <= 1.3: MISSED"));
     else
         state.SetLabel(plans);
 }
-BENCHMARK(BM_FullPass)->ArgName("pitch")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullPass)
+    ->ArgNames({"pitch", "plans"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_IncrementalPass(benchmark::State& state)
 {
     const bool pitch = state.range(0) != 0;
+    const bool measured = state.range(1) != 0;
     Spectrogram spectrogram(pitch);
+    if (!choosePlans(state, measured, spectrogram.analyzer.binCount * 2))
+        return;
     BareFft bare(spectrogram.analyzer.binCount * 2);
     spectrogram.pass();
     Clock::duration passTime{}, bareTime{}, worst{};
@@ -247,6 +275,22 @@ void BM_IncrementalPass(benchmark::State& state)
         state.counters["p99_ratio"] = *p99 / bareMean;
     }
 }
-BENCHMARK(BM_IncrementalPass)->ArgName("pitch")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IncrementalPass)
+    ->ArgNames({"pitch", "plans"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+// The measured plans after every estimated run.
+BENCHMARK(BM_FullPass)
+    ->ArgNames({"pitch", "plans"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IncrementalPass)
+    ->ArgNames({"pitch", "plans"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
