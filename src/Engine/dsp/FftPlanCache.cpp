@@ -4,6 +4,7 @@
 #include "foundation/Log.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <thread>
 
 namespace dsp
@@ -169,14 +170,22 @@ const FftPlanCache::Slot* FftPlanCache::slot(Kind kind, int n)
     const Effort now = effort.load();
     const bool measureHere = now == Effort::Measure && isMeasurable(kind, n);
     const auto start = Clock::now();
-    void* plan = makePlan(kind, n, measureHere ? FFTW_MEASURE : FFTW_ESTIMATE);
+    void* plan = nullptr;
+    bool measured = measureHere;
+    // What an earlier run measured costs no time now.
+    if (now == Effort::EstimateThenMeasure && isMeasurable(kind, n)) {
+        plan = makePlan(kind, n, FFTW_MEASURE | FFTW_WISDOM_ONLY);
+        measured = plan != nullptr;
+    }
+    if (plan == nullptr)
+        plan = makePlan(kind, n, measureHere ? FFTW_MEASURE : FFTW_ESTIMATE);
     if (plan == nullptr)
         return nullptr;
     if (measureHere)
         logMeasured(kind, n, start, "on the asking thread");
     auto made = std::make_unique<Slot>();
     made->current.store(plan, std::memory_order_release);
-    made->measured.store(measureHere, std::memory_order_release);
+    made->measured.store(measured, std::memory_order_release);
     if (measureHere)
         ++askerMeasured;
     Slot* result = made.get();
@@ -184,7 +193,7 @@ const FftPlanCache::Slot* FftPlanCache::slot(Kind kind, int n)
         std::lock_guard<std::mutex> lock(tableMutex);
         planSlots.emplace(key, std::move(made));
     }
-    if (now == Effort::EstimateThenMeasure && isMeasurable(kind, n))
+    if (now == Effort::EstimateThenMeasure && isMeasurable(kind, n) && !measured)
         queueMeasurement(key);
     return result;
 }
@@ -271,6 +280,26 @@ void FftPlanCache::holdMeasuring(bool hold)
     std::lock_guard<std::mutex> lock(queueMutex);
     held = hold;
     queueChanged.notify_all();
+}
+
+std::string FftPlanCache::exportWisdom(bool doublePrecision)
+{
+    std::lock_guard<std::mutex> planning(plannerMutex());
+    char* text = doublePrecision ? fftw_export_wisdom_to_string() : fftwf_export_wisdom_to_string();
+    if (text == nullptr)
+        return {};
+    std::string result(text);
+    // FFTW hands out the string from malloc.
+    std::free(text);
+    return result;
+}
+
+bool FftPlanCache::importWisdom(bool doublePrecision, const std::string& text)
+{
+    std::lock_guard<std::mutex> planning(plannerMutex());
+    return (doublePrecision ? fftw_import_wisdom_from_string(text.c_str())
+                            : fftwf_import_wisdom_from_string(text.c_str()))
+           != 0;
 }
 
 fftwf_plan FftPlanCache::forwardFloat(int n)

@@ -42,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,13 @@ public:
     int pendingMeasurements() const;
     bool waitForMeasurements(std::chrono::milliseconds limit);
     void holdMeasuring(bool hold);
+
+    // FFTW's wisdom (what its measurements found) of one precision as text,
+    // and taken back from such text (false, with nothing taken, when FFTW
+    // cannot read it). With wisdom that knows a size, EstimateThenMeasure
+    // hands out the measured plan at once and measures nothing.
+    std::string exportWisdom(bool doublePrecision);
+    bool importWisdom(bool doublePrecision, const std::string& text);
 
     // How many plans the asking threads made with FFTW_MEASURE, and how many
     // the background thread did, since the start of the process.
