@@ -7,10 +7,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 namespace dsp
 {
 
@@ -218,11 +214,6 @@ void FftPlanCache::queueMeasurement(Key key)
 
 void FftPlanCache::measureLoop()
 {
-    // Measuring is worth less than anything the user sees: at the lowest
-    // priority it takes only time the analysis and the drawing leave (FFTW
-    // times each candidate several times and keeps the fastest, so that
-    // being interrupted now and then costs it little).
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
     std::unique_lock<std::mutex> lock(queueMutex);
     for (;;) {
         if (held || queue.empty()) {

@@ -19,7 +19,8 @@
 //   from run to run (benchmarks, comparisons).
 // - EstimateThenMeasure (the program): a new size gets an estimated plan at
 //   once, and one background thread measures a better one once requests have
-//   been quiet for a moment; the slot then hands out the measured plan. A
+//   been quiet for a moment; the slot then hands out the measured plan (the
+//   estimated plans cost up to a third more per transform meanwhile). A
 //   transform running at the swap finishes on the old plan (old plans are
 //   never destroyed). The two plans compute the same transform and differ
 //   only in the rounding of the last bits.
@@ -58,8 +59,10 @@ public:
     static constexpr int largestMeasuredSize = 1 << 16;
     static constexpr int largestSize = 1 << 26;
     // How long requests must have been quiet before the background thread
-    // measures (a file's analyzers ask for their sizes in one burst).
-    static constexpr std::chrono::milliseconds quietPeriod{1000};
+    // measures: a file's analyzers ask for their sizes in one burst while
+    // its window is laid out, which takes a few milliseconds; the measured
+    // plans should replace the slower estimated ones soon after.
+    static constexpr std::chrono::milliseconds quietPeriod{200};
 
     enum class Effort
     {
