@@ -12,6 +12,17 @@
 //   busy machine).
 // The signal is a sung tone with vibrato in a little noise, so that the
 // pitch stage runs its whole harmonic choice.
+//
+// Plans ("plans" 0 or 1): both sides run on the plan cache's plans, the
+// bare transform on the very r2c plan the analyzer's stage holds. With 0
+// every plan is FFTW_ESTIMATE's: FFTW_MEASURE times its candidates, so that
+// on a busy machine it picks other plans for each side in each process (the
+// ratio moved by a fifth from run to run), whereas estimated plans depend
+// only on the sizes and the processor, so that the work of both sides (and
+// a callgrind count of it) repeats exactly, both planned by the same rule.
+// With 1 the same slots hold the plans measured in the background, as the
+// program runs once its measuring is done (these may differ between runs).
+// The estimated runs come first; the measured ones let the measuring go.
 #include "analysis/AnalysisSampleSource.h"
 #include "analysis/FreqViewModelInput.h"
 #include "analysis/FreqViewModelSpectrogram.h"
@@ -29,8 +40,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <mutex>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -41,6 +52,34 @@ constexpr int rate = 44100;
 constexpr int columns = 2000;
 constexpr int framesPerColumn = 441;
 constexpr int axisPixels = 600;
+
+// Before any plan is made (static initialisation, ahead of the runs): the
+// program's planning, with the measuring held until a run asks for it.
+const bool measuringHeld = [] {
+    dsp::FftPlanCache::instance().setPlanningEffort(dsp::FftPlanCache::Effort::EstimateThenMeasure);
+    dsp::FftPlanCache::instance().holdMeasuring(true);
+    return true;
+}();
+
+// Puts the plans a run asks for in place; false (with the run skipped) when
+// estimated ones are asked after the measuring went.
+bool choosePlans(benchmark::State& state, bool measured, int points)
+{
+    dsp::FftPlanCache& cache = dsp::FftPlanCache::instance();
+    if (measured) {
+        cache.holdMeasuring(false);
+        if (!cache.waitForMeasurements(std::chrono::minutes(2))) {
+            state.SkipWithError("the plans were not measured in time");
+            return false;
+        }
+    }
+    const dsp::FftPlanSlot* bare = cache.slot(dsp::FftPlanCache::Kind::RealForwardFloat, points);
+    if (bare == nullptr || bare->isMeasured() != measured) {
+        state.SkipWithError("estimated plans are measured only before the measured runs");
+        return false;
+    }
+    return true;
+}
 
 class VoiceSource : public AnalysisSampleSource
 {
@@ -73,6 +112,7 @@ public:
     std::vector<float> data;
 };
 
+// The analyzer's own r2c plan of n points, run on a buffer of its own.
 struct BareFft
 {
     int points;
@@ -84,17 +124,12 @@ struct BareFft
     {
         input = static_cast<float*>(fftwf_malloc(sizeof(float) * static_cast<std::size_t>(n)));
         output = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * static_cast<std::size_t>(n / 2 + 1)));
-        {
-            std::lock_guard<std::mutex> lock(dsp::FftPlanCache::plannerMutex());
-            plan = fftwf_plan_dft_r2c_1d(n, input, output, FFTW_MEASURE);
-        }
+        plan = dsp::FftPlanCache::instance().forwardFloat(n);
         for (int i = 0; i < n; ++i)
             input[i] = static_cast<float>(std::sin(0.01 * i));
     }
     ~BareFft()
     {
-        std::lock_guard<std::mutex> lock(dsp::FftPlanCache::plannerMutex());
-        fftwf_destroy_plan(plan);
         fftwf_free(input);
         fftwf_free(output);
     }
@@ -102,7 +137,7 @@ struct BareFft
     {
         const auto start = Clock::now();
         for (int i = 0; i < transforms; ++i) {
-            fftwf_execute(plan);
+            fftwf_execute_dft_r2c(plan, input, output);
             benchmark::DoNotOptimize(output);
         }
         return Clock::now() - start;
@@ -160,7 +195,10 @@ struct Spectrogram
 void BM_FullPass(benchmark::State& state)
 {
     const bool pitch = state.range(0) != 0;
+    const bool measured = state.range(1) != 0;
     Spectrogram spectrogram(pitch);
+    if (!choosePlans(state, measured, spectrogram.analyzer.binCount * 2))
+        return;
     BareFft bare(spectrogram.analyzer.binCount * 2);
     spectrogram.pass(); // buffers and blocks in place
     Clock::duration passTime{}, bareTime{};
@@ -176,15 +214,25 @@ void BM_FullPass(benchmark::State& state)
     const double ratio = std::chrono::duration<double>(passTime) / std::chrono::duration<double>(bareTime);
     state.counters["ratio"] = ratio;
     state.counters["columns"] = spectrogram.model.getLastPassColumns();
+    const char* plans = measured ? "measured plans" : "estimated plans";
     if (pitch)
-        state.SetLabel(ratio <= 1.3 ? "ratio <= 1.3: met" : "ratio <= 1.3: MISSED");
+        state.SetLabel(std::string(plans) + (ratio <= 1.3 ? ", ratio <= 1.3: met" : ", ratio <= 1.3: MISSED"));
+    else
+        state.SetLabel(plans);
 }
-BENCHMARK(BM_FullPass)->ArgName("pitch")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullPass)
+    ->ArgNames({"pitch", "plans"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_IncrementalPass(benchmark::State& state)
 {
     const bool pitch = state.range(0) != 0;
+    const bool measured = state.range(1) != 0;
     Spectrogram spectrogram(pitch);
+    if (!choosePlans(state, measured, spectrogram.analyzer.binCount * 2))
+        return;
     BareFft bare(spectrogram.analyzer.binCount * 2);
     spectrogram.pass();
     Clock::duration passTime{}, bareTime{}, worst{};
@@ -227,6 +275,22 @@ void BM_IncrementalPass(benchmark::State& state)
         state.counters["p99_ratio"] = *p99 / bareMean;
     }
 }
-BENCHMARK(BM_IncrementalPass)->ArgName("pitch")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IncrementalPass)
+    ->ArgNames({"pitch", "plans"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+// The measured plans after every estimated run.
+BENCHMARK(BM_FullPass)
+    ->ArgNames({"pitch", "plans"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IncrementalPass)
+    ->ArgNames({"pitch", "plans"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "startup/ProxyStyle.h"
 
 #include "audio/FileMarker.h"
+#include "analysis/FftWisdomFile.h"
 #include "audio/FrameRange.h"
+#include "dsp/FftPlanCache.h"
 #include "devices/TonePlayer.h"
 #include "engine/AppEngine.h"
 #include "engine/ToneSelectionOwner.h"
@@ -55,6 +57,11 @@ int exitStatusOf(int initResult, const CVarnikGraphApp& application)
 int main(int argc, char** argv)
 {
     chooseWindowSystem(argc, argv);
+    // The analyzers of a file plan their transforms on the GUI thread while
+    // its window is laid out: they get the plans measured in an earlier run,
+    // or estimated ones at once that measured ones replace from a background
+    // thread.
+    dsp::FftPlanCache::instance().setPlanningEffort(dsp::FftPlanCache::Effort::EstimateThenMeasure);
 
     // The engine facade outlives the application object: the implementation
     // InitInstance creates is shut down below and deleted with it.
@@ -97,6 +104,9 @@ int main(int argc, char** argv)
         return result;
     }
 
+    const QString wisdomFolder = FftWisdomFile::defaultFolder();
+    FftWisdomFile::load(wisdomFolder);
+
     auto* window = new MainWindow();
     application.setMainWindow(window);
     engine.openInputVolumeControl(window);
@@ -107,6 +117,8 @@ int main(int argc, char** argv)
         result = application.exec();
     }
 
+    if (dsp::FftPlanCache::instance().measuredInBackground() > 0)
+        FftWisdomFile::save(wisdomFolder);
     application.ExitInstance();
     application.setMainWindow(nullptr);
     delete window;

@@ -37,7 +37,7 @@ bool FftStage::init(int points, double sampleRate)
     }
     if (points >= smallestSplitSize && dsp::hasSplitKernel()) {
         // Without the plan or its buffers the real transform does the work.
-        void* plan = dsp::FftPlanCache::instance().forwardComplexFloat(points / 2);
+        const dsp::FftPlanSlot* plan = dsp::FftPlanCache::instance().slot(dsp::FftPlanCache::Kind::ComplexForwardFloat, points / 2);
         if (plan != nullptr && halfSpectrum.resize(points) && splitTwiddles.resize(dsp::splitTwiddleCount(points))) {
             dsp::makeSplitTwiddles(splitTwiddles.data(), points);
             halfPlan = plan;
@@ -97,7 +97,7 @@ void FftStage::executeHalf(const float* alignedInput)
 {
     // N reals read as N/2 interleaved complex values; the plan keeps its
     // input, the interface just lacks the const.
-    fftwf_execute_dft(static_cast<fftwf_plan>(halfPlan),
+    fftwf_execute_dft(static_cast<fftwf_plan>(halfPlan->plan()),
                       reinterpret_cast<fftwf_complex*>(const_cast<float*>(alignedInput)),
                       reinterpret_cast<fftwf_complex*>(halfSpectrum.data()));
 }

@@ -83,7 +83,7 @@ private:
     // For powerAndDecibels: the complex plan of N/2 points (owned by the
     // plan cache; null where the real transform is used), its output and
     // the twiddles that turn it into the real transform's bins.
-    void* halfPlan = nullptr;
+    const dsp::FftPlanSlot* halfPlan = nullptr;
     dsp::AlignedBuffer<float> halfSpectrum;
     dsp::AlignedBuffer<float> splitTwiddles;
     double dbReference = 0.0;

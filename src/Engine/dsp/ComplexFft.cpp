@@ -10,10 +10,11 @@ namespace dsp
 namespace
 {
 
-void* forwardPlanFor(int n, float*) { return FftPlanCache::instance().forwardComplexFloat(n); }
-void* backwardPlanFor(int n, float*) { return FftPlanCache::instance().complexBackwardFloat(n); }
-void* forwardPlanFor(int n, double*) { return FftPlanCache::instance().complexForwardDouble(n); }
-void* backwardPlanFor(int n, double*) { return FftPlanCache::instance().complexBackwardDouble(n); }
+using Kind = FftPlanCache::Kind;
+const FftPlanSlot* forwardPlanFor(int n, float*) { return FftPlanCache::instance().slot(Kind::ComplexForwardFloat, n); }
+const FftPlanSlot* backwardPlanFor(int n, float*) { return FftPlanCache::instance().slot(Kind::ComplexBackwardFloat, n); }
+const FftPlanSlot* forwardPlanFor(int n, double*) { return FftPlanCache::instance().slot(Kind::ComplexForwardDouble, n); }
+const FftPlanSlot* backwardPlanFor(int n, double*) { return FftPlanCache::instance().slot(Kind::ComplexBackwardDouble, n); }
 
 // The forward plans are made with FFTW_PRESERVE_INPUT; the interface just
 // lacks the const.
@@ -35,8 +36,8 @@ template <typename Real>
 bool ComplexFft<Real>::init(int n)
 {
     release();
-    void* forwardFound = forwardPlanFor(n, static_cast<Real*>(nullptr));
-    void* backwardFound = backwardPlanFor(n, static_cast<Real*>(nullptr));
+    const FftPlanSlot* forwardFound = forwardPlanFor(n, static_cast<Real*>(nullptr));
+    const FftPlanSlot* backwardFound = backwardPlanFor(n, static_cast<Real*>(nullptr));
     if (forwardFound == nullptr || backwardFound == nullptr)
         return false;
     points = n;
@@ -57,13 +58,13 @@ void ComplexFft<Real>::release()
 template <typename Real>
 void ComplexFft<Real>::forward(const Real* input, Real* output) const
 {
-    run(forwardPlan, input, output);
+    run(forwardPlan->plan(), input, output);
 }
 
 template <typename Real>
 void ComplexFft<Real>::backward(Real* input, Real* output) const
 {
-    run(backwardPlan, input, output);
+    run(backwardPlan->plan(), input, output);
 }
 
 template class ComplexFft<float>;

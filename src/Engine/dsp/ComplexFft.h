@@ -9,6 +9,8 @@
 // nothing and lock nothing; one object may run on several threads at once
 // on distinct buffers. init is set-up work: it may plan (under the planner
 // mutex).
+#include "dsp/FftPlanSlot.h"
+
 namespace dsp
 {
 
@@ -31,8 +33,8 @@ public:
 
 private:
     int points = 0;
-    void* forwardPlan = nullptr;
-    void* backwardPlan = nullptr;
+    const FftPlanSlot* forwardPlan = nullptr;
+    const FftPlanSlot* backwardPlan = nullptr;
 };
 
 extern template class ComplexFft<float>;

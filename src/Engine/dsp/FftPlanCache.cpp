@@ -1,8 +1,11 @@
 #include "dsp/FftPlanCache.h"
 
 #include "dsp/AlignedMemory.h"
+#include "foundation/Log.h"
 
 #include <cstddef>
+#include <cstdlib>
+#include <thread>
 
 namespace dsp
 {
@@ -10,40 +13,109 @@ namespace dsp
 namespace
 {
 
-unsigned planFlags(int n, bool inverse)
+using Kind = FftPlanCache::Kind;
+
+bool isComplex(Kind kind)
 {
-    unsigned flags = n <= FftPlanCache::largestMeasuredSize ? FFTW_MEASURE : FFTW_ESTIMATE;
-    // A 1-D c2r may keep its input only with slower algorithms; our callers
-    // hand it scratch spectra they do not read again.
-    flags |= inverse ? FFTW_DESTROY_INPUT : FFTW_PRESERVE_INPUT;
-    return flags;
+    return kind == Kind::ComplexForwardFloat || kind == Kind::ComplexBackwardFloat
+           || kind == Kind::ComplexForwardDouble || kind == Kind::ComplexBackwardDouble;
 }
 
-// complex: both scratch blocks hold n interleaved complex values; else the
-// first holds n reals and the second n/2 + 1 complex values.
-template <typename Plan, typename Real, typename Make>
-Plan lookUp(std::map<int, Plan>& plans, int n, Make make, bool complex = false)
+bool isDouble(Kind kind)
 {
-    if (!FftPlanCache::isPlannableSize(n))
-        return nullptr;
-    std::lock_guard<std::mutex> lock(FftPlanCache::plannerMutex());
-    auto found = plans.find(n);
-    if (found != plans.end())
-        return found->second;
-    // n reals and n/2 + 1 complex values; both scratch blocks have the
-    // alignment of every buffer the plan will later run on.
-    const std::size_t first = complex ? 2 * static_cast<std::size_t>(n) : static_cast<std::size_t>(n);
-    const std::size_t second = complex ? 2 * static_cast<std::size_t>(n) : 2 * static_cast<std::size_t>(n / 2 + 1);
-    void* real = alignedAllocate(sizeof(Real) * first);
-    void* complexBlock = alignedAllocate(sizeof(Real) * second);
-    Plan plan = nullptr;
-    if (real != nullptr && complexBlock != nullptr)
-        plan = make(static_cast<Real*>(real), static_cast<Real*>(complexBlock));
-    alignedFree(real);
-    alignedFree(complexBlock);
-    // A failure is not stored, so that a later set-up may try again.
-    if (plan != nullptr)
-        plans.emplace(n, plan);
+    return kind == Kind::RealForwardDouble || kind == Kind::RealInverseDouble || kind == Kind::ComplexForwardDouble
+           || kind == Kind::ComplexBackwardDouble;
+}
+
+const char* kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::RealForwardFloat:
+        return "real forward, float";
+    case Kind::RealInverseFloat:
+        return "real inverse, float";
+    case Kind::ComplexForwardFloat:
+        return "complex forward, float";
+    case Kind::ComplexBackwardFloat:
+        return "complex backward, float";
+    case Kind::RealForwardDouble:
+        return "real forward, double";
+    case Kind::RealInverseDouble:
+        return "real inverse, double";
+    case Kind::ComplexForwardDouble:
+        return "complex forward, double";
+    case Kind::ComplexBackwardDouble:
+        return "complex backward, double";
+    }
+    return "";
+}
+
+// A measured plan costs a noticeable time; the log says where it went.
+void logMeasured(Kind kind, int n, std::chrono::steady_clock::time_point start, const char* where)
+{
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Logger::logf(Logger::Message, "FFT plan (%s, %d points) measured in %.0f ms %s", kindName(kind), n, ms, where);
+}
+
+// Reals per transform, what the planning effort is judged by.
+long realsPerTransform(Kind kind, int n)
+{
+    return isComplex(kind) ? 2L * n : n;
+}
+
+bool isMeasurable(Kind kind, int n)
+{
+    return realsPerTransform(kind, n) <= FftPlanCache::largestMeasuredSize;
+}
+
+// first: the real side (or the complex input), second: the complex side
+// (or the complex output); both hold the alignment of every buffer the plan
+// will later run on.
+void* makeOn(Kind kind, int n, unsigned rigour, void* first, void* second)
+{
+    // A 1-D c2r may keep its input only with slower algorithms; our callers
+    // hand the inverse transforms scratch they do not read again.
+    const unsigned keep = rigour | FFTW_PRESERVE_INPUT;
+    const unsigned destroy = rigour | FFTW_DESTROY_INPUT;
+    auto* f = static_cast<float*>(first);
+    auto* fc = static_cast<fftwf_complex*>(second);
+    auto* d = static_cast<double*>(first);
+    auto* dc = static_cast<fftw_complex*>(second);
+    switch (kind) {
+    case Kind::RealForwardFloat:
+        return fftwf_plan_dft_r2c_1d(n, f, fc, keep);
+    case Kind::RealInverseFloat:
+        return fftwf_plan_dft_c2r_1d(n, fc, f, destroy);
+    case Kind::ComplexForwardFloat:
+        return fftwf_plan_dft_1d(n, reinterpret_cast<fftwf_complex*>(f), fc, FFTW_FORWARD, keep);
+    case Kind::ComplexBackwardFloat:
+        return fftwf_plan_dft_1d(n, reinterpret_cast<fftwf_complex*>(f), fc, FFTW_BACKWARD, destroy);
+    case Kind::RealForwardDouble:
+        return fftw_plan_dft_r2c_1d(n, d, dc, keep);
+    case Kind::RealInverseDouble:
+        return fftw_plan_dft_c2r_1d(n, dc, d, destroy);
+    case Kind::ComplexForwardDouble:
+        return fftw_plan_dft_1d(n, reinterpret_cast<fftw_complex*>(d), dc, FFTW_FORWARD, keep);
+    case Kind::ComplexBackwardDouble:
+        return fftw_plan_dft_1d(n, reinterpret_cast<fftw_complex*>(d), dc, FFTW_BACKWARD, destroy);
+    }
+    return nullptr;
+}
+
+// The caller holds the planner mutex.
+void* makePlan(Kind kind, int n, unsigned rigour)
+{
+    const std::size_t realSize = isDouble(kind) ? sizeof(double) : sizeof(float);
+    const std::size_t firstCount = isComplex(kind) ? 2 * static_cast<std::size_t>(n) : static_cast<std::size_t>(n);
+    const std::size_t secondCount =
+        isComplex(kind) ? 2 * static_cast<std::size_t>(n) : 2 * static_cast<std::size_t>(n / 2 + 1);
+    void* first = alignedAllocate(realSize * firstCount);
+    void* second = alignedAllocate(realSize * secondCount);
+    void* plan = nullptr;
+    if (first != nullptr && second != nullptr)
+        plan = makeOn(kind, n, rigour, first, second);
+    alignedFree(first);
+    alignedFree(second);
     return plan;
 }
 
@@ -66,82 +138,216 @@ bool FftPlanCache::isPlannableSize(int n)
     return n >= 2 && n <= largestSize && (n & (n - 1)) == 0;
 }
 
+void FftPlanCache::setPlanningEffort(Effort wanted)
+{
+    effort.store(wanted);
+}
+
+FftPlanCache::Effort FftPlanCache::planningEffort() const
+{
+    return effort.load();
+}
+
+const FftPlanCache::Slot* FftPlanCache::slot(Kind kind, int n)
+{
+    if (!isPlannableSize(n) || (isComplex(kind) && n > largestSize / 2))
+        return nullptr;
+    const Key key{static_cast<int>(kind), n};
+    {
+        std::lock_guard<std::mutex> lock(tableMutex);
+        auto found = planSlots.find(key);
+        if (found != planSlots.end())
+            return found->second.get();
+    }
+    std::lock_guard<std::mutex> planning(plannerMutex());
+    {
+        // Another thread may have planned it while this one waited.
+        std::lock_guard<std::mutex> lock(tableMutex);
+        auto found = planSlots.find(key);
+        if (found != planSlots.end())
+            return found->second.get();
+    }
+    const Effort now = effort.load();
+    const bool measureHere = now == Effort::Measure && isMeasurable(kind, n);
+    const auto start = Clock::now();
+    void* plan = nullptr;
+    bool measured = measureHere;
+    // What an earlier run measured costs no time now.
+    if (now == Effort::EstimateThenMeasure && isMeasurable(kind, n)) {
+        plan = makePlan(kind, n, FFTW_MEASURE | FFTW_WISDOM_ONLY);
+        measured = plan != nullptr;
+    }
+    if (plan == nullptr)
+        plan = makePlan(kind, n, measureHere ? FFTW_MEASURE : FFTW_ESTIMATE);
+    if (plan == nullptr)
+        return nullptr;
+    if (measureHere)
+        logMeasured(kind, n, start, "on the asking thread");
+    auto made = std::make_unique<Slot>();
+    made->current.store(plan, std::memory_order_release);
+    made->measured.store(measured, std::memory_order_release);
+    if (measureHere)
+        ++askerMeasured;
+    Slot* result = made.get();
+    {
+        std::lock_guard<std::mutex> lock(tableMutex);
+        planSlots.emplace(key, std::move(made));
+    }
+    if (now == Effort::EstimateThenMeasure && isMeasurable(kind, n) && !measured)
+        queueMeasurement(key);
+    return result;
+}
+
+void FftPlanCache::queueMeasurement(Key key)
+{
+    std::lock_guard<std::mutex> lock(queueMutex);
+    queue.push_back(key);
+    lastRequest = Clock::now();
+    if (!threadStarted) {
+        threadStarted = true;
+        // Detached: it touches only this never-destroyed store and FFTW, so
+        // that process exit may find it anywhere.
+        std::thread([this] { measureLoop(); }).detach();
+    }
+    queueChanged.notify_all();
+}
+
+void FftPlanCache::measureLoop()
+{
+    std::unique_lock<std::mutex> lock(queueMutex);
+    for (;;) {
+        if (held || queue.empty()) {
+            queueChanged.wait(lock);
+            continue;
+        }
+        if (waiters == 0) {
+            const auto due = lastRequest + quietPeriod;
+            if (Clock::now() < due) {
+                queueChanged.wait_until(lock, due);
+                continue;
+            }
+        }
+        const Key key = queue.front();
+        queue.pop_front();
+        ++measuring;
+        lock.unlock();
+        Slot* target = nullptr;
+        {
+            std::lock_guard<std::mutex> table(tableMutex);
+            auto found = planSlots.find(key);
+            if (found != planSlots.end())
+                target = found->second.get();
+        }
+        void* plan = nullptr;
+        if (target != nullptr) {
+            const auto start = Clock::now();
+            {
+                std::lock_guard<std::mutex> planning(plannerMutex());
+                plan = makePlan(static_cast<Kind>(key.first), key.second, FFTW_MEASURE);
+            }
+            if (plan != nullptr)
+                logMeasured(static_cast<Kind>(key.first), key.second, start, "in the background");
+        }
+        lock.lock();
+        if (plan != nullptr) {
+            retired.push_back(target->current.exchange(plan, std::memory_order_acq_rel));
+            target->measured.store(true, std::memory_order_release);
+            ++backgroundMeasured;
+        }
+        --measuring;
+        queueChanged.notify_all();
+    }
+}
+
+int FftPlanCache::pendingMeasurements() const
+{
+    std::lock_guard<std::mutex> lock(queueMutex);
+    return static_cast<int>(queue.size()) + measuring;
+}
+
+bool FftPlanCache::waitForMeasurements(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(queueMutex);
+    ++waiters;
+    queueChanged.notify_all();
+    const bool done = queueChanged.wait_for(lock, limit, [this] { return queue.empty() && measuring == 0; });
+    --waiters;
+    return done;
+}
+
+void FftPlanCache::holdMeasuring(bool hold)
+{
+    std::lock_guard<std::mutex> lock(queueMutex);
+    held = hold;
+    queueChanged.notify_all();
+}
+
+std::string FftPlanCache::exportWisdom(bool doublePrecision)
+{
+    std::lock_guard<std::mutex> planning(plannerMutex());
+    char* text = doublePrecision ? fftw_export_wisdom_to_string() : fftwf_export_wisdom_to_string();
+    if (text == nullptr)
+        return {};
+    std::string result(text);
+    // FFTW hands out the string from malloc.
+    std::free(text);
+    return result;
+}
+
+bool FftPlanCache::importWisdom(bool doublePrecision, const std::string& text)
+{
+    std::lock_guard<std::mutex> planning(plannerMutex());
+    return (doublePrecision ? fftw_import_wisdom_from_string(text.c_str())
+                            : fftwf_import_wisdom_from_string(text.c_str()))
+           != 0;
+}
+
 fftwf_plan FftPlanCache::forwardFloat(int n)
 {
-    return lookUp<fftwf_plan, float>(floatForward, n, [n](float* real, float* complex) {
-        return fftwf_plan_dft_r2c_1d(n, real, reinterpret_cast<fftwf_complex*>(complex),
-                                     planFlags(n, false));
-    });
+    const Slot* found = slot(Kind::RealForwardFloat, n);
+    return found != nullptr ? static_cast<fftwf_plan>(found->plan()) : nullptr;
 }
 
 fftwf_plan FftPlanCache::inverseFloat(int n)
 {
-    return lookUp<fftwf_plan, float>(floatInverse, n, [n](float* real, float* complex) {
-        return fftwf_plan_dft_c2r_1d(n, reinterpret_cast<fftwf_complex*>(complex), real,
-                                     planFlags(n, true));
-    });
+    const Slot* found = slot(Kind::RealInverseFloat, n);
+    return found != nullptr ? static_cast<fftwf_plan>(found->plan()) : nullptr;
 }
 
 fftwf_plan FftPlanCache::forwardComplexFloat(int n)
 {
-    // Stored under its length in floats, 2n, so that lookUp's scratch
-    // blocks (2n and 2n + 2 floats) hold the input and the output, and the
-    // planning effort is that of a real transform of 2n points.
-    if (n > largestSize / 2)
-        return nullptr;
-    return lookUp<fftwf_plan, float>(floatComplexForward, 2 * n, [n](float* input, float* output) {
-        return fftwf_plan_dft_1d(n, reinterpret_cast<fftwf_complex*>(input), reinterpret_cast<fftwf_complex*>(output),
-                                 FFTW_FORWARD, planFlags(2 * n, false));
-    });
-}
-
-fftw_plan FftPlanCache::forwardDouble(int n)
-{
-    return lookUp<fftw_plan, double>(doubleForward, n, [n](double* real, double* complex) {
-        return fftw_plan_dft_r2c_1d(n, real, reinterpret_cast<fftw_complex*>(complex),
-                                    planFlags(n, false));
-    });
-}
-
-fftw_plan FftPlanCache::inverseDouble(int n)
-{
-    return lookUp<fftw_plan, double>(doubleInverse, n, [n](double* real, double* complex) {
-        return fftw_plan_dft_c2r_1d(n, reinterpret_cast<fftw_complex*>(complex), real,
-                                    planFlags(n, true));
-    });
+    const Slot* found = slot(Kind::ComplexForwardFloat, n);
+    return found != nullptr ? static_cast<fftwf_plan>(found->plan()) : nullptr;
 }
 
 fftwf_plan FftPlanCache::complexBackwardFloat(int n)
 {
-    return lookUp<fftwf_plan, float>(
-        floatComplexBackward, n,
-        [n](float* in, float* out) {
-            return fftwf_plan_dft_1d(n, reinterpret_cast<fftwf_complex*>(in), reinterpret_cast<fftwf_complex*>(out),
-                                     FFTW_BACKWARD, planFlags(n, true));
-        },
-        true);
+    const Slot* found = slot(Kind::ComplexBackwardFloat, n);
+    return found != nullptr ? static_cast<fftwf_plan>(found->plan()) : nullptr;
+}
+
+fftw_plan FftPlanCache::forwardDouble(int n)
+{
+    const Slot* found = slot(Kind::RealForwardDouble, n);
+    return found != nullptr ? static_cast<fftw_plan>(found->plan()) : nullptr;
+}
+
+fftw_plan FftPlanCache::inverseDouble(int n)
+{
+    const Slot* found = slot(Kind::RealInverseDouble, n);
+    return found != nullptr ? static_cast<fftw_plan>(found->plan()) : nullptr;
 }
 
 fftw_plan FftPlanCache::complexForwardDouble(int n)
 {
-    return lookUp<fftw_plan, double>(
-        doubleComplexForward, n,
-        [n](double* in, double* out) {
-            return fftw_plan_dft_1d(n, reinterpret_cast<fftw_complex*>(in), reinterpret_cast<fftw_complex*>(out),
-                                    FFTW_FORWARD, planFlags(n, false));
-        },
-        true);
+    const Slot* found = slot(Kind::ComplexForwardDouble, n);
+    return found != nullptr ? static_cast<fftw_plan>(found->plan()) : nullptr;
 }
 
 fftw_plan FftPlanCache::complexBackwardDouble(int n)
 {
-    return lookUp<fftw_plan, double>(
-        doubleComplexBackward, n,
-        [n](double* in, double* out) {
-            return fftw_plan_dft_1d(n, reinterpret_cast<fftw_complex*>(in), reinterpret_cast<fftw_complex*>(out),
-                                    FFTW_BACKWARD, planFlags(n, true));
-        },
-        true);
+    const Slot* found = slot(Kind::ComplexBackwardDouble, n);
+    return found != nullptr ? static_cast<fftw_plan>(found->plan()) : nullptr;
 }
 
 } // namespace dsp

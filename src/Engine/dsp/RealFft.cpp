@@ -11,10 +11,11 @@ namespace
 {
 
 // Overloads by precision, so that the template body below is one text.
-void* realForwardPlanFor(int n, float*) { return FftPlanCache::instance().forwardFloat(n); }
-void* inversePlanFor(int n, float*) { return FftPlanCache::instance().inverseFloat(n); }
-void* realForwardPlanFor(int n, double*) { return FftPlanCache::instance().forwardDouble(n); }
-void* inversePlanFor(int n, double*) { return FftPlanCache::instance().inverseDouble(n); }
+using Kind = FftPlanCache::Kind;
+const FftPlanSlot* realForwardPlanFor(int n, float*) { return FftPlanCache::instance().slot(Kind::RealForwardFloat, n); }
+const FftPlanSlot* inversePlanFor(int n, float*) { return FftPlanCache::instance().slot(Kind::RealInverseFloat, n); }
+const FftPlanSlot* realForwardPlanFor(int n, double*) { return FftPlanCache::instance().slot(Kind::RealForwardDouble, n); }
+const FftPlanSlot* inversePlanFor(int n, double*) { return FftPlanCache::instance().slot(Kind::RealInverseDouble, n); }
 
 // FFTW's r2c does not write its input when planned with FFTW_PRESERVE_INPUT;
 // its interface just lacks the const.
@@ -48,8 +49,8 @@ template <typename Real>
 bool RealFft<Real>::init(int n, bool withInverse)
 {
     release();
-    void* forwardFound = realForwardPlanFor(n, static_cast<Real*>(nullptr));
-    void* inverseFound = withInverse ? inversePlanFor(n, static_cast<Real*>(nullptr)) : nullptr;
+    const FftPlanSlot* forwardFound = realForwardPlanFor(n, static_cast<Real*>(nullptr));
+    const FftPlanSlot* inverseFound = withInverse ? inversePlanFor(n, static_cast<Real*>(nullptr)) : nullptr;
     if (forwardFound == nullptr || (withInverse && inverseFound == nullptr))
         return false;
     points = n;
@@ -70,13 +71,13 @@ void RealFft<Real>::release()
 template <typename Real>
 void RealFft<Real>::forward(const Real* input, Real* spectrum) const
 {
-    runForward(forwardPlan, input, spectrum);
+    runForward(forwardPlan->plan(), input, spectrum);
 }
 
 template <typename Real>
 void RealFft<Real>::inverse(Real* spectrum, Real* output) const
 {
-    runInverse(inversePlan, spectrum, output);
+    runInverse(inversePlan->plan(), spectrum, output);
 }
 
 template class RealFft<float>;

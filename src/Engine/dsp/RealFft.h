@@ -12,6 +12,8 @@
 // inverse destroys its input. forward and inverse allocate nothing and lock
 // nothing; one object may run on several threads at once on distinct
 // buffers; inverse needs an init with the inverse. init is set-up work: it may plan (under the planner mutex).
+#include "dsp/FftPlanSlot.h"
+
 namespace dsp
 {
 
@@ -36,8 +38,8 @@ public:
 
 private:
     int points = 0;
-    void* forwardPlan = nullptr;
-    void* inversePlan = nullptr;
+    const FftPlanSlot* forwardPlan = nullptr;
+    const FftPlanSlot* inversePlan = nullptr;
 };
 
 extern template class RealFft<float>;

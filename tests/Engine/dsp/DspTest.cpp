@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -94,6 +95,74 @@ TEST(FftPlanCache, OnePlanPerSizeAlsoFromManyThreads)
     for (fftwf_plan plan : seen) {
         EXPECT_NE(plan, nullptr);
         EXPECT_EQ(plan, seen[0]);
+    }
+}
+
+// The program's planning: a size asked for the first time gets an estimated
+// plan at once, however long measuring takes, and the measured plan that
+// replaces it later (through the same slot, so that a transform set up
+// before sees it) computes the same transform. Sizes and kinds no other test
+// here asks for, so that they are new to the cache.
+TEST(FftPlanCache, NewSizeIsAnsweredAtOnceAndMeasuredInTheBackground)
+{
+    using Cache = dsp::FftPlanCache;
+    Cache& cache = Cache::instance();
+    const int measuredHereBefore = cache.measuredOnAskingThreads();
+    const int measuredBehindBefore = cache.measuredInBackground();
+    cache.setPlanningEffort(Cache::Effort::EstimateThenMeasure);
+    // Nothing is measured while held: the asking thread must not wait for it.
+    cache.holdMeasuring(true);
+    constexpr int n = 1 << 10;
+    const dsp::FftPlanSlot* forward = cache.slot(Cache::Kind::RealForwardDouble, n);
+    const dsp::FftPlanSlot* inverse = cache.slot(Cache::Kind::RealInverseDouble, n);
+    ASSERT_NE(forward, nullptr);
+    ASSERT_NE(inverse, nullptr);
+    EXPECT_NE(forward->plan(), nullptr);
+    EXPECT_NE(inverse->plan(), nullptr);
+    EXPECT_FALSE(forward->isMeasured());
+    EXPECT_FALSE(inverse->isMeasured());
+    EXPECT_EQ(cache.measuredOnAskingThreads(), measuredHereBefore);
+    EXPECT_GE(cache.pendingMeasurements(), 2);
+    // Asked again: the same slot, still nothing measured here.
+    EXPECT_EQ(cache.slot(Cache::Kind::RealForwardDouble, n), forward);
+    dsp::RealFft<double> fft;
+    ASSERT_TRUE(fft.init(n));
+
+    dsp::AlignedBuffer<double> signal(n);
+    dsp::AlignedBuffer<double> spectrum(n + 2);
+    dsp::AlignedBuffer<double> scratch(n + 2);
+    dsp::AlignedBuffer<double> back(n);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> values(-1.0, 1.0);
+    for (int i = 0; i < n; ++i)
+        signal.data()[i] = values(random);
+    const auto transformBoth = [&](std::vector<double>& bins, std::vector<double>& samples) {
+        fft.forward(signal.data(), spectrum.data());
+        bins.assign(spectrum.data(), spectrum.data() + n + 2);
+        std::copy(bins.begin(), bins.end(), scratch.data());
+        fft.inverse(scratch.data(), back.data());
+        samples.assign(back.data(), back.data() + n);
+    };
+    std::vector<double> estimatedBins, estimatedSamples;
+    transformBoth(estimatedBins, estimatedSamples);
+    void* const estimatedForward = forward->plan();
+
+    cache.holdMeasuring(false);
+    ASSERT_TRUE(cache.waitForMeasurements(std::chrono::seconds(60)));
+    cache.setPlanningEffort(Cache::Effort::Measure);
+    EXPECT_TRUE(forward->isMeasured());
+    EXPECT_TRUE(inverse->isMeasured());
+    EXPECT_NE(forward->plan(), estimatedForward);
+    EXPECT_GE(cache.measuredInBackground(), measuredBehindBefore + 2);
+    EXPECT_EQ(cache.measuredOnAskingThreads(), measuredHereBefore);
+
+    std::vector<double> measuredBins, measuredSamples;
+    transformBoth(measuredBins, measuredSamples);
+    for (int k = 0; k < n + 2; ++k)
+        EXPECT_NEAR(measuredBins[k], estimatedBins[k], 1e-12 * n) << "bin value " << k;
+    for (int i = 0; i < n; ++i) {
+        EXPECT_NEAR(measuredSamples[i], estimatedSamples[i], 1e-12 * n) << i;
+        EXPECT_NEAR(measuredSamples[i], n * signal.data()[i], 1e-10 * n) << i;
     }
 }
 
