@@ -5,6 +5,7 @@
 // pixel wide with untouched neighbours.
 #include "e2e/support/Desktop.h"
 #include "e2e/support/Pictures.h"
+#include "e2e/support/ProgramTest.h"
 #include "e2e/support/SonvelaRun.h"
 #include "support/ContinuousIntegration.h"
 
@@ -59,19 +60,8 @@ Blend blendOf(QRgb p, QRgb from, QRgb to)
     return b;
 }
 
-class CurveEdgesTest : public ::testing::Test
+class CurveEdgesTest : public ProgramTest
 {
-protected:
-    void SetUp() override
-    {
-        if (!desktopStartProblem().isEmpty())
-            SONVELA_MISSING_PREREQUISITE(desktopStartProblem().toStdString());
-        fixtures = Desktop::scratchPath() + "/fixtures";
-        QDir().mkpath(fixtures);
-    }
-
-    QString fixtures;
-    SonvelaRun run;
 };
 
 TEST_F(CurveEdgesTest, PitchTrackFadesIntoTheSpectrogramAndTheCursorStaysOnePixel)

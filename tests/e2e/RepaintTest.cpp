@@ -5,6 +5,7 @@
 // the pixels of its analysis surface.
 #include "e2e/support/Desktop.h"
 #include "e2e/support/Pictures.h"
+#include "e2e/support/ProgramTest.h"
 #include "e2e/support/SonvelaRun.h"
 #include "support/ContinuousIntegration.h"
 
@@ -46,17 +47,9 @@ double pitchLineCoverage(const QImage& analysis)
     return shown > 0 ? double(covered) / shown : 0.0;
 }
 
-class RepaintTest : public ::testing::Test
+class RepaintTest : public ProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!desktopStartProblem().isEmpty())
-            SONVELA_MISSING_PREREQUISITE(desktopStartProblem().toStdString());
-        fixtures = Desktop::scratchPath() + "/fixtures";
-        QDir().mkpath(fixtures);
-    }
-
     // A sung A3 with vibrato, seconds long.
     QString sungTone(double seconds)
     {
@@ -98,8 +91,6 @@ protected:
             limitMs);
     }
 
-    QString fixtures;
-    SonvelaRun run;
 };
 
 TEST_F(RepaintTest, AFileOnTheCommandLineIsDrawnWithoutAResize)

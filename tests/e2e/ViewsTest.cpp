@@ -9,6 +9,7 @@
 // the keyboard.
 #include "e2e/support/Desktop.h"
 #include "e2e/support/Pictures.h"
+#include "e2e/support/ProgramTest.h"
 #include "e2e/support/SonvelaRun.h"
 #include "support/ContinuousIntegration.h"
 
@@ -32,17 +33,9 @@ int grey(QRgb p)
     return qGray(p);
 }
 
-class ViewsTest : public ::testing::Test
+class ViewsTest : public ProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!desktopStartProblem().isEmpty())
-            SONVELA_MISSING_PREREQUISITE(desktopStartProblem().toStdString());
-        fixtures = Desktop::scratchPath() + "/fixtures";
-        QDir().mkpath(fixtures);
-    }
-
     QString sine(double frequency)
     {
         const QString path = fixtures + QString("/sine-%1.wav").arg(frequency);
@@ -98,9 +91,6 @@ protected:
             }
         return flagX < 0 ? QPoint() : bars.topLeft() + QPoint(flagX - 2, flagY);
     }
-
-    QString fixtures;
-    SonvelaRun run;
 };
 
 TEST_F(ViewsTest, KeyboardKeysSitAtTheirNotesOnTheLogarithmicAxis)
