@@ -60,6 +60,18 @@ bool channelOf(snd_mixer_elem_t* e, int element, bool joinedOrMono,
                                                     : SND_MIXER_SCHN_FRONT_RIGHT;
     return snd_mixer_selem_has_capture_channel(e, channel) != 0;
 }
+
+// The channel of an element's capture switch; false when it has none. A
+// joined switch answers for every element through its first channel.
+bool switchChannelOf(snd_mixer_elem_t* e, int element, snd_mixer_selem_channel_id_t& channel)
+{
+    if (!e || !snd_mixer_selem_has_capture_switch(e))
+        return false;
+    channel = SND_MIXER_SCHN_MONO;
+    if (snd_mixer_selem_has_capture_switch_joined(e))
+        return true;
+    return channelOf(e, element, snd_mixer_selem_is_capture_mono(e), channel);
+}
 } // namespace
 
 const char* AlsaInputMixer::mixerNameFor(const DeviceInfo& device, char (&buffer)[32])
@@ -162,18 +174,9 @@ bool AlsaInputMixer::writeVolume(int which, float volume)
 
 bool AlsaInputMixer::readMute(int which, bool& muted)
 {
-    if (!element)
+    snd_mixer_selem_channel_id_t channel;
+    if (!switchChannelOf(element, which, channel))
         return false;
-    if (!snd_mixer_selem_has_capture_switch(element))
-        return false;
-    // A joined switch answers for every element through its first channel.
-    snd_mixer_selem_channel_id_t channel = SND_MIXER_SCHN_MONO;
-    if (!snd_mixer_selem_has_capture_switch_joined(element))
-    {
-        const bool single = snd_mixer_selem_is_capture_mono(element);
-        if (!channelOf(element, which, single, channel))
-            return false;
-    }
     int on = 1;
     if (snd_mixer_selem_get_capture_switch(element, channel, &on) < 0)
         return false;
@@ -183,17 +186,9 @@ bool AlsaInputMixer::readMute(int which, bool& muted)
 
 bool AlsaInputMixer::writeMute(int which, bool muted)
 {
-    if (!element)
+    snd_mixer_selem_channel_id_t channel;
+    if (!switchChannelOf(element, which, channel))
         return false;
-    if (!snd_mixer_selem_has_capture_switch(element))
-        return false;
-    snd_mixer_selem_channel_id_t channel = SND_MIXER_SCHN_MONO;
-    if (!snd_mixer_selem_has_capture_switch_joined(element))
-    {
-        const bool single = snd_mixer_selem_is_capture_mono(element);
-        if (!channelOf(element, which, single, channel))
-            return false;
-    }
     return snd_mixer_selem_set_capture_switch(element, channel, muted ? 0 : 1) >= 0;
 }
 

@@ -302,52 +302,54 @@ bool FftPlanCache::importWisdom(bool doublePrecision, const std::string& text)
            != 0;
 }
 
+namespace
+{
+// The plan a slot holds now, as FFTW's type for its precision.
+template <typename Plan>
+Plan currentPlan(const FftPlanSlot* found)
+{
+    return found != nullptr ? static_cast<Plan>(found->plan()) : nullptr;
+}
+} // namespace
+
 fftwf_plan FftPlanCache::forwardFloat(int n)
 {
-    const Slot* found = slot(Kind::RealForwardFloat, n);
-    return found != nullptr ? static_cast<fftwf_plan>(found->plan()) : nullptr;
+    return currentPlan<fftwf_plan>(slot(Kind::RealForwardFloat, n));
 }
 
 fftwf_plan FftPlanCache::inverseFloat(int n)
 {
-    const Slot* found = slot(Kind::RealInverseFloat, n);
-    return found != nullptr ? static_cast<fftwf_plan>(found->plan()) : nullptr;
+    return currentPlan<fftwf_plan>(slot(Kind::RealInverseFloat, n));
 }
 
 fftwf_plan FftPlanCache::forwardComplexFloat(int n)
 {
-    const Slot* found = slot(Kind::ComplexForwardFloat, n);
-    return found != nullptr ? static_cast<fftwf_plan>(found->plan()) : nullptr;
+    return currentPlan<fftwf_plan>(slot(Kind::ComplexForwardFloat, n));
 }
 
 fftwf_plan FftPlanCache::complexBackwardFloat(int n)
 {
-    const Slot* found = slot(Kind::ComplexBackwardFloat, n);
-    return found != nullptr ? static_cast<fftwf_plan>(found->plan()) : nullptr;
+    return currentPlan<fftwf_plan>(slot(Kind::ComplexBackwardFloat, n));
 }
 
 fftw_plan FftPlanCache::forwardDouble(int n)
 {
-    const Slot* found = slot(Kind::RealForwardDouble, n);
-    return found != nullptr ? static_cast<fftw_plan>(found->plan()) : nullptr;
+    return currentPlan<fftw_plan>(slot(Kind::RealForwardDouble, n));
 }
 
 fftw_plan FftPlanCache::inverseDouble(int n)
 {
-    const Slot* found = slot(Kind::RealInverseDouble, n);
-    return found != nullptr ? static_cast<fftw_plan>(found->plan()) : nullptr;
+    return currentPlan<fftw_plan>(slot(Kind::RealInverseDouble, n));
 }
 
 fftw_plan FftPlanCache::complexForwardDouble(int n)
 {
-    const Slot* found = slot(Kind::ComplexForwardDouble, n);
-    return found != nullptr ? static_cast<fftw_plan>(found->plan()) : nullptr;
+    return currentPlan<fftw_plan>(slot(Kind::ComplexForwardDouble, n));
 }
 
 fftw_plan FftPlanCache::complexBackwardDouble(int n)
 {
-    const Slot* found = slot(Kind::ComplexBackwardDouble, n);
-    return found != nullptr ? static_cast<fftw_plan>(found->plan()) : nullptr;
+    return currentPlan<fftw_plan>(slot(Kind::ComplexBackwardDouble, n));
 }
 
 } // namespace dsp
