@@ -28,6 +28,7 @@
 #include "engine/TimeRulerEventManager.h"
 #include "frequency/FreqViewGLPainter.h"
 #include "frequency/FrequencyView.h"
+#include "gl/GLFunctions.h"
 #include "host/HostEngineLink.h"
 #include "host/MultiOpenGLMdiParentWindow.h"
 #include "host/MultiOpenGLWindow.h"
@@ -70,6 +71,8 @@ QGuiApplication* guiApplication()
         if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             return nullptr;
+        // The renderer as the program sets it up.
+        limitSoftwareRendererThreads();
         new QGuiApplication(argc, argv);
     }
     return qobject_cast<QGuiApplication*>(QGuiApplication::instance());

@@ -57,6 +57,7 @@ int exitStatusOf(int initResult, const CVarnikGraphApp& application)
 int main(int argc, char** argv)
 {
     chooseWindowSystem(argc, argv);
+    limitSoftwareRendererThreads();
     // The analyzers of a file plan their transforms on the GUI thread while
     // its window is laid out: they get the plans measured in an earlier run,
     // or estimated ones at once that measured ones replace from a background

@@ -6,6 +6,8 @@
 // there. The spectrogram keeps its shaded picture between frames and shades
 // only the columns that come new: a case plays a picture in which every
 // column differs and compares it with the same picture shaded whole again.
+// The time ruler keeps its waveform in a picture while only its slider and
+// the cursor move: after the playback it must equal the ruler drawn anew.
 // The real program on its own display, judged by its pixels.
 #include "e2e/support/Desktop.h"
 #include "e2e/support/Pictures.h"
@@ -235,6 +237,13 @@ TEST_F(FrameLoopTest, APlayedSpectrogramEqualsTheSamePictureShadedWhole)
     ASSERT_EQ(last.size(), shadedWhole.size());
     EXPECT_EQ(changedPixels(last.copy(area), shadedWhole.copy(area), 8, 1), 0)
         << "the played spectrogram differs from the same one shaded whole; see "
+        << keep(last, "loop-vibrato-last").toStdString() << " and "
+        << keep(shadedWhole, "loop-vibrato-whole").toStdString();
+    // Below the spectrogram: its time axis and the time ruler, whose
+    // waveform came from its kept picture while the cursor moved over it.
+    const QRect below(0, area.bottom() + 1, last.width(), last.height() - area.bottom() - 1);
+    EXPECT_EQ(changedPixels(last.copy(below), shadedWhole.copy(below), 8, 1), 0)
+        << "the time ruler after the playback differs from the one drawn anew; see "
         << keep(last, "loop-vibrato-last").toStdString() << " and "
         << keep(shadedWhole, "loop-vibrato-whole").toStdString();
 }

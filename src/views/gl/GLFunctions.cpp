@@ -3,6 +3,10 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLFunctions_3_3_Core>
+#include <QThread>
+#include <QtGlobal>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -62,4 +66,12 @@ QOpenGLFunctions_3_3_Core* currentCoreFunctions()
     if (functions != nullptr && !functions->initializeOpenGLFunctions())
         return nullptr;
     return functions;
+}
+
+void limitSoftwareRendererThreads()
+{
+    if (qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        return;
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
+    qputenv("LP_NUM_THREADS", QByteArray::number(threads));
 }

@@ -30,3 +30,13 @@ QOpenGLFunctions* glFunctions();
 QOpenGLFunctions_3_3_Core* glCoreFunctions();
 
 QOpenGLFunctions_3_3_Core* currentCoreFunctions();
+
+// Mesa's software renderer (llvmpipe) starts one rasterizer thread per CPU
+// and wakes all of them for every scene it draws. A frame of this program is
+// small (a copied picture, new columns, lines), so on a machine with many
+// CPUs the waking costs more than the drawing: with sixteen threads a frame
+// that only clears the window took 0.44 cores at 60 frames/s, with four
+// 0.31, with one 0.14. Unless the user chose a number (LP_NUM_THREADS), at
+// most four are used. Call before the first OpenGL context is made; other
+// renderers do not read the variable.
+void limitSoftwareRendererThreads();

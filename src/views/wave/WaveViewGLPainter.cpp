@@ -1,6 +1,7 @@
 #include "wave/WaveViewGLPainter.h"
 
 #include "engine/WaveViewModelOutput.h"
+#include "gl/GLFunctions.h"
 #include "settings/ColorTable.h"
 #include "wave/WaveViewBase.h"
 
@@ -104,7 +105,7 @@ void WaveViewGLPainter::layoutBatch(int columns)
     lines.uploadIndices();
 }
 
-void WaveViewGLPainter::writeBand()
+void WaveViewGLPainter::writeBand(LineSink::Vertex* out) const
 {
     int start = view->getSelectionStartPixel();
     int end = view->getSelectionEndPixel();
@@ -114,7 +115,7 @@ void WaveViewGLPainter::writeBand()
     const float right = float(end) * xPixel - 1.0f;
     // Beyond the clip range whatever the linear scale makes of it.
     const float reach = mode == LinearColumns ? 2.0f / std::max(linearScale, 1e-6f) + 1.0f : 2.0f;
-    writeQuad(lines.vertices().data(), left, reach, right, -reach, colour.band);
+    writeQuad(out, left, reach, right, -reach, colour.band);
 }
 
 int WaveViewGLPainter::writeOverlays()
@@ -194,7 +195,7 @@ void WaveViewGLPainter::writeColumns(std::vector<LineSink::Vertex>& out, int fir
             }
         }
         const int pixel = margin + i;
-        const bool lit = hs >= 0 && pixel >= hs && pixel < he;
+        const bool lit = litOverride >= 0 ? litOverride == 1 : hs >= 0 && pixel >= hs && pixel < he;
         const int outer = lit ? colour.minMaxHighlighted : colour.minMax;
         const int middle = lit ? colour.rmsHighlighted : colour.rms;
         const float x0 = float(pixel) * xPixel - 1.0f;
@@ -237,7 +238,8 @@ void WaveViewGLPainter::draw()
     else
     {
         mode = view->usesDB() ? DbColumns : LinearColumns;
-        drawColumns(mode == DbColumns);
+        if (!drawColumnsFromPicture(mode == DbColumns))
+            drawColumns(mode == DbColumns);
     }
     if (drawsRangeSlider)
         view->paintWithDeviceContext(0, view->getPixelWidth());
@@ -252,17 +254,17 @@ void WaveViewGLPainter::drawOverlaysAndSlider(bool withSlider)
         lines.drawRange(overlayFirst + 6 * overlaySlots, 10, true);
 }
 
-void WaveViewGLPainter::drawColumns(bool dbLayout)
+void WaveViewGLPainter::drawColumns(bool dbLayout, bool withOverlays)
 {
     const int inBatch = dbLayout ? 0 : columnCount;
-    const bool slider = drawsRangeSlider && view->highlightStart() >= 0;
+    const bool slider = withOverlays && drawsRangeSlider && view->highlightStart() >= 0;
     lines.begin(false);
     layoutBatch(inBatch);
-    writeBand();
+    writeBand(lines.vertices().data());
     if (!dbLayout)
         writeColumns(lines.vertices(), 4, false);
-    overlayCount = writeOverlays();
-    if (drawsRangeSlider)
+    overlayCount = withOverlays ? writeOverlays() : 0;
+    if (drawsRangeSlider && withOverlays)
         writeSlider();
     lines.uploadVertices();
     if (!dbLayout)
@@ -314,7 +316,7 @@ void WaveViewGLPainter::drawSamples()
 {
     lines.begin(false);
     layoutBatch(0);
-    writeBand();
+    writeBand(lines.vertices().data());
     overlayCount = writeOverlays();
     if (drawsRangeSlider)
         writeSlider();
@@ -364,4 +366,120 @@ void WaveViewGLPainter::drawSamples()
     lines.begin(false);
     drawOverlaysAndSlider(false);
     lines.end();
+}
+
+bool WaveViewGLPainter::PictureKey::operator==(const PictureKey& other) const
+{
+    return width == other.width && height == other.height && dbLayout == other.dbLayout
+           && symmetric == other.symmetric && linearScale == other.linearScale
+           && std::equal(db, db + 4, other.db) && std::equal(litColours, litColours + 2, other.litColours)
+           && vertices.size() == other.vertices.size()
+           && std::equal(vertices.begin(), vertices.end(), other.vertices.begin(),
+                         [](const LineSink::Vertex& a, const LineSink::Vertex& b) {
+                             return a.x == b.x && a.y == b.y && std::equal(a.rgba, a.rgba + 4, b.rgba);
+                         });
+}
+
+bool WaveViewGLPainter::buildPicture(PictureLayer& layer, bool dbLayout, int lit)
+{
+    GLint viewport[4] = {0, 0, 0, 0};
+    if (QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions())
+        gl->glGetIntegerv(GL_VIEWPORT, viewport);
+    if (!layer.ensure(viewport[2], viewport[3]))
+        return false;
+    layer.beginDrawing();
+    litOverride = lit;
+    drawColumns(dbLayout, false);
+    litOverride = -1;
+    layer.endDrawing();
+    ++pictureBuilds;
+    return true;
+}
+
+bool WaveViewGLPainter::drawColumnsFromPicture(bool dbLayout)
+{
+    QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
+    if (!gl)
+        return false;
+    GLint viewport[4] = {0, 0, 0, 0};
+    gl->glGetIntegerv(GL_VIEWPORT, viewport);
+    // What the columns would look like now, in the ruler's own colours.
+    PictureKey& now = scratchKey;
+    now.width = viewport[2];
+    now.height = viewport[3];
+    now.dbLayout = dbLayout;
+    now.symmetric = view->isSymmetric();
+    now.linearScale = linearScale;
+    if (dbLayout)
+    {
+        const DbAmplitudeMapping::ShaderParameters p =
+            DbAmplitudeMapping::shaderParameters(view->isSymmetric(), view->getDbFloor(), view->getDbRange());
+        now.db[0] = float(p.centre);
+        now.db[1] = float(p.halfHeight);
+        now.db[2] = float(p.dbRange);
+        now.db[3] = float(p.gain);
+    }
+    else
+        std::fill(now.db, now.db + 4, 0.0f);
+    now.litColours[0] = colour.minMaxHighlighted;
+    now.litColours[1] = colour.rmsHighlighted;
+    now.vertices.resize(std::size_t(4 + 8 * columnCount));
+    writeBand(now.vertices.data());
+    litOverride = 0;
+    writeColumns(now.vertices, 4, dbLayout);
+    litOverride = -1;
+    if (!(now == lastKey))
+    {
+        // Changed since the last frame: drawn directly; should it stay so
+        // for the next frame, the layers take it then.
+        std::swap(lastKey, scratchKey);
+        picturesValid = false;
+        litValid = false;
+        return false;
+    }
+    const int hs = view->highlightStart();
+    const int he = view->highlightEnd();
+    const bool highlighted = hs >= 0 && he > hs;
+    if (!picturesValid)
+    {
+        if (!buildPicture(plainPicture, dbLayout, 0))
+            return false;
+        picturesValid = true;
+        litValid = false;
+    }
+    if (highlighted && !litValid)
+    {
+        if (!buildPicture(litPicture, dbLayout, 1))
+            return false;
+        litValid = true;
+    }
+
+    // The overlay lines and the slider come from the line batch without
+    // columns.
+    const bool slider = drawsRangeSlider && hs >= 0;
+    lines.begin(false);
+    layoutBatch(0);
+    writeBand(lines.vertices().data());
+    overlayCount = writeOverlays();
+    if (drawsRangeSlider)
+        writeSlider();
+    lines.uploadVertices();
+    lines.end();
+
+    if (highlighted)
+    {
+        const float a = std::clamp(float(hs) * xPixel - 1.0f, -1.0f, 1.0f);
+        const float b = std::clamp(float(he) * xPixel - 1.0f, -1.0f, 1.0f);
+        plainPicture.drawSpan(-1.0f, a);
+        litPicture.drawSpan(a, b);
+        plainPicture.drawSpan(b, 1.0f);
+    }
+    else
+        plainPicture.drawSpan(-1.0f, 1.0f);
+
+    lines.begin(false);
+    drawOverlaysAndSlider(slider);
+    lines.end();
+    ++pictureFrames;
+    return true;
 }

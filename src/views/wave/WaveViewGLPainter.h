@@ -9,11 +9,17 @@
 // the samples.
 //
 // The batch keeps its index pattern while the number of columns stays the
-// same; only the vertices are rewritten per frame. Reads its view and the
+// same; only the vertices are rewritten per frame. Columns that stay the same
+// for two frames running (the time ruler's whole file while it plays) are
+// drawn once into picture layers, one with the ruler's own colours and one
+// with the highlighted ones, and copied from there; the overlay lines and
+// the slider are drawn over the copy. Columns that change every frame (a
+// growing recording, a scrolling waveform) are drawn directly. Reads its view and the
 // view's column model, writes nothing back. GL objects are made on the first
 // draw and released with the painter (the pane's context current). GUI
 // thread only.
 #include "gl/LineSink.h"
+#include "gl/PictureLayer.h"
 #include "gl/PolylineSink.h"
 #include "gl/ScaledDBLineSink.h"
 #include "gl/ScaledLineSink.h"
@@ -51,6 +57,10 @@ public:
     int lastColumnCount() const { return columnCount; }
     int lastOverlayCount() const { return overlayCount; }
     int lastPolylinePoints() const { return polylinePoints; }
+    // Frames whose columns came from the picture layers, and how often the
+    // layers were drawn.
+    int pictureFrameCount() const { return pictureFrames; }
+    int pictureBuildCount() const { return pictureBuilds; }
     bool isProgramReady() const;
     ScaledLineSink& lineBatch() { return lines; }
     ScaledDBLineSink& dbBatch() { return dbLines; }
@@ -77,12 +87,16 @@ private:
     // and, with the slider, its 6 vertices; the indices follow the same
     // order (6, 18 each, 36, 10).
     void layoutBatch(int columns);
-    void writeBand();
+    void writeBand(LineSink::Vertex* out) const;
     // Answers the number of overlay quads written.
     int writeOverlays();
     void writeSlider();
     void writeColumns(std::vector<LineSink::Vertex>& out, int first, bool dbLayout);
-    void drawColumns(bool dbLayout);
+    void drawColumns(bool dbLayout, bool withOverlays = true);
+    // The columns from the picture layers, when they hold what would be
+    // drawn now; false: the caller draws directly.
+    bool drawColumnsFromPicture(bool dbLayout);
+    bool buildPicture(PictureLayer& layer, bool dbLayout, int lit);
     void drawSamples();
     void drawOverlaysAndSlider(bool withSlider);
 
@@ -103,4 +117,31 @@ private:
     int columnCount = 0;
     int overlayCount = 0;
     int polylinePoints = 0;
+
+    // What the picture layers hold: the band and the columns' vertices in
+    // the ruler's own colours, with everything else that decides their
+    // pixels.
+    struct PictureKey
+    {
+        std::vector<LineSink::Vertex> vertices;
+        int width = 0;
+        int height = 0;
+        bool dbLayout = false;
+        bool symmetric = false;
+        float linearScale = 1.0f;
+        float db[4] = {0, 0, 0, 0};
+        int litColours[2] = {0, 0};
+        bool operator==(const PictureKey& other) const;
+    };
+    PictureKey lastKey;
+    PictureKey scratchKey;
+    PictureLayer plainPicture;
+    PictureLayer litPicture;
+    bool picturesValid = false;
+    bool litValid = false;
+    // -1: columns take the colours of the highlight; 0 or 1: all plain or
+    // all highlighted (drawing the picture layers).
+    int litOverride = -1;
+    int pictureFrames = 0;
+    int pictureBuilds = 0;
 };

@@ -3,7 +3,8 @@
 // columns standing on the bottom edge, columns one pixel wide from the left
 // margin, the sample line at 12 frames per pixel against columns at 12.5,
 // the selection band and edges, the cursor and mouse lines, and the time
-// ruler's range slider.
+// ruler's range slider, and the ruler's columns kept in picture layers while
+// only the slider and the cursor move.
 #include "WaveFixture.h"
 
 #include "settings/ColorTable.h"
@@ -291,5 +292,83 @@ TEST_F(WavePainterTest, RulerDrawsItsRangeSliderAndHighlightsTheShownColumns)
     const Rgb outside = at(a - 4, 0);
     EXPECT_LT(distance(inside, waveColour), 12) << inside;
     EXPECT_LT(distance(outside, rulerColour), 12) << outside;
+}
+
+// While it plays, the ruler's columns stay and only the range slider (with
+// the columns it highlights) and the cursor move: the columns are drawn into
+// picture layers once and copied from there. The copy must be pixel for
+// pixel what drawing them directly gives, in both layouts, and columns that
+// changed must be drawn directly at once.
+TEST_F(WavePainterTest, RulerColumnsFromThePictureEqualTheDirectDrawing)
+{
+    for (const bool useDB : {false, true})
+    {
+        SCOPED_TRACE(useDB ? "dB layout" : "linear layout");
+        setup->layout().symmetricWaveform = false;
+        setup->layout().waveformUseDB = useDB;
+        TimeRulerModel* tm = setup->session->getTimeRulerModel();
+        WaveViewModel* wm = setup->session->getWaveViewModel();
+        tm->getRange().setFrameRange(FrameRange{0, rate});
+        tm->setSelection(FrameRange{0, 0}, 0, 0);
+        tm->setCursor(-1);
+        const auto show = [&](TimeRulerView& view, FrameRange shown, int cursor) {
+            tm->setCursor(cursor);
+            wm->update(*tm, shown, 0, tm->getChangedSelection());
+            tm->setMapping(wm->getMapping());
+            view.rangeChanged();
+        };
+        // What a ruler that has drawn nothing before shows: drawn directly.
+        const auto direct = [&](FrameRange shown, int cursor) {
+            TimeRulerView fresh(setup->session, nullptr, 4);
+            fresh.setGeometry(QRect(0, 0, width, height));
+            show(fresh, shown, cursor);
+            clear();
+            fresh.renderGL();
+            readBack();
+            EXPECT_EQ(fresh.getPainter().pictureFrameCount(), 0);
+            return pixels;
+        };
+        ruler = std::make_unique<TimeRulerView>(setup->session, nullptr, 4);
+        ruler->setGeometry(QRect(0, 0, width, height));
+        const WaveViewGLPainter& painter = ruler->getPainter();
+        const FrameRange first{rate / 8, 3 * rate / 8};
+        show(*ruler, first, rate / 4);
+        const std::vector<std::uint32_t> expected = direct(first, rate / 4);
+        for (int frame = 0; frame < 3; ++frame)
+        {
+            show(*ruler, first, rate / 4);
+            clear();
+            ruler->renderGL();
+            readBack();
+            EXPECT_TRUE(pixels == expected) << "frame " << frame;
+        }
+        // The first frame drew directly; the second made the layers (plain
+        // and highlighted) and copied them, the third only copied.
+        EXPECT_EQ(painter.pictureFrameCount(), 2);
+        EXPECT_EQ(painter.pictureBuildCount(), 2);
+
+        // The slider and the cursor move on: still copied, nothing drawn
+        // into the layers again, and the pixels are the direct drawing's.
+        const FrameRange later{rate / 2, 3 * rate / 4};
+        show(*ruler, later, 5 * rate / 8);
+        clear();
+        ruler->renderGL();
+        readBack();
+        EXPECT_EQ(painter.pictureFrameCount(), 3);
+        EXPECT_EQ(painter.pictureBuildCount(), 2);
+        EXPECT_TRUE(pixels == direct(later, 5 * rate / 8));
+        ASSERT_GT(ruler->highlightStart(), 0);
+
+        // A selection changes the band beneath the columns: that frame is
+        // drawn directly, right away.
+        tm->setSelection(FrameRange{rate / 16, rate / 8}, 0, 0);
+        show(*ruler, later, 5 * rate / 8);
+        clear();
+        ruler->renderGL();
+        readBack();
+        EXPECT_EQ(painter.pictureFrameCount(), 3);
+        EXPECT_TRUE(pixels == direct(later, 5 * rate / 8));
+        ruler.reset();
+    }
 }
 } // namespace
