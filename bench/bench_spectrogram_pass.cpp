@@ -10,8 +10,8 @@
 // - BM_IncrementalPass: the view scrolls by 3 columns per pass; "ratio" =
 //   mean pass / 3 bare transforms, "worst_ratio" = the slowest pass / 3
 //   bare transforms, "p99_ratio" = the 99th percentile of the passes / 3
-//   bare transforms (the slowest alone mostly measures the scheduler on a
-//   busy machine).
+//   bare transforms (the slowest alone mostly measures what a busy
+//   machine's other processes did to the caches).
 // The signal is a sung tone with vibrato in a little noise, so that the
 // pitch stage runs its whole harmonic choice.
 //
