@@ -3,15 +3,22 @@
 // pitch detector from the settings), each against a bare FFTW r2c of the
 // same size timed in the same run:
 // - BM_FullPass: 2000 columns computed from scratch, with the pitch on and
-//   off; "ratio" = pass / 2000 bare transforms (goal with pitch: <= 1.3;
-//   the label says whether it was met).
+//   off, between two runs of 1000 bare transforms; "ratio" = the median
+//   over the iterations of pass / its 2000 bare transforms (goal with
+//   pitch: <= 1.3; the label says whether it was met), "total_ratio" = all
+//   passes / all bare transforms.
 // - BM_IncrementalPass: the view scrolls by 3 columns per pass; "ratio" =
 //   mean pass / 3 bare transforms, "worst_ratio" = the slowest pass / 3
 //   bare transforms, "p99_ratio" = the 99th percentile of the passes / 3
-//   bare transforms (the slowest alone mostly measures the scheduler on a
-//   busy machine).
+//   bare transforms (the slowest alone mostly measures what a busy
+//   machine's other processes did to the caches).
 // The signal is a sung tone with vibrato in a little noise, so that the
 // pitch stage runs its whole harmonic choice.
+//
+// Both sides are timed in the CPU time of the benchmark's thread, so that
+// the time another process takes the core away (the machine is shared)
+// counts on neither side; "wall_ratio" gives the same ratio in wall-clock
+// time beside it.
 //
 // Plans ("plans" 0 or 1): both sides run on the plan cache's plans, the
 // bare transform on the very r2c plan the analyzer's stage holds. With 0
@@ -44,10 +51,51 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 namespace
 {
 
 using Clock = std::chrono::steady_clock;
+
+// The CPU time this thread has used.
+struct ThreadClock
+{
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadClock, duration>;
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
+    }
+};
+
+// A side's time in both clocks.
+struct Times
+{
+    ThreadClock::duration cpu{};
+    Clock::duration wall{};
+};
+
+// Runs f, adding its time to `times`; returns its CPU time.
+template <typename F>
+ThreadClock::duration timed(Times& times, F&& f)
+{
+    const auto wall = Clock::now();
+    const auto cpu = ThreadClock::now();
+    f();
+    const auto spent = ThreadClock::now() - cpu;
+    times.wall += Clock::now() - wall;
+    times.cpu += spent;
+    return spent;
+}
+
+template <typename Duration>
+double seconds(Duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
 constexpr int rate = 44100;
 constexpr int columns = 2000;
 constexpr int framesPerColumn = 441;
@@ -133,14 +181,12 @@ struct BareFft
         fftwf_free(input);
         fftwf_free(output);
     }
-    Clock::duration time(int transforms)
+    void run(int transforms)
     {
-        const auto start = Clock::now();
         for (int i = 0; i < transforms; ++i) {
             fftwf_execute_dft_r2c(plan, input, output);
             benchmark::DoNotOptimize(output);
         }
-        return Clock::now() - start;
     }
 };
 
@@ -201,18 +247,27 @@ void BM_FullPass(benchmark::State& state)
         return;
     BareFft bare(spectrogram.analyzer.binCount * 2);
     spectrogram.pass(); // buffers and blocks in place
-    Clock::duration passTime{}, bareTime{};
+    Times passTime, bareTime;
+    std::vector<double> ratios;
     for (auto _ : state) {
         spectrogram.request.invalidate(0);
-        const auto start = Clock::now();
-        spectrogram.pass();
-        passTime += Clock::now() - start;
-        bareTime += bare.time(columns);
+        // Half the bare transforms before the pass and half after, so that
+        // both sides of an iteration see the machine as it was around the
+        // pass.
+        const auto before = timed(bareTime, [&] { bare.run(columns / 2); });
+        const auto pass = timed(passTime, [&] { spectrogram.pass(); });
+        const auto after = timed(bareTime, [&] { bare.run(columns - columns / 2); });
+        ratios.push_back(seconds(pass) / seconds(before + after));
     }
     if (spectrogram.model.getLastPassColumns() != columns)
         state.SkipWithError("the pass did not compute every column");
-    const double ratio = std::chrono::duration<double>(passTime) / std::chrono::duration<double>(bareTime);
+    // The median of the iterations' ratios: an iteration that another
+    // process slowed on one side only moves it little.
+    std::sort(ratios.begin(), ratios.end());
+    const double ratio = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
     state.counters["ratio"] = ratio;
+    state.counters["total_ratio"] = seconds(passTime.cpu) / seconds(bareTime.cpu);
+    state.counters["wall_ratio"] = seconds(passTime.wall) / seconds(bareTime.wall);
     state.counters["columns"] = spectrogram.model.getLastPassColumns();
     const char* plans = measured ? "measured plans" : "estimated plans";
     if (pitch)
@@ -235,7 +290,8 @@ void BM_IncrementalPass(benchmark::State& state)
         return;
     BareFft bare(spectrogram.analyzer.binCount * 2);
     spectrogram.pass();
-    Clock::duration passTime{}, bareTime{}, worst{};
+    Times passTime, bareTime;
+    ThreadClock::duration worst{};
     std::vector<double> passSeconds;
     passSeconds.reserve(1 << 16);
     int start = 0;
@@ -252,23 +308,21 @@ void BM_IncrementalPass(benchmark::State& state)
         }
         spectrogram.request.scrollToFrames(
             FrameRange{start * framesPerColumn, (start + columns) * framesPerColumn});
-        const auto t0 = Clock::now();
-        spectrogram.pass();
-        const auto elapsed = Clock::now() - t0;
-        passTime += elapsed;
+        const auto elapsed = timed(passTime, [&] { spectrogram.pass(); });
         worst = std::max(worst, elapsed);
         if (passSeconds.size() < passSeconds.capacity())
-            passSeconds.push_back(std::chrono::duration<double>(elapsed).count());
-        bareTime += bare.time(3);
+            passSeconds.push_back(seconds(elapsed));
+        timed(bareTime, [&] { bare.run(3); });
         ++passes;
         if (spectrogram.model.getLastPassColumns() != 3) {
             state.SkipWithError("a scroll by 3 columns did not compute exactly 3 columns");
             break;
         }
     }
-    const double bareMean = std::chrono::duration<double>(bareTime).count() / std::max(1L, passes);
-    state.counters["ratio"] = std::chrono::duration<double>(passTime).count() / std::max(1L, passes) / bareMean;
-    state.counters["worst_ratio"] = std::chrono::duration<double>(worst).count() / bareMean;
+    const double bareMean = seconds(bareTime.cpu) / std::max(1L, passes);
+    state.counters["ratio"] = seconds(passTime.cpu) / std::max(1L, passes) / bareMean;
+    state.counters["wall_ratio"] = seconds(passTime.wall) / seconds(bareTime.wall);
+    state.counters["worst_ratio"] = seconds(worst) / bareMean;
     if (!passSeconds.empty()) {
         auto p99 = passSeconds.begin() + static_cast<std::ptrdiff_t>(passSeconds.size() * 99 / 100);
         std::nth_element(passSeconds.begin(), p99, passSeconds.end());
