@@ -458,6 +458,7 @@ void MultiOpenGLMdiParentWindow::setContinuousRepaint(bool on)
             loopStartWaits = deliveryWaitCount;
             loopStartArrivals = deliveryArrivedCount;
             loopFrameStarts.clear();
+            loopFrameDurations.clear();
             // The first slot is due now: what started the loop is drawn at once.
             lastSlotNs = frameClock.nsecsElapsed() - frameIntervalNs;
             repaintWanted.store(true, std::memory_order_relaxed);
@@ -536,13 +537,17 @@ void MultiOpenGLMdiParentWindow::drawOrSkipSlot()
     }
     framePending = true;
     const int before = paintedFrames;
-    if (loopFrameStarts.size() < maxLoggedFrames)
-        loopFrameStarts.push_back(frameClock.nsecsElapsed());
+    const qint64 startNs = frameClock.nsecsElapsed();
+    const bool logged = loopFrameStarts.size() < maxLoggedFrames;
+    if (logged)
+        loopFrameStarts.push_back(startNs);
     // Drawn now: update() would wait for the platform's update timer first,
     // which adds its idle time to every frame of the loop (and, sent after
     // a direct paint, draws the same frame twice).
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(this, &request);
+    if (logged)
+        loopFrameDurations.push_back(frameClock.nsecsElapsed() - startNs);
     if (paintedFrames == before)
     {
         // The window had nothing marked for painting: the ordinary way,
@@ -568,19 +573,39 @@ void MultiOpenGLMdiParentWindow::logFrameLoop()
     const double slotMs = double(frameIntervalNs) * 1e-6;
     const auto uneven = std::count_if(intervals.begin(), intervals.end(),
                                       [slotMs](double ms) { return ms > 1.5 * slotMs; });
-    double median = 0.0;
-    double longest = 0.0;
-    if (!intervals.empty())
+    // The same for the frames after the first second: the start of a
+    // playback or a take (devices, first analyses) apart from its course.
+    int steadyUneven = 0;
+    double steadyLongest = 0.0;
+    for (std::size_t i = 1; i < loopFrameStarts.size(); ++i)
     {
-        longest = *std::max_element(intervals.begin(), intervals.end());
-        std::nth_element(intervals.begin(), intervals.begin() + std::ptrdiff_t(intervals.size() / 2), intervals.end());
-        median = intervals[intervals.size() / 2];
+        if (loopFrameStarts[i - 1] - loopStartNs < 1000000000)
+            continue;
+        const double ms = double(loopFrameStarts[i] - loopFrameStarts[i - 1]) * 1e-6;
+        steadyLongest = std::max(steadyLongest, ms);
+        if (ms > 1.5 * slotMs)
+            ++steadyUneven;
     }
+    // Median and longest of a list of milliseconds (0 for none).
+    const auto medianAndLongest = [](std::vector<double> ms) {
+        if (ms.empty())
+            return std::make_pair(0.0, 0.0);
+        const double most = *std::max_element(ms.begin(), ms.end());
+        std::nth_element(ms.begin(), ms.begin() + std::ptrdiff_t(ms.size() / 2), ms.end());
+        return std::make_pair(ms[ms.size() / 2], most);
+    };
+    const auto [median, longest] = medianAndLongest(intervals);
+    std::vector<double> durations;
+    for (qint64 d : loopFrameDurations)
+        durations.push_back(double(d) * 1e-6);
+    const auto [durationMedian, durationLongest] = medianAndLongest(durations);
     Logger::logf(Logger::Message,
                  "frame loop: %d slots, %d frames drawn in %.2f s; frame interval median %.2f ms, longest %.2f ms, "
-                 "%d longer than 1.5 slots; %d slots waited for an analysis delivery, %d got it",
+                 "%d longer than 1.5 slots; %d slots waited for an analysis delivery, %d got it; drawing and swap "
+                 "median %.2f ms, longest %.2f ms; after the first second %d longer than 1.5 slots, longest %.2f ms",
                  loopTickCount - loopStartTicks, paintedFrames - loopStartFrames, seconds, median, longest,
-                 int(uneven), deliveryWaitCount - loopStartWaits, deliveryArrivedCount - loopStartArrivals);
+                 int(uneven), deliveryWaitCount - loopStartWaits, deliveryArrivedCount - loopStartArrivals,
+                 durationMedian, durationLongest, steadyUneven, steadyLongest);
 }
 
 void MultiOpenGLMdiParentWindow::scheduleNextSlot()

@@ -203,6 +203,8 @@ private:
     // Start times of the frames the loop drew (ns on the frame clock), for
     // the log line that says how evenly they came; bounded.
     std::vector<qint64> loopFrameStarts;
+    // How long each of those frames kept the GUI thread: drawing and swap.
+    std::vector<qint64> loopFrameDurations;
     int skippedFrameCount = 0;
     int paintedFrames = 0;
     int splitterUploadCount = 0;

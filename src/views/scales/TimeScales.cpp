@@ -363,8 +363,21 @@ void TimeRulerTimeScale::timeRulerUpdated()
         return;
     const WaveViewModel* model = session->getWaveViewModel();
     const FrameRange shown = model->shownFrames();
-    minValue = shown.start * model->getSecondsPerFrame();
-    maxValue = shown.end * model->getSecondsPerFrame();
+    const double low = shown.start * model->getSecondsPerFrame();
+    const double high = shown.end * model->getSecondsPerFrame();
+    // The ruler is refreshed with every frame while its slider moves (a
+    // playback); the scale is painted again only when what it shows changed:
+    // its range, its length or the selection band.
+    const FrameRange selected = model->getSelection();
+    const int length = model->getPixelCount();
+    if (low == minValue && high == maxValue && length == paintedLength && selected.start == paintedSelection.start
+        && selected.end == paintedSelection.end && model->getSecondsPerFrame() == paintedSecondsPerFrame)
+        return;
+    minValue = low;
+    maxValue = high;
+    paintedLength = length;
+    paintedSelection = selected;
+    paintedSecondsPerFrame = model->getSecondsPerFrame();
     update();
 }
 

@@ -133,6 +133,11 @@ protected:
 
 private:
     double rulerSecondsPerFrame() const;
+
+    // What the last refresh found, to leave an unchanged scale alone.
+    int paintedLength = -1;
+    FrameRange paintedSelection{-1, -1};
+    double paintedSecondsPerFrame = -1.0;
 };
 
 class WaveViewTimeScale : public TimeScaleBase, public WaveViewRangeListener
