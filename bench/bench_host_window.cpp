@@ -667,8 +667,15 @@ bool recordClicks(int clicks, const std::function<int64_t()>& sound, const std::
     // to scroll under a fixed cursor.
     QThread::msleep(1500);
     if (latencies)
+    {
         *latencies = "recording: " + streamLatencies("source-outputs") + "; playing: " +
                      streamLatencies("sink-inputs");
+        // What the recorder asked for and got, as the program logs it.
+        const QRegularExpressionMatch granted =
+            QRegularExpression(R"(recording stream: ([^\n]*))").match(run.log());
+        if (granted.hasMatch())
+            *latencies += "; the program's recorder: " + granted.captured(1).trimmed();
+    }
     const QRect analysis = run.analysisRect();
     // A few rows through the spectrogram's low middle frequencies, right
     // of the scales and the keyboard: a click's column crosses them. Few
