@@ -328,6 +328,9 @@ struct ClickTrace
     // each ended, and how many frames the window reached past the onset.
     std::vector<std::pair<int64_t, int>> passes;
     int windowFrames = 0;
+    // The frames swapped after the first of those passes (only when the
+    // frame loop reports its swaps to the trace).
+    std::vector<int64_t> swaps;
 };
 
 bool clickTrace(const QString& log, ClickTrace& trace)
@@ -350,7 +353,16 @@ bool clickTrace(const QString& log, ClickTrace& trace)
         trace.passes.emplace_back(line.captured(2).toLongLong(), line.captured(3).toInt());
         trace.windowFrames = line.captured(4).toInt();
     }
+    static const QRegularExpression swap(R"(input latency trace: frame for file frame (\d+) swapped (\d+) ns)");
+    auto swaps = swap.globalMatch(log);
+    while (swaps.hasNext())
+    {
+        const QRegularExpressionMatch line = swaps.next();
+        if (line.captured(1) == found.captured(1))
+            trace.swaps.push_back(line.captured(2).toLongLong());
+    }
     std::sort(trace.passes.begin(), trace.passes.end());
+    std::sort(trace.swaps.begin(), trace.swaps.end());
     return !trace.passes.empty();
 }
 
@@ -362,6 +374,7 @@ struct ClickFigures
     double toTickMs = -1.0;     // from the callback to the frame tick that reads it
     double toColumnMs = -1.0;   // from the tick to the first analysis pass whose window holds it
     double toPictureMs = -1.0;  // from that pass to the picture that shows it
+    double swapToPictureMs = -1.0; // from the swap of the frame that showed it to the X server's picture
     double windowFirstMs = -1.0; // how far into the newest window the onset was in that first pass
     double windowShownMs = -1.0; // ... in the last pass that ended before the picture showed it
 };
@@ -466,8 +479,16 @@ std::vector<ClickFigures> measureClicks(const SonvelaRun& run, const QRect& watc
             f.toColumnMs = double(trace.passes.front().first - trace.readNs) * 1e-6;
             f.toPictureMs = double(seenNs - trace.passes.front().first) * 1e-6;
             f.windowFirstMs = 1000.0 * trace.passes.front().second / rate;
+            // The frame that showed it: the last swap before the sighting;
+            // the column it showed, the last pass before that swap.
+            int64_t shownSwapNs = seenNs;
+            for (int64_t swapNs : trace.swaps)
+                if (swapNs < seenNs)
+                    shownSwapNs = swapNs;
+            if (shownSwapNs < seenNs)
+                f.swapToPictureMs = double(seenNs - shownSwapNs) * 1e-6;
             for (const auto& pass : trace.passes)
-                if (pass.first < seenNs)
+                if (pass.first < shownSwapNs)
                     f.windowShownMs = 1000.0 * pass.second / rate;
         }
         figures.push_back(f);
@@ -505,6 +526,7 @@ double reportClicks(benchmark::State& state, const char* name, const char* label
         {"to_column", "tick to the first column whose window holds it", &ClickFigures::toColumnMs},
         {"to_picture", "that column to the picture that shows it", &ClickFigures::toPictureMs},
     };
+    const std::vector<double> swapped = column(figures, &ClickFigures::swapToPictureMs);
     std::printf("bench_host_window: %s: median %.1f ms (goal <= %.0f) over %zu clicks, polled every %.1f ms; stages "
                 "(medians over %zu traced clicks):",
                 label, typical, goalLatencyMs, totals.size(), median(steps),
@@ -515,12 +537,18 @@ double reportClicks(benchmark::State& state, const char* name, const char* label
         state.counters[prefix + stage.key + "_ms"] = value;
         std::printf(" %s %.1f ms;", stage.text, value);
     }
+    if (!swapped.empty())
+    {
+        state.counters[prefix + "swap_to_picture_ms"] = median(swapped);
+        std::printf(" (of it, from the swap of the frame that showed it to the X server's picture %.1f ms);",
+                    median(swapped));
+    }
     const double first = median(column(figures, &ClickFigures::windowFirstMs));
     const double shown = median(column(figures, &ClickFigures::windowShownMs));
     state.counters[prefix + "window_depth_shown_ms"] = shown;
     std::printf(" the click was %.1f ms inside the newest analysis window in that first column and %.1f ms inside "
-                "it in the last column computed before the picture showed it\n",
-                first, shown);
+                "it in the last column computed before %s\n",
+                first, shown, swapped.empty() ? "the picture showed it" : "the frame that showed it");
     return typical;
 }
 

@@ -29,6 +29,7 @@ void InputLatencyTrace::begin(int64_t first, int channelCount, bool isFloat, int
     readLogged = false;
     onsetFileFrame.store(-1);
     passesLogged.store(0);
+    swapsLogged.store(0);
     onsetFrame.store(-1, std::memory_order_release);
 }
 
@@ -67,6 +68,7 @@ void InputLatencyTrace::blockArrived(const void* bytes, int byteCount, int64_t n
     onsetArrivedNs.store(nowNs, std::memory_order_relaxed);
     onsetFileFrame.store(firstFrame + blockStart + loud, std::memory_order_relaxed);
     passesLogged.store(0, std::memory_order_relaxed);
+    swapsLogged.store(0, std::memory_order_relaxed);
     onsetFrame.store(blockStart + loud, std::memory_order_release);
 }
 
@@ -110,4 +112,18 @@ void InputLatencyTrace::columnsComputed(int64_t windowEnd, int windowLength, int
                  "after it (window %d frames)",
                  static_cast<long long>(onset), static_cast<long long>(nowNs),
                  static_cast<long long>(windowEnd - onset), windowLength);
+}
+
+void InputLatencyTrace::frameSwapped(int64_t nowNs)
+{
+    if (!on)
+        return;
+    const int64_t onset = onsetFileFrame.load(std::memory_order_relaxed);
+    // Only frames that may show the onset: after a pass held it.
+    if (onset < 0 || passesLogged.load(std::memory_order_relaxed) == 0)
+        return;
+    if (swapsLogged.fetch_add(1, std::memory_order_relaxed) >= 16)
+        return;
+    Logger::logf(Logger::Message, "input latency trace: frame for file frame %lld swapped %lld ns",
+                 static_cast<long long>(onset), static_cast<long long>(nowNs));
 }

@@ -1,16 +1,18 @@
 #pragma once
 // Time stamps along the path of a loud sound from the recorder to the
-// analysis, for the end-to-end latency benchmark: with SONVELA_INPUT_LATENCY_TRACE
+// screen, for the end-to-end latency benchmark: with SONVELA_INPUT_LATENCY_TRACE
 // set when the program starts, the log gets one line per loud onset with the
 // monotonic times (steady clock, ns) at which the recorder's callback handed
-// over the block holding it, the frame tick read it from the input ring and
-// the spectrogram worker finished passes whose newest column's window reaches
-// it. Without the variable every call returns at once.
+// over the block holding it and the frame tick read it from the input ring,
+// and lines for the spectrogram worker's passes whose newest column's window
+// holds it and for the frames swapped after the first of those. Without the
+// variable every call returns at once.
 //
 // One process-wide instance. Threads: begin and inputRead on the GUI thread;
 // blockArrived on the audio input thread (no lock, no allocation, no log: it
 // only scans the block and publishes through atomics); columnsComputed on
-// analysis workers (it logs, off the audio thread).
+// analysis workers (it logs, off the audio thread); frameSwapped on the GUI
+// thread.
 #include <atomic>
 #include <cstdint>
 
@@ -34,6 +36,9 @@ public:
     // Analysis worker: a pass ended at nowNs; the newest column's window
     // ends before file frame windowEnd.
     void columnsComputed(int64_t windowEnd, int windowLength, int64_t nowNs);
+    // GUI thread: the frame loop's picture was swapped at nowNs (logged for
+    // the frames after the first pass whose window held the onset).
+    void frameSwapped(int64_t nowNs);
 
     // The level above which a sample counts as a loud onset (full scale 1).
     static constexpr float loudLevel = 0.5f;
@@ -64,5 +69,6 @@ private:
     // the first covering pass is logged.
     std::atomic<int64_t> onsetFileFrame{-1};
     std::atomic<int> passesLogged{0};
+    std::atomic<int> swapsLogged{0};
     bool readLogged = false;
 };

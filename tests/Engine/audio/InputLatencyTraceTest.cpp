@@ -1,6 +1,6 @@
 // The input latency trace: the onset search in device blocks, and the
 // lines it logs for one onset on its way from the recorder's callback to
-// the frame tick and the analysis passes.
+// the frame tick, the analysis passes and the swapped frames.
 #include "audio/InputLatencyTrace.h"
 
 #include "foundation/Log.h"
@@ -103,15 +103,19 @@ TEST(InputLatencyTrace, LogsAnOnsetWhenTheTickReadsItAndThePassesWhoseWindowHold
     EXPECT_TRUE(log.traceLines().isEmpty());
     trace.inputRead(512, 400);
     trace.inputRead(768, 450); // read again: logged once
+    // A frame before any pass held the onset cannot show it.
+    trace.frameSwapped(480);
     trace.columnsComputed(1300, 3680, 500);
+    trace.frameSwapped(520);
     // A window that starts after the onset no longer holds it.
     trace.columnsComputed(1266 + 3681, 3680, 600);
     const QStringList lines = log.traceLines();
-    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "input latency trace: onset at take frame 266 (file frame 1266) arrived 200 ns, read by the "
                         "frame tick 400 ns");
     EXPECT_EQ(lines[1], "input latency trace: pass for file frame 1266 done 500 ns, newest window ends 34 frames "
                         "after it (window 3680 frames)");
+    EXPECT_EQ(lines[2], "input latency trace: frame for file frame 1266 swapped 520 ns");
 }
 
 TEST(InputLatencyTrace, LooksForTheNextOnsetOnlyAfterTheLastOneWasReadAndHasPassed)
@@ -152,6 +156,7 @@ TEST(InputLatencyTrace, OffItNeitherSearchesNorLogs)
     trace.blockArrived(loud.data(), 512, 10);
     trace.inputRead(256, 20);
     trace.columnsComputed(100, 3680, 30);
+    trace.frameSwapped(40);
     EXPECT_TRUE(log.traceLines().isEmpty());
 }
 } // namespace
