@@ -13,14 +13,22 @@
 // swap), and the program's CPU per drawn frame beside the 16.7 ms slot.
 // Goal: at most 1 core in all with at least 59 frames/s and no jump.
 //
-// BM_InputToScreenLatency: while the program records, clicks are played into
-// the sound server; for each, the time from the start of the player (plus
-// the click's known offset in its file) to the first picture of the X server
-// in which the spectrogram shows it, polled as fast as the X server answers.
-// Reported: the median and the largest of the clicks, and the polling step.
-// Goal: a median of at most 60 ms. The player's own start (connecting to the
-// sound server, its first buffer) is inside the figure, as it is for a
-// singer's sound card.
+// BM_InputToScreenLatency: while the program records, clicks (1.5 ms of
+// full-band noise) are sounded into the sound server, and for each the time
+// to the first picture of the X server in which the spectrogram shows it is
+// taken, polled as fast as the X server answers. Two ways of sounding them,
+// each in a take of its own: into a player's stream that runs all the time
+// (as a microphone's does; the figure starts when the click goes into it,
+// the stream's 5 ms buffer is inside), and with a player started for each
+// click (paplay; its start, connecting and first buffer, is inside, as in
+// the earlier form of this benchmark). The program runs with its input
+// latency trace on, which logs the monotonic times at which the recorder's
+// callback handed the click over, the frame tick read it and the analysis
+// passes whose newest window held it; from those each click's time is split
+// into its stages, and how far into the analysis window the click was when
+// the picture showed it. Also reported: the stream latencies the sound
+// server states (pactl). Goal: a median of at most 60 ms for the running
+// stream.
 //
 // Needs Xvfb, PulseAudio and the build's sonvela; skipped without them.
 #include "e2e/support/Desktop.h"
@@ -39,9 +47,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <functional>
 #include <map>
+#include <thread>
+#include <string>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -227,14 +245,29 @@ void BM_PlayingInTheHostWindow(benchmark::State& state)
 }
 BENCHMARK(BM_PlayingInTheHostWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A click 1.5 ms long after leadSeconds of silence, then 50 ms of silence.
+// The click: 1.5 ms of full-band noise at 0.9 of full scale (signs from a
+// fixed sequence), so that its energy reaches every row of the spectrogram
+// alike, as a voice's onset does; a plain alternation of signs would put it
+// all at the top of the band and show only its leakage in the rows watched.
+std::vector<double> clickSamples()
+{
+    std::vector<double> samples(std::size_t(0.0015 * rate));
+    uint32_t bits = 0x2545F491u;
+    for (double& value : samples)
+    {
+        bits = bits * 1664525u + 1013904223u;
+        value = (bits & 0x80000000u) ? 0.9 : -0.9;
+    }
+    return samples;
+}
+
+// The click after leadSeconds of silence, then 50 ms of silence.
 QString writeClick(const QString& folder, double leadSeconds)
 {
     const QString path = folder + "/click.wav";
     std::vector<double> samples(std::size_t((leadSeconds + 0.05) * rate), 0.0);
-    const std::size_t start = std::size_t(leadSeconds * rate);
-    for (std::size_t i = 0; i < std::size_t(0.0015 * rate); ++i)
-        samples[start + i] = (i % 2 == 0 ? 0.9 : -0.9);
+    const std::vector<double> click = clickSamples();
+    std::copy(click.begin(), click.end(), samples.begin() + std::ptrdiff_t(leadSeconds * rate));
     return writeSamples(path, samples, rate) ? path : QString();
 }
 
@@ -291,6 +324,413 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The monotonic clock the program's trace uses as well (steady_clock).
+int64_t monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// What the program's input latency trace logged about one click (times in
+// ns on the monotonic clock).
+struct ClickTrace
+{
+    int64_t arrivedNs = 0; // the recorder's callback handed over the block with the onset
+    int64_t readNs = 0;    // the frame tick took it from the input ring
+    // Analysis passes whose newest window holds the onset, by time: when
+    // each ended, and how many frames the window reached past the onset.
+    std::vector<std::pair<int64_t, int>> passes;
+    int windowFrames = 0;
+    // The frames swapped after the first of those passes (only when the
+    // frame loop reports its swaps to the trace).
+    std::vector<int64_t> swaps;
+};
+
+bool clickTrace(const QString& log, ClickTrace& trace)
+{
+    static const QRegularExpression onset(
+        R"(input latency trace: onset at take frame \d+ \(file frame (\d+)\) arrived (\d+) ns, read by the frame tick (\d+) ns)");
+    static const QRegularExpression pass(
+        R"(input latency trace: pass for file frame (\d+) done (\d+) ns, newest window ends (\d+) frames after it \(window (\d+) frames\))");
+    const QRegularExpressionMatch found = onset.match(log);
+    if (!found.hasMatch())
+        return false;
+    trace.arrivedNs = found.captured(2).toLongLong();
+    trace.readNs = found.captured(3).toLongLong();
+    auto it = pass.globalMatch(log);
+    while (it.hasNext())
+    {
+        const QRegularExpressionMatch line = it.next();
+        if (line.captured(1) != found.captured(1))
+            continue;
+        trace.passes.emplace_back(line.captured(2).toLongLong(), line.captured(3).toInt());
+        trace.windowFrames = line.captured(4).toInt();
+    }
+    static const QRegularExpression swap(R"(input latency trace: frame for file frame (\d+) swapped (\d+) ns)");
+    auto swaps = swap.globalMatch(log);
+    while (swaps.hasNext())
+    {
+        const QRegularExpressionMatch line = swaps.next();
+        if (line.captured(1) == found.captured(1))
+            trace.swaps.push_back(line.captured(2).toLongLong());
+    }
+    std::sort(trace.passes.begin(), trace.passes.end());
+    std::sort(trace.swaps.begin(), trace.swaps.end());
+    return !trace.passes.empty();
+}
+
+// One click's figures in ms; the stages are -1 when the trace missed it.
+struct ClickFigures
+{
+    double totalMs = -1.0;
+    double toRecorderMs = -1.0; // from the sound into the server to the recorder's callback
+    double toTickMs = -1.0;     // from the callback to the frame tick that reads it
+    double toColumnMs = -1.0;   // from the tick to the first analysis pass whose window holds it
+    double toPictureMs = -1.0;  // from that pass to the picture that shows it
+    double swapToPictureMs = -1.0; // from the swap of the frame that showed it to the X server's picture
+    double windowFirstMs = -1.0; // how far into the newest window the onset was in that first pass
+    double windowShownMs = -1.0; // ... in the last pass that ended before the picture showed it
+};
+
+std::vector<double> column(const std::vector<ClickFigures>& figures, double ClickFigures::*member)
+{
+    std::vector<double> values;
+    for (const ClickFigures& f : figures)
+        if (f.*member >= 0.0)
+            values.push_back(f.*member);
+    return values;
+}
+
+// The sound server's latencies of its streams (pactl's "Buffer Latency",
+// "Sink Latency", "Source Latency" in µs), as one line per stream.
+QString streamLatencies(const char* kind)
+{
+    const QString listing = Desktop::run("pactl", {"list", kind});
+    QString summary;
+    const QRegularExpression latency(R"((\w+) Latency: (\d+) usec)");
+    const QRegularExpression name(R"(application\.name = \"([^\"]*)\")");
+    for (const QString& block : listing.split(QRegularExpression(R"(\n(?=\S))"), Qt::SkipEmptyParts))
+    {
+        QString line;
+        const QRegularExpressionMatch who = name.match(block);
+        line += who.hasMatch() ? who.captured(1) : QString("?");
+        auto it = latency.globalMatch(block);
+        while (it.hasNext())
+        {
+            const QRegularExpressionMatch m = it.next();
+            line += QString(" %1 %2 ms").arg(m.captured(1).toLower()).arg(m.captured(2).toDouble() / 1000.0, 0, 'f', 1);
+        }
+        if (line.contains(" ms"))
+            summary += (summary.isEmpty() ? "" : "; ") + line;
+    }
+    return summary.isEmpty() ? QString("none") : summary;
+}
+
+// The clicks, one after another: each sounds (sound answers the monotonic
+// time at which it enters the sound server, as far as the bench can know
+// it) and the strip about the cursor is polled until it shows the click.
+std::vector<ClickFigures> measureClicks(const SonvelaRun& run, const QRect& watched, int clicks,
+                                        const std::function<int64_t()>& sound, const std::function<void()>& finish,
+                                        std::vector<double>& steps)
+{
+    std::vector<ClickFigures> figures;
+    for (int i = 0; i < clicks; ++i)
+    {
+        // The newest column is drawn at the cursor: only the pixels about
+        // it count, so that older clicks that scroll by do not.
+        const int cursor = cursorColumn(grabArea(watched));
+        const QRect near = cursor < 0 ? watched
+                                      : QRect(watched.left() + std::max(0, cursor - 40), watched.top(), 90,
+                                              watched.height())
+                                            .intersected(watched);
+        const QImage quiet = grabArea(near);
+        const int mark = run.logMark();
+        const int64_t startNs = monotonicNs();
+        const int64_t soundNs = sound();
+        int polls = 0;
+        int64_t seenNs = 0;
+        while (monotonicNs() - startNs < 3000000000LL)
+        {
+            const QImage now = grabArea(near);
+            ++polls;
+            if (newSoundPixels(quiet, now) >= 2)
+            {
+                seenNs = monotonicNs();
+                break;
+            }
+        }
+        finish();
+        // The analysis passes after the sighting are logged a moment later.
+        QThread::msleep(400);
+        // Seen before it could sound is no sighting of the click.
+        if (seenNs <= soundNs)
+        {
+            ClickTrace trace;
+            std::printf("bench_host_window: click %d %s (%s)\n", i + 1,
+                        seenNs == 0 ? "not seen within 3 s" : "seen before it sounded: not counted",
+                        clickTrace(run.logSince(mark), trace) ? "the program analysed it"
+                                                               : "the program's trace did not see it");
+            continue;
+        }
+        ClickFigures f;
+        f.totalMs = double(seenNs - soundNs) * 1e-6;
+        steps.push_back(double(seenNs - startNs) * 1e-6 / std::max(1, polls));
+        ClickTrace trace;
+        const bool traced = clickTrace(run.logSince(mark), trace);
+        // Pixels that changed before the program had analysed the click are
+        // not its picture (an earlier click that was late, a redraw).
+        if (traced && seenNs < trace.passes.front().first)
+        {
+            std::printf("bench_host_window: click %d: pixels changed %.1f ms before its first column: not counted\n",
+                        i + 1, double(trace.passes.front().first - seenNs) * 1e-6);
+            continue;
+        }
+        if (traced)
+        {
+            f.toRecorderMs = double(trace.arrivedNs - soundNs) * 1e-6;
+            f.toTickMs = double(trace.readNs - trace.arrivedNs) * 1e-6;
+            f.toColumnMs = double(trace.passes.front().first - trace.readNs) * 1e-6;
+            f.toPictureMs = double(seenNs - trace.passes.front().first) * 1e-6;
+            f.windowFirstMs = 1000.0 * trace.passes.front().second / rate;
+            // The frame that showed it: the last swap before the sighting;
+            // the column it showed, the last pass before that swap.
+            int64_t shownSwapNs = seenNs;
+            for (int64_t swapNs : trace.swaps)
+                if (swapNs < seenNs)
+                    shownSwapNs = swapNs;
+            if (shownSwapNs < seenNs)
+                f.swapToPictureMs = double(seenNs - shownSwapNs) * 1e-6;
+            for (const auto& pass : trace.passes)
+                if (pass.first < shownSwapNs)
+                    f.windowShownMs = 1000.0 * pass.second / rate;
+        }
+        figures.push_back(f);
+    }
+    return figures;
+}
+
+// Reports one way of sounding the clicks; answers the median total.
+double reportClicks(benchmark::State& state, const char* name, const char* label,
+                    const std::vector<ClickFigures>& figures, const std::vector<double>& steps)
+{
+    const std::vector<double> totals = column(figures, &ClickFigures::totalMs);
+    if (totals.empty())
+    {
+        std::printf("bench_host_window: %s: no click was seen on screen\n", label);
+        return -1.0;
+    }
+    std::printf("bench_host_window: %s: clicks seen after (ms):", label);
+    for (double ms : totals)
+        std::printf(" %.1f", ms);
+    std::printf("\n");
+    const double typical = median(totals);
+    const std::string prefix = std::string(name) + "_";
+    state.counters[prefix + "ms_median"] = typical;
+    state.counters[prefix + "ms_max"] = *std::max_element(totals.begin(), totals.end());
+    state.counters[prefix + "clicks_seen"] = double(totals.size());
+    const struct
+    {
+        const char* key;
+        const char* text;
+        double ClickFigures::*member;
+    } stages[] = {
+        {"to_recorder", "into the server to the recorder's callback", &ClickFigures::toRecorderMs},
+        {"to_tick", "callback to the frame tick", &ClickFigures::toTickMs},
+        {"to_column", "tick to the first column whose window holds it", &ClickFigures::toColumnMs},
+        {"to_picture", "that column to the picture that shows it", &ClickFigures::toPictureMs},
+    };
+    const std::vector<double> swapped = column(figures, &ClickFigures::swapToPictureMs);
+    std::printf("bench_host_window: %s: median %.1f ms (goal <= %.0f) over %zu clicks, polled every %.1f ms; stages "
+                "(medians over %zu traced clicks):",
+                label, typical, goalLatencyMs, totals.size(), median(steps),
+                column(figures, &ClickFigures::toRecorderMs).size());
+    for (const auto& stage : stages)
+    {
+        const double value = median(column(figures, stage.member));
+        state.counters[prefix + stage.key + "_ms"] = value;
+        std::printf(" %s %.1f ms;", stage.text, value);
+    }
+    if (!swapped.empty())
+    {
+        state.counters[prefix + "swap_to_picture_ms"] = median(swapped);
+        std::printf(" (of it, from the swap of the frame that showed it to the X server's picture %.1f ms);",
+                    median(swapped));
+    }
+    const double first = median(column(figures, &ClickFigures::windowFirstMs));
+    const double shown = median(column(figures, &ClickFigures::windowShownMs));
+    state.counters[prefix + "window_depth_shown_ms"] = shown;
+    std::printf(" the click was %.1f ms inside the newest analysis window in that first column and %.1f ms inside "
+                "it in the last column computed before %s\n",
+                first, shown, swapped.empty() ? "the picture showed it" : "the frame that showed it");
+    return typical;
+}
+
+// A player that runs all the time, as a microphone does: pacat plays raw
+// 16-bit mono from a named pipe that a thread of this bench fills in real
+// time (silence, and a click when asked), a little ahead of the clock so
+// that the stream never runs dry. The click's time is when its first
+// samples go into the pipe; the stream's own buffer (5 ms asked) and the
+// lead are inside the figures.
+class RunningStream
+{
+public:
+    static constexpr int latencyMs = 5;
+    static constexpr int leadFrames = 64;
+    static constexpr int chunkFrames = 32;
+
+    ~RunningStream() { stop(); }
+
+    bool start(const QString& folder, const QByteArray& click, QString* why)
+    {
+        clickSamples = click;
+        const QString path = folder + "/running-stream.fifo";
+        QFile::remove(path);
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        {
+            *why = "no named pipe";
+            return false;
+        }
+        // Read and write: opening does not wait for pacat, and the pipe never
+        // sees its last writer go while the bench still feeds it.
+        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+        {
+            *why = "the named pipe did not open";
+            return false;
+        }
+        player.setProcessEnvironment(Desktop::environment());
+        player.start("pacat", {"--playback", "--device=nullsink", "--raw", "--format=s16le", "--rate=44100",
+                               "--channels=1", QString("--latency-msec=%1").arg(latencyMs),
+                               "--client-name=latency-click", path});
+        if (!player.waitForStarted(3000))
+        {
+            *why = "pacat did not start";
+            return false;
+        }
+        running = true;
+        writer = std::thread([this] { feed(); });
+        // The player connects to the server and its stream starts.
+        QThread::msleep(500);
+        return true;
+    }
+
+    // Puts the click into the stream; the monotonic time at which its first
+    // samples went in, 0 when the writer did not take it.
+    int64_t click()
+    {
+        clickAtNs.store(0);
+        clickWanted.store(true);
+        for (int i = 0; i < 1000 && clickAtNs.load() == 0; ++i)
+            QThread::usleep(100);
+        return clickAtNs.load();
+    }
+
+    void stop()
+    {
+        if (running.exchange(false))
+            writer.join();
+        if (player.state() != QProcess::NotRunning)
+        {
+            player.terminate();
+            player.waitForFinished(3000);
+        }
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+
+private:
+    void feed()
+    {
+        std::vector<int16_t> chunk(chunkFrames);
+        const int64_t startNs = monotonicNs();
+        int64_t written = 0;
+        int clickPosition = -1;
+        const int clickFrames = clickSamples.size() / 2;
+        while (running.load())
+        {
+            const int64_t due = (monotonicNs() - startNs) * rate / 1000000000 + leadFrames;
+            // What the player has not taken yet stays in the pipe: more
+            // than the lead (before the player connected, or when it
+            // stalls) would become latency of every click after it, so
+            // the timeline moves on without it.
+            int queued = 0;
+            if (::ioctl(fd, FIONREAD, &queued) == 0 && queued > 2 * leadFrames)
+                written = due;
+            while (written < due)
+            {
+                if (clickPosition < 0 && clickWanted.exchange(false))
+                {
+                    clickPosition = 0;
+                    clickAtNs.store(monotonicNs());
+                }
+                for (int i = 0; i < chunkFrames; ++i)
+                {
+                    chunk[std::size_t(i)] = 0;
+                    if (clickPosition >= 0 && clickPosition < clickFrames)
+                        std::memcpy(&chunk[std::size_t(i)], clickSamples.constData() + 2 * clickPosition++, 2);
+                }
+                if (clickPosition >= clickFrames)
+                    clickPosition = -1;
+                if (::write(fd, chunk.data(), chunk.size() * 2) < 0)
+                    return;
+                written += chunkFrames;
+            }
+            QThread::usleep(500);
+        }
+    }
+
+    QProcess player;
+    QByteArray clickSamples;
+    int fd = -1;
+    std::thread writer;
+    std::atomic<bool> running{false};
+    std::atomic<bool> clickWanted{false};
+    std::atomic<int64_t> clickAtNs{0};
+};
+
+// One take of the program, recording from the start, with clicks sounded
+// one way; false (and why) when the program or its take did not start.
+bool recordClicks(int clicks, const std::function<int64_t()>& sound, const std::function<void()>& finish,
+                  std::vector<ClickFigures>& figures, std::vector<double>& steps, QString* latencies, QString* why)
+{
+    SonvelaRun run;
+    run.setEnvironment("SONVELA_INPUT_LATENCY_TRACE", "1");
+    if (!run.start({"/record"}, why))
+        return false;
+    if (!run.waitForLog("startRecording()", 20000))
+    {
+        *why = "the recording did not start";
+        return false;
+    }
+    // The recorder's first blocks come a moment after the stream starts.
+    // All clicks fall into the first ten seconds, before the take starts
+    // to scroll under a fixed cursor.
+    QThread::msleep(1500);
+    if (latencies)
+    {
+        *latencies = "recording: " + streamLatencies("source-outputs") + "; playing: " +
+                     streamLatencies("sink-inputs");
+        // What the recorder asked for and got, as the program logs it.
+        const QRegularExpressionMatch granted =
+            QRegularExpression(R"(recording stream: ([^\n]*))").match(run.log());
+        if (granted.hasMatch())
+            *latencies += "; the program's recorder: " + granted.captured(1).trimmed();
+    }
+    const QRect analysis = run.analysisRect();
+    // A few rows through the spectrogram's low middle frequencies, right
+    // of the scales and the keyboard: a click's column crosses them. Few
+    // rows, so that the X server answers a look within a millisecond or two.
+    const QRect watched(analysis.left() + analysis.width() / 6, analysis.top() + analysis.height() * 45 / 100,
+                        analysis.width() * 5 / 6, 4);
+    figures = measureClicks(run, watched, clicks, sound, finish, steps);
+    run.focusMainWindow();
+    Desktop::key("Escape");
+    run.terminate();
+    return true;
+}
+
 void BM_InputToScreenLatency(benchmark::State& state)
 {
     if (!desktopReady())
@@ -301,92 +741,78 @@ void BM_InputToScreenLatency(benchmark::State& state)
     constexpr double leadSeconds = 0.3;
     constexpr int clicks = 8;
     const QString click = writeClick(Desktop::scratchPath(), leadSeconds);
+    // The same click as raw 16-bit samples for the running stream.
+    QByteArray rawClick(int(0.05 * rate) * 2, '\0');
+    const std::vector<double> clickValues = clickSamples();
+    for (std::size_t i = 0; i < clickValues.size(); ++i)
+    {
+        const int16_t value = int16_t(std::lround(clickValues[i] * 32767));
+        std::memcpy(rawClick.data() + 2 * i, &value, 2);
+    }
+    if (click.isEmpty())
+    {
+        state.SkipWithError("the click's file could not be written");
+        return;
+    }
     for (auto _ : state)
     {
-        SonvelaRun run;
         QString why;
-        if (click.isEmpty() || !run.start({"/record"}, &why))
+        // A player that runs already, fed each click at once: the figure
+        // starts when the click enters it.
+        RunningStream stream;
+        if (!stream.start(Desktop::scratchPath(), rawClick, &why))
         {
-            state.SkipWithError(("the program did not start: " + why).toUtf8().constData());
+            state.SkipWithError(("the running stream did not start: " + why).toUtf8().constData());
             return;
         }
-        if (!run.waitForLog("startRecording()", 20000))
+        QString latencies;
+        std::vector<double> runningSteps;
+        std::vector<ClickFigures> running;
+        const bool ran = recordClicks(
+            clicks, [&] { return stream.click(); }, [] {}, running, runningSteps, &latencies, &why);
+        stream.stop();
+        if (!ran)
         {
-            state.SkipWithError("the recording did not start");
+            state.SkipWithError(("the program did not record: " + why).toUtf8().constData());
             return;
         }
-        // The recorder's first blocks come a moment after the stream starts.
-        // All clicks fall into the first ten seconds, before the take starts
-        // to scroll under a fixed cursor.
-        QThread::msleep(1500);
-        const QRect analysis = run.analysisRect();
-        // A few rows through the spectrogram's low middle frequencies, right
-        // of the scales and the keyboard: a click's column crosses them. Few
-        // rows, so that the X server answers a look within a millisecond or two.
-        const QRect watched(analysis.left() + analysis.width() / 6, analysis.top() + analysis.height() * 45 / 100,
-                            analysis.width() * 5 / 6, 4);
-        std::vector<double> latencies;
-        std::vector<double> steps;
-        for (int i = 0; i < clicks; ++i)
+
+        // A player started for each click, as a user would: its own start
+        // (connecting to the server, its first buffer) is in the figure.
+        std::vector<double> startedSteps;
+        std::vector<ClickFigures> started;
+        QProcess player;
+        player.setProcessEnvironment(Desktop::environment());
+        recordClicks(
+            clicks,
+            [&] {
+                const int64_t at = monotonicNs();
+                player.start("paplay", {"--device=nullsink", click});
+                return at + int64_t(leadSeconds * 1e9);
+            },
+            [&] { player.waitForFinished(3000); }, started, startedSteps, nullptr, &why);
+
+        std::printf("bench_host_window: the sound server's stream latencies: %s\n", latencies.toUtf8().constData());
+        const double startedMedian =
+            reportClicks(state, "started_player", "clicks from a player started for each", started, startedSteps);
+        const double typical =
+            reportClicks(state, "latency", "clicks into a running player's stream", running, runningSteps);
+        if (typical < 0.0 || column(running, &ClickFigures::totalMs).size() < 3)
         {
-            // The newest column is drawn at the cursor: only the pixels about
-            // it count, so that older clicks that scroll by do not.
-            const int cursor = cursorColumn(grabArea(watched));
-            const QRect near = cursor < 0 ? watched
-                                          : QRect(watched.left() + std::max(0, cursor - 40), watched.top(), 90,
-                                                  watched.height())
-                                                .intersected(watched);
-            const QImage quiet = grabArea(near);
-            QProcess player;
-            player.setProcessEnvironment(Desktop::environment());
-            QElapsedTimer clock;
-            clock.start();
-            player.start("paplay", {"--device=nullsink", click});
-            int polls = 0;
-            double seenMs = -1.0;
-            while (clock.elapsed() < 3000)
-            {
-                const QImage now = grabArea(near);
-                ++polls;
-                if (newSoundPixels(quiet, now) >= 2)
-                {
-                    seenMs = double(clock.nsecsElapsed()) * 1e-6 - leadSeconds * 1000.0;
-                    break;
-                }
-            }
-            player.waitForFinished(3000);
-            // Seen before it could sound is no sighting of the click.
-            if (seenMs > 0.0)
-            {
-                latencies.push_back(seenMs);
-                steps.push_back((leadSeconds * 1000.0 + seenMs) / std::max(1, polls));
-            }
-            QThread::msleep(400);
-        }
-        run.focusMainWindow();
-        Desktop::key("Escape");
-        run.terminate();
-        if (latencies.size() < 3)
-        {
-            state.SkipWithError("fewer than three clicks were seen on screen");
+            state.SkipWithError("fewer than three clicks into the running stream were seen on screen");
             return;
         }
-        std::printf("bench_host_window: clicks seen after (ms):");
-        for (double ms : latencies)
-            std::printf(" %.1f", ms);
-        std::printf("\n");
-        const double typical = median(latencies);
-        state.counters["latency_ms_median"] = typical;
-        state.counters["latency_ms_max"] = *std::max_element(latencies.begin(), latencies.end());
-        state.counters["latency_ms_min"] = *std::min_element(latencies.begin(), latencies.end());
-        state.counters["poll_step_ms"] = median(steps);
-        state.counters["clicks_seen"] = double(latencies.size());
+        if (startedMedian > 0.0)
+            std::printf("bench_host_window: a player started for the click adds %.1f ms (median to the recorder's "
+                        "callback %.1f ms against %.1f ms for the running stream)\n",
+                        median(column(started, &ClickFigures::toRecorderMs)) -
+                            median(column(running, &ClickFigures::toRecorderMs)),
+                        median(column(started, &ClickFigures::toRecorderMs)),
+                        median(column(running, &ClickFigures::toRecorderMs)));
         state.counters["goal_met"] = typical <= goalLatencyMs ? 1 : 0;
-        std::printf("bench_host_window: input to screen: median %.1f ms (goal <= %.0f), min %.1f, max %.1f over %zu "
-                    "clicks, polled every %.1f ms: goal %s\n",
-                    typical, goalLatencyMs, *std::min_element(latencies.begin(), latencies.end()),
-                    *std::max_element(latencies.begin(), latencies.end()), latencies.size(), median(steps),
-                    typical <= goalLatencyMs ? "met" : "MISSED");
+        std::printf("bench_host_window: input to screen: median %.1f ms (goal <= %.0f) from a click into the sound "
+                    "server to the first picture that shows it: goal %s\n",
+                    typical, goalLatencyMs, typical <= goalLatencyMs ? "met" : "MISSED");
     }
 }
 BENCHMARK(BM_InputToScreenLatency)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

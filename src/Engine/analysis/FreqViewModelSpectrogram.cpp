@@ -139,6 +139,8 @@ void FreqViewModelSpectrogram::computeColumns(ColumnSlot& slot, const FrameRange
         analyzer->analyze(samples.data() + begin, out, slot.binMap, pitch, previous);
         previous = static_cast<float>(*pitch);
         ++lastPassColumns;
+        newestWindowEnd = std::max(newestWindowEnd, int64_t(c) * framesPerColumn - halfWindow + analyzerWindow);
+        newestWindowLength = analyzerWindow;
     }
 }
 
@@ -175,6 +177,7 @@ void FreqViewModelSpectrogram::update(const FreqViewModelInput& R, bool resetAft
     halfWindow = windowLength / 2;
     framesPerColumn = R.framesPerColumn;
     lastPassColumns = 0;
+    newestWindowEnd = -1;
 
     rebuildAll = R.updateLevel < 2;
     const bool full = R.fullRecompute || dirty || R.updateLevel < 2;

@@ -58,6 +58,10 @@ public:
     bool isHistoryEnabled() const { return historyEnabled; }
     // Columns analysed by the last pass, for tests and diagnostics.
     int getLastPassColumns() const { return lastPassColumns; }
+    // The end (file frame, exclusive) of the newest column's window computed
+    // in the last update, -1 when it computed none; and that window's length.
+    int64_t getNewestWindowEnd() const { return newestWindowEnd; }
+    int getNewestWindowLength() const { return newestWindowLength; }
 
 private:
     void allocateSamples();
@@ -89,4 +93,6 @@ private:
     LinLogConverter axis;
     int32_t fixedOutputCount = 0;
     int lastPassColumns = 0;
+    int64_t newestWindowEnd = -1;
+    int newestWindowLength = 0;
 };

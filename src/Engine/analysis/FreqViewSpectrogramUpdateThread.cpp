@@ -2,12 +2,14 @@
 
 #include "analysis/FreqViewModelSpectrogram.h"
 #include "analysis/FrequencyAndPitchAnalyzer.h"
+#include "audio/InputLatencyTrace.h"
 #include "foundation/Log.h"
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 namespace
@@ -107,6 +109,11 @@ bool FreqViewSpectrogramUpdateThread::computeOnce(FreqViewModelInput& input)
     model->RangeModel::reset();
     input.markServed();
     const bool more = model->getExchange().post();
+    if (model->getNewestWindowEnd() >= 0)
+        InputLatencyTrace::instance().columnsComputed(
+            model->getNewestWindowEnd(), model->getNewestWindowLength(),
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
     const int64_t F = input.framesPerColumn;
     const FrameRange frames{static_cast<int32_t>(F * input.servedColumns.start),
                             static_cast<int32_t>(F * input.servedColumns.end)};

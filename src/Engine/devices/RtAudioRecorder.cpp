@@ -109,22 +109,25 @@ bool RtAudioRecorder::startRecording()
         parameters.nChannels = static_cast<unsigned>(format.getDeviceChannelCount());
         parameters.firstChannel = 0;
         bytesPerFrame = format.getBytesPerFrame();
-        constexpr unsigned askedFrames = 256;
-        unsigned bufferFrames = askedFrames;
+        unsigned bufferFrames = blockFrames;
+        RtAudio::StreamOptions options;
+        options.numberOfBuffers = blockCount;
         const auto sampleFormat = static_cast<RtAudioFormat>(format.getRtAudioSampleFormat());
         if (!silent)
             Logger::logf(Logger::Message, "starting recording on '%s' with %i Hz, sampleformat %lu, %i channels",
                          rtAudio->getDeviceInfo(index).name.c_str(), format.sampleRate, sampleFormat,
                          static_cast<int>(parameters.nChannels));
         rtAudio->openStream(nullptr, &parameters, sampleFormat, static_cast<unsigned>(format.sampleRate),
-                            &bufferFrames, &recorderCallback, this, nullptr, &errorCallback);
+                            &bufferFrames, &recorderCallback, this, &options, &errorCallback);
         // What the device granted sets how late a sound reaches the analysis:
         // a block waits whole in the driver before the callback sees it.
         if (!silent)
             Logger::logf(Logger::Message,
-                         "recording stream: blocks of %u frames (%.1f ms; %u asked for), stream latency %ld frames",
-                         bufferFrames, 1000.0 * bufferFrames / std::max(1, format.sampleRate), askedFrames,
-                         rtAudio->getStreamLatency());
+                         "recording stream: blocks of %u frames (%.1f ms; %u asked for) in %u buffers (%u asked "
+                         "for), stream latency %ld frames",
+                         bufferFrames, 1000.0 * bufferFrames / std::max(1, format.sampleRate), blockFrames,
+                         options.numberOfBuffers, blockCount, rtAudio->getStreamLatency());
+        streamBlockFrames = static_cast<int>(bufferFrames);
         streamSampleFormat = sampleFormat;
         streamDeviceIndex = static_cast<int>(index);
         rtAudio->startStream();

@@ -46,6 +46,18 @@ public:
     unsigned long getStreamSampleFormat() const { return streamSampleFormat; }
     // The device index of the last start.
     int getStreamDeviceIndex() const { return streamDeviceIndex; }
+    // The block size the device granted at the last start (frames), 0 before.
+    int getStreamBlockFrames() const { return streamBlockFrames; }
+
+    // What a start asks of the device: blocks of blockFrames (2.9 ms at
+    // 44.1 kHz; a sound waits in the driver until its block is full, so this
+    // is latency of everything the views show) in blockCount buffers, which
+    // together hold as much input (23 ms) as ALSA's default of four buffers
+    // of 256 frames: a callback thread held up by a busy machine may be as
+    // late as with those without losing input. PulseAudio takes the block
+    // size as its fragment and ignores the count; JACK uses its own period.
+    static constexpr unsigned blockFrames = 128;
+    static constexpr unsigned blockCount = 8;
 
     // RtAudio's input callback (its thread; not for other callers).
     void inputCallback(const void* input, unsigned frameCount);
@@ -59,4 +71,5 @@ private:
     int bytesPerFrame = 0;
     unsigned long streamSampleFormat = 0;
     int streamDeviceIndex = -1;
+    int streamBlockFrames = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "audio/AudioFormat.h"
 #include "audio/FileManager.h"
+#include "audio/InputLatencyTrace.h"
 #include "audio/PeakData.h"
 #include "devices/PlayerBase.h"
 #include "devices/RecorderBase.h"
@@ -351,6 +352,11 @@ bool Recording::enter()
         ring.reserve(capacity);
     workBuffer.resize(capacity);
     recordingPosition = session->getCursorFrame();
+    takenBytes = 0;
+    inputFrameBytes = std::max(1, input.getBytesPerFrame());
+    InputLatencyTrace::instance().begin(recordingPosition, input.getDeviceChannelCount(),
+                                        AudioFormat::deviceBytesPerSample(input.bitDepthType) == 4,
+                                        input.sampleRate);
 
     if (!session->openRecordingTempFile())
     {
@@ -430,6 +436,9 @@ bool Recording::writeArrivedInput()
     }
     if (byteCount == 0)
         return false;
+    takenBytes += byteCount;
+    InputLatencyTrace::instance().inputRead(static_cast<int64_t>(takenBytes / static_cast<uint64_t>(inputFrameBytes)),
+                                            AppEngineImplementation::PlayClock::now());
     RecordingDestination* file = session->getRecordingDestination();
     const int frames = file->bytesToFrames(static_cast<int>(byteCount));
     if (frames > 0)
@@ -631,6 +640,7 @@ void Recording::audioData(const void* bytes, int byteCount)
     {
         ring.write(bytes, static_cast<std::size_t>(byteCount));
         receivedBytes.fetch_add(static_cast<uint64_t>(byteCount), std::memory_order_release);
+        InputLatencyTrace::instance().blockArrived(bytes, byteCount, now);
     }
     lastTimestampNs.store(now, std::memory_order_release);
 }

@@ -173,6 +173,9 @@ private:
     std::atomic<uint64_t> receivedBytes{0};
     int64_t enteredNs = 0;
     double inputBytesPerSecond = 0.0;
+    // Bytes the ticks took from the ring since the take started.
+    uint64_t takenBytes = 0;
+    int inputFrameBytes = 1;
     bool discardArrivedInput = false;
     bool writeFailed = false;
     bool inputTimingChecked = true;

@@ -1,7 +1,8 @@
 // Through a real sound server (the test environment's PulseAudio with a null
 // sink whose monitor is the default input): a 440 Hz tone played by the
 // PortAudio player comes back through the PortAudio and the RtAudio
-// recorders at its pitch and without dropouts; a source that ends finishes
+// recorders (over PulseAudio and over ALSA's default device, in the
+// recorder's small blocks) at its pitch and without dropouts; a source that ends finishes
 // its stream, reports the end once and lets the player start again.
 // (Draining a finished stream through ALSA's pulse plugin takes about two
 // seconds here; the test waits for it once.)
@@ -93,6 +94,8 @@ public:
             count = samples.size() - have;
         std::memcpy(samples.data() + have, bytes, count * sizeof(float));
         written.store(have + count, std::memory_order_release);
+        if (byteCount > largestBlockBytes.load(std::memory_order_relaxed))
+            largestBlockBytes.store(byteCount, std::memory_order_relaxed);
     }
     AudioFormat recordingFormat() override
     {
@@ -113,6 +116,8 @@ public:
 
     std::vector<float> samples;
     std::atomic<std::size_t> written{0};
+    // The largest block one callback handed over (only the audio thread writes).
+    std::atomic<int> largestBlockBytes{0};
 };
 
 int indexOfName(const std::vector<DeviceInfo*>& devices, const QString& name)
@@ -221,6 +226,14 @@ TEST(LoopbackTest, ToneComesBackThroughBothRecordersAtItsPitchWithoutDropouts)
         rtInput = indexOfName(rtAudioOptions.getInputDevices(), QStringLiteral("ALSA: default"));
     ASSERT_GE(rtInput, 0) << "RtAudio lists neither a PulseAudio default input nor its ALSA default";
     rtAudioOptions.setInputDeviceIndex(rtInput);
+    // The program's default input: RtAudio over ALSA's default device (the
+    // server's ALSA plugin).
+    DeviceOptionsManager rtAudioAlsaOptions;
+    rtAudioAlsaOptions.audioApi = DeviceOptionsManager::RtAudioApi;
+    rtAudioAlsaOptions.rescanDevices(false);
+    const int alsaInput = indexOfName(rtAudioAlsaOptions.getInputDevices(), QStringLiteral("ALSA: default"));
+    ASSERT_GE(alsaInput, 0) << "RtAudio lists no ALSA default input";
+    rtAudioAlsaOptions.setInputDeviceIndex(alsaInput);
 
     SineSource tone;
     QMutex playerMutex;
@@ -232,6 +245,9 @@ TEST(LoopbackTest, ToneComesBackThroughBothRecordersAtItsPitchWithoutDropouts)
     portAudioRecorder.setClient(&portAudioCapture);
     RtAudioRecorder rtAudioRecorder(&rtAudioOptions);
     rtAudioRecorder.setClient(&rtAudioCapture);
+    CaptureClient rtAudioAlsaCapture;
+    RtAudioRecorder rtAudioAlsaRecorder(&rtAudioAlsaOptions);
+    rtAudioAlsaRecorder.setClient(&rtAudioAlsaCapture);
 
     player.startPlayback();
     ASSERT_TRUE(player.isPlaying(true)) << "the default output does not open";
@@ -239,15 +255,22 @@ TEST(LoopbackTest, ToneComesBackThroughBothRecordersAtItsPitchWithoutDropouts)
     ASSERT_TRUE(rtAudioRecorder.startRecording());
     EXPECT_EQ(rtAudioRecorder.getBytesPerFrame(), 4);
     EXPECT_EQ(rtAudioRecorder.getStreamSampleFormat(), RTAUDIO_FLOAT32);
+    ASSERT_TRUE(rtAudioAlsaRecorder.startRecording());
+    // A sound waits in the driver until its block is full: both APIs grant
+    // the recorder's small blocks.
+    EXPECT_EQ(rtAudioRecorder.getStreamBlockFrames(), int(RtAudioRecorder::blockFrames));
+    EXPECT_EQ(rtAudioAlsaRecorder.getStreamBlockFrames(), int(RtAudioRecorder::blockFrames));
 
     // 1.2 s of tone after each recorder hears it first.
     const auto enough = [](const CaptureClient& capture) {
         const std::size_t onset = capture.onset(0.05f);
         return onset < capture.size() && capture.size() - onset >= std::size_t(sampleRate) * 12 / 10;
     };
-    const bool heard = waitFor([&] { return enough(portAudioCapture) && enough(rtAudioCapture); }, 6000);
+    const bool heard = waitFor(
+        [&] { return enough(portAudioCapture) && enough(rtAudioCapture) && enough(rtAudioAlsaCapture); }, 6000);
     portAudioRecorder.setRecording(false);
     rtAudioRecorder.setRecording(false);
+    rtAudioAlsaRecorder.setRecording(false);
     EXPECT_FALSE(portAudioRecorder.isStreamOpen());
     EXPECT_FALSE(rtAudioRecorder.isStreamRunning());
     player.setStopReason(PlayerBase::silentStopReason);
@@ -255,13 +278,16 @@ TEST(LoopbackTest, ToneComesBackThroughBothRecordersAtItsPitchWithoutDropouts)
     EXPECT_FALSE(player.isPlaying(true));
     EXPECT_EQ(tone.finishedCount.load(), 0);
     ASSERT_TRUE(heard) << "PortAudio captured " << portAudioCapture.size() << " samples, RtAudio "
-                       << rtAudioCapture.size();
+                       << rtAudioCapture.size() << ", RtAudio over ALSA " << rtAudioAlsaCapture.size();
+    EXPECT_LE(rtAudioCapture.largestBlockBytes.load(), int(RtAudioRecorder::blockFrames * sizeof(float)));
+    EXPECT_LE(rtAudioAlsaCapture.largestBlockBytes.load(), int(RtAudioRecorder::blockFrames * sizeof(float)));
 
     struct
     {
         const char* name;
         const CaptureClient& capture;
-    } recordings[] = {{"PortAudio", portAudioCapture}, {"RtAudio", rtAudioCapture}};
+    } recordings[] = {
+        {"PortAudio", portAudioCapture}, {"RtAudio", rtAudioCapture}, {"RtAudio over ALSA", rtAudioAlsaCapture}};
     for (const auto& recording : recordings)
     {
         const ToneCheck check = checkTone(recording.capture);
