@@ -12,6 +12,8 @@
 // the median and longest time a frame kept the GUI thread (drawing and
 // swap), and the program's CPU per drawn frame beside the 16.7 ms slot.
 // Goal: at most 1 core in all with at least 59 frames/s and no jump.
+// BM_RecordingInTheHostWindow: the same while a take records the tone played
+// into the input, measured once the take scrolls.
 //
 // BM_InputToScreenLatency: while the program records, clicks (1.5 ms of
 // full-band noise) are sounded into the sound server, and for each the time
@@ -158,7 +160,10 @@ bool frameLoopFigures(const SonvelaRun& run, int mark, std::vector<double>& figu
     return true;
 }
 
-void BM_PlayingInTheHostWindow(benchmark::State& state)
+// Playing (the tone opened, space) or recording (started with /record, the
+// tone played into the sound server's input): the program's cores and its
+// frame loop's figures over the measured seconds.
+void measureInTheHostWindow(benchmark::State& state, bool recording)
 {
     if (!desktopReady())
     {
@@ -166,23 +171,42 @@ void BM_PlayingInTheHostWindow(benchmark::State& state)
         return;
     }
     const QString tone = writeThreeHarmonicTone(Desktop::scratchPath());
+    const char* doing = recording ? "recording" : "playing";
     for (auto _ : state)
     {
         SonvelaRun run;
         QString why;
-        if (tone.isEmpty() || !run.start({tone}, &why))
+        const QStringList arguments = recording ? QStringList{"/record"} : QStringList{tone};
+        if (tone.isEmpty() || !run.start(arguments, &why))
         {
             state.SkipWithError(("the program did not start: " + why).toUtf8().constData());
             return;
         }
-        run.settledAnalysis(15000);
+        const int mark = run.logMark();
+        if (recording)
+        {
+            if (!run.waitForLog("startRecording()", 20000))
+            {
+                state.SkipWithError("the take did not start");
+                return;
+            }
+            run.focusMainWindow();
+            Desktop::playInBackground(tone);
+            // Past the first screen width (ten seconds): the take scrolls, as
+            // a long one does.
+            QThread::msleep(10500);
+        }
+        else
+        {
+            run.settledAnalysis(15000);
+            run.focusMainWindow();
+            Desktop::key("space");
+            // The start of playback (device, first frames) is not what is
+            // measured.
+            QThread::msleep(1000);
+        }
         const qint64 pid = run.processId();
         const QRect window = run.windowRect();
-        run.focusMainWindow();
-        const int mark = run.logMark();
-        Desktop::key("space");
-        // The start of playback (device, first frames) is not what is measured.
-        QThread::msleep(1000);
         const auto before = threadSeconds(pid);
         QElapsedTimer clock;
         clock.start();
@@ -213,9 +237,10 @@ void BM_PlayingInTheHostWindow(benchmark::State& state)
         state.counters["window_height"] = window.height();
         if (loop.size() != 10)
         {
-            std::printf("bench_host_window: playing in the %dx%d window: %.2f cores (GUI thread %.2f, renderer %.2f, "
+            std::printf("bench_host_window: %s in the %dx%d window: %.2f cores (GUI thread %.2f, renderer %.2f, "
                         "other %.2f); the program logged no frame loop line\n",
-                        window.width(), window.height(), total, cores["main"], cores["renderer"], cores["other"]);
+                        doing, window.width(), window.height(), total, cores["main"], cores["renderer"],
+                        cores["other"]);
             state.SkipWithError("the program logged no frame loop line");
             return;
         }
@@ -233,17 +258,27 @@ void BM_PlayingInTheHostWindow(benchmark::State& state)
         state.counters["cpu_per_frame_ms"] = cpuPerFrameMs;
         const bool met = total <= goalCores && framesPerSecond >= goalFramesPerSecond && loop[8] == 0.0;
         state.counters["goal_met"] = met ? 1 : 0;
-        std::printf("bench_host_window: playing in the %dx%d window: %.2f cores (goal <= %.1f; GUI thread %.2f, "
+        std::printf("bench_host_window: %s in the %dx%d window: %.2f cores (goal <= %.1f; GUI thread %.2f, "
                     "renderer %.2f, other %.2f), %.1f frames/s (goal >= %.0f), interval median %.2f ms; after the "
                     "first second %d jumps (goal 0), longest interval %.2f ms (with the start: %d jumps, longest "
                     "%.2f ms); CPU per frame %.1f ms of the %.1f ms slot; drawing and swap median %.2f ms, longest "
                     "%.2f ms: goal %s\n",
-                    window.width(), window.height(), total, goalCores, cores["main"], cores["renderer"],
+                    doing, window.width(), window.height(), total, goalCores, cores["main"], cores["renderer"],
                     cores["other"], framesPerSecond, goalFramesPerSecond, loop[3], int(loop[8]), loop[9],
                     int(loop[5]), loop[4], cpuPerFrameMs, 1000.0 / 60.0, loop[6], loop[7], met ? "met" : "MISSED");
     }
 }
+void BM_PlayingInTheHostWindow(benchmark::State& state)
+{
+    measureInTheHostWindow(state, false);
+}
 BENCHMARK(BM_PlayingInTheHostWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RecordingInTheHostWindow(benchmark::State& state)
+{
+    measureInTheHostWindow(state, true);
+}
+BENCHMARK(BM_RecordingInTheHostWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The click: 1.5 ms of full-band noise at 0.9 of full scale (signs from a
 // fixed sequence), so that its energy reaches every row of the spectrogram

@@ -560,8 +560,9 @@ bool FreqViewGLPainter::drawSpectrogramFromPicture()
     // and the visible part is copied onto the screen, the ring's start at
     // the viewport's start, as the quads would have drawn it. Kept only
     // where that copy is exact: one ring row per device pixel along time
-    // and the visible range as long as the ring (the usual case); any
-    // other layout draws directly.
+    // and the visible range as long as the ring (the usual case) or shorter
+    // at its end (the newest column of a take, the file's end), where the
+    // copy stops where the columns stop; any other layout draws directly.
     const int ring = exchange->getUploadedRingSize();
     if (ring == 0 || !hasData || !programReady || !colorMapTexture)
         return false;
@@ -573,7 +574,8 @@ bool FreqViewGLPainter::drawSpectrogramFromPicture()
     const int width = viewport[2];
     const int height = viewport[3];
     const int length = frequencyVertical ? width : height;
-    if (length != ring || visibleColumns.length() != ring || width <= 0 || height <= 0 || pictureUnavailable
+    const int shown = visibleColumns.length();
+    if (length != ring || shown > ring || shown <= 0 || width <= 0 || height <= 0 || pictureUnavailable
         || !buildCopyProgram())
         return false;
     quads.ringSize = ring;
@@ -726,6 +728,45 @@ bool FreqViewGLPainter::drawSpectrogramFromPicture()
             // row s likewise.
             pieces[0] = QVector4D(-1.0f + 2.0f * s0, 1.0f, 0.0f, 1.0f - s0);
             pieces[1] = QVector4D(-1.0f, -1.0f + 2.0f * s0, 1.0f - s0, 1.0f);
+        }
+        if (shown < ring)
+        {
+            // Only the first `shown` screen pixels along time hold columns:
+            // the pieces end there (the direct drawing leaves the rest to the
+            // background too).
+            const float fraction = 2.0f * float(shown) / n;
+            for (QVector4D& piece : pieces)
+            {
+                float clipA = piece.x(), clipB = piece.y(), picA = piece.z(), picB = piece.w();
+                const float span = clipB - clipA;
+                if (span <= 0.0f)
+                    continue;
+                if (frequencyVertical)
+                {
+                    // Time along x from the left: keep clip x below the limit.
+                    const float limit = -1.0f + fraction;
+                    if (clipA >= limit)
+                        clipB = clipA;
+                    else if (clipB > limit)
+                    {
+                        picB = picA + (picB - picA) * (limit - clipA) / span;
+                        clipB = limit;
+                    }
+                }
+                else
+                {
+                    // Time down from the top: keep clip y above the limit.
+                    const float limit = 1.0f - fraction;
+                    if (clipB <= limit)
+                        clipA = clipB;
+                    else if (clipA < limit)
+                    {
+                        picA = picA + (picB - picA) * (limit - clipA) / span;
+                        clipA = limit;
+                    }
+                }
+                piece = QVector4D(clipA, clipB, picA, picB);
+            }
         }
         copyProgram.setUniformValueArray(copyPiecesUniform, pieces, 2);
         copyProgram.setUniformValue(copyAlongXUniform, frequencyVertical);

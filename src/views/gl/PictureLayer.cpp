@@ -6,6 +6,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_3_3_Core>
 
+#include <algorithm>
+
 PictureLayer::~PictureLayer()
 {
     release();
@@ -136,15 +138,29 @@ bool PictureLayer::ensure(int width, int height)
 
 void PictureLayer::beginDrawing()
 {
+    beginDrawing(0, layerWidth);
+}
+
+void PictureLayer::beginDrawing(int left, int right)
+{
     QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
     if (!gl || !framebuffer)
         return;
+    spanLeft = std::clamp(left, 0, layerWidth);
+    spanRight = std::clamp(right, spanLeft, layerWidth);
     gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &savedDraw);
     gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &savedRead);
     gl->glGetIntegerv(GL_VIEWPORT, savedViewport);
     savedScissor = gl->glIsEnabled(GL_SCISSOR_TEST);
+    gl->glGetIntegerv(GL_SCISSOR_BOX, savedScissorBox);
     gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl->glDisable(GL_SCISSOR_TEST);
+    if (spanLeft == 0 && spanRight == layerWidth)
+        gl->glDisable(GL_SCISSOR_TEST);
+    else
+    {
+        gl->glEnable(GL_SCISSOR_TEST);
+        gl->glScissor(spanLeft, 0, spanRight - spanLeft, layerHeight);
+    }
     gl->glViewport(0, 0, layerWidth, layerHeight);
     GLfloat clearColour[4] = {0, 0, 0, 0};
     gl->glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
@@ -164,19 +180,28 @@ void PictureLayer::endDrawing()
     // filled from memory (measured with the time ruler: 3 to 5 ms of a
     // 20 ms frame). The layer changes seldom, so what was drawn goes
     // through memory once into the texture that the frames copy from.
-    pixels.resize(std::size_t(layerWidth) * std::size_t(layerHeight));
-    gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl->glReadPixels(0, 0, layerWidth, layerHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
-    GLint boundTexture = 0;
-    gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
-    gl->glBindTexture(GL_TEXTURE_2D, shownTexture);
-    gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, layerWidth, layerHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
-    gl->glBindTexture(GL_TEXTURE_2D, GLuint(boundTexture));
+    const int spanWidth = spanRight - spanLeft;
+    if (spanWidth > 0)
+    {
+        pixels.resize(std::size_t(spanWidth) * std::size_t(layerHeight));
+        gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        gl->glReadPixels(spanLeft, 0, spanWidth, layerHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+        GLint boundTexture = 0;
+        gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+        gl->glBindTexture(GL_TEXTURE_2D, shownTexture);
+        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, spanLeft, 0, spanWidth, layerHeight, GL_BGRA, GL_UNSIGNED_BYTE,
+                            pixels.data());
+        gl->glBindTexture(GL_TEXTURE_2D, GLuint(boundTexture));
+    }
     gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(savedDraw));
     gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(savedRead));
     gl->glViewport(savedViewport[0], savedViewport[1], savedViewport[2], savedViewport[3]);
+    gl->glScissor(savedScissorBox[0], savedScissorBox[1], savedScissorBox[2], savedScissorBox[3]);
     if (savedScissor)
         gl->glEnable(GL_SCISSOR_TEST);
+    else
+        gl->glDisable(GL_SCISSOR_TEST);
 }
 
 void PictureLayer::drawSpan(float left, float right)

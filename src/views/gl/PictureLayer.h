@@ -46,6 +46,9 @@ public:
     // layer, everything cleared to transparent. Then the caller's state
     // returns.
     void beginDrawing();
+    // Only the columns [left, right) of device pixels are cleared, drawn
+    // (the scissor holds them) and read back.
+    void beginDrawing(int left, int right);
     void endDrawing();
     // Whether the layer holds nothing drawn since it was made (or marked).
     bool isEmpty() const { return empty; }
@@ -83,4 +86,7 @@ private:
     int savedRead = 0;
     int savedViewport[4] = {0, 0, 0, 0};
     bool savedScissor = false;
+    int savedScissorBox[4] = {0, 0, 0, 0};
+    int spanLeft = 0;
+    int spanRight = 0;
 };

@@ -1,5 +1,7 @@
 #include "host/MultiOpenGLMdiParentWindow.h"
 
+#include "audio/InputLatencyTrace.h"
+
 #include "engine/FileSession.h"
 #include "engine/FileSessionManagerBase.h"
 #include "engine/MainView.h"
@@ -29,6 +31,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <chrono>
 
 namespace
 {
@@ -628,6 +631,11 @@ void MultiOpenGLMdiParentWindow::onFrameSwapped()
     if (!framePending)
         return;
     framePending = false;
+    InputLatencyTrace& trace = InputLatencyTrace::instance();
+    if (trace.enabled())
+        trace.frameSwapped(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count());
     // A late swap replaces the wait for it by the next slot on the grid.
     frameTimer.stop();
     scheduleNextSlot();

@@ -253,6 +253,16 @@ void MultiOpenGLWindow::render()
     if (layoutDirty)
         relayout();
 
+    // Drawing into a texture that the frame then shows makes the renderer
+    // finish all drawing queued before it: done first, that is nothing.
+    for (OpenGLChildWindow* child : glList)
+    {
+        const QRect viewport = glViewportFor(child->logicalRect(), surfaceHeight, dpr);
+        gl->glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
+        child->prepareGL();
+    }
+    gl->glViewport(paneX, paneY, paneWidth, paneHeight);
+
     if (backgroundSink.indexCount() > 0)
     {
         backgroundSink.begin(false);

@@ -45,6 +45,10 @@ public:
     virtual void setGeometry(const QRect& logical);
     // With glViewport at the child's device rectangle.
     virtual void renderGL() = 0;
+    // Before the pane draws anything of the frame, with glViewport at the
+    // child's device rectangle: work that draws into textures of the
+    // child's own, so that the frame does not wait for it later.
+    virtual void prepareGL() {}
     // The painter is clipped to the child and translated to its top-left.
     virtual void paintOver(QPainter* painter);
     // Asks the host for a repaint (nothing while continuous repaint runs).

@@ -195,6 +195,12 @@ void WaveViewBase::renderGL()
     painter->draw();
 }
 
+void WaveViewBase::prepareGL()
+{
+    prepareFrame();
+    painter->prepare();
+}
+
 void WaveViewBase::prepareFrame()
 {
     leftMargin = columns->hasMargins() ? ViewRange::leftWaveMargin() : 0;

@@ -54,6 +54,7 @@ public:
     // OpenGLChildWindow
     bool backgroundColor(int* colour) const override;
     void renderGL() override;
+    void prepareGL() override;
     // Margin, time mapping, cursor and selection pixels of the next frame
     // (what renderGL does before the painter draws).
     void prepareFrame();

@@ -212,7 +212,7 @@ void WaveViewGLPainter::writeColumns(std::vector<LineSink::Vertex>& out, int fir
     }
 }
 
-void WaveViewGLPainter::draw()
+void WaveViewGLPainter::prepare()
 {
     if (!glReady)
     {
@@ -233,14 +233,27 @@ void WaveViewGLPainter::draw()
     if (!model.isPeakMode())
     {
         mode = Samples;
-        drawSamples();
+        fromPicture = false;
     }
     else
     {
         mode = view->usesDB() ? DbColumns : LinearColumns;
-        if (!drawColumnsFromPicture(mode == DbColumns))
-            drawColumns(mode == DbColumns);
+        fromPicture = preparePicture(mode == DbColumns);
     }
+    prepared = true;
+}
+
+void WaveViewGLPainter::draw()
+{
+    if (!prepared)
+        prepare();
+    prepared = false;
+    if (mode == Samples)
+        drawSamples();
+    else if (fromPicture)
+        drawFromPicture();
+    else
+        drawColumns(mode == DbColumns);
     if (drawsRangeSlider)
         view->paintWithDeviceContext(0, view->getPixelWidth());
 }
@@ -380,14 +393,17 @@ bool WaveViewGLPainter::PictureKey::operator==(const PictureKey& other) const
                          });
 }
 
-bool WaveViewGLPainter::buildPicture(PictureLayer& layer, bool dbLayout, int lit)
+bool WaveViewGLPainter::buildPicture(PictureLayer& layer, bool dbLayout, int lit, int left, int right)
 {
     GLint viewport[4] = {0, 0, 0, 0};
     if (QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions())
         gl->glGetIntegerv(GL_VIEWPORT, viewport);
     if (!layer.ensure(viewport[2], viewport[3]))
         return false;
-    layer.beginDrawing();
+    if (left < 0)
+        layer.beginDrawing();
+    else
+        layer.beginDrawing(left, right);
     litOverride = lit;
     drawColumns(dbLayout, false);
     litOverride = -1;
@@ -396,7 +412,38 @@ bool WaveViewGLPainter::buildPicture(PictureLayer& layer, bool dbLayout, int lit
     return true;
 }
 
-bool WaveViewGLPainter::drawColumnsFromPicture(bool dbLayout)
+bool WaveViewGLPainter::changedColumns(const PictureKey& now, int& first, int& last) const
+{
+    // Everything but the columns' own vertices the same, the band included.
+    if (!picturesValid || now.width != lastKey.width || now.height != lastKey.height
+        || now.dbLayout != lastKey.dbLayout || now.symmetric != lastKey.symmetric
+        || now.linearScale != lastKey.linearScale || !std::equal(now.db, now.db + 4, lastKey.db)
+        || !std::equal(now.litColours, now.litColours + 2, lastKey.litColours)
+        || now.vertices.size() != lastKey.vertices.size() || now.vertices.size() < 4)
+        return false;
+    const auto same = [&](std::size_t from, std::size_t to) {
+        return std::equal(now.vertices.begin() + std::ptrdiff_t(from), now.vertices.begin() + std::ptrdiff_t(to),
+                          lastKey.vertices.begin() + std::ptrdiff_t(from),
+                          [](const LineSink::Vertex& a, const LineSink::Vertex& b) {
+                              return a.x == b.x && a.y == b.y && std::equal(a.rgba, a.rgba + 4, b.rgba);
+                          });
+    };
+    if (!same(0, 4))
+        return false;
+    first = -1;
+    last = -1;
+    const int columns = int((now.vertices.size() - 4) / 8);
+    for (int i = 0; i < columns; ++i)
+        if (!same(std::size_t(4 + 8 * i), std::size_t(12 + 8 * i)))
+        {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    return true;
+}
+
+bool WaveViewGLPainter::preparePicture(bool dbLayout)
 {
     QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
     if (!gl)
@@ -430,12 +477,35 @@ bool WaveViewGLPainter::drawColumnsFromPicture(bool dbLayout)
     litOverride = -1;
     if (!(now == lastKey))
     {
-        // Changed since the last frame: drawn directly; should it stay so
-        // for the next frame, the layers take it then.
-        std::swap(lastKey, scratchKey);
-        picturesValid = false;
-        litValid = false;
-        return false;
+        int first = -1;
+        int last = -1;
+        if (changedColumns(now, first, last) && first >= 0 && last - first < maxRedrawnColumns)
+        {
+            // A few columns changed (a take growing at the right end): only
+            // their pixels are drawn into the layers again.
+            const float unit = float(viewport[2]) * xPixel * 0.5f;
+            const int margin = view->getLeftMargin();
+            const int left = int(std::floor(float(margin + first) * unit)) - 1;
+            const int right = int(std::ceil(float(margin + last + 1) * unit)) + 1;
+            std::swap(lastKey, scratchKey);
+            if (!buildPicture(plainPicture, dbLayout, 0, left, right)
+                || (litValid && !buildPicture(litPicture, dbLayout, 1, left, right)))
+            {
+                picturesValid = false;
+                litValid = false;
+                return false;
+            }
+            ++pictureUpdates;
+        }
+        else
+        {
+            // Changed since the last frame: drawn directly; should it stay
+            // so for the next frame, the layers take it then.
+            std::swap(lastKey, scratchKey);
+            picturesValid = false;
+            litValid = false;
+            return false;
+        }
     }
     const int hs = view->highlightStart();
     const int he = view->highlightEnd();
@@ -453,7 +523,14 @@ bool WaveViewGLPainter::drawColumnsFromPicture(bool dbLayout)
             return false;
         litValid = true;
     }
+    return true;
+}
 
+void WaveViewGLPainter::drawFromPicture()
+{
+    const int hs = view->highlightStart();
+    const int he = view->highlightEnd();
+    const bool highlighted = hs >= 0 && he > hs;
     // The overlay lines and the slider come from the line batch without
     // columns.
     const bool slider = drawsRangeSlider && hs >= 0;
@@ -481,5 +558,4 @@ bool WaveViewGLPainter::drawColumnsFromPicture(bool dbLayout)
     drawOverlaysAndSlider(slider);
     lines.end();
     ++pictureFrames;
-    return true;
 }

@@ -36,6 +36,10 @@ public:
 
     void updateColors();
     void resize(int width, int height);
+    // What the next draw shows, and the picture layers brought up to date
+    // with it: the host calls it before the pane draws anything; draw calls
+    // it itself when nobody did.
+    void prepare();
     void draw();
 
     void setDrawsRangeSlider(bool on) { drawsRangeSlider = on; }
@@ -61,6 +65,8 @@ public:
     // layers were drawn.
     int pictureFrameCount() const { return pictureFrames; }
     int pictureBuildCount() const { return pictureBuilds; }
+    // Frames whose few changed columns were drawn into the layers alone.
+    int pictureUpdateCount() const { return pictureUpdates; }
     bool isProgramReady() const;
     ScaledLineSink& lineBatch() { return lines; }
     ScaledDBLineSink& dbBatch() { return dbLines; }
@@ -93,10 +99,17 @@ private:
     void writeSlider();
     void writeColumns(std::vector<LineSink::Vertex>& out, int first, bool dbLayout);
     void drawColumns(bool dbLayout, bool withOverlays = true);
-    // The columns from the picture layers, when they hold what would be
-    // drawn now; false: the caller draws directly.
-    bool drawColumnsFromPicture(bool dbLayout);
-    bool buildPicture(PictureLayer& layer, bool dbLayout, int lit);
+    // Brings the picture layers to what would be drawn now; false: the
+    // frame draws the columns directly.
+    bool preparePicture(bool dbLayout);
+    void drawFromPicture();
+    // Draws the columns into a layer, all of it or the device columns
+    // [left, right).
+    bool buildPicture(PictureLayer& layer, bool dbLayout, int lit, int left = -1, int right = -1);
+    struct PictureKey;
+    // Whether only columns differ between now and the layers' key, and
+    // which (first..last, -1 for none).
+    bool changedColumns(const PictureKey& now, int& first, int& last) const;
     void drawSamples();
     void drawOverlaysAndSlider(bool withSlider);
 
@@ -144,4 +157,9 @@ private:
     int litOverride = -1;
     int pictureFrames = 0;
     int pictureBuilds = 0;
+    int pictureUpdates = 0;
+    bool prepared = false;
+    bool fromPicture = false;
+    // More changed columns than this are drawn directly instead.
+    static constexpr int maxRedrawnColumns = 64;
 };
