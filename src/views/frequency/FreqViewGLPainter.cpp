@@ -11,6 +11,7 @@
 #include "settings/ColorGradientModelSchemes.h"
 #include "gl/GLFunctions.h"
 #include "gl/LineSinkPen.h"
+#include "gl/PictureLayer.h"
 #include "gl/PolylineSink.h"
 #include "gl/ShaderStore.h"
 #include "platform/SystemInfo.h"
@@ -527,21 +528,8 @@ void main()
     }
 }
 )";
-    static const char* fragment = R"(#version 330 core
-uniform sampler2D picture;
-in vec2 place;
-out vec4 colour;
-void main()
-{
-    colour = texture(picture, place);
-}
-)";
-    if (!copyProgram.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex)
-        || !copyProgram.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !copyProgram.link())
-    {
-        Logger::logf(Logger::Error, "error build spectrogram copy shader: %s", copyProgram.log().toUtf8().constData());
+    if (!buildPictureCopyProgram(copyProgram, vertex, "spectrogram copy"))
         return false;
-    }
     copyPictureUniform = copyProgram.uniformLocation("picture");
     copyPiecesUniform = copyProgram.uniformLocation("pieces");
     copyAlongXUniform = copyProgram.uniformLocation("alongX");
@@ -587,27 +575,7 @@ bool FreqViewGLPainter::drawSpectrogramFromPicture()
     if (!pictureFramebuffer || pictureWidth != width || pictureHeight != height)
     {
         releasePicture();
-        gl->glGenTextures(1, &pictureTexture);
-        gl->glBindTexture(GL_TEXTURE_2D, pictureTexture);
-        // Unsized RGBA with BGRA bytes: the renderer keeps it in the
-        // window's own layout, so that the copy onto the screen is a plain
-        // copy of rows, not a converting pass.
-        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gl->glBindTexture(GL_TEXTURE_2D, 0);
-        // Unit 0 holds the data texture for the draw below.
-        dataTexture->bind(0);
-        GLint previousDraw = 0;
-        GLint previousRead = 0;
-        gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousDraw);
-        gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
-        gl->glGenFramebuffers(1, &pictureFramebuffer);
-        gl->glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
-        gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictureTexture, 0);
-        const bool complete = gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(previousDraw));
-        gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previousRead));
+        const bool complete = makePictureTarget(gl, width, height, pictureTexture, pictureFramebuffer);
         if (!complete)
         {
             // Not to be tried every frame: this renderer draws directly.

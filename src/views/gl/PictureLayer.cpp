@@ -8,6 +8,28 @@
 
 #include <algorithm>
 
+namespace
+{
+// Unsized RGBA with BGRA bytes: the renderer keeps it in the window's own
+// layout, so that the copy onto the screen is a plain copy of rows, not a
+// converting pass. The caller's texture binding stays.
+unsigned makeBgraTexture(QOpenGLFunctions_3_3_Core* gl, int width, int height)
+{
+    GLint boundTexture = 0;
+    gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+    GLuint name = 0;
+    gl->glGenTextures(1, &name);
+    gl->glBindTexture(GL_TEXTURE_2D, name);
+    gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl->glBindTexture(GL_TEXTURE_2D, GLuint(boundTexture));
+    return name;
+}
+} // namespace
+
 PictureLayer::~PictureLayer()
 {
     release();
@@ -65,21 +87,8 @@ void main()
     gl_Position = vec4(clip, 0.0, 1.0);
 }
 )";
-    static const char* fragment = R"(#version 330 core
-uniform sampler2D picture;
-in vec2 place;
-out vec4 colour;
-void main()
-{
-    colour = texture(picture, place);
-}
-)";
-    if (!copy.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex)
-        || !copy.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !copy.link())
-    {
-        Logger::logf(Logger::Error, "error build picture layer shader: %s", copy.log().toUtf8().constData());
+    if (!buildPictureCopyProgram(copy, vertex, "picture layer"))
         return false;
-    }
     spanUniform = copy.uniformLocation("span");
     pictureUniform = copy.uniformLocation("picture");
     copyVertexArray.create();
@@ -96,40 +105,15 @@ bool PictureLayer::ensure(int width, int height)
     if (framebuffer && width == layerWidth && height == layerHeight)
         return true;
     deleteObjects(gl);
-    GLint boundTexture = 0;
-    gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
-    for (unsigned* name : {&texture, &shownTexture})
-    {
-        gl->glGenTextures(1, name);
-        gl->glBindTexture(GL_TEXTURE_2D, *name);
-        // Unsized RGBA with BGRA bytes: the renderer keeps it in the
-        // window's own layout, so the copy onto the screen converts nothing.
-        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-    gl->glBindTexture(GL_TEXTURE_2D, GLuint(boundTexture));
-    GLint previousDraw = 0;
-    GLint previousRead = 0;
-    gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousDraw);
-    gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
-    gl->glGenFramebuffers(1, &framebuffer);
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    const bool complete = gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(previousDraw));
-    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previousRead));
-    if (!complete)
+    if (!makePictureTarget(gl, width, height, texture, framebuffer))
     {
         // Not tried again every frame: the view draws directly from now on.
         Logger::logf(Logger::Error, "picture layer: no framebuffer of %dx%d; the view draws directly", width,
                      height);
-        deleteObjects(gl);
         unavailable = true;
         return false;
     }
+    shownTexture = makeBgraTexture(gl, width, height);
     layerWidth = width;
     layerHeight = height;
     empty = true;
@@ -231,4 +215,51 @@ void PictureLayer::drawSpan(float left, float right)
     gl->glBlendFuncSeparate(GLenum(source), GLenum(destination), GLenum(sourceAlpha), GLenum(destinationAlpha));
     if (!blendWasOn)
         gl->glDisable(GL_BLEND);
+}
+
+bool buildPictureCopyProgram(QOpenGLShaderProgram& program, const char* vertexSource, const char* what)
+{
+    static const char* fragment = R"(#version 330 core
+uniform sampler2D picture;
+in vec2 place;
+out vec4 colour;
+void main()
+{
+    colour = texture(picture, place);
+}
+)";
+    if (!program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource)
+        || !program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !program.link())
+    {
+        Logger::logf(Logger::Error, "error build %s shader: %s", what, program.log().toUtf8().constData());
+        return false;
+    }
+    return true;
+}
+
+bool makePictureTarget(QOpenGLFunctions_3_3_Core* gl, int width, int height, unsigned& texture, unsigned& framebuffer)
+{
+    texture = 0;
+    framebuffer = 0;
+    if (!gl || width <= 0 || height <= 0)
+        return false;
+    texture = makeBgraTexture(gl, width, height);
+    GLint previousDraw = 0;
+    GLint previousRead = 0;
+    gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousDraw);
+    gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+    gl->glGenFramebuffers(1, &framebuffer);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(previousDraw));
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previousRead));
+    if (!complete)
+    {
+        gl->glDeleteFramebuffers(1, &framebuffer);
+        gl->glDeleteTextures(1, &texture);
+        texture = 0;
+        framebuffer = 0;
+    }
+    return complete;
 }

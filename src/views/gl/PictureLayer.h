@@ -90,3 +90,14 @@ private:
     int spanLeft = 0;
     int spanRight = 0;
 };
+
+// Shared with the other kept pictures (the spectrogram's ring picture):
+// the copy's fragment programme (the picture read at the fragment's place)
+// built with a vertex programme of the caller's; failures are logged as
+// "error build <what> shader: <log>".
+bool buildPictureCopyProgram(QOpenGLShaderProgram& program, const char* vertexSource, const char* what);
+// A texture of width x height in the window's BGRA layout, nearest
+// filtering, and a framebuffer that draws into it; the caller's
+// framebuffer and texture bindings stay. False (nothing left made) when the
+// renderer cannot draw into it.
+bool makePictureTarget(QOpenGLFunctions_3_3_Core* gl, int width, int height, unsigned& texture, unsigned& framebuffer);

@@ -36,6 +36,14 @@ void writeQuad(LineSink::Vertex* v, float left, float top, float right, float bo
     v[3] = LineSink::makeVertex(right, bottom, colour);
 }
 
+bool sameVertices(const LineSink::Vertex* a, const LineSink::Vertex* b, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y || !std::equal(a[i].rgba, a[i].rgba + 4, b[i].rgba))
+            return false;
+    return true;
+}
+
 std::vector<GLBatchBuffers::Index> columnPattern(int columns)
 {
     std::vector<GLBatchBuffers::Index> indices;
@@ -325,15 +333,20 @@ void WaveViewGLPainter::drawColumns(bool dbLayout, bool withOverlays)
     lines.end();
 }
 
-void WaveViewGLPainter::drawSamples()
+void WaveViewGLPainter::uploadOverlayBatch()
 {
-    lines.begin(false);
     layoutBatch(0);
     writeBand(lines.vertices().data());
     overlayCount = writeOverlays();
     if (drawsRangeSlider)
         writeSlider();
     lines.uploadVertices();
+}
+
+void WaveViewGLPainter::drawSamples()
+{
+    lines.begin(false);
+    uploadOverlayBatch();
     lines.setTransform(QMatrix4x4());
     lines.drawRange(0, 6);
     lines.end();
@@ -387,10 +400,7 @@ bool WaveViewGLPainter::PictureKey::operator==(const PictureKey& other) const
            && symmetric == other.symmetric && linearScale == other.linearScale
            && std::equal(db, db + 4, other.db) && std::equal(litColours, litColours + 2, other.litColours)
            && vertices.size() == other.vertices.size()
-           && std::equal(vertices.begin(), vertices.end(), other.vertices.begin(),
-                         [](const LineSink::Vertex& a, const LineSink::Vertex& b) {
-                             return a.x == b.x && a.y == b.y && std::equal(a.rgba, a.rgba + 4, b.rgba);
-                         });
+           && sameVertices(vertices.data(), other.vertices.data(), vertices.size());
 }
 
 bool WaveViewGLPainter::buildPicture(PictureLayer& layer, bool dbLayout, int lit, int left, int right)
@@ -422,11 +432,7 @@ bool WaveViewGLPainter::changedColumns(const PictureKey& now, int& first, int& l
         || now.vertices.size() != lastKey.vertices.size() || now.vertices.size() < 4)
         return false;
     const auto same = [&](std::size_t from, std::size_t to) {
-        return std::equal(now.vertices.begin() + std::ptrdiff_t(from), now.vertices.begin() + std::ptrdiff_t(to),
-                          lastKey.vertices.begin() + std::ptrdiff_t(from),
-                          [](const LineSink::Vertex& a, const LineSink::Vertex& b) {
-                              return a.x == b.x && a.y == b.y && std::equal(a.rgba, a.rgba + 4, b.rgba);
-                          });
+        return sameVertices(now.vertices.data() + from, lastKey.vertices.data() + from, to - from);
     };
     if (!same(0, 4))
         return false;
@@ -535,12 +541,7 @@ void WaveViewGLPainter::drawFromPicture()
     // columns.
     const bool slider = drawsRangeSlider && hs >= 0;
     lines.begin(false);
-    layoutBatch(0);
-    writeBand(lines.vertices().data());
-    overlayCount = writeOverlays();
-    if (drawsRangeSlider)
-        writeSlider();
-    lines.uploadVertices();
+    uploadOverlayBatch();
     lines.end();
 
     if (highlighted)

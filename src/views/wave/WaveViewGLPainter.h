@@ -103,6 +103,9 @@ private:
     // frame draws the columns directly.
     bool preparePicture(bool dbLayout);
     void drawFromPicture();
+    // The line batch without columns: band, overlay lines and slider (between
+    // begin and end of the batch).
+    void uploadOverlayBatch();
     // Draws the columns into a layer, all of it or the device columns
     // [left, right).
     bool buildPicture(PictureLayer& layer, bool dbLayout, int lit, int left = -1, int right = -1);

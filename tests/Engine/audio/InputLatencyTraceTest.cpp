@@ -4,6 +4,7 @@
 #include "audio/InputLatencyTrace.h"
 
 #include "foundation/Log.h"
+#include "../LogCapture.h"
 
 #include <QFile>
 #include <QStringList>
@@ -16,37 +17,18 @@
 
 namespace
 {
-// Collects the log lines written while it lives.
-class LogCapture
+// The trace's lines, without stamps and tags.
+QStringList traceLines(const LogCapture& log)
 {
-public:
-    LogCapture() : path(folder.filePath("test.log"))
+    QStringList result;
+    for (const QString& line : log.lines())
     {
-        Logger::Log::getInstance().open(path.toUtf8().constData(), Logger::Message, true);
+        const int at = line.indexOf(QLatin1String("input latency trace: "));
+        if (at >= 0)
+            result << line.mid(at).trimmed();
     }
-    ~LogCapture() { Logger::Log::getInstance().open("", Logger::NoLogging, false); }
-
-    // The trace's lines, without stamps and tags.
-    QStringList traceLines() const
-    {
-        Logger::Log::getInstance().flush();
-        QFile file(path);
-        QStringList result;
-        if (!file.open(QIODevice::ReadOnly))
-            return result;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
-        {
-            const int at = line.indexOf(QLatin1String("input latency trace: "));
-            if (at >= 0)
-                result << line.mid(at).trimmed();
-        }
-        return result;
-    }
-
-private:
-    QTemporaryDir folder;
-    QString path;
-};
+    return result;
+}
 
 // The trace is one per process: each test leaves it off.
 struct TraceOn
@@ -100,7 +82,7 @@ TEST(InputLatencyTrace, LogsAnOnsetWhenTheTickReadsItAndThePassesWhoseWindowHold
     trace.columnsComputed(1266, 3680, 250);
     // The tick has not read up to the onset (take frame 266) yet.
     trace.inputRead(266, 300);
-    EXPECT_TRUE(log.traceLines().isEmpty());
+    EXPECT_TRUE(traceLines(log).isEmpty());
     trace.inputRead(512, 400);
     trace.inputRead(768, 450); // read again: logged once
     // A frame before any pass held the onset cannot show it.
@@ -109,7 +91,7 @@ TEST(InputLatencyTrace, LogsAnOnsetWhenTheTickReadsItAndThePassesWhoseWindowHold
     trace.frameSwapped(520);
     // A window that starts after the onset no longer holds it.
     trace.columnsComputed(1266 + 3681, 3680, 600);
-    const QStringList lines = log.traceLines();
+    const QStringList lines = traceLines(log);
     ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "input latency trace: onset at take frame 266 (file frame 1266) arrived 200 ns, read by the "
                         "frame tick 400 ns");
@@ -138,7 +120,7 @@ TEST(InputLatencyTrace, LooksForTheNextOnsetOnlyAfterTheLastOneWasReadAndHasPass
     trace.inputRead(18 * 256, 70);            // past the tenth: armed again
     trace.blockArrived(loud.data(), 512, 80); // frame 4608: the next onset
     trace.inputRead(19 * 256, 90);
-    const QStringList lines = log.traceLines();
+    const QStringList lines = traceLines(log);
     ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].startsWith("input latency trace: onset at take frame 0 (file frame 0) arrived 10 ns"));
     EXPECT_TRUE(lines[1].startsWith("input latency trace: onset at take frame 4608 (file frame 4608) arrived 80 ns, "
@@ -157,6 +139,6 @@ TEST(InputLatencyTrace, OffItNeitherSearchesNorLogs)
     trace.inputRead(256, 20);
     trace.columnsComputed(100, 3680, 30);
     trace.frameSwapped(40);
-    EXPECT_TRUE(log.traceLines().isEmpty());
+    EXPECT_TRUE(traceLines(log).isEmpty());
 }
 } // namespace

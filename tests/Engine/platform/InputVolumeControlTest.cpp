@@ -1,6 +1,7 @@
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceOptionsManagerBase.h"
 #include "foundation/Log.h"
+#include "../LogCapture.h"
 #include "devices/AlsaInputMixer.h"
 #include "platform/CaptureVolume.h"
 #include "devices/PortMixerInputVolumeControl.h"
@@ -92,37 +93,19 @@ InputMixer::Opener fakeOpener(MixerRecord& record)
     };
 }
 
-// Collects the log lines written while it lives.
-class LogCapture
+// The texts of the log's lines after "Program started", without stamps and
+// tags.
+QStringList texts(const LogCapture& log)
 {
-public:
-    LogCapture() : path(folder.filePath("test.log"))
+    QStringList result;
+    for (const QString& line : log.lines())
     {
-        Logger::Log::getInstance().open(path.toUtf8().constData(), Logger::Message, true);
+        const int tagEnd = line.indexOf(QLatin1String(") "));
+        if (tagEnd >= 0 && !line.endsWith(QLatin1String("Program started")))
+            result << line.mid(tagEnd + 2).trimmed();
     }
-    ~LogCapture() { Logger::Log::getInstance().open("", Logger::NoLogging, false); }
-
-    // The texts of the lines after "Program started", without stamps and tags.
-    QStringList texts() const
-    {
-        Logger::Log::getInstance().flush();
-        QFile file(path);
-        QStringList result;
-        if (!file.open(QIODevice::ReadOnly))
-            return result;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
-        {
-            const int tagEnd = line.indexOf(QLatin1String(") "));
-            if (tagEnd >= 0 && !line.endsWith(QLatin1String("Program started")))
-                result << line.mid(tagEnd + 2).trimmed();
-        }
-        return result;
-    }
-
-private:
-    QTemporaryDir folder;
-    QString path;
-};
+    return result;
+}
 } // namespace
 
 TEST(InputVolumeControl, CreateGivesNothingWhenDisabledAndAClosedControlOtherwise)
@@ -149,7 +132,7 @@ TEST(InputVolumeControl, InitWithoutAnInputDeviceStaysClosed)
     control->MixerInit();
     EXPECT_FALSE(control->isOpen());
     EXPECT_TRUE(record.openedCards.empty());
-    EXPECT_EQ(log.texts(), QStringList{"MixerInit: invalid input device"});
+    EXPECT_EQ(texts(log), QStringList{"MixerInit: invalid input device"});
 }
 
 TEST(InputVolumeControl, TheToneGeneratorInputHasNoMixer)
@@ -162,7 +145,7 @@ TEST(InputVolumeControl, TheToneGeneratorInputHasNoMixer)
     control->MixerInit();
     EXPECT_FALSE(control->isOpen());
     EXPECT_EQ(control->getVolume(), 0);
-    EXPECT_EQ(log.texts(), (QStringList{"init mixer to device Tone Generator",
+    EXPECT_EQ(texts(log), (QStringList{"init mixer to device Tone Generator",
                                         "Failed to open mixer for device Tone Generator",
                                         "finished init mixer"}));
 }
