@@ -14,6 +14,13 @@
 // Goal: at most 1 core in all with at least 59 frames/s and no jump.
 // BM_RecordingInTheHostWindow: the same while a take records the tone played
 // into the input, measured once the take scrolls.
+// BM_BareScrollingPeer (run first): the least a frame of a scrolling
+// playback must draw, in a bare OpenGL window of the same size on the same
+// display and renderer with the same renderer threads, at 60 frames/s: one
+// textured copy of the spectrogram's cell (1189 x 546, the picture that
+// moves) and one of the time ruler's (1440 x 112), then the swap. Its cores
+// stand as the peer beside the program's: the playing and recording lines
+// print their ratio to it.
 //
 // BM_InputToScreenLatency: while the program records, clicks (1.5 ms of
 // full-band noise) are sounded into the sound server, and for each the time
@@ -42,13 +49,18 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLWindow>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -76,6 +88,8 @@ constexpr double goalFramesPerSecond = 59.0;
 constexpr double goalLatencyMs = 60.0;
 
 QString desktopProblem;
+// The peer's cores, once BM_BareScrollingPeer has run (0 before).
+double peerCores = 0.0;
 
 // The desktop and this process's Qt on it, once per program.
 bool desktopReady()
@@ -83,6 +97,9 @@ bool desktopReady()
     static const bool ready = [] {
         if (!Desktop::start(&desktopProblem))
             return false;
+        // The program's own limit of Mesa's software renderer, for the peer.
+        if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+            qputenv("LP_NUM_THREADS", "4");
         static int argc = 1;
         static char name[] = "bench_host_window";
         static char* argv[] = {name, nullptr};
@@ -124,6 +141,130 @@ std::map<QString, double> threadSeconds(qint64 pid)
         seconds[name] += used;
     }
     return seconds;
+}
+
+// The peer's window: two textured copies a frame, each texel onto its pixel
+// (the cheapest copy there is; the program's picture also moves).
+class BareScrollingWindow : public QOpenGLWindow
+{
+public:
+    int frames = 0;
+
+protected:
+    void initializeGL() override
+    {
+        gl = context()->versionFunctions<QOpenGLFunctions_3_3_Core>();
+        if (!gl || !gl->initializeOpenGLFunctions())
+        {
+            gl = nullptr;
+            return;
+        }
+        const char* vertex = "#version 330 core\nout vec2 place; void main() {"
+                             " vec2 p = vec2((gl_VertexID & 1) * 2 - 1, (gl_VertexID >> 1) * 2 - 1);"
+                             " place = p * 0.5 + 0.5; gl_Position = vec4(p, 0.0, 1.0); }";
+        const char* fragment = "#version 330 core\nin vec2 place; uniform sampler2D picture; out vec4 colour;"
+                               " void main() { colour = texture(picture, place); }";
+        program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex);
+        program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment);
+        program.link();
+        for (std::size_t i = 0; i < cells.size(); ++i)
+        {
+            const QRect& cell = cells[i];
+            std::vector<uint32_t> pixels(std::size_t(cell.width()) * std::size_t(cell.height()));
+            for (std::size_t p = 0; p < pixels.size(); ++p)
+                pixels[p] = 0xFF000000u | uint32_t(p * 2654435761u);
+            gl->glGenTextures(1, &textures[i]);
+            gl->glBindTexture(GL_TEXTURE_2D, textures[i]);
+            gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, cell.width(), cell.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                             pixels.data());
+            gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        gl->glGenVertexArrays(1, &vertices);
+    }
+    void paintGL() override
+    {
+        if (!gl)
+            return;
+        ++frames;
+        program.bind();
+        program.setUniformValue("picture", 0);
+        gl->glActiveTexture(GL_TEXTURE0);
+        gl->glBindVertexArray(vertices);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+        {
+            gl->glBindTexture(GL_TEXTURE_2D, textures[i]);
+            gl->glViewport(cells[i].x(), cells[i].y(), cells[i].width(), cells[i].height());
+            gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        }
+        gl->glBindVertexArray(0);
+        program.release();
+    }
+
+private:
+    // The default window's spectrogram and time ruler cells (GL viewports).
+    const std::array<QRect, 2> cells{{QRect(251, 169, 1189, 546), QRect(0, 26, 1440, 112)}};
+    QOpenGLFunctions_3_3_Core* gl = nullptr;
+    QOpenGLShaderProgram program;
+    std::array<GLuint, 2> textures{{0, 0}};
+    GLuint vertices = 0;
+};
+
+// This process's CPU seconds, all threads.
+double ownCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+void BM_BareScrollingPeer(benchmark::State& state)
+{
+    if (!desktopReady())
+    {
+        state.SkipWithError(("no test desktop: " + desktopProblem).toUtf8().constData());
+        return;
+    }
+    for (auto _ : state)
+    {
+        BareScrollingWindow window;
+        QSurfaceFormat format;
+        format.setVersion(3, 3);
+        format.setProfile(QSurfaceFormat::CoreProfile);
+        format.setSamples(0);
+        window.setFormat(format);
+        window.resize(1440, 715);
+        window.show();
+        QTimer pace;
+        pace.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&pace, &QTimer::timeout, &window, [&window] { window.update(); });
+        pace.start(16);
+        const auto runFor = [](int ms) {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < ms)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        };
+        runFor(1000);
+        const int framesBefore = window.frames;
+        const double cpuBefore = ownCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        runFor(int(playSeconds * 1000));
+        const double elapsed = double(clock.nsecsElapsed()) * 1e-9;
+        const double cores = (ownCpuSeconds() - cpuBefore) / elapsed;
+        const double framesPerSecond = double(window.frames - framesBefore) / elapsed;
+        pace.stop();
+        peerCores = cores;
+        state.counters["cores_total"] = cores;
+        state.counters["frames_per_second"] = framesPerSecond;
+        std::printf("bench_host_window: peer (a bare window copying the spectrogram's and the time ruler's cells "
+                    "once a frame, %s renderer threads): %.2f cores at %.1f frames/s\n",
+                    qEnvironmentVariableIsSet("LP_NUM_THREADS") ? qgetenv("LP_NUM_THREADS").constData() : "4",
+                    cores, framesPerSecond);
+    }
 }
 
 QString writeThreeHarmonicTone(const QString& folder)
@@ -266,8 +407,15 @@ void measureInTheHostWindow(benchmark::State& state, bool recording)
                     doing, window.width(), window.height(), total, goalCores, cores["main"], cores["renderer"],
                     cores["other"], framesPerSecond, goalFramesPerSecond, loop[3], int(loop[8]), loop[9],
                     int(loop[5]), loop[4], cpuPerFrameMs, 1000.0 / 60.0, loop[6], loop[7], met ? "met" : "MISSED");
+        if (peerCores > 0.0)
+        {
+            state.counters["cores_to_peer"] = total / peerCores;
+            std::printf("bench_host_window: %s: %.2f cores, %.2fx the bare scrolling peer's %.2f\n", doing, total,
+                        total / peerCores, peerCores);
+        }
     }
 }
+BENCHMARK(BM_BareScrollingPeer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_PlayingInTheHostWindow(benchmark::State& state)
 {
     measureInTheHostWindow(state, false);
