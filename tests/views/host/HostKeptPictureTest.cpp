@@ -5,7 +5,6 @@
 #include "HostTestViews.h"
 #include "SessionFixtures.h"
 
-#include "settings/WindowLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -33,20 +32,10 @@ struct HostKeptPicture : public ::testing::Test
         host = std::make_unique<GrabbingHost>(&model, nullptr, QOpenGLWindow::NoPartialUpdate, &link);
         host->resize(400, 200);
         const int colours[2][2] = {{red, blue}, {green, yellow}};
-        for (auto& pair : colours)
-        {
-            FileSession* session = registry.add();
-            model.addSessionToActivePane(session->getId());
-            views.push_back(std::make_unique<TestAnalysisView>(host.get(), session, pair[0], pair[1]));
-            views.back()->registry = &registry;
-            // A bitmap that nothing repaints stays as the last frame left it.
-            views.back()->bitmapChild->paintOverWanted = false;
-        }
-        registry.active = registry.sessions[0].get();
-        Options::WindowLayout settings;
-        settings.tilingMode = 2;
-        settings.splitPaneIndex = 1;
-        model.restoreFromWindowLayout(settings, true);
+        host_test::openTwoPanes(registry, model, host.get(), views, colours);
+        // A bitmap that nothing repaints stays as the last frame left it.
+        for (auto& view : views)
+            view->bitmapChild->paintOverWanted = false;
         host->setPaintingEnabled(true);
         ASSERT_TRUE(waitFor([this] { return host->isExposed() && host->framesPainted() > 0; }));
     }

@@ -15,6 +15,7 @@
 #include "host/OpenGLBitmapChildWindow.h"
 #include "host/OpenGLChildWindow.h"
 #include "host/PaneContainerOwner.h"
+#include "settings/WindowLayout.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -182,6 +183,26 @@ public:
     int ticks = 0;
     std::function<void()> onTick;
 };
+
+// Two sessions side by side (split into two panes), each with a GL cell and
+// a bitmap cell in the given colours ({GL, bitmap} per pane); the first
+// session is the active one.
+inline void openTwoPanes(pane_test::TestRegistry& registry, MdiPaneManager& model, MultiOpenGLMdiParentWindow* host,
+                         std::vector<std::unique_ptr<TestAnalysisView>>& views, const int (&colours)[2][2])
+{
+    for (const auto& pair : colours)
+    {
+        FileSession* session = registry.add();
+        model.addSessionToActivePane(session->getId());
+        views.push_back(std::make_unique<TestAnalysisView>(host, session, pair[0], pair[1]));
+        views.back()->registry = &registry;
+    }
+    registry.active = registry.sessions[0].get();
+    Options::WindowLayout settings;
+    settings.tilingMode = 2;
+    settings.splitPaneIndex = 1;
+    model.restoreFromWindowLayout(settings, true);
+}
 
 inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000)
 {

@@ -59,18 +59,7 @@ struct HostWindow : public ::testing::Test
     void openTwoPanes()
     {
         const int colours[2][2] = {{red, blue}, {green, yellow}};
-        for (auto& pair : colours)
-        {
-            FileSession* session = registry.add();
-            model.addSessionToActivePane(session->getId());
-            views.push_back(std::make_unique<TestAnalysisView>(host.get(), session, pair[0], pair[1]));
-            views.back()->registry = &registry;
-        }
-        registry.active = registry.sessions[0].get();
-        Options::WindowLayout settings;
-        settings.tilingMode = 2;
-        settings.splitPaneIndex = 1;
-        model.restoreFromWindowLayout(settings, true);
+        host_test::openTwoPanes(registry, model, host.get(), views, colours);
     }
     void show()
     {
