@@ -734,6 +734,7 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
     candidates.clear();
     const double cutoff = nsdf[static_cast<std::size_t>(best)] * candidateClarityShare;
     noiseLimit = spectrum->levelLimit(estimateNoiseFloor());
+    const bool widerScores = noiseShareAbove(ambiguousNoiseShare);
     float largest = 0.0f;
     float smallest = 0.0f;
     // The candidates are the clear key maxima of shortest lag, taken in lag
@@ -757,20 +758,32 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
         // harmonics beside their peaks while those of the lag twice as long
         // (an octave lower) land closer: the refined lag scores the
         // candidate where it really is. The score is the best of the lag,
-        // the refined lag and two lags either side, taken in one pass over
-        // the harmonics.
+        // the refined lag and the integer lag on the refined one's other
+        // side (the two that bracket it), taken in one pass over the
+        // harmonics. In strong noise, where the NSDF's peaks are broad and
+        // noisy and the refined lag wanders by a lag or more, the integer
+        // lags two either side are scored too (without them a voice at 0 dB
+        // SNR lost its octave several times as often); elsewhere they cost
+        // twice the harmonic work for next to no change in the choice.
         double fundamentals[PowerSpectrumRecord::maximumFundamentals];
         int scored = 0;
+        const double refined = refinedLag(c);
         fundamentals[scored++] = sampleRate / (c + 1);
-        fundamentals[scored++] = sampleRate / refinedLag(c);
-        if (c >= 2)
-            fundamentals[scored++] = sampleRate / c;
-        if (c > 2)
-            fundamentals[scored++] = sampleRate / (c - 1);
-        if (c + 1 < maxLag)
+        fundamentals[scored++] = sampleRate / refined;
+        if (widerScores) {
+            if (c >= 2)
+                fundamentals[scored++] = sampleRate / c;
+            if (c > 2)
+                fundamentals[scored++] = sampleRate / (c - 1);
+            if (c + 1 < maxLag)
+                fundamentals[scored++] = sampleRate / (c + 2);
+            if (c + 2 < maxLag)
+                fundamentals[scored++] = sampleRate / (c + 3);
+        } else if (refined > c + 1 && c + 1 < maxLag) {
             fundamentals[scored++] = sampleRate / (c + 2);
-        if (c + 2 < maxLag)
-            fundamentals[scored++] = sampleRate / (c + 3);
+        } else if (refined < c + 1 && c >= 2) {
+            fundamentals[scored++] = sampleRate / c;
+        }
         double scores[PowerSpectrumRecord::maximumFundamentals];
         const int needed = spectrum->levelsNeeded(harmonicsPerScore, fundamentals, scored);
         if (spectrum->binCount <= static_cast<int>(spectrumLevels.size()))
