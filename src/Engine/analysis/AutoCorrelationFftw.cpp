@@ -53,31 +53,34 @@ void foldSpectrum(Real* __restrict z, int n, const Real* __restrict c, const Rea
         foldPair(z, n, k, c[k], s[k]);
 }
 
-// The same for single precision, eight k (and their eight partners) at a
-// time; cloned for AVX2 and the baseline.
+// The same for single precision, four k (and their four partners) at a
+// time, in 128-bit vectors: every shuffle then stays within a vector's
+// halves, which processors that split 256-bit operations in two (Zen 1) do
+// in one step, where the 8-lane form's crossing shuffles took several.
+// Cloned for AVX2 and the baseline.
 SONVELA_VECTOR_CLONES void foldSpectrumFloat(float* __restrict z, int n, const float* __restrict c,
                                              const float* __restrict s)
 {
-    typedef float Lanes __attribute__((vector_size(32)));
+    typedef float Lanes __attribute__((vector_size(16)));
     foldPair(z, n, 0, c[0], s[0]);
     const int half = n / 2;
     int k = 1;
-    for (; k + 7 <= half; k += 8) {
-        // Low: z(k .. k + 7); high: z(n - k - 7 .. n - k), taken in reverse
+    for (; k + 3 <= half; k += 4) {
+        // Low: z(k .. k + 3); high: z(n - k - 3 .. n - k), taken in reverse
         // so that lane j holds z(n - k - j).
         float* low = z + 2 * k;
-        float* high = z + 2 * (n - k - 7);
+        float* high = z + 2 * (n - k - 3);
         Lanes l0, l1, h0, h1, cs, sn;
         std::memcpy(&l0, low, sizeof l0);
-        std::memcpy(&l1, low + 8, sizeof l1);
+        std::memcpy(&l1, low + 4, sizeof l1);
         std::memcpy(&h0, high, sizeof h0);
-        std::memcpy(&h1, high + 8, sizeof h1);
+        std::memcpy(&h1, high + 4, sizeof h1);
         std::memcpy(&cs, c + k, sizeof cs);
         std::memcpy(&sn, s + k, sizeof sn);
-        const Lanes a = __builtin_shufflevector(l0, l1, 0, 2, 4, 6, 8, 10, 12, 14);
-        const Lanes b = __builtin_shufflevector(l0, l1, 1, 3, 5, 7, 9, 11, 13, 15);
-        const Lanes e = __builtin_shufflevector(h1, h0, 6, 4, 2, 0, 14, 12, 10, 8);
-        const Lanes f = __builtin_shufflevector(h1, h0, 7, 5, 3, 1, 15, 13, 11, 9);
+        const Lanes a = __builtin_shufflevector(l0, l1, 0, 2, 4, 6);
+        const Lanes b = __builtin_shufflevector(l0, l1, 1, 3, 5, 7);
+        const Lanes e = __builtin_shufflevector(h1, h0, 2, 0, 6, 4);
+        const Lanes f = __builtin_shufflevector(h1, h0, 3, 1, 7, 5);
         const Lanes er = a + e;
         const Lanes ei = b - f;
         const Lanes orr = b + f;
@@ -89,14 +92,14 @@ SONVELA_VECTOR_CLONES void foldSpectrumFloat(float* __restrict z, int n, const f
         const Lanes lowRe = sum - difference * sn;
         const Lanes highRe = sum + difference * sn;
         const Lanes im = difference * cs;
-        l0 = __builtin_shufflevector(lowRe, im, 0, 8, 1, 9, 2, 10, 3, 11);
-        l1 = __builtin_shufflevector(lowRe, im, 4, 12, 5, 13, 6, 14, 7, 15);
-        h1 = __builtin_shufflevector(highRe, im, 3, 11, 2, 10, 1, 9, 0, 8);
-        h0 = __builtin_shufflevector(highRe, im, 7, 15, 6, 14, 5, 13, 4, 12);
+        l0 = __builtin_shufflevector(lowRe, im, 0, 4, 1, 5);
+        l1 = __builtin_shufflevector(lowRe, im, 2, 6, 3, 7);
+        h1 = __builtin_shufflevector(highRe, im, 1, 5, 0, 4);
+        h0 = __builtin_shufflevector(highRe, im, 3, 7, 2, 6);
         std::memcpy(low, &l0, sizeof l0);
-        std::memcpy(low + 8, &l1, sizeof l1);
+        std::memcpy(low + 4, &l1, sizeof l1);
         std::memcpy(high, &h0, sizeof h0);
-        std::memcpy(high + 8, &h1, sizeof h1);
+        std::memcpy(high + 4, &h1, sizeof h1);
     }
     for (; k <= half; ++k)
         foldPair(z, n, k, c[k], s[k]);

@@ -130,32 +130,12 @@ constexpr int noisyPeakFitHalfWidth = 3;
 // baseline; the file is built with the vectoriser's cheap cost model.
 
 typedef double Doubles __attribute__((vector_size(32)));
-typedef float Floats __attribute__((vector_size(16)));
 
-// Four samples from x as doubles, in order or (reversed) x[3], x[2], x[1],
-// x[0]. (Results by reference: a returned vector would change the ABI
-// between the clones.)
-inline void fourFrom(const float* x, Doubles& out)
-{
-    Floats f;
-    std::memcpy(&f, x, sizeof f);
-    out = __builtin_convertvector(f, Doubles);
-}
+// Four doubles from x. (Results by reference: a returned vector would
+// change the ABI between the clones.)
 inline void fourFrom(const double* x, Doubles& out)
 {
     std::memcpy(&out, x, sizeof out);
-}
-inline void fourReversed(const float* x, Doubles& out)
-{
-    Floats f;
-    std::memcpy(&f, x, sizeof f);
-    out = __builtin_convertvector(__builtin_shufflevector(f, f, 3, 2, 1, 0), Doubles);
-}
-inline void fourReversed(const double* x, Doubles& out)
-{
-    Doubles d;
-    std::memcpy(&d, x, sizeof d);
-    out = __builtin_shufflevector(d, d, 3, 2, 1, 0);
 }
 
 // The sum of n powers. Four sums of eight lanes by hand: the vectoriser
@@ -233,25 +213,52 @@ SONVELA_VECTOR_CLONES double peakOf(const double* __restrict x, int n)
 
 // The NSDF's denominators of the block x of n samples for lags p + 1,
 // p < count: sums[p] = 2 energy - sum over j <= p of (x[j]^2 + x[n - 1 -
-// j]^2). A prefix sum four lags at a time, carried on by one vector
-// subtraction, so that the chain of dependent operations is a quarter as
-// long as one lag at a time.
+// j]^2). A prefix sum in pairs of lags, two pairs a step, carried on by
+// one subtraction per pair, so that the chain of dependent operations is
+// half as long as one lag at a time. 128-bit vectors: their shuffles stay
+// within a vector's halves, which processors that split 256-bit operations
+// in two (Zen 1) do in one step, where a 4-lane prefix sum's crossing
+// shuffles take several.
+typedef double DoublePair __attribute__((vector_size(16)));
+typedef float FloatPair __attribute__((vector_size(8)));
+inline void pairFrom(const float* x, DoublePair& out)
+{
+    FloatPair f;
+    std::memcpy(&f, x, sizeof f);
+    out = __builtin_convertvector(f, DoublePair);
+}
+inline void pairFrom(const double* x, DoublePair& out)
+{
+    std::memcpy(&out, x, sizeof out);
+}
+
 template <typename Sample>
 inline void nsdfSumsOfBlock(const Sample* __restrict x, int n, double energy, double* __restrict sums, int count)
 {
-    const Doubles zero = {};
-    Doubles carry = zero + 2.0 * energy;
+    const DoublePair zero = {};
+    DoublePair carry = zero + 2.0 * energy;
     int p = 0;
     for (; p + 4 <= count; p += 4) {
-        Doubles front, back;
-        fourFrom(x + p, front);
-        fourReversed(x + n - 4 - p, back);
-        Doubles s = front * front + back * back;
-        s += __builtin_shufflevector(s, zero, 4, 0, 1, 2);
-        s += __builtin_shufflevector(s, zero, 4, 4, 0, 1);
-        const Doubles m = carry - s;
-        std::memcpy(sums + p, &m, sizeof m);
-        carry -= __builtin_shufflevector(s, s, 3, 3, 3, 3);
+        DoublePair front0, front1, back0, back1;
+        pairFrom(x + p, front0);
+        pairFrom(x + p + 2, front1);
+        // x[n - 1 - p], x[n - 2 - p] and x[n - 3 - p], x[n - 4 - p], as
+        // pairs in reverse order: the squares are summed, so a pair's order
+        // within itself is swapped below.
+        pairFrom(x + n - 2 - p, back0);
+        pairFrom(x + n - 4 - p, back1);
+        back0 = __builtin_shufflevector(back0, back0, 1, 0);
+        back1 = __builtin_shufflevector(back1, back1, 1, 0);
+        DoublePair s0 = front0 * front0 + back0 * back0;
+        DoublePair s1 = front1 * front1 + back1 * back1;
+        s0 += __builtin_shufflevector(zero, s0, 0, 2);
+        s1 += __builtin_shufflevector(zero, s1, 0, 2);
+        const DoublePair m0 = carry - s0;
+        const DoublePair total0 = __builtin_shufflevector(s0, s0, 1, 1);
+        const DoublePair m1 = (carry - total0) - s1;
+        std::memcpy(sums + p, &m0, sizeof m0);
+        std::memcpy(sums + p + 2, &m1, sizeof m1);
+        carry -= total0 + __builtin_shufflevector(s1, s1, 1, 1);
     }
     double m = p > 0 ? sums[p - 1] : 2.0 * energy;
     for (; p < count; ++p) {
@@ -734,6 +741,7 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
     candidates.clear();
     const double cutoff = nsdf[static_cast<std::size_t>(best)] * candidateClarityShare;
     noiseLimit = spectrum->levelLimit(estimateNoiseFloor());
+    const bool widerScores = noiseShareAbove(ambiguousNoiseShare);
     float largest = 0.0f;
     float smallest = 0.0f;
     // The candidates are the clear key maxima of shortest lag, taken in lag
@@ -757,20 +765,32 @@ int Tartini3::harmonicChoice(int best, float previousPitch)
         // harmonics beside their peaks while those of the lag twice as long
         // (an octave lower) land closer: the refined lag scores the
         // candidate where it really is. The score is the best of the lag,
-        // the refined lag and two lags either side, taken in one pass over
-        // the harmonics.
+        // the refined lag and the integer lag on the refined one's other
+        // side (the two that bracket it), taken in one pass over the
+        // harmonics. In strong noise, where the NSDF's peaks are broad and
+        // noisy and the refined lag wanders by a lag or more, the integer
+        // lags two either side are scored too (without them a voice at 0 dB
+        // SNR lost its octave several times as often); elsewhere they cost
+        // twice the harmonic work for next to no change in the choice.
         double fundamentals[PowerSpectrumRecord::maximumFundamentals];
         int scored = 0;
+        const double refined = refinedLag(c);
         fundamentals[scored++] = sampleRate / (c + 1);
-        fundamentals[scored++] = sampleRate / refinedLag(c);
-        if (c >= 2)
-            fundamentals[scored++] = sampleRate / c;
-        if (c > 2)
-            fundamentals[scored++] = sampleRate / (c - 1);
-        if (c + 1 < maxLag)
+        fundamentals[scored++] = sampleRate / refined;
+        if (widerScores) {
+            if (c >= 2)
+                fundamentals[scored++] = sampleRate / c;
+            if (c > 2)
+                fundamentals[scored++] = sampleRate / (c - 1);
+            if (c + 1 < maxLag)
+                fundamentals[scored++] = sampleRate / (c + 2);
+            if (c + 2 < maxLag)
+                fundamentals[scored++] = sampleRate / (c + 3);
+        } else if (refined > c + 1 && c + 1 < maxLag) {
             fundamentals[scored++] = sampleRate / (c + 2);
-        if (c + 2 < maxLag)
-            fundamentals[scored++] = sampleRate / (c + 3);
+        } else if (refined < c + 1 && c >= 2) {
+            fundamentals[scored++] = sampleRate / c;
+        }
         double scores[PowerSpectrumRecord::maximumFundamentals];
         const int needed = spectrum->levelsNeeded(harmonicsPerScore, fundamentals, scored);
         if (spectrum->binCount <= static_cast<int>(spectrumLevels.size()))

@@ -12,8 +12,9 @@
 // (PowerSpectrumRecord::harmonicContrastAbove). So a tone that starts inside
 // the block, whose splatter fills the spectrum around and below its
 // partials, gives the subharmonic candidates nothing for it. Scores are
-// taken at the candidate's refined lag as well as at the integer lags
-// around it; candidates are the first 12 key maxima in lag order whose
+// taken at the candidate's refined lag as well as at the two integer lags
+// that bracket it (in strong noise at the integer lags two either side of
+// its own); candidates are the first 12 key maxima in lag order whose
 // clarity reaches half the best one, and each one's total is its harmonic
 // score times its clarity squared (the NSDF falls at half the true period
 // but not at its multiples, which keeps the choice off the octave above),
