@@ -33,11 +33,15 @@
 // the earlier form of this benchmark). The program runs with its input
 // latency trace on, which logs the monotonic times at which the recorder's
 // callback handed the click over, the frame tick read it and the analysis
-// passes whose newest window held it; from those each click's time is split
-// into its stages, and how far into the analysis window the click was when
-// the picture showed it. Also reported: the stream latencies the sound
-// server states (pactl). Goal: a median of at most 60 ms for the running
-// stream.
+// passes whose newest window held it, the ends of the frame ticks, the
+// spectrogram view's deliveries and drawings and the swaps; from those each
+// click's time is split into its stages (the last one, to the picture, also
+// into the wait for the pass the frame showed, the frame's way to drawing
+// the spectrogram and from there to its swap), and how far into the
+// analysis window the click was when the picture showed it. Each click's
+// course is printed as well; SONVELA_BENCH_LOG_FOLDER keeps the program's
+// logs. Also reported: the stream latencies the sound server states
+// (pactl). Goal: a median of at most 60 ms for the running stream.
 //
 // Needs Xvfb, PulseAudio and the build's sonvela; skipped without them.
 #include "e2e/support/Desktop.h"
@@ -528,6 +532,12 @@ struct ClickTrace
     // The frames swapped after the first of those passes (only when the
     // frame loop reports its swaps to the trace).
     std::vector<int64_t> swaps;
+    // The ends of the engine's frame ticks from the one that read it on.
+    std::vector<int64_t> ticks;
+    // After the first pass that held it: when the spectrogram view got the
+    // worker's columns and when it began to draw them into a frame.
+    std::vector<int64_t> deliveries;
+    std::vector<int64_t> drawings;
 };
 
 bool clickTrace(const QString& log, ClickTrace& trace)
@@ -558,8 +568,29 @@ bool clickTrace(const QString& log, ClickTrace& trace)
         if (line.captured(1) == found.captured(1))
             trace.swaps.push_back(line.captured(2).toLongLong());
     }
+    static const QRegularExpression tick(R"(input latency trace: tick for file frame (\d+) ended (\d+) ns)");
+    auto ticks = tick.globalMatch(log);
+    while (ticks.hasNext())
+    {
+        const QRegularExpressionMatch line = ticks.next();
+        if (line.captured(1) == found.captured(1))
+            trace.ticks.push_back(line.captured(2).toLongLong());
+    }
+    static const QRegularExpression step(
+        R"(input latency trace: (columns delivered|spectrogram drawn) for file frame (\d+) at (\d+) ns)");
+    auto steps = step.globalMatch(log);
+    while (steps.hasNext())
+    {
+        const QRegularExpressionMatch line = steps.next();
+        if (line.captured(2) == found.captured(1))
+            (line.captured(1).startsWith("columns") ? trace.deliveries : trace.drawings)
+                .push_back(line.captured(3).toLongLong());
+    }
     std::sort(trace.passes.begin(), trace.passes.end());
     std::sort(trace.swaps.begin(), trace.swaps.end());
+    std::sort(trace.ticks.begin(), trace.ticks.end());
+    std::sort(trace.deliveries.begin(), trace.deliveries.end());
+    std::sort(trace.drawings.begin(), trace.drawings.end());
     return !trace.passes.empty();
 }
 
@@ -572,6 +603,13 @@ struct ClickFigures
     double toColumnMs = -1.0;   // from the tick to the first analysis pass whose window holds it
     double toPictureMs = -1.0;  // from that pass to the picture that shows it
     double swapToPictureMs = -1.0; // from the swap of the frame that showed it to the X server's picture
+    // The part of toPictureMs before that swap, split: waiting for passes
+    // until the one the frame showed (the window had to reach far enough
+    // past the onset), from that pass to the spectrogram's drawing in the
+    // frame, and from that drawing to the frame's swap.
+    double windowWaitMs = -1.0;
+    double passToDrawingMs = -1.0;
+    double drawingToSwapMs = -1.0;
     double windowFirstMs = -1.0; // how far into the newest window the onset was in that first pass
     double windowShownMs = -1.0; // ... in the last pass that ended before the picture showed it
 };
@@ -684,9 +722,51 @@ std::vector<ClickFigures> measureClicks(const SonvelaRun& run, const QRect& watc
                     shownSwapNs = swapNs;
             if (shownSwapNs < seenNs)
                 f.swapToPictureMs = double(seenNs - shownSwapNs) * 1e-6;
+            int64_t shownPassNs = 0;
             for (const auto& pass : trace.passes)
                 if (pass.first < shownSwapNs)
+                {
                     f.windowShownMs = 1000.0 * pass.second / rate;
+                    shownPassNs = pass.first;
+                }
+            int64_t drawingNs = 0;
+            for (int64_t ns : trace.drawings)
+                if (ns > shownPassNs && ns < shownSwapNs && drawingNs == 0)
+                    drawingNs = ns;
+            if (shownSwapNs < seenNs && shownPassNs > 0)
+            {
+                f.windowWaitMs = double(shownPassNs - trace.passes.front().first) * 1e-6;
+                if (drawingNs > 0)
+                {
+                    f.passToDrawingMs = double(drawingNs - shownPassNs) * 1e-6;
+                    f.drawingToSwapMs = double(shownSwapNs - drawingNs) * 1e-6;
+                }
+            }
+        }
+        if (traced)
+        {
+            // Each click's course, for reading where its time went: the
+            // stages, then every pass that held it (ms after the tick that
+            // read it, and how deep into the window it was), the swaps, the
+            // ends of the engine's ticks and the spectrogram view's
+            // deliveries and drawings.
+            std::printf("bench_host_window: click %d: %.1f ms = %.1f + %.1f + %.1f + %.1f; passes (ms after the "
+                        "tick, ms inside the window):",
+                        i + 1, f.totalMs, f.toRecorderMs, f.toTickMs, f.toColumnMs, f.toPictureMs);
+            for (const auto& pass : trace.passes)
+                std::printf(" %.1f/%.1f", double(pass.first - trace.readNs) * 1e-6, 1000.0 * pass.second / rate);
+            std::printf("; swaps:");
+            for (int64_t swapNs : trace.swaps)
+                std::printf(" %.1f", double(swapNs - trace.readNs) * 1e-6);
+            const auto times = [&](const char* what, const std::vector<int64_t>& list) {
+                std::printf("; %s:", what);
+                for (int64_t ns : list)
+                    std::printf(" %.1f", double(ns - trace.readNs) * 1e-6);
+            };
+            times("tick ends", trace.ticks);
+            times("delivered", trace.deliveries);
+            times("drawn", trace.drawings);
+            std::printf("; seen %.1f\n", double(seenNs - trace.readNs) * 1e-6);
         }
         figures.push_back(f);
     }
@@ -739,6 +819,27 @@ double reportClicks(benchmark::State& state, const char* name, const char* label
         state.counters[prefix + "swap_to_picture_ms"] = median(swapped);
         std::printf(" (of it, from the swap of the frame that showed it to the X server's picture %.1f ms);",
                     median(swapped));
+    }
+    const struct
+    {
+        const char* key;
+        const char* text;
+        double ClickFigures::*member;
+    } frameStages[] = {
+        {"window_wait", "waiting for the pass that frame showed", &ClickFigures::windowWaitMs},
+        {"pass_to_drawing", "that pass to the spectrogram's drawing in the frame", &ClickFigures::passToDrawingMs},
+        {"drawing_to_swap", "that drawing to the frame's swap", &ClickFigures::drawingToSwapMs},
+    };
+    if (!column(figures, &ClickFigures::drawingToSwapMs).empty())
+    {
+        std::printf(" (of it, in medians over %zu clicks:", column(figures, &ClickFigures::drawingToSwapMs).size());
+        for (const auto& stage : frameStages)
+        {
+            const double value = median(column(figures, stage.member));
+            state.counters[prefix + stage.key + "_ms"] = value;
+            std::printf(" %s %.1f ms;", stage.text, value);
+        }
+        std::printf(")");
     }
     const double first = median(column(figures, &ClickFigures::windowFirstMs));
     const double shown = median(column(figures, &ClickFigures::windowShownMs));
@@ -910,6 +1011,17 @@ bool recordClicks(int clicks, const std::function<int64_t()>& sound, const std::
     figures = measureClicks(run, watched, clicks, sound, finish, steps);
     run.focusMainWindow();
     Desktop::key("Escape");
+    // SONVELA_BENCH_LOG_FOLDER keeps each take's program log there, to read
+    // a click's course beyond what is printed.
+    const QString logFolder = qEnvironmentVariable("SONVELA_BENCH_LOG_FOLDER");
+    if (!logFolder.isEmpty())
+    {
+        QThread::msleep(500);
+        static int takes = 0;
+        QFile kept(QString("%1/latency-take-%2.log").arg(logFolder).arg(++takes));
+        if (kept.open(QIODevice::WriteOnly))
+            kept.write(run.log().toUtf8());
+    }
     run.terminate();
     return true;
 }

@@ -82,6 +82,9 @@ void InputLatencyTrace::inputRead(int64_t framesRead, int64_t nowNs)
     if (!readLogged)
     {
         readLogged = true;
+        ticksLogged = 0;
+        deliveriesLogged = 0;
+        drawingsLogged = 0;
         Logger::logf(Logger::Message,
                      "input latency trace: onset at take frame %lld (file frame %lld) arrived %lld ns, read by the "
                      "frame tick %lld ns",
@@ -126,4 +129,38 @@ void InputLatencyTrace::frameSwapped(int64_t nowNs)
         return;
     Logger::logf(Logger::Message, "input latency trace: frame for file frame %lld swapped %lld ns",
                  static_cast<long long>(onset), static_cast<long long>(nowNs));
+}
+
+void InputLatencyTrace::tickEnded(int64_t nowNs)
+{
+    if (!on || !readLogged || ticksLogged >= 16)
+        return;
+    const int64_t onset = onsetFileFrame.load(std::memory_order_relaxed);
+    if (onset < 0)
+        return;
+    ++ticksLogged;
+    Logger::logf(Logger::Message, "input latency trace: tick for file frame %lld ended %lld ns",
+                 static_cast<long long>(onset), static_cast<long long>(nowNs));
+}
+
+void InputLatencyTrace::logAfterPass(const char* what, int& logged, int64_t nowNs)
+{
+    if (!on || logged >= 16)
+        return;
+    const int64_t onset = onsetFileFrame.load(std::memory_order_relaxed);
+    if (onset < 0 || passesLogged.load(std::memory_order_relaxed) == 0)
+        return;
+    ++logged;
+    Logger::logf(Logger::Message, "input latency trace: %s for file frame %lld at %lld ns", what,
+                 static_cast<long long>(onset), static_cast<long long>(nowNs));
+}
+
+void InputLatencyTrace::columnsDelivered(int64_t nowNs)
+{
+    logAfterPass("columns delivered", deliveriesLogged, nowNs);
+}
+
+void InputLatencyTrace::spectrogramDrawn(int64_t nowNs)
+{
+    logAfterPass("spectrogram drawn", drawingsLogged, nowNs);
 }

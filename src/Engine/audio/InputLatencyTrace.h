@@ -5,14 +5,15 @@
 // monotonic times (steady clock, ns) at which the recorder's callback handed
 // over the block holding it and the frame tick read it from the input ring,
 // and lines for the spectrogram worker's passes whose newest column's window
-// holds it and for the frames swapped after the first of those. Without the
+// holds it, for the frame ticks that follow and for the frames swapped after
+// the first of those passes. Without the
 // variable every call returns at once.
 //
-// One process-wide instance. Threads: begin and inputRead on the GUI thread;
-// blockArrived on the audio input thread (no lock, no allocation, no log: it
-// only scans the block and publishes through atomics); columnsComputed on
-// analysis workers (it logs, off the audio thread); frameSwapped on the GUI
-// thread.
+// One process-wide instance. Threads: begin, inputRead, tickEnded,
+// columnsDelivered, spectrogramDrawn and frameSwapped on the GUI thread; blockArrived on the audio input thread (no
+// lock, no allocation, no log: it only scans the block and publishes through
+// atomics); columnsComputed on analysis workers (it logs, off the audio
+// thread).
 #include <atomic>
 #include <cstdint>
 
@@ -39,6 +40,16 @@ public:
     // GUI thread: the frame loop's picture was swapped at nowNs (logged for
     // the frames after the first pass whose window held the onset).
     void frameSwapped(int64_t nowNs);
+    // GUI thread: the engine's frame tick ended at nowNs (logged for the
+    // tick that read the onset and the ticks after it while passes and
+    // swaps are logged): what the tick costs before the frame may draw.
+    void tickEnded(int64_t nowNs);
+    // GUI thread: the spectrogram view received the worker's columns at
+    // nowNs, and began to draw them into the frame (logged after the first
+    // pass whose window held the onset): the frame loop's share between a
+    // pass and its swap.
+    void columnsDelivered(int64_t nowNs);
+    void spectrogramDrawn(int64_t nowNs);
 
     // The level above which a sample counts as a loud onset (full scale 1).
     static constexpr float loudLevel = 0.5f;
@@ -71,4 +82,11 @@ private:
     std::atomic<int> passesLogged{0};
     std::atomic<int> swapsLogged{0};
     bool readLogged = false;
+    // Ticks logged since the onset was read, deliveries and drawings
+    // since the first pass that held it (GUI thread).
+    int ticksLogged = 0;
+    int deliveriesLogged = 0;
+    int drawingsLogged = 0;
+    // One line of the GUI thread's stages after the first covering pass.
+    void logAfterPass(const char* what, int& logged, int64_t nowNs);
 };

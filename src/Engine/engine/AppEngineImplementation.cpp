@@ -2,6 +2,7 @@
 
 #include "analysis/FrequencyConverter.h"
 #include "audio/FileManagerCreator.h"
+#include "audio/InputLatencyTrace.h"
 #include "devices/AudioStreamFactories.h"
 #include "devices/DeviceInfo.h"
 #include "devices/RtMidiClients.h"
@@ -431,6 +432,9 @@ void AppEngineImplementation::onFrameSwapped()
 {
     if (currentState)
         currentState->frameTick();
+    InputLatencyTrace& trace = InputLatencyTrace::instance();
+    if (trace.enabled())
+        trace.tickEnded(PlayClock::now());
 }
 
 void AppEngineImplementation::playbackEvent(int reason)

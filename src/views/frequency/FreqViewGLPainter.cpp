@@ -8,6 +8,7 @@
 #include "foundation/Log.h"
 #include "frequency/GLPainterParent.h"
 #include "analysis/PitchHistory.h"
+#include "audio/InputLatencyTrace.h"
 #include "settings/ColorGradientModelSchemes.h"
 #include "gl/GLFunctions.h"
 #include "gl/LineSinkPen.h"
@@ -29,6 +30,7 @@
 #include <QOpenGLTexture>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace
@@ -205,6 +207,11 @@ bool FreqViewGLPainter::draw()
         initializeGL();
     if (!exchange)
         return false;
+    InputLatencyTrace& trace = InputLatencyTrace::instance();
+    if (trace.enabled())
+        trace.spectrogramDrawn(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
     ColumnSlot& slot = exchange->acquireRead();
     drawFrame(slot);
     return exchange->releaseRead();

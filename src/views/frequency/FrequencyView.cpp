@@ -4,6 +4,7 @@
 #include "analysis/FreqViewModelSpectrogram.h"
 #include "analysis/FrequencyConverter.h"
 #include "analysis/LinLogConverter.h"
+#include "audio/InputLatencyTrace.h"
 #include "engine/AppEngine.h"
 #include "engine/FileSession.h"
 #include "engine/MainApp.h"
@@ -50,6 +51,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 FrequencyView::FrequencyView(FileSession* session, int axisIndex, bool secondary, MultiOpenGLWindow* parent, int id)
@@ -1173,6 +1175,11 @@ void FrequencyViewSpectrogram::markersNoticed()
 
 void FrequencyViewSpectrogram::onUpdateSpectrogramBitmap(FrameRange frames)
 {
+    InputLatencyTrace& trace = InputLatencyTrace::instance();
+    if (trace.enabled())
+        trace.columnsDelivered(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
     lastRange = frames;
     ++deliveries;
     if (TimeRulerEventManager* m = manager())

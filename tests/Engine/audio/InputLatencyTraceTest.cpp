@@ -1,6 +1,7 @@
 // The input latency trace: the onset search in device blocks, and the
 // lines it logs for one onset on its way from the recorder's callback to
-// the frame tick, the analysis passes and the swapped frames.
+// the frame tick, the analysis passes, the spectrogram view's deliveries and
+// drawings and the swapped frames.
 #include "audio/InputLatencyTrace.h"
 
 #include "foundation/Log.h"
@@ -100,6 +101,41 @@ TEST(InputLatencyTrace, LogsAnOnsetWhenTheTickReadsItAndThePassesWhoseWindowHold
     EXPECT_EQ(lines[2], "input latency trace: frame for file frame 1266 swapped 520 ns");
 }
 
+TEST(InputLatencyTrace, LogsTheFrameLoopsStepsOnlyOnceTheOnsetIsReadOrAPassHeldIt)
+{
+    LogCapture log;
+    TraceOn on;
+    InputLatencyTrace& trace = InputLatencyTrace::instance();
+    trace.begin(0, 1, false, 44100);
+    std::vector<int16_t> loud = quietBlock(256);
+    loud[0] = 30000;
+    const std::vector<int16_t> quiet = quietBlock(256);
+    trace.blockArrived(loud.data(), 512, 10);
+    // Before the tick read the onset no tick counts; before a pass held it
+    // no delivery or drawing of the spectrogram can show it.
+    trace.tickEnded(15);
+    trace.inputRead(256, 20);
+    trace.tickEnded(25);
+    trace.columnsDelivered(26);
+    trace.spectrogramDrawn(27);
+    trace.columnsComputed(100, 3680, 30);
+    trace.columnsDelivered(31);
+    trace.spectrogramDrawn(33);
+    // A tenth of a second past the onset the tick no longer follows it.
+    for (int i = 1; i < 19; ++i)
+        trace.blockArrived(quiet.data(), 512, 40);
+    trace.inputRead(19 * 256, 50);
+    trace.tickEnded(55);
+    const QStringList lines = traceLines(log);
+    ASSERT_EQ(lines.size(), 5) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith("input latency trace: onset at take frame 0"));
+    const QStringList steps = {lines[1], lines[3], lines[4]};
+    EXPECT_EQ(steps, QStringList({"input latency trace: tick for file frame 0 ended 25 ns",
+                                  "input latency trace: columns delivered for file frame 0 at 31 ns",
+                                  "input latency trace: spectrogram drawn for file frame 0 at 33 ns"}));
+    EXPECT_TRUE(lines[2].startsWith("input latency trace: pass for file frame 0 done 30 ns"));
+}
+
 TEST(InputLatencyTrace, LooksForTheNextOnsetOnlyAfterTheLastOneWasReadAndHasPassed)
 {
     LogCapture log;
@@ -139,6 +175,9 @@ TEST(InputLatencyTrace, OffItNeitherSearchesNorLogs)
     trace.inputRead(256, 20);
     trace.columnsComputed(100, 3680, 30);
     trace.frameSwapped(40);
+    trace.tickEnded(50);
+    trace.columnsDelivered(60);
+    trace.spectrogramDrawn(70);
     EXPECT_TRUE(traceLines(log).isEmpty());
 }
 } // namespace
