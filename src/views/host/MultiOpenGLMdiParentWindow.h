@@ -77,9 +77,11 @@ public:
     // frame late and move the cursor by uneven steps.
     static constexpr qint64 frameIntervalNs = 16666667;
     static constexpr int requestedSamples = 0;
-    // Half a slot: a frame comes at most that much after its tick, so that
-    // two frames are never more than 1.5 slots apart.
-    static constexpr qint64 deliveryWaitNs = frameIntervalNs / 2;
+    // An analysis delivery comes within a millisecond or two of the tick
+    // that handed over its input, or late (a busy machine): waiting longer
+    // than 5 ms would only push the frame towards the next slot, and the
+    // time from a sound to its picture with it.
+    static constexpr qint64 deliveryWaitNs = 5000000;
 
     struct OverlayText
     {

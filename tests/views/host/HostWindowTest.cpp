@@ -228,7 +228,7 @@ TEST_F(HostWindow, AnAnalysisDeliveryAfterTheTickIsDrawnInTheSameSlot)
     std::vector<qint64> delivered;
     std::vector<qint64> painted;
     link.onTick = [&] {
-        QTimer::singleShot(4, Qt::PreciseTimer, [&] {
+        QTimer::singleShot(2, Qt::PreciseTimer, [&] {
             delivered.push_back(clock.nsecsElapsed());
             views[0]->bitmapChild->update();
         });
