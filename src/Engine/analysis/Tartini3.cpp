@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <immintrin.h>
 
 namespace tartini
 {
@@ -213,19 +214,21 @@ SONVELA_VECTOR_CLONES double peakOf(const double* __restrict x, int n)
 
 // The NSDF's denominators of the block x of n samples for lags p + 1,
 // p < count: sums[p] = 2 energy - sum over j <= p of (x[j]^2 + x[n - 1 -
-// j]^2). A prefix sum in pairs of lags, two pairs a step, carried on by
+// j]^2), and values[p] = 2 values[p] / sums[p] in the same pass (where a
+// sum is not positive that quotient means nothing: the caller overwrites
+// it), so that the divisions, bound by the divider's throughput, overlap
+// the sums' chain of dependent subtractions. A prefix sum in pairs of lags, two pairs a step, carried on by
 // one subtraction per pair, so that the chain of dependent operations is
 // half as long as one lag at a time. 128-bit vectors: their shuffles stay
 // within a vector's halves, which processors that split 256-bit operations
 // in two (Zen 1) do in one step, where a 4-lane prefix sum's crossing
 // shuffles take several.
 typedef double DoublePair __attribute__((vector_size(16)));
-typedef float FloatPair __attribute__((vector_size(8)));
 inline void pairFrom(const float* x, DoublePair& out)
 {
-    FloatPair f;
-    std::memcpy(&f, x, sizeof f);
-    out = __builtin_convertvector(f, DoublePair);
+    // One 64-bit load converted in one step (the generic form loads and
+    // converts the two floats one by one).
+    out = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(x))));
 }
 inline void pairFrom(const double* x, DoublePair& out)
 {
@@ -233,7 +236,8 @@ inline void pairFrom(const double* x, DoublePair& out)
 }
 
 template <typename Sample>
-inline void nsdfSumsOfBlock(const Sample* __restrict x, int n, double energy, double* __restrict sums, int count)
+inline void nsdfSumsOfBlock(const Sample* __restrict x, int n, double energy, double* __restrict sums,
+                            double* __restrict values, int count)
 {
     const DoublePair zero = {};
     DoublePair carry = zero + 2.0 * energy;
@@ -258,6 +262,13 @@ inline void nsdfSumsOfBlock(const Sample* __restrict x, int n, double energy, do
         const DoublePair m1 = (carry - total0) - s1;
         std::memcpy(sums + p, &m0, sizeof m0);
         std::memcpy(sums + p + 2, &m1, sizeof m1);
+        DoublePair v0, v1;
+        std::memcpy(&v0, values + p, sizeof v0);
+        std::memcpy(&v1, values + p + 2, sizeof v1);
+        v0 = 2.0 * v0 / m0;
+        v1 = 2.0 * v1 / m1;
+        std::memcpy(values + p, &v0, sizeof v0);
+        std::memcpy(values + p + 2, &v1, sizeof v1);
         carry -= total0 + __builtin_shufflevector(s1, s1, 1, 1);
     }
     double m = p > 0 ? sums[p - 1] : 2.0 * energy;
@@ -266,25 +277,19 @@ inline void nsdfSumsOfBlock(const Sample* __restrict x, int n, double energy, do
         const double back = x[n - 1 - p];
         m -= front * front + back * back;
         sums[p] = m;
+        values[p] = 2.0 * values[p] / m;
     }
 }
 
 SONVELA_VECTOR_CLONES void nsdfSums(const float* __restrict x, int n, double energy, double* __restrict sums,
-                                    int count)
+                                    double* __restrict values, int count)
 {
-    nsdfSumsOfBlock(x, n, energy, sums, count);
+    nsdfSumsOfBlock(x, n, energy, sums, values, count);
 }
 SONVELA_VECTOR_CLONES void nsdfSums(const double* __restrict x, int n, double energy, double* __restrict sums,
-                                    int count)
+                                    double* __restrict values, int count)
 {
-    nsdfSumsOfBlock(x, n, energy, sums, count);
-}
-
-// values[p] = 2 values[p] / sums[p] for p < count (every sum positive).
-SONVELA_VECTOR_CLONES void divideBySums(double* __restrict values, const double* __restrict sums, int count)
-{
-    for (int p = 0; p < count; ++p)
-        values[p] = 2.0 * values[p] / sums[p];
+    nsdfSumsOfBlock(x, n, energy, sums, values, count);
 }
 
 // The value of rank k (0-based, k < noiseSamples) among noiseSamples
@@ -530,16 +535,14 @@ bool Tartini3::detect(const Sample* x, double* pitchOut, float previousPitch)
     // The sums only fall, so when the last is positive all are; else the
     // NSDF is 0 from the first that is not (a silent block: at once).
     double* sums = terms.data();
-    nsdfSums(x, n, energy, sums, count);
-    int positive = count;
+    double* values = nsdf.data();
+    nsdfSums(x, n, energy, sums, values, count);
     if (count > 0 && !(sums[count - 1] > 0.0)) {
-        positive = 0;
+        int positive = 0;
         while (sums[positive] > 0.0)
             ++positive;
+        std::fill(values + positive, values + count, 0.0);
     }
-    double* values = nsdf.data();
-    divideBySums(values, sums, positive);
-    std::fill(values + positive, values + count, 0.0);
 
     const int c = choose(previousPitch);
     if (c <= 0) {
