@@ -67,11 +67,10 @@ public:
         : OpenGLBitmapChildWindow(parent, id), colour(colour)
     {
     }
-    bool wantsPaintOver() const override { return paintOverWanted; }
+    bool wantsPaintOver() const override { return true; }
     void paintOver(QPainter*) override { ++paintOvers; }
 
     int colour;
-    bool paintOverWanted = true;
     int paints = 0;
     int paintOvers = 0;
 
@@ -148,19 +147,14 @@ public:
     using MultiOpenGLMdiParentWindow::MultiOpenGLMdiParentWindow;
     bool grabNext = false;
     QImage grabbed;
-    bool grabbedKept = false;
-    // Whether each frame kept the last one's picture, in order.
-    std::vector<bool> keptByFrame;
 
 protected:
     void paintOverGL() override
     {
         MultiOpenGLMdiParentWindow::paintOverGL();
-        keptByFrame.push_back(frameKeptPicture());
         if (grabNext)
         {
             grabNext = false;
-            grabbedKept = frameKeptPicture();
             grabbed = grabFramebuffer();
         }
     }
