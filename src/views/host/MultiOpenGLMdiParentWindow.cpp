@@ -511,12 +511,7 @@ void MultiOpenGLMdiParentWindow::runLoopSlot()
         ++deliveryWaitCount;
         slotWaiting = true;
         const qint64 waited = frameClock.nsecsElapsed() - lastSlotNs;
-        // The frame must still fit into its slot after the wait: where
-        // frames take long to draw (a software renderer), the wait is cut
-        // to what the slot leaves them.
-        const qint64 leftForWaiting = frameIntervalNs - recentDrawingNs - frameIntervalNs / 10;
-        const qint64 wait = std::min(deliveryWaitNs, std::max<qint64>(0, leftForWaiting));
-        deliveryTimer.start(int(std::max<qint64>(0, wait - waited) / 1000000));
+        deliveryTimer.start(int(std::max<qint64>(0, deliveryWaitNs - waited) / 1000000));
         return;
     }
     drawOrSkipSlot();
@@ -556,9 +551,6 @@ void MultiOpenGLMdiParentWindow::drawOrSkipSlot()
     QCoreApplication::sendEvent(this, &request);
     if (logged)
         loopFrameDurations.push_back(frameClock.nsecsElapsed() - startNs);
-    // How long frames take to draw lately: a quarter of the newest one
-    // each time, so that one slow frame moves it only a little.
-    recentDrawingNs = (3 * recentDrawingNs + (frameClock.nsecsElapsed() - startNs)) / 4;
     if (paintedFrames == before)
     {
         // The window had nothing marked for painting: the ordinary way,

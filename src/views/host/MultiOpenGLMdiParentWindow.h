@@ -202,8 +202,6 @@ private:
     int loopStartFrames = 0;
     int loopStartWaits = 0;
     int loopStartArrivals = 0;
-    // A running mean of the loop's frames' drawing and swap (ns).
-    qint64 recentDrawingNs = 0;
     // Start times of the frames the loop drew (ns on the frame clock), for
     // the log line that says how evenly they came; bounded.
     std::vector<qint64> loopFrameStarts;
