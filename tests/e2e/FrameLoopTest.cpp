@@ -8,6 +8,11 @@
 // column differs and compares it with the same picture shaded whole again.
 // The time ruler keeps its waveform in a picture while only its slider and
 // the cursor move: after the playback it must equal the ruler drawn anew.
+// On Mesa's software renderer the loop's frames keep the last frame's
+// picture and redraw only what may have changed: while a file plays, the
+// cells that nothing changes show the picture from before the playback, the
+// time scale that scrolls is redrawn in every frame, and the cursor is one
+// line, not a trail of the frames before.
 // The real program on its own display, judged by its pixels.
 #include "e2e/support/Desktop.h"
 #include "e2e/support/Pictures.h"
@@ -17,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRasterWindow>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -248,3 +254,55 @@ TEST_F(FrameLoopTest, APlayedSpectrogramEqualsTheSamePictureShadedWhole)
         << keep(shadedWhole, "loop-vibrato-whole").toStdString();
 }
 } // namespace
+
+TEST_F(FrameLoopTest, WhilePlayingKeptFramesRedrawWhatMovesAndKeepTheRest)
+{
+    const QString tone = fixtures + "/sung-kept.wav";
+    ASSERT_TRUE(writeSungTone(tone, 30.0, 220.0, 80.0, 5.5));
+    ASSERT_TRUE(start({tone}));
+    const QImage before = run.settledAnalysis(15000);
+    const QRect spectrogram = spectrogramRect(before);
+    ASSERT_FALSE(spectrogram.isNull()) << keep(before, "kept-before").toStdString();
+    const QRect scale = frequencyScaleRect(before, spectrogram);
+    ASSERT_FALSE(scale.isNull()) << keep(before, "kept-before").toStdString();
+    // The time scale: the rows right under the spectrogram.
+    const QRect timeScale(spectrogram.left(), spectrogram.bottom() + 2, spectrogram.width(), 14);
+    const int mark = run.logMark();
+    run.focusMainWindow();
+    Desktop::key("space");
+    ASSERT_TRUE(waitFor([&] { return changedPixels(before, run.grabAnalysis()) > 50; }, 15000))
+        << "nothing moved after Play; see " << keep(run.grabAnalysis(), "kept-play").toStdString();
+    // Well into the playback: the view scrolls with the cursor.
+    QThread::msleep(6000);
+    const QImage first = run.grabAnalysis();
+    QThread::msleep(400);
+    const QImage second = run.grabAnalysis();
+    run.focusMainWindow();
+    Desktop::key("space");
+    ASSERT_TRUE(run.waitForLog("frames kept the last one's picture", 10000)) << run.logSince(mark).toStdString();
+    const QRegularExpression kept(R"((\d+) frames drawn .* (\d+) frames kept the last one's picture)");
+    const QRegularExpressionMatch counts = kept.match(run.logSince(mark));
+    ASSERT_TRUE(counts.hasMatch()) << run.logSince(mark).toStdString();
+    // The test desktop's renderer is Mesa's software one, whose back buffer
+    // keeps its picture.
+    EXPECT_TRUE(run.logSince(mark).contains("the back buffer keeps its picture")) << run.logSince(mark).toStdString();
+    EXPECT_GT(counts.captured(2).toInt(), counts.captured(1).toInt() / 2) << run.logSince(mark).toStdString();
+
+    // The frequency scale changes with nothing in a playback.
+    EXPECT_EQ(changedPixels(before.copy(scale), second.copy(scale), 8, 1), 0)
+        << "the frequency scale changed while playing; see " << keep(before, "kept-before").toStdString() << " and "
+        << keep(second, "kept-second").toStdString();
+    // The time scale scrolls: redrawn, not kept.
+    EXPECT_GT(changedPixels(first.copy(timeScale), second.copy(timeScale), 8, 1), 20)
+        << "the time scale stood still while the view scrolled; see " << keep(first, "kept-first").toStdString()
+        << " and " << keep(second, "kept-second").toStdString();
+    // One cursor line in the spectrogram (a line is at most a few pixels
+    // wide), in both frames.
+    for (const QImage* frame : {&first, &second})
+    {
+        const std::vector<int> cursor = linesOfColour(frame->copy(spectrogram), qRgb(0x40, 0xFF, 0x40), 0.6);
+        ASSERT_FALSE(cursor.empty()) << keep(*frame, "kept-cursor").toStdString();
+        EXPECT_LE(cursor.back() - cursor.front(), 3)
+            << "more than one cursor line: a trail of earlier frames; see " << keep(*frame, "kept-cursor").toStdString();
+    }
+}

@@ -113,15 +113,68 @@ void MultiOpenGLMdiParentWindow::initializeGL()
     Logger::logf(Logger::Message, "OpenGL surface %d.%d, %d samples (%d asked for)", granted.majorVersion(),
                  granted.minorVersion(), granted.samples(), requestedSamples);
     splitterSink->initializeGL();
+    // Mesa's software renderers (the virtual machines', remote desktops' and
+    // driverless machines' OpenGL) keep their one back buffer between swaps
+    // on X11; whether this one does is checked at each loop's start.
+    const auto* renderer = reinterpret_cast<const char*>(context()->functions()->glGetString(GL_RENDERER));
+    const QByteArray name = renderer ? QByteArray(renderer).toLower() : QByteArray();
+    softwareRenderer = QGuiApplication::platformName() == QLatin1String("xcb")
+                       && (name.contains("llvmpipe") || name.contains("softpipe"));
+    keepState = softwareRenderer ? KeepState::Unknown : KeepState::NotKept;
+    wholeFrameWanted = true;
 }
 
 void MultiOpenGLMdiParentWindow::resizeGL(int, int)
 {
+    wholeFrameWanted = true;
+}
+
+bool MultiOpenGLMdiParentWindow::keepPictureThisFrame()
+{
+    QOpenGLFunctions* gl = context()->functions();
+    const QSize size(width(), height());
+    const bool sameSurface = size == lastFrameSize;
+    lastFrameSize = size;
+    if (keepState == KeepState::Marked)
+    {
+        // Read before anything of this frame is drawn: the marker is there
+        // only if the back buffer kept the last frame. This frame is drawn
+        // whole, which also covers the marker.
+        quint32 found = 0;
+        gl->glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &found);
+        keepState = found == keepMarker ? KeepState::Kept : KeepState::NotKept;
+        Logger::logf(Logger::Message, "frame loop: the back buffer %s its picture between frames",
+                     keepState == KeepState::Kept ? "keeps" : "does not keep");
+        wholeFrameWanted = false;
+        return false;
+    }
+    const bool keep = loopFrame && keepState == KeepState::Kept && sameSurface && !wholeFrameWanted;
+    wholeFrameWanted = false;
+    return keep;
+}
+
+void MultiOpenGLMdiParentWindow::leaveKeepMarker()
+{
+    // One pixel in the surface's bottom-left corner, shown for one frame.
+    QOpenGLFunctions* gl = context()->functions();
+    GLfloat clearColour[4] = {0, 0, 0, 0};
+    gl->glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    gl->glEnable(GL_SCISSOR_TEST);
+    gl->glScissor(0, 0, 1, 1);
+    const int shade = 0x20 + (paintedFrames % 0xC0);
+    gl->glClearColor(float(shade) / 255.0f, 0.0f, float(0xFF - shade) / 255.0f, 1.0f);
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    gl->glDisable(GL_SCISSOR_TEST);
+    gl->glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    keepMarker = 0;
+    gl->glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &keepMarker);
+    keepState = KeepState::Marked;
 }
 
 void MultiOpenGLMdiParentWindow::setPaintingEnabled(bool on)
 {
     paintingEnabled = on;
+    wholeFrameWanted = true;
     if (on && !isVisible())
         show();
 }
@@ -145,17 +198,23 @@ void MultiOpenGLMdiParentWindow::paintGL()
     const int deviceWidth = int(width() * dpr);
     const int deviceHeight = int(height() * dpr);
     gl->glViewport(0, 0, deviceWidth, deviceHeight);
-    // The whole surface is cleared every frame: rows that the pane layout
-    // leaves over would otherwise show what the last swap left there.
+    const bool layoutChanged =
+        panes && link->sessionCount() > 0 && panes->setArea(QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1)));
+    bool keep = keepPictureThisFrame() && !layoutChanged;
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
     gl->glClearColor(float(background.redF()), float(background.greenF()), float(background.blueF()),
                      float(background.alphaF()));
-    gl->glClear(GL_COLOR_BUFFER_BIT);
+    // A whole frame clears the whole surface: rows that the pane layout
+    // leaves over would otherwise show what the last swap left there.
+    if (!keep)
+        gl->glClear(GL_COLOR_BUFFER_BIT);
+    lastRendered.swap(rendered);
     rendered.clear();
+    frameKept = keep;
     if (!panes || link->sessionCount() == 0)
         return;
 
-    if (panes->setArea(QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1))))
+    if (layoutChanged)
     {
         splitterSink->clear();
         if (panes->getMode() != 0)
@@ -173,7 +232,7 @@ void MultiOpenGLMdiParentWindow::paintGL()
         ++splitterUploadCount;
         emit resized();
     }
-    if (panes->getMode() != 0 && splitterSink->indexCount() > 0)
+    if (!keep && panes->getMode() != 0 && splitterSink->indexCount() > 0)
     {
         splitterSink->begin(false);
         splitterSink->draw();
@@ -190,9 +249,16 @@ void MultiOpenGLMdiParentWindow::paintGL()
             continue;
         if (!container->isGLInitialized())
             container->initializeGL();
-        container->render();
+        // A pane that was not drawn in the last frame is drawn whole.
+        const bool paneKept =
+            keep && std::find(lastRendered.begin(), lastRendered.end(), container) != lastRendered.end();
+        if (keep && !paneKept)
+            container->invalidatePicture();
+        container->render(keep);
         rendered.push_back(container);
     }
+    if (keep)
+        ++keptFrameCount;
 }
 
 void MultiOpenGLMdiParentWindow::paintOverGL()
@@ -210,6 +276,11 @@ void MultiOpenGLMdiParentWindow::paintOverGL()
             painter.setFont(overlayFonts[list]);
             for (const OverlayText& entry : overlays[list])
             {
+                // Over a kept picture a text may only go where this frame
+                // redrew (its owner): anywhere else it would be drawn over
+                // its last frame's self, so the next frame draws everything.
+                if (frameKept && !drawnThisFrame(entry.owner))
+                    wholeFrameWanted = true;
                 if (entry.owner != currentOwner || !clipSet)
                 {
                     if (entry.owner)
@@ -232,6 +303,10 @@ void MultiOpenGLMdiParentWindow::paintOverGL()
         {
             for (OpenGLChildWindow* child : pane->paintOverChildren())
             {
+                if (!pane->drewWholePane()
+                    && std::find(pane->drawnChildren().begin(), pane->drawnChildren().end(), child)
+                           == pane->drawnChildren().end())
+                    continue;
                 painter.save();
                 painter.setClipRect(child->logicalRect(), Qt::ReplaceClip);
                 painter.translate(child->logicalRect().topLeft());
@@ -242,6 +317,28 @@ void MultiOpenGLMdiParentWindow::paintOverGL()
     }
     if (QOpenGLContext* current = QOpenGLContext::currentContext())
         current->functions()->glEnable(GL_MULTISAMPLE);
+    if (loopFrame && keepState == KeepState::Unknown && !frameKept)
+        leaveKeepMarker();
+}
+
+bool MultiOpenGLMdiParentWindow::drawnThisFrame(const OpenGLChildWindow* owner) const
+{
+    if (!owner)
+        return false;
+    for (const MultiOpenGLWindow* pane : rendered)
+    {
+        if (pane->drewWholePane())
+        {
+            if (std::find(pane->children().begin(), pane->children().end(), owner) != pane->children().end())
+                return true;
+        }
+        else if (std::find(pane->drawnChildren().begin(), pane->drawnChildren().end(), owner)
+                 != pane->drawnChildren().end())
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 void MultiOpenGLMdiParentWindow::addOverlayText(int list, const QPoint& position, const QString& text,
@@ -272,6 +369,7 @@ void MultiOpenGLMdiParentWindow::setOverlayFont(int index, const QFont& font)
 
 void MultiOpenGLMdiParentWindow::customUIChanged()
 {
+    wholeFrameWanted = true;
     overlayPens[0] = QPen(ColorTable::getQColor(15));
     overlayFonts[0] = FontTable::getFont(FontTable::PitchDisplay).toQFont();
     overlayPens[1] = QPen(ColorTable::getQColor(2));
@@ -281,6 +379,8 @@ void MultiOpenGLMdiParentWindow::customUIChanged()
 
 void MultiOpenGLMdiParentWindow::forgetPane(MultiOpenGLWindow* pane)
 {
+    lastRendered.erase(std::remove(lastRendered.begin(), lastRendered.end(), pane), lastRendered.end());
+    wholeFrameWanted = true;
     rendered.erase(std::remove(rendered.begin(), rendered.end(), pane), rendered.end());
     for (auto& list : overlays)
         list.clear();
@@ -460,8 +560,14 @@ void MultiOpenGLMdiParentWindow::setContinuousRepaint(bool on)
             loopStartFrames = paintedFrames;
             loopStartWaits = deliveryWaitCount;
             loopStartArrivals = deliveryArrivedCount;
+            loopStartKept = keptFrameCount;
             loopFrameStarts.clear();
             loopFrameDurations.clear();
+            // Checked anew at each loop's start: the first frame leaves the
+            // marker, the second looks for it.
+            if (softwareRenderer)
+                keepState = KeepState::Unknown;
+            wholeFrameWanted = true;
             // The first slot is due now: what started the loop is drawn at once.
             lastSlotNs = frameClock.nsecsElapsed() - frameIntervalNs;
             repaintWanted.store(true, std::memory_order_relaxed);
@@ -548,7 +654,9 @@ void MultiOpenGLMdiParentWindow::drawOrSkipSlot()
     // which adds its idle time to every frame of the loop (and, sent after
     // a direct paint, draws the same frame twice).
     QEvent request(QEvent::UpdateRequest);
+    loopFrame = true;
     QCoreApplication::sendEvent(this, &request);
+    loopFrame = false;
     if (logged)
         loopFrameDurations.push_back(frameClock.nsecsElapsed() - startNs);
     if (paintedFrames == before)
@@ -605,10 +713,11 @@ void MultiOpenGLMdiParentWindow::logFrameLoop()
     Logger::logf(Logger::Message,
                  "frame loop: %d slots, %d frames drawn in %.2f s; frame interval median %.2f ms, longest %.2f ms, "
                  "%d longer than 1.5 slots; %d slots waited for an analysis delivery, %d got it; drawing and swap "
-                 "median %.2f ms, longest %.2f ms; after the first second %d longer than 1.5 slots, longest %.2f ms",
+                 "median %.2f ms, longest %.2f ms; after the first second %d longer than 1.5 slots, longest %.2f ms; %d "
+                 "frames kept the last one's picture",
                  loopTickCount - loopStartTicks, paintedFrames - loopStartFrames, seconds, median, longest,
                  int(uneven), deliveryWaitCount - loopStartWaits, deliveryArrivedCount - loopStartArrivals,
-                 durationMedian, durationLongest, steadyUneven, steadyLongest);
+                 durationMedian, durationLongest, steadyUneven, steadyLongest, keptFrameCount - loopStartKept);
 }
 
 void MultiOpenGLMdiParentWindow::scheduleNextSlot()

@@ -28,6 +28,18 @@
 // its input instead of the next. The grid of ticks stays even, and so, within
 // that wait, do the frames.
 //
+// Kept pictures: a frame of the loop redraws only what may have changed (the
+// pane containers' GL children, painter overlays and bitmaps that were
+// repainted; MultiOpenGLWindow) when the back buffer still holds the last
+// frame. Qt promises nothing about it (NoPartialUpdate), so that is used only
+// where it was seen to hold: Mesa's software renderers on X11 keep one back
+// buffer that a swap copies to the window. At the start of each loop a
+// frame leaves a marker pixel in the back buffer's corner and the next frame
+// reads it back before it draws; only when it is still there do the loop's
+// frames keep their pictures. Frames outside the loop, after a resize or a
+// change of the layout, colours or fonts, and a frame whose overlay texts
+// fall outside what it redrew, draw everything.
+//
 // Created once by the main window with the engine's pane model (not owned)
 // and a link to the engine (AppEngineHostLink when none is given). GUI thread
 // only, except requestUpdateFromThread, which any thread may call.
@@ -133,6 +145,18 @@ public:
     int deliveryWaits() const { return deliveryWaitCount; }
     int deliveriesAwaited() const { return deliveryArrivedCount; }
     int splitterUploads() const { return splitterUploadCount; }
+    // Frames of the loop that kept the last frame's picture and redrew only
+    // what may have changed, and whether the back buffer was found to keep
+    // its picture between frames (known after a loop's first two frames).
+    int keptFrames() const { return keptFrameCount; }
+    bool backBufferKeepsPicture() const { return keepState == KeepState::Kept; }
+    // The frame being (or last) drawn kept the one before it.
+    bool frameKeptPicture() const { return frameKept; }
+    // Whether this renderer's back buffer is checked for a kept picture.
+    bool checksKeptPicture() const { return softwareRenderer; }
+    // The next frame draws everything (a change that the panes cannot see,
+    // such as a colour of the window's own).
+    void invalidatePicture() { wholeFrameWanted = true; }
     // A container that goes away leaves the lists of the current frame.
     void forgetPane(MultiOpenGLWindow* pane);
     // A child that goes away takes its queued texts with it.
@@ -164,6 +188,16 @@ private:
     void drawOrSkipSlot();
     void scheduleNextSlot();
     void logFrameLoop();
+    bool keepPictureThisFrame();
+    bool drawnThisFrame(const OpenGLChildWindow* owner) const;
+    void leaveKeepMarker();
+    enum class KeepState
+    {
+        Unknown,   // not checked (or not for this loop yet)
+        Marked,    // the marker was left in the last frame
+        Kept,      // found again: the back buffer keeps its picture
+        NotKept    // lost, or a renderer that is not checked
+    };
     static constexpr std::size_t maxLoggedFrames = 60 * 60 * 10;
 
     MdiPaneManager* panes;
@@ -202,6 +236,7 @@ private:
     int loopStartFrames = 0;
     int loopStartWaits = 0;
     int loopStartArrivals = 0;
+    int loopStartKept = 0;
     // Start times of the frames the loop drew (ns on the frame clock), for
     // the log line that says how evenly they came; bounded.
     std::vector<qint64> loopFrameStarts;
@@ -210,4 +245,16 @@ private:
     int skippedFrameCount = 0;
     int paintedFrames = 0;
     int splitterUploadCount = 0;
+    // Set around the loop's own paint, so that only its frames may keep.
+    bool loopFrame = false;
+    // This frame kept the last one's picture.
+    bool frameKept = false;
+    bool wholeFrameWanted = true;
+    bool softwareRenderer = false;
+    KeepState keepState = KeepState::Unknown;
+    // The marker as the back buffer stores it, read right after it was left.
+    quint32 keepMarker = 0;
+    int keptFrameCount = 0;
+    QSize lastFrameSize;
+    std::vector<MultiOpenGLWindow*> lastRendered;
 };

@@ -215,13 +215,40 @@ void MultiOpenGLWindow::relayout()
     rulersDirty = true;
 }
 
-void MultiOpenGLWindow::render()
+std::vector<QRect> MultiOpenGLWindow::childRects() const
+{
+    std::vector<QRect> rects;
+    rects.reserve(childList.size());
+    for (const OpenGLChildWindow* child : childList)
+        rects.push_back(child->logicalRect());
+    return rects;
+}
+
+bool MultiOpenGLWindow::render(bool keepUnchanged)
 {
     MultiOpenGLMdiParentWindow* window = hostWindow.data();
     QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
     if (!window || !gl)
-        return;
+        return true;
     ++stats.renders;
+    if (keepUnchanged && renderChanged())
+    {
+        lastRenderWhole = false;
+        ++stats.partialRenders;
+        return false;
+    }
+    lastRenderWhole = true;
+    drawnList = childList;
+    if (keepUnchanged)
+    {
+        // The surface was not cleared for this frame: the pane is.
+        const QRect placed = session ? session->getPaneRect() : pane;
+        const QRect area = glViewportFor(placed, window->height(), devicePixelRatio());
+        gl->glEnable(GL_SCISSOR_TEST);
+        gl->glScissor(area.x(), area.y(), area.width(), area.height());
+        gl->glClear(GL_COLOR_BUFFER_BIT);
+        gl->glDisable(GL_SCISSOR_TEST);
+    }
     const double dpr = devicePixelRatio();
     const int surfaceHeight = window->height();
     const QRect placed = session ? session->getPaneRect() : pane;
@@ -281,6 +308,87 @@ void MultiOpenGLWindow::render()
         child->renderGL();
     }
     renderRulers();
+    pictureKept = true;
+    keptChildRects = childRects();
+    keptPlacement = placed;
+    return true;
+}
+
+bool MultiOpenGLWindow::renderChanged()
+{
+    // Only over a picture of this pane as it still is: anything that moves
+    // or re-colours more than the children's own insides draws it whole.
+    const QRect placed = session ? session->getPaneRect() : pane;
+    if (!pictureKept || textureDirty || layoutDirty || rulersDirty || placed != keptPlacement
+        || keptChildRects != childRects())
+        return false;
+    QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
+    MultiOpenGLMdiParentWindow* window = hostWindow.data();
+    const double dpr = devicePixelRatio();
+    const int surfaceHeight = window->height();
+    const int paneX = int(placed.left() * dpr);
+    const int paneY = int(surfaceHeight * dpr - int(placed.top() * dpr) - int(placed.height() * dpr));
+    const int paneWidth = int(placed.width() * dpr);
+    const int paneHeight = int(placed.height() * dpr);
+
+    drawnList.clear();
+    for (OpenGLChildWindow* child : childList)
+    {
+        auto* bitmapChild = qobject_cast<OpenGLBitmapChildWindow*>(child);
+        const bool bitmapChanged = bitmapChild && bitmapChild->usesBitmap() && !bitmapChild->isValid();
+        if (child->drawsWithGL() || child->wantsPaintOver() || bitmapChanged)
+            drawnList.push_back(child);
+    }
+    for (OpenGLChildWindow* child : glList)
+    {
+        const QRect viewport = glViewportFor(child->logicalRect(), surfaceHeight, dpr);
+        gl->glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
+        child->prepareGL();
+    }
+    if (bitmapSink.indexCount() > 0)
+        uploadBitmaps();
+
+    gl->glEnable(GL_SCISSOR_TEST);
+    for (OpenGLChildWindow* child : drawnList)
+    {
+        const QRect area = glViewportFor(child->logicalRect(), surfaceHeight, dpr);
+        gl->glScissor(area.x(), area.y(), area.width(), area.height());
+        viewportOrigin = QPoint(paneX, paneY);
+        viewportRect = QRect(paneX, paneY, paneWidth, paneHeight);
+        gl->glViewport(paneX, paneY, paneWidth, paneHeight);
+        if (backgroundSink.indexCount() > 0)
+        {
+            backgroundSink.begin(false);
+            backgroundSink.draw();
+            backgroundSink.end();
+        }
+        auto* bitmapChild = qobject_cast<OpenGLBitmapChildWindow*>(child);
+        if (bitmapChild && bitmapChild->usesBitmap() && bitmapSink.indexCount() > 0)
+        {
+            bitmapSink.begin(false);
+            bitmapSink.setUniforms();
+            bitmapSink.draw();
+            bitmapSink.end();
+        }
+        if (child->drawsWithGL())
+        {
+            viewportOrigin = area.topLeft();
+            viewportRect = area;
+            gl->glViewport(area.x(), area.y(), area.width(), area.height());
+            child->renderGL();
+            // A child restores the scissor it found; this one is the next
+            // child's in any case.
+            gl->glEnable(GL_SCISSOR_TEST);
+        }
+        if (child->rulerOverlayAxisIndex() >= 0)
+        {
+            gl->glScissor(area.x(), area.y(), area.width(), area.height());
+            renderRulers();
+        }
+    }
+    gl->glDisable(GL_SCISSOR_TEST);
+    gl->glViewport(paneX, paneY, paneWidth, paneHeight);
+    return true;
 }
 
 QRect MultiOpenGLWindow::glViewportFor(const QRect& r, int surfaceHeight, double dpr)
@@ -290,6 +398,15 @@ QRect MultiOpenGLWindow::glViewportFor(const QRect& r, int surfaceHeight, double
 }
 
 void MultiOpenGLWindow::renderBitmaps()
+{
+    uploadBitmaps();
+    bitmapSink.begin(false);
+    bitmapSink.setUniforms();
+    bitmapSink.draw();
+    bitmapSink.end();
+}
+
+void MultiOpenGLWindow::uploadBitmaps()
 {
     const double dpr = devicePixelRatio();
     bitmapSink.begin(false);
@@ -317,8 +434,6 @@ void MultiOpenGLWindow::renderBitmaps()
         }
         ++stats.bitmapUploads;
     }
-    bitmapSink.setUniforms();
-    bitmapSink.draw();
     bitmapSink.end();
 }
 
@@ -326,7 +441,12 @@ void MultiOpenGLWindow::renderRulers()
 {
     SliderData* sliders = session ? session->getSliderData() : nullptr;
     if (!sliders || sliders->rulers.rulers.empty())
+    {
+        // Nothing to draw, and nothing left from before: the frame that
+        // found them gone drew the pane whole.
+        rulersDirty = false;
         return;
+    }
     QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
     const QRect placed = session->getPaneRect();
     const double dpr = devicePixelRatio();

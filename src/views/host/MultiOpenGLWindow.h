@@ -10,6 +10,17 @@
 // layout change, ruler quads only when the rulers changed; a frame in which
 // nothing changed uploads nothing.
 //
+// A frame of the host's frame loop may keep what the back buffer already
+// holds (the host knows when it does): render(true) then draws only the
+// children that may have changed since the last frame, each under a scissor
+// of its own rectangle, with its background, its part of the bitmap texture,
+// its GL drawing and the rulers over it; the rest of the pane stays as the
+// last frame left it. The children that may change are the GL children (they
+// draw what analysis threads and the playback position bring), those with a
+// painter overlay, and the bitmap children whose image is not valid. A
+// layout, size, texture or ruler change, a child that moved, or a pane that
+// was not drawn in the last frame draws the whole pane.
+//
 // Owned by the analysis view (the parent view, which also lays the children
 // out: setGeometry of every child, sortChildrenById, then setGeometry of the
 // pane). GL objects are created by the host inside its context before the
@@ -72,6 +83,8 @@ public:
         int rulerRebuilds = 0;
         int rulerQuads = 0;
         int textureResets = 0;
+        // Renders that drew only the children that may have changed.
+        int partialRenders = 0;
     };
 
     static constexpr int rulerColourIndex = 46;
@@ -87,7 +100,15 @@ public:
     void initializeGL();
     bool isGLInitialized() const { return glObjectsCreated; }
     void setGeometry(const QRect& pane);
-    void render();
+    // Draws the whole pane, or with keepUnchanged only the children that
+    // may have changed (see above); answers whether the whole pane was drawn.
+    bool render(bool keepUnchanged = false);
+    // The children drawn by the last render, in drawing order: all of them
+    // after a whole pane.
+    const std::vector<OpenGLChildWindow*>& drawnChildren() const { return drawnList; }
+    bool drewWholePane() const { return lastRenderWhole; }
+    // The next render draws the whole pane.
+    void invalidatePicture() { pictureKept = false; }
     void sortChildrenById();
     OpenGLChildWindow* childById(int id) const;
     virtual void invalidateRulers();
@@ -125,6 +146,9 @@ public:
 private:
     void relayout();
     void renderBitmaps();
+    void uploadBitmaps();
+    bool renderChanged();
+    std::vector<QRect> childRects() const;
     void renderRulers();
     void rebuildRulers();
     void releaseGL();
@@ -154,4 +178,11 @@ private:
     QRect viewportRect{QPoint(0, 0), QPoint(-1, -1)};
     QRect pane{QPoint(0, 0), QPoint(-1, -1)};
     Statistics stats;
+    std::vector<OpenGLChildWindow*> drawnList;
+    bool lastRenderWhole = true;
+    // The back buffer holds this pane as the last render left it: the
+    // children's rectangles then, and the pane's place on the surface.
+    bool pictureKept = false;
+    std::vector<QRect> keptChildRects;
+    QRect keptPlacement;
 };

@@ -67,10 +67,11 @@ public:
         : OpenGLBitmapChildWindow(parent, id), colour(colour)
     {
     }
-    bool wantsPaintOver() const override { return true; }
+    bool wantsPaintOver() const override { return paintOverWanted; }
     void paintOver(QPainter*) override { ++paintOvers; }
 
     int colour;
+    bool paintOverWanted = true;
     int paints = 0;
     int paintOvers = 0;
 
@@ -147,14 +148,19 @@ public:
     using MultiOpenGLMdiParentWindow::MultiOpenGLMdiParentWindow;
     bool grabNext = false;
     QImage grabbed;
+    bool grabbedKept = false;
+    // Whether each frame kept the last one's picture, in order.
+    std::vector<bool> keptByFrame;
 
 protected:
     void paintOverGL() override
     {
         MultiOpenGLMdiParentWindow::paintOverGL();
+        keptByFrame.push_back(frameKeptPicture());
         if (grabNext)
         {
             grabNext = false;
+            grabbedKept = frameKeptPicture();
             grabbed = grabFramebuffer();
         }
     }
