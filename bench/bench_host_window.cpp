@@ -792,12 +792,14 @@ double reportClicks(benchmark::State& state, const char* name, const char* label
     state.counters[prefix + "ms_median"] = typical;
     state.counters[prefix + "ms_max"] = *std::max_element(totals.begin(), totals.end());
     state.counters[prefix + "clicks_seen"] = double(totals.size());
-    const struct
+    // One figure of a click: counter key, printed text, the click's field.
+    struct Stage
     {
         const char* key;
         const char* text;
         double ClickFigures::*member;
-    } stages[] = {
+    };
+    const Stage stages[] = {
         {"to_recorder", "into the server to the recorder's callback", &ClickFigures::toRecorderMs},
         {"to_tick", "callback to the frame tick", &ClickFigures::toTickMs},
         {"to_column", "tick to the first column whose window holds it", &ClickFigures::toColumnMs},
@@ -820,12 +822,7 @@ double reportClicks(benchmark::State& state, const char* name, const char* label
         std::printf(" (of it, from the swap of the frame that showed it to the X server's picture %.1f ms);",
                     median(swapped));
     }
-    const struct
-    {
-        const char* key;
-        const char* text;
-        double ClickFigures::*member;
-    } frameStages[] = {
+    const Stage frameStages[] = {
         {"window_wait", "waiting for the pass that frame showed", &ClickFigures::windowWaitMs},
         {"pass_to_drawing", "that pass to the spectrogram's drawing in the frame", &ClickFigures::passToDrawingMs},
         {"drawing_to_swap", "that drawing to the frame's swap", &ClickFigures::drawingToSwapMs},

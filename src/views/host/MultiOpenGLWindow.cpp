@@ -215,13 +215,28 @@ void MultiOpenGLWindow::relayout()
     rulersDirty = true;
 }
 
-std::vector<QRect> MultiOpenGLWindow::childRects() const
+void MultiOpenGLWindow::keepChildRects()
 {
-    std::vector<QRect> rects;
-    rects.reserve(childList.size());
+    keptChildRects.clear();
     for (const OpenGLChildWindow* child : childList)
-        rects.push_back(child->logicalRect());
-    return rects;
+        keptChildRects.push_back(child->logicalRect());
+}
+
+bool MultiOpenGLWindow::childrenStandWhereKept() const
+{
+    if (keptChildRects.size() != childList.size())
+        return false;
+    for (std::size_t i = 0; i < childList.size(); ++i)
+        if (childList[i]->logicalRect() != keptChildRects[i])
+            return false;
+    return true;
+}
+
+QRect MultiOpenGLWindow::paneViewport(const QRect& placed, int surfaceHeight, double dpr)
+{
+    return QRect(int(placed.left() * dpr),
+                 int(surfaceHeight * dpr - int(placed.top() * dpr) - int(placed.height() * dpr)),
+                 int(placed.width() * dpr), int(placed.height() * dpr));
 }
 
 bool MultiOpenGLWindow::render(bool keepUnchanged)
@@ -252,15 +267,10 @@ bool MultiOpenGLWindow::render(bool keepUnchanged)
     const double dpr = devicePixelRatio();
     const int surfaceHeight = window->height();
     const QRect placed = session ? session->getPaneRect() : pane;
-    const int px = placed.left();
-    const int py = placed.top();
-    const int paneX = int(px * dpr);
-    const int paneY = int(surfaceHeight * dpr - int(py * dpr) - int(placed.height() * dpr));
-    const int paneWidth = int(placed.width() * dpr);
-    const int paneHeight = int(placed.height() * dpr);
-    viewportOrigin = QPoint(paneX, paneY);
-    viewportRect = QRect(paneX, paneY, paneWidth, paneHeight);
-    gl->glViewport(paneX, paneY, paneWidth, paneHeight);
+    const QRect paneArea = paneViewport(placed, surfaceHeight, dpr);
+    viewportOrigin = paneArea.topLeft();
+    viewportRect = paneArea;
+    gl->glViewport(paneArea.x(), paneArea.y(), paneArea.width(), paneArea.height());
 
     if (textureDirty)
     {
@@ -288,7 +298,7 @@ bool MultiOpenGLWindow::render(bool keepUnchanged)
         gl->glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
         child->prepareGL();
     }
-    gl->glViewport(paneX, paneY, paneWidth, paneHeight);
+    gl->glViewport(paneArea.x(), paneArea.y(), paneArea.width(), paneArea.height());
 
     if (backgroundSink.indexCount() > 0)
     {
@@ -309,7 +319,7 @@ bool MultiOpenGLWindow::render(bool keepUnchanged)
     }
     renderRulers();
     pictureKept = true;
-    keptChildRects = childRects();
+    keepChildRects();
     keptPlacement = placed;
     return true;
 }
@@ -320,16 +330,13 @@ bool MultiOpenGLWindow::renderChanged()
     // or re-colours more than the children's own insides draws it whole.
     const QRect placed = session ? session->getPaneRect() : pane;
     if (!pictureKept || textureDirty || layoutDirty || rulersDirty || placed != keptPlacement
-        || keptChildRects != childRects())
+        || !childrenStandWhereKept())
         return false;
     QOpenGLFunctions_3_3_Core* gl = currentCoreFunctions();
     MultiOpenGLMdiParentWindow* window = hostWindow.data();
     const double dpr = devicePixelRatio();
     const int surfaceHeight = window->height();
-    const int paneX = int(placed.left() * dpr);
-    const int paneY = int(surfaceHeight * dpr - int(placed.top() * dpr) - int(placed.height() * dpr));
-    const int paneWidth = int(placed.width() * dpr);
-    const int paneHeight = int(placed.height() * dpr);
+    const QRect paneArea = paneViewport(placed, surfaceHeight, dpr);
 
     drawnList.clear();
     for (OpenGLChildWindow* child : childList)
@@ -353,9 +360,9 @@ bool MultiOpenGLWindow::renderChanged()
     {
         const QRect area = glViewportFor(child->logicalRect(), surfaceHeight, dpr);
         gl->glScissor(area.x(), area.y(), area.width(), area.height());
-        viewportOrigin = QPoint(paneX, paneY);
-        viewportRect = QRect(paneX, paneY, paneWidth, paneHeight);
-        gl->glViewport(paneX, paneY, paneWidth, paneHeight);
+        viewportOrigin = paneArea.topLeft();
+        viewportRect = paneArea;
+        gl->glViewport(paneArea.x(), paneArea.y(), paneArea.width(), paneArea.height());
         if (backgroundSink.indexCount() > 0)
         {
             backgroundSink.begin(false);
@@ -387,7 +394,7 @@ bool MultiOpenGLWindow::renderChanged()
         }
     }
     gl->glDisable(GL_SCISSOR_TEST);
-    gl->glViewport(paneX, paneY, paneWidth, paneHeight);
+    gl->glViewport(paneArea.x(), paneArea.y(), paneArea.width(), paneArea.height());
     return true;
 }
 
@@ -452,10 +459,9 @@ void MultiOpenGLWindow::renderRulers()
     const double dpr = devicePixelRatio();
     MultiOpenGLMdiParentWindow* window = hostWindow.data();
     const int surfaceHeight = window ? window->height() : 0;
-    const int paneX = int(placed.left() * dpr);
-    const int paneY = int(surfaceHeight * dpr - int(placed.top() * dpr) - int(placed.height() * dpr));
-    viewportOrigin = QPoint(paneX, paneY);
-    gl->glViewport(paneX, paneY, int(placed.width() * dpr), int(placed.height() * dpr));
+    const QRect paneArea = paneViewport(placed, surfaceHeight, dpr);
+    viewportOrigin = paneArea.topLeft();
+    gl->glViewport(paneArea.x(), paneArea.y(), paneArea.width(), paneArea.height());
     rulerSink.begin(false);
     if (rulersDirty)
         rebuildRulers();

@@ -148,7 +148,12 @@ private:
     void renderBitmaps();
     void uploadBitmaps();
     bool renderChanged();
-    std::vector<QRect> childRects() const;
+    // The children's rectangles noted with a whole render, and whether they
+    // still stand there.
+    void keepChildRects();
+    bool childrenStandWhereKept() const;
+    // The pane's GL viewport: device pixels, y from the bottom.
+    static QRect paneViewport(const QRect& placed, int surfaceHeight, double dpr);
     void renderRulers();
     void rebuildRulers();
     void releaseGL();
