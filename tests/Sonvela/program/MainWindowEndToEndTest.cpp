@@ -26,6 +26,7 @@
 #include "support/SpinUntil.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -154,9 +155,34 @@ TEST_F(MainWindowEndToEndTest, RecordDrawsTheInputIntoTheSpectrogram)
             return corner != QColor(0, 0, 0);
         },
         10000));
-    QThread::msleep(800);
-    const QImage second = screen->grabWindow(0).toImage();
-    ASSERT_EQ(first.size(), second.size());
+
+    // Changed: the running spectrogram moves between two grabs 800 ms apart.
+    // At the first start on Mesa's software renderer the first seconds may
+    // stand still: the GUI thread compiles each shader's variants as they
+    // are first drawn (about 1.4 s of one core on this kind of machine, four
+    // to five seconds on two cores that other programs share), and Mesa's
+    // shader cache holds them for every later start. The test's home is new,
+    // so it is always such a first start.
+    auto changedBetween = [](const QImage& a, const QImage& b) {
+        int changed = 0;
+        for (int y = 0; y < b.height(); y += 3)
+            for (int x = 0; x < b.width(); x += 3)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    ++changed;
+        return changed;
+    };
+    QImage second;
+    int changed = 0;
+    QElapsedTimer sinceFirstPicture;
+    sinceFirstPicture.start();
+    do {
+        QThread::msleep(800);
+        second = screen->grabWindow(0).toImage();
+        ASSERT_EQ(first.size(), second.size());
+        changed = changedBetween(first, second);
+        first = second;
+    } while (changed <= 200 && sinceFirstPicture.elapsed() < 20000);
+    EXPECT_GT(changed, 200) << "nothing moved between the grabs for " << sinceFirstPicture.elapsed() << " ms";
 
     // Painted: the window's area holds more than one colour.
     std::vector<QRgb> seen;
@@ -166,34 +192,41 @@ TEST_F(MainWindowEndToEndTest, RecordDrawsTheInputIntoTheSpectrogram)
                 seen.push_back(second.pixel(x, y));
     EXPECT_GE(seen.size(), 8u) << "the screen looks unpainted";
 
-    // Changed: the running spectrogram moves between the grabs.
-    int changed = 0;
-    for (int y = 0; y < second.height(); y += 3)
-        for (int x = 0; x < second.width(); x += 3)
-            if (first.pixel(x, y) != second.pixel(x, y))
-                ++changed;
-    EXPECT_GT(changed, 200) << "nothing moved between the grabs";
-
     // A bright horizontal band: a row whose brightness over a wide span
-    // stands out from the rows a little above and below it.
-    const int left = second.width() / 10;
-    const int right = second.width() * 6 / 10;
-    std::vector<double> rows(size_t(second.height()), 0.0);
-    for (int y = 0; y < second.height(); ++y) {
-        double sum = 0.0;
-        for (int x = left; x < right; x += 2)
-            sum += luminance(second.pixel(x, y));
-        rows[size_t(y)] = sum / ((right - left) / 2);
-    }
-    double bestContrast = 0.0;
-    for (int y = 12; y + 12 < second.height(); ++y) {
-        const double around = (rows[size_t(y - 12)] + rows[size_t(y + 12)]) / 2.0;
-        bestContrast = std::max(bestContrast, rows[size_t(y)] - around);
-    }
+    // stands out from the rows a little above and below it. The time scale
+    // may move a frame or two before the first columns are shaded.
+    auto bandContrast = [](const QImage& image) {
+        const int left = image.width() / 10;
+        const int right = image.width() * 6 / 10;
+        std::vector<double> rows(size_t(image.height()), 0.0);
+        for (int y = 0; y < image.height(); ++y) {
+            double sum = 0.0;
+            for (int x = left; x < right; x += 2)
+                sum += luminance(image.pixel(x, y));
+            rows[size_t(y)] = sum / ((right - left) / 2);
+        }
+        double best = 0.0;
+        for (int y = 12; y + 12 < image.height(); ++y) {
+            const double around = (rows[size_t(y - 12)] + rows[size_t(y + 12)]) / 2.0;
+            best = std::max(best, rows[size_t(y)] - around);
+        }
+        return best;
+    };
+    double bestContrast = bandContrast(second);
+    if (bestContrast <= 40.0)
+        waitFor(
+            [&] {
+                second = screen->grabWindow(0).toImage();
+                bestContrast = bandContrast(second);
+                return bestContrast > 40.0;
+            },
+            5000);
     if (bestContrast <= 40.0)
         second.save(scratch.path() + "/second.png");
     EXPECT_GT(bestContrast, 40.0) << "no bright band in the spectrogram; see " << scratch.path().toStdString()
                                   << "/second.png";
+    std::printf("the recording moved on screen %lld ms after its first picture\n",
+                static_cast<long long>(sinceFirstPicture.elapsed()));
 
     // The take is unsaved: a close would ask whether to save it, so the
     // run ends by TearDown's kill.
