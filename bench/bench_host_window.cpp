@@ -19,8 +19,10 @@
 // display and renderer with the same renderer threads, at 60 frames/s: one
 // textured copy of the spectrogram's cell (1189 x 546, the picture that
 // moves) and one of the time ruler's (1440 x 112), then the swap. Its cores
-// stand as the peer beside the program's: the playing and recording lines
-// print their ratio to it.
+// and its CPU per frame (which does not depend on how many frames a timer
+// of 16 ms gets drawn) stand as the peer beside the program's: the playing
+// and recording lines print their ratios to it. Its event loop sleeps
+// between frames, as the program's does.
 //
 // BM_InputToScreenLatency: while the program records, clicks (1.5 ms of
 // full-band noise) are sounded into the sound server, and for each the time
@@ -94,6 +96,8 @@ constexpr double goalLatencyMs = 60.0;
 QString desktopProblem;
 // The peer's cores, once BM_BareScrollingPeer has run (0 before).
 double peerCores = 0.0;
+// The peer's CPU time per frame drawn, in ms (0 before it has run).
+double peerCpuPerFrameMs = 0.0;
 
 // The desktop and this process's Qt on it, once per program.
 bool desktopReady()
@@ -245,11 +249,12 @@ void BM_BareScrollingPeer(benchmark::State& state)
         pace.setTimerType(Qt::PreciseTimer);
         QObject::connect(&pace, &QTimer::timeout, &window, [&window] { window.update(); });
         pace.start(16);
+        // An event loop that sleeps between the frames, as the program's does
+        // (spinning on processEvents would add its own core to the figure).
         const auto runFor = [](int ms) {
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < ms)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QEventLoop loop;
+            QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+            loop.exec();
         };
         runFor(1000);
         const int framesBefore = window.frames;
@@ -262,12 +267,15 @@ void BM_BareScrollingPeer(benchmark::State& state)
         const double framesPerSecond = double(window.frames - framesBefore) / elapsed;
         pace.stop();
         peerCores = cores;
+        peerCpuPerFrameMs = framesPerSecond > 0.0 ? cores * 1000.0 / framesPerSecond : 0.0;
         state.counters["cores_total"] = cores;
         state.counters["frames_per_second"] = framesPerSecond;
+        state.counters["cpu_per_frame_ms"] = peerCpuPerFrameMs;
         std::printf("bench_host_window: peer (a bare window copying the spectrogram's and the time ruler's cells "
-                    "once a frame, %s renderer threads): %.2f cores at %.1f frames/s\n",
+                    "once a frame, %s renderer threads): %.2f cores at %.1f frames/s, CPU per frame %.1f ms (at 60 "
+                    "frames/s: %.2f cores)\n",
                     qEnvironmentVariableIsSet("LP_NUM_THREADS") ? qgetenv("LP_NUM_THREADS").constData() : "4",
-                    cores, framesPerSecond);
+                    cores, framesPerSecond, peerCpuPerFrameMs, peerCpuPerFrameMs * 60.0 / 1000.0);
     }
 }
 
@@ -363,6 +371,13 @@ void measureInTheHostWindow(benchmark::State& state, bool recording)
         Desktop::key("space");
         std::vector<double> loop;
         waitFor([&] { return frameLoopFigures(run, mark, loop); }, 5000);
+        const QString logFolder = qEnvironmentVariable("SONVELA_BENCH_LOG_FOLDER");
+        if (!logFolder.isEmpty())
+        {
+            QFile kept(QString("%1/%2.log").arg(logFolder, doing));
+            if (kept.open(QIODevice::WriteOnly))
+                kept.write(run.log().toUtf8());
+        }
         run.terminate();
 
         double total = 0.0;
@@ -411,11 +426,14 @@ void measureInTheHostWindow(benchmark::State& state, bool recording)
                     doing, window.width(), window.height(), total, goalCores, cores["main"], cores["renderer"],
                     cores["other"], framesPerSecond, goalFramesPerSecond, loop[3], int(loop[8]), loop[9],
                     int(loop[5]), loop[4], cpuPerFrameMs, 1000.0 / 60.0, loop[6], loop[7], met ? "met" : "MISSED");
-        if (peerCores > 0.0)
+        if (peerCores > 0.0 && peerCpuPerFrameMs > 0.0)
         {
             state.counters["cores_to_peer"] = total / peerCores;
-            std::printf("bench_host_window: %s: %.2f cores, %.2fx the bare scrolling peer's %.2f\n", doing, total,
-                        total / peerCores, peerCores);
+            state.counters["cpu_per_frame_to_peer"] = cpuPerFrameMs / peerCpuPerFrameMs;
+            std::printf("bench_host_window: %s: %.2f cores, %.2fx the bare scrolling peer's %.2f; CPU per frame "
+                        "%.1f ms, %.2fx the peer's %.1f ms\n",
+                        doing, total, total / peerCores, peerCores, cpuPerFrameMs, cpuPerFrameMs / peerCpuPerFrameMs,
+                        peerCpuPerFrameMs);
         }
     }
 }
