@@ -650,7 +650,12 @@ void FileSession::growDuringRecording(int length)
     viewData->visibleRange.end = std::max(viewData->visibleRange.end, length);
     viewData->cursorFrame = length;
     viewData->drawnCursorFrame = length;
-    viewData->timeRuler.growDuringRecording(length, true);
+    // Before the views' first layout the columns are still the empty
+    // document's: following the cursor with them would replace the initial
+    // range that waits for the layout with the take's first milliseconds
+    // (the take then scrolled through them at one frame a column). The first
+    // layout shows the initial range; the take's next block follows.
+    viewData->timeRuler.growDuringRecording(length, file->viewsInitialised);
 }
 
 void FileSession::setSelection(const FrameRange& range)

@@ -54,3 +54,35 @@ TEST_F(SessionTest, TheSpectrogramOpensOnTheInitialTimeRange)
     h->engine.updateViews();
     expectShows(input(), initial, "a new document");
 }
+
+// A recording started with the program (/record) may take the recorder's
+// first blocks in before the analysis window lays the new document out: the
+// live take follows its cursor with every block, and that must not replace
+// the initial range that waits for the layout with the take's first few
+// milliseconds (the spectrogram then scrolled through 27 ms at one frame a
+// column, and the analysis computed a whole screen of columns a frame).
+TEST_F(SessionTest, ALiveTakeThatGrowsBeforeTheFirstLayoutShowsTheInitialTimeRange)
+{
+    const int initial = options().initialTimeRangeSeconds * fileRate;
+    for (const int blocks : {1, 2, 8}) {
+        const std::string what = std::to_string(blocks) + " blocks of 512 frames before the layout";
+        FileSession* take = h->engine.createFileSession(false, nullptr);
+        ASSERT_NE(take, nullptr);
+        take->getTimeRulerEventManager()->setSynchronous(true);
+        take->reinitialize();
+        take->setLiveMode(true);
+        for (int block = 1; block <= blocks; ++block) {
+            take->growDuringRecording(512 * block);
+            take->tick(true);
+        }
+        h->engine.updateViews();
+        take->initViews(1, viewColumns, 64, 1, 1.0, 64, 64);
+        take->tick(true);
+        h->engine.updateViews();
+        const FreqViewModelInput& in = *take->getFreqViewModelInput();
+        EXPECT_EQ(in.framesPerColumn, FreqViewModelInput::roundToInt(double(initial) / viewColumns)) << what;
+        expectShows(in, initial, what.c_str());
+        take->setLiveMode(false);
+        take->stopUpdateThreads();
+    }
+}
