@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace
@@ -183,6 +184,52 @@ TEST_F(MainWindowEndToEndTest, RecordDrawsTheInputIntoTheSpectrogram)
         first = second;
     } while (changed <= 200 && sinceFirstPicture.elapsed() < 20000);
     EXPECT_GT(changed, 200) << "nothing moved between the grabs for " << sinceFirstPicture.elapsed() << " ms";
+
+    // The take's time scale: a recording opens on the initial ten seconds,
+    // so that in its first seconds the cursor line (the one bright green
+    // line across the spectrogram) stands inside the picture and walks
+    // right, about a tenth of the picture's width a second. A take laid out
+    // from its first milliseconds instead scrolled under a cursor that no
+    // row of the picture showed.
+    if (sinceFirstPicture.elapsed() < 6000) {
+        auto cursorColumn = [](const QImage& image) {
+            // The column green on most of a few rows through the picture.
+            std::map<int, int> votes;
+            for (int y = image.height() / 5; y < image.height() * 45 / 100; y += image.height() / 40)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    if (qGreen(p) > 200 && qRed(p) < 140 && qBlue(p) < 140)
+                        ++votes[x];
+                }
+            int best = -1;
+            int most = 3;
+            for (const auto& vote : votes)
+                if (vote.second > most) {
+                    most = vote.second;
+                    best = vote.first;
+                }
+            return best;
+        };
+        const int before = cursorColumn(second);
+        EXPECT_GE(before, 0) << "no cursor line in the spectrogram";
+        QElapsedTimer walking;
+        walking.start();
+        int after = before;
+        waitFor(
+            [&] {
+                after = cursorColumn(screen->grabWindow(0).toImage());
+                return after > before;
+            },
+            3000);
+        const double seconds = double(walking.elapsed()) / 1000.0 + 0.05;
+        EXPECT_GT(after, before) << "the cursor line did not walk right";
+        // Ten seconds over a picture of about 1189 pixels: 119 a second (a
+        // take laid out over its first milliseconds would leave the picture).
+        EXPECT_LT(after - before, 20 + int(2.5 * 119 * seconds))
+            << "the cursor line walked " << after - before << " pixels in " << seconds << " s";
+    } else {
+        std::printf("the recording moved only after 6 s: its cursor line is not judged\n");
+    }
 
     // Painted: the window's area holds more than one colour.
     std::vector<QRgb> seen;
