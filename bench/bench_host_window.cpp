@@ -578,22 +578,21 @@ bool clickTrace(const QString& log, ClickTrace& trace)
         trace.passes.emplace_back(line.captured(2).toLongLong(), line.captured(3).toInt());
         trace.windowFrames = line.captured(4).toInt();
     }
+    // The times of the lines "<pattern>" whose file frame (first capture) is
+    // the onset's; the time is the second capture.
+    const auto timesOf = [&](const QRegularExpression& pattern, std::vector<int64_t>& times) {
+        auto lines = pattern.globalMatch(log);
+        while (lines.hasNext())
+        {
+            const QRegularExpressionMatch line = lines.next();
+            if (line.captured(1) == found.captured(1))
+                times.push_back(line.captured(2).toLongLong());
+        }
+    };
     static const QRegularExpression swap(R"(input latency trace: frame for file frame (\d+) swapped (\d+) ns)");
-    auto swaps = swap.globalMatch(log);
-    while (swaps.hasNext())
-    {
-        const QRegularExpressionMatch line = swaps.next();
-        if (line.captured(1) == found.captured(1))
-            trace.swaps.push_back(line.captured(2).toLongLong());
-    }
+    timesOf(swap, trace.swaps);
     static const QRegularExpression tick(R"(input latency trace: tick for file frame (\d+) ended (\d+) ns)");
-    auto ticks = tick.globalMatch(log);
-    while (ticks.hasNext())
-    {
-        const QRegularExpressionMatch line = ticks.next();
-        if (line.captured(1) == found.captured(1))
-            trace.ticks.push_back(line.captured(2).toLongLong());
-    }
+    timesOf(tick, trace.ticks);
     static const QRegularExpression step(
         R"(input latency trace: (columns delivered|spectrogram drawn) for file frame (\d+) at (\d+) ns)");
     auto steps = step.globalMatch(log);

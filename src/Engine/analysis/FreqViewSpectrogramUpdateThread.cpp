@@ -9,7 +9,6 @@
 #include <QMutexLocker>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 
 namespace
@@ -109,11 +108,9 @@ bool FreqViewSpectrogramUpdateThread::computeOnce(FreqViewModelInput& input)
     model->RangeModel::reset();
     input.markServed();
     const bool more = model->getExchange().post();
-    if (model->getNewestWindowEnd() >= 0)
-        InputLatencyTrace::instance().columnsComputed(
-            model->getNewestWindowEnd(), model->getNewestWindowLength(),
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-                .count());
+    InputLatencyTrace& trace = InputLatencyTrace::instance();
+    if (trace.enabled() && model->getNewestWindowEnd() >= 0)
+        trace.columnsComputed(model->getNewestWindowEnd(), model->getNewestWindowLength(), InputLatencyTrace::nowNs());
     const int64_t F = input.framesPerColumn;
     const FrameRange frames{static_cast<int32_t>(F * input.servedColumns.start),
                             static_cast<int32_t>(F * input.servedColumns.end)};

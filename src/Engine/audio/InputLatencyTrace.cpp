@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -129,6 +130,12 @@ void InputLatencyTrace::frameSwapped(int64_t nowNs)
         return;
     Logger::logf(Logger::Message, "input latency trace: frame for file frame %lld swapped %lld ns",
                  static_cast<long long>(onset), static_cast<long long>(nowNs));
+}
+
+int64_t InputLatencyTrace::nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void InputLatencyTrace::tickEnded(int64_t nowNs)

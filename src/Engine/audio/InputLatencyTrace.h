@@ -22,6 +22,8 @@ class InputLatencyTrace
 public:
     static InputLatencyTrace& instance();
     bool enabled() const { return on; }
+    // The clock of every time the trace takes: the steady clock, in ns.
+    static int64_t nowNs();
     // Switches the trace on or off (GUI thread, while no take runs); the
     // environment variable sets it at the start.
     void setEnabled(bool enabled) { on = enabled; }

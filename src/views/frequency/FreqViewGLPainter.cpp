@@ -30,7 +30,6 @@
 #include <QOpenGLTexture>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace
@@ -209,9 +208,7 @@ bool FreqViewGLPainter::draw()
         return false;
     InputLatencyTrace& trace = InputLatencyTrace::instance();
     if (trace.enabled())
-        trace.spectrogramDrawn(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count());
+        trace.spectrogramDrawn(InputLatencyTrace::nowNs());
     ColumnSlot& slot = exchange->acquireRead();
     drawFrame(slot);
     return exchange->releaseRead();

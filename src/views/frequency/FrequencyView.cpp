@@ -51,7 +51,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 FrequencyView::FrequencyView(FileSession* session, int axisIndex, bool secondary, MultiOpenGLWindow* parent, int id)
@@ -1177,9 +1176,7 @@ void FrequencyViewSpectrogram::onUpdateSpectrogramBitmap(FrameRange frames)
 {
     InputLatencyTrace& trace = InputLatencyTrace::instance();
     if (trace.enabled())
-        trace.columnsDelivered(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count());
+        trace.columnsDelivered(InputLatencyTrace::nowNs());
     lastRange = frames;
     ++deliveries;
     if (TimeRulerEventManager* m = manager())

@@ -31,7 +31,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <chrono>
 
 namespace
 {
@@ -742,9 +741,7 @@ void MultiOpenGLMdiParentWindow::onFrameSwapped()
     framePending = false;
     InputLatencyTrace& trace = InputLatencyTrace::instance();
     if (trace.enabled())
-        trace.frameSwapped(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               std::chrono::steady_clock::now().time_since_epoch())
-                               .count());
+        trace.frameSwapped(InputLatencyTrace::nowNs());
     // A late swap replaces the wait for it by the next slot on the grid.
     frameTimer.stop();
     scheduleNextSlot();
